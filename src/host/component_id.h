@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tarnholm {
+
+/// A component type with a name under which scripts and the GM export reach it.
+template <class T>
+concept NamedComponent = requires { { T::kName } -> std::convertible_to<std::string_view>; };
+
+namespace detail {
+std::uint32_t nextComponentId();
+void registerComponentName(std::string_view name, std::uint32_t id);
+}  // namespace detail
+
+/// A process-wide number for each component type, handed out on first use. Named components also
+/// enter the by-name table, so a name that was never used finds no entities, as it should.
+template <class T>
+std::uint32_t componentId() {
+  static const std::uint32_t id = [] {
+    const std::uint32_t next = detail::nextComponentId();
+    if constexpr (NamedComponent<T>) detail::registerComponentName(T::kName, next);
+    return next;
+  }();
+  return id;
+}
+
+/// The id of the component registered under `name`, or nothing.
+std::optional<std::uint32_t> componentIdByName(std::string_view name);
+
+}  // namespace tarnholm

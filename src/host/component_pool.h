@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tarnholm {
+
+/// Type-erased face of a pool, for what the store does to every pool of an entity.
+class PoolBase {
+ public:
+  virtual ~PoolBase() = default;
+  virtual bool has(std::uint32_t index) const = 0;
+  virtual void remove(std::uint32_t index) = 0;
+  /// Entity indices that hold the component, in no particular order.
+  virtual const std::vector<std::uint32_t>& owners() const = 0;
+};
+
+/// Dense storage of one component type: a sparse index from entity to slot, and the values packed
+/// in a vector. Removal swaps the last value into the gap, so pointers into a pool are valid only
+/// until the next insertion or removal.
+template <class T>
+class Pool final : public PoolBase {
+ public:
+  T* find(std::uint32_t index) {
+    if (index >= sparse_.size() || sparse_[index] == 0) return nullptr;
+    return &dense_[sparse_[index] - 1];
+  }
+  const T* find(std::uint32_t index) const {
+    if (index >= sparse_.size() || sparse_[index] == 0) return nullptr;
+    return &dense_[sparse_[index] - 1];
+  }
+  T& emplace(std::uint32_t index) {
+    if (T* existing = find(index)) return *existing;
+    if (index >= sparse_.size()) sparse_.resize(index + 1, 0);
+    dense_.emplace_back();
+    owners_.push_back(index);
+    sparse_[index] = static_cast<std::uint32_t>(dense_.size());
+    return dense_.back();
+  }
+  bool has(std::uint32_t index) const override {
+    return index < sparse_.size() && sparse_[index] != 0;
+  }
+  void remove(std::uint32_t index) override {
+    if (!has(index)) return;
+    const std::uint32_t slot = sparse_[index] - 1;
+    const std::uint32_t last = static_cast<std::uint32_t>(dense_.size() - 1);
+    if (slot != last) {
+      dense_[slot] = std::move(dense_[last]);
+      owners_[slot] = owners_[last];
+      sparse_[owners_[slot]] = slot + 1;
+    }
+    dense_.pop_back();
+    owners_.pop_back();
+    sparse_[index] = 0;
+  }
+  const std::vector<std::uint32_t>& owners() const override { return owners_; }
+
+ private:
+  std::vector<std::uint32_t> sparse_;  // entity index -> slot + 1, 0 for none
+  std::vector<T> dense_;
+  std::vector<std::uint32_t> owners_;
+};
+
+}  // namespace tarnholm

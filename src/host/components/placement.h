@@ -1,0 +1,199 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "api/callbacks.h"
+#include "api/entity.h"
+#include "host/components/enums.h"
+#include "host/fields.h"
+#include "host/math_types.h"
+
+namespace tarnholm {
+
+// Placement, motion and physics.
+
+/// "transform": where the entity is and which way it points (rotation 0 east, unbounded).
+/// Write `position` through `Entity::setPosition` or an assigned record, so the grid follows.
+struct Transform {
+  static constexpr std::string_view kName = "transform";
+  static constexpr bool kTracksPosition = true;
+  Vec2 position;
+  double rotation = 0.0;
+  static constexpr auto fields() {
+    return std::tuple{field<Transform>("position", &Transform::position),
+                      field<Transform>("rotation", &Transform::rotation)};
+  }
+};
+
+/// A collision radius, or the width and height of a collision box.
+struct PhysicsSize {
+  double radius = 0.0;
+  std::optional<Vec2> box;
+  friend bool operator==(const PhysicsSize&, const PhysicsSize&) = default;
+};
+
+/// "physics": the collision body; `velocity` and `angular_velocity` are kept by the host.
+struct Physics {
+  static constexpr std::string_view kName = "physics";
+  PhysicsType type = PhysicsType::Dynamic;
+  PhysicsSize size;
+  Vec2 velocity;
+  double angular_velocity = 0.0;
+  static constexpr auto fields() {
+    return std::tuple{field<Physics>("type", &Physics::type), field<Physics>("size", &Physics::size),
+                      field<Physics>("velocity", &Physics::velocity),
+                      field<Physics>("angular_velocity", &Physics::angular_velocity)};
+  }
+};
+
+/// "spin": constant turning about the entity's centre, degrees per second.
+struct Spin {
+  static constexpr std::string_view kName = "spin";
+  double rate = 0.0;
+  static constexpr auto fields() { return std::tuple{field<Spin>("rate", &Spin::rate)}; }
+};
+
+/// "orbit": circular orbit around `target`; `center` and `distance` as they were when set.
+struct Orbit {
+  static constexpr std::string_view kName = "orbit";
+  Entity target;
+  Vec2 center;
+  double distance = 0.0;
+  double time = 0.0;
+  static constexpr auto fields() {
+    return std::tuple{field<Orbit>("target", &Orbit::target), field<Orbit>("center", &Orbit::center),
+                      field<Orbit>("distance", &Orbit::distance), field<Orbit>("time", &Orbit::time)};
+  }
+};
+
+/// "avoid_object": the radius that computer-controlled ships keep out of.
+struct AvoidObject {
+  static constexpr std::string_view kName = "avoid_object";
+  double range = 0.0;
+  static constexpr auto fields() { return std::tuple{field<AvoidObject>("range", &AvoidObject::range)}; }
+};
+
+/// "move_to": straight flight to a point at a fixed speed, ignoring collisions.
+struct MoveTo {
+  static constexpr std::string_view kName = "move_to";
+  Vec2 target;
+  double speed = 1000.0;
+  ArrivalCallback on_arrival;
+  static constexpr auto fields() {
+    return std::tuple{field<MoveTo>("target", &MoveTo::target), field<MoveTo>("speed", &MoveTo::speed),
+                      field<MoveTo>("on_arrival", &MoveTo::on_arrival)};
+  }
+};
+
+/// "lifetime": seconds left until the host removes the entity.
+struct Lifetime {
+  static constexpr std::string_view kName = "lifetime";
+  double lifetime = 0.0;
+  EntityCallback on_expire;
+  static constexpr auto fields() {
+    return std::tuple{field<Lifetime>("lifetime", &Lifetime::lifetime),
+                      field<Lifetime>("on_expire", &Lifetime::on_expire)};
+  }
+};
+
+/// "gravity": a pull towards the centre; with `damage` a black hole, else a wormhole.
+struct Gravity {
+  static constexpr std::string_view kName = "gravity";
+  double range = 0.0;
+  bool damage = false;
+  Vec2 wormhole_target;
+  EntityPairCallback on_teleportation;
+  static constexpr auto fields() {
+    return std::tuple{field<Gravity>("range", &Gravity::range), field<Gravity>("damage", &Gravity::damage),
+                      field<Gravity>("wormhole_target", &Gravity::wormhole_target),
+                      field<Gravity>("on_teleportation", &Gravity::on_teleportation)};
+  }
+};
+
+/// "explode_on_touch": explodes at once when touched.
+struct ExplodeOnTouch {
+  static constexpr std::string_view kName = "explode_on_touch";
+  double damage_at_center = 0.0;
+  double damage_at_edge = 0.0;
+  double blast_range = 0.0;
+  static constexpr auto fields() {
+    return std::tuple{field<ExplodeOnTouch>("damage_at_center", &ExplodeOnTouch::damage_at_center),
+                      field<ExplodeOnTouch>("damage_at_edge", &ExplodeOnTouch::damage_at_edge),
+                      field<ExplodeOnTouch>("blast_range", &ExplodeOnTouch::blast_range)};
+  }
+};
+
+/// "delayed_explode_on_touch": explodes `delay` seconds after it is touched (a mine).
+struct DelayedExplodeOnTouch {
+  static constexpr std::string_view kName = "delayed_explode_on_touch";
+  double delay = 0.0;
+  double damage_at_center = 0.0;
+  double damage_at_edge = 0.0;
+  double blast_range = 0.0;
+  Entity owner;
+  static constexpr auto fields() {
+    using D = DelayedExplodeOnTouch;
+    return std::tuple{field<D>("delay", &D::delay), field<D>("damage_at_center", &D::damage_at_center),
+                      field<D>("damage_at_edge", &D::damage_at_edge), field<D>("blast_range", &D::blast_range),
+                      field<D>("owner", &D::owner)};
+  }
+};
+
+/// "pickup": what a player ship receives when it touches the entity, which is then destroyed.
+struct Pickup {
+  static constexpr std::string_view kName = "pickup";
+  double give_energy = 0.0;
+  double give_homing = 0.0;
+  double give_nuke = 0.0;
+  double give_mine = 0.0;
+  double give_emp = 0.0;
+  double give_hvli = 0.0;
+  EntityPairCallback callback;
+  static constexpr auto fields() {
+    return std::tuple{field<Pickup>("give_energy", &Pickup::give_energy),
+                      field<Pickup>("give_homing", &Pickup::give_homing),
+                      field<Pickup>("give_nuke", &Pickup::give_nuke), field<Pickup>("give_mine", &Pickup::give_mine),
+                      field<Pickup>("give_emp", &Pickup::give_emp), field<Pickup>("give_hvli", &Pickup::give_hvli),
+                      field<Pickup>("callback", &Pickup::callback)};
+  }
+};
+
+/// "collision_callback": called on every tick while something touches; `player`: player ships only.
+struct CollisionCallback {
+  static constexpr std::string_view kName = "collision_callback";
+  bool player = false;
+  EntityPairCallback callback;
+  static constexpr auto fields() {
+    return std::tuple{field<CollisionCallback>("player", &CollisionCallback::player),
+                      field<CollisionCallback>("callback", &CollisionCallback::callback)};
+  }
+};
+
+/// "warp_jammer": no warp or jump travel within `range`.
+struct WarpJammerRecord {
+  static constexpr std::string_view kName = "warp_jammer";
+  double range = 0.0;
+  static constexpr auto fields() { return std::tuple{field<WarpJammerRecord>("range", &WarpJammerRecord::range)}; }
+};
+
+/// "zone": a polygon on the radar; `points` are relative to the entity's position.
+struct ZoneRecord {
+  static constexpr std::string_view kName = "zone";
+  std::vector<Vec2> points;
+  Color color{255, 255, 255, 0};
+  std::string label;
+  std::string skybox;
+  double skybox_fade_distance = 0.0;
+  static constexpr auto fields() {
+    using Z = ZoneRecord;
+    return std::tuple{field<Z>("points", &Z::points), field<Z>("color", &Z::color), field<Z>("label", &Z::label),
+                      field<Z>("skybox", &Z::skybox), field<Z>("skybox_fade_distance", &Z::skybox_fade_distance)};
+  }
+};
+
+}  // namespace tarnholm

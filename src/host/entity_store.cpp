@@ -1,0 +1,70 @@
+#include "host/entity_store.h"
+
+#include <algorithm>
+
+namespace tarnholm {
+
+EntityId EntityStore::create() {
+  std::uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.alive = true;
+  slot.dying = false;
+  slot.seq = next_seq_++;
+  order_.push_back({index, slot.seq});
+  ++live_count_;
+  return {index, slot.seq};
+}
+
+void EntityStore::release(EntityId id) {
+  if (!isAlive(id)) return;
+  for (auto& pool : pools_) {
+    if (pool) pool->remove(id.index);
+  }
+  grid_.erase(id.index);
+  Slot& slot = slots_[id.index];
+  slot.alive = false;
+  slot.dying = false;
+  free_.push_back(id.index);
+  --live_count_;
+  // Drop dead entries from the creation order once they outnumber the living.
+  if (order_.size() > 2 * live_count_ + 64) {
+    std::erase_if(order_, [this](const EntityId& c) { return !isCurrent(c); });
+  }
+}
+
+std::vector<std::uint32_t> EntityStore::all() const {
+  std::vector<std::uint32_t> out;
+  out.reserve(live_count_);
+  for (const EntityId& c : order_) {
+    if (isCurrent(c)) out.push_back(c.index);
+  }
+  return out;
+}
+
+std::vector<std::uint32_t> EntityStore::withComponent(std::uint32_t component_id) const {
+  std::vector<std::uint32_t> out;
+  if (component_id >= pools_.size() || !pools_[component_id]) return out;
+  out = pools_[component_id]->owners();
+  sortBySequence(out);
+  return out;
+}
+
+void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {
+  std::sort(indices.begin(), indices.end(),
+            [this](std::uint32_t a, std::uint32_t b) { return slots_[a].seq < slots_[b].seq; });
+}
+
+void EntityStore::onTransformAdded(std::uint32_t index, Vec2 position) {
+  grid_.insert(index, slots_[index].seq, position);
+}
+
+void EntityStore::onTransformRemoved(std::uint32_t index) { grid_.erase(index); }
+
+}  // namespace tarnholm

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace tarnholm {
+
+/// One named field of a component: its name as scripts write it and where it lives in the struct.
+/// `Outer` is the struct itself, or a nested struct member (the shield systems keep their fields in
+/// `front` and `rear`).
+template <class C, class M>
+struct Field {
+  using Component = C;
+  using Member = M;
+  std::string_view name;
+  M C::*member;
+  constexpr M& get(C& c) const { return c.*member; }
+  constexpr const M& get(const C& c) const { return c.*member; }
+};
+
+template <class C, class S, class M>
+struct NestedField {
+  using Component = C;
+  using Member = M;
+  std::string_view name;
+  S C::*outer;
+  M S::*inner;
+  constexpr M& get(C& c) const { return (c.*outer).*inner; }
+  constexpr const M& get(const C& c) const { return (c.*outer).*inner; }
+};
+
+/// `field<Reactor>("health", &ShipSystem::health)` also takes members of a base class.
+template <class C, class M, class B>
+  requires std::is_base_of_v<B, C>
+constexpr Field<C, M> field(std::string_view name, M B::*member) {
+  return {name, static_cast<M C::*>(member)};
+}
+
+template <class C, class S, class M>
+constexpr NestedField<C, S, M> nestedField(std::string_view name, S C::*outer, M S::*inner) {
+  return {name, outer, inner};
+}
+
+/// A component with a numbered list (shield segments, beam mounts, tubes ...) declares
+/// `using Element = ...;` and `static constexpr auto kList = &T::list_member;`.
+template <class T>
+concept HasElementList = requires { typename T::Element; T::kList; };
+
+template <class T>
+constexpr std::size_t fieldCount() {
+  return std::tuple_size_v<decltype(T::fields())>;
+}
+
+/// Calls `fn(index, field)` for every field of T, in declaration order.
+template <class T, class Fn>
+constexpr void forEachField(Fn&& fn) {
+  constexpr auto fields = T::fields();
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (fn(std::integral_constant<std::size_t, I>{}, std::get<I>(fields)), ...);
+  }(std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
+}
+
+/// The position of a field in T's list, found by member pointer; -1 when T does not list it.
+template <class T, class M>
+int fieldIndex(M T::*member) {
+  int found = -1;
+  forEachField<T>([&](auto index, const auto& f) {
+    if constexpr (std::is_same_v<decltype(f), const Field<T, M>&>) {
+      if (f.member == member) found = static_cast<int>(index.value);
+    }
+  });
+  return found;
+}
+
+/// The position of a field in T's list, found by name; -1 when T does not list it.
+template <class T>
+int fieldIndex(std::string_view name) {
+  int found = -1;
+  forEachField<T>([&](auto index, const auto& f) {
+    if (found < 0 && f.name == name) found = static_cast<int>(index.value);
+  });
+  return found;
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnholm {
+
+/// What the host knows of the game as a whole: the chosen scenario settings, the clock, screen
+/// messages and the end.
+class GameState {
+ public:
+  struct ScreenMessage {
+    double time;
+    std::string text;
+  };
+
+  void setSetting(std::string key, std::string value) { settings_[std::move(key)] = std::move(value); }
+  /// The chosen option's name, or the empty text for a key that was never set.
+  std::string setting(std::string_view key) const;
+
+  double time() const { return time_; }
+  void advance(double delta) { time_ += delta; }
+
+  /// The first call decides the winner; the game then counts as over.
+  void victory(std::string faction);
+  const std::optional<std::string>& winner() const { return winner_; }
+
+  void globalMessage(std::string text) { messages_.push_back({time_, std::move(text)}); }
+  const std::vector<ScreenMessage>& globalMessages() const { return messages_; }
+  void setBanner(std::string text) { banner_ = std::move(text); }
+  const std::string& banner() const { return banner_; }
+
+  void playSound(std::string path) { sounds_.push_back(std::move(path)); }
+  const std::vector<std::string>& soundsPlayed() const { return sounds_; }
+
+  bool perSystemDamage() const { return per_system_damage_; }
+  void setPerSystemDamage(bool on) { per_system_damage_ = on; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> settings_;
+  double time_ = 0.0;
+  std::optional<std::string> winner_;
+  std::vector<ScreenMessage> messages_;
+  std::string banner_;
+  std::vector<std::string> sounds_;
+  bool per_system_damage_ = true;
+};
+
+}  // namespace tarnholm

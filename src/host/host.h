@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/catalogue.h"
+#include "host/entity_store.h"
+#include "host/game_state.h"
+#include "host/gm_console.h"
+#include "host/log.h"
+#include "host/rng.h"
+#include "host/script_error.h"
+
+namespace tarnholm {
+
+class Environment;
+
+struct HostOptions {
+  std::uint64_t seed = 1;
+};
+
+/// The headless host: the entity store, the registries every environment sees, the clock, the two
+/// seeded generators, the GM console, screen messages and the log. Scripts reach it through their
+/// Environment; tests and the runner drive it directly.
+class Host {
+ public:
+  explicit Host(HostOptions options = {});
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  ~Host();
+
+  static constexpr std::string_view kVersion = "2026.12.27";
+
+  EntityStore& store() { return store_; }
+  Log& log() { return log_; }
+  /// The generator behind `random` and `irandom`.
+  Rng& rng() { return rng_; }
+  /// The second generator: what scripts draw from the language's own generator (shuffles, call
+  /// sign prefixes, crew moves).
+  Rng& scriptRng() { return script_rng_; }
+  Catalogue& catalogue() { return catalogue_; }
+  GmConsole& gm() { return gm_; }
+  GameState& game() { return game_; }
+
+  Entity createEntity();
+  Entity handle(std::uint32_t index) { return Entity(&store_, {index, store_.sequence(index)}); }
+  /// Handles of the entities with the named component, in creation order.
+  std::vector<Entity> getEntitiesWithComponent(std::string_view component_name);
+  /// World objects (entities with a transform), in creation order.
+  std::vector<Entity> getAllObjects();
+  /// World objects whose position lies within `radius` of (x, y), in creation order.
+  std::vector<Entity> getObjectsInRadius(double x, double y, double radius);
+  /// The objects within `radius` of `entity` that it counts as enemies.
+  std::vector<Entity> getEnemiesInRadiusFor(Entity entity, double radius);
+
+  /// Appends an entry to the ship's log of an entity that keeps one (`ship_log`); else nothing.
+  void addEntryToShipsLog(Entity ship, std::string_view text, std::string_view colour);
+
+  /// Presses the GM button with this caption, as the GM would; false when there is none.
+  bool pressGMFunction(std::string_view caption);
+
+  /// The faction registry: faction entities by exact name.
+  void registerFaction(std::string name, Entity faction) { factions_[std::move(name)] = faction; }
+  Entity findFaction(std::string_view name) const;
+  const std::map<std::string, Entity, std::less<>>& factions() const { return factions_; }
+
+  /// The environment whose code runs now: the innermost entry point, else the first environment
+  /// made (the scenario's), else null.
+  Environment* currentEnvironment() const;
+  void addEnvironment(Environment& env);
+  void removeEnvironment(Environment& env);
+
+  /// Runs one entry point into the scripts with `env` current. A ScriptError (or any other
+  /// exception) is caught and logged with `where`; the result tells whether the call completed.
+  template <class F>
+  bool call(Environment* env, std::string_view where, F&& f);
+  void reportError(std::string_view where, std::string_view message);
+
+ private:
+  friend class EnvironmentScope;
+
+  EntityStore store_;
+  Log log_;
+  Rng rng_;
+  Rng script_rng_;
+  Catalogue catalogue_;
+  GmConsole gm_;
+  GameState game_;
+  std::map<std::string, Entity, std::less<>> factions_;
+  std::vector<Environment*> environments_;
+  std::vector<Environment*> env_stack_;
+};
+
+/// Makes `env` the current environment for the lifetime of the scope.
+class EnvironmentScope {
+ public:
+  EnvironmentScope(Host& host, Environment* env) : host_(host) { host_.env_stack_.push_back(env); }
+  ~EnvironmentScope() { host_.env_stack_.pop_back(); }
+  EnvironmentScope(const EnvironmentScope&) = delete;
+  EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+
+ private:
+  Host& host_;
+};
+
+template <class F>
+bool Host::call(Environment* env, std::string_view where, F&& f) {
+  EnvironmentScope scope(*this, env);
+  try {
+    std::forward<F>(f)();
+    return true;
+  } catch (const ScriptError& e) {
+    reportError(where, e.what());
+  } catch (const std::exception& e) {
+    reportError(where, e.what());
+  }
+  return false;
+}
+
+}  // namespace tarnholm
