@@ -130,6 +130,102 @@ class Entity {
   /// One direction only; call on a faction.
   void setFactionRelation(Entity other_faction, std::string_view relation) const;
 
+  // ---- template-based objects: applying a template (set_template.cpp) -------------------------
+  /// Applies the template registered under exactly this name: its records (fields they do not
+  /// name stay), fresh frequencies, power factors, repair crews and automatic repair; calls the
+  /// new-player-ship hook the first time a template reaches a player ship. Raises "Failed to find
+  /// template: " and the name, leaving the entity unchanged.
+  Entity setTemplate(std::string_view template_name) const;
+  /// Logs "Called DEPRECATED setShipTemplate function", then as `setTemplate`.
+  Entity setShipTemplate(std::string_view template_name) const;
+
+  // ---- template-based objects: hull (shiptemplatebasedobject.cpp) -----------------------------
+  /// Hit points, limited to 0 .. `max`; does nothing without `hull`.
+  Entity setHull(double amount) const;
+  /// Hit points; 0 without `hull`.
+  double getHull() const;
+  /// 0 without `hull`.
+  double getHullMax() const;
+  /// At least 0; lowers the current hull to the new maximum, never raises it. Nothing without `hull`.
+  Entity setHullMax(double amount) const;
+  /// Sets `type_name` and `localized`; creates `typename` when missing.
+  Entity setTypeName(std::string_view type_name) const;
+  /// Nothing without `typename`.
+  std::optional<std::string> getTypeName() const;
+  Entity setCanBeDestroyed(bool allow_destroy) const;
+  /// False without `hull`.
+  bool getCanBeDestroyed() const;
+  /// 0 without `shields`.
+  int getShieldCount() const;
+  /// Segment index from 0 (clockwise from the bow); 0 without that segment.
+  double getShieldLevel(int index) const;
+  /// Segment index from 0; 0 without that segment.
+  double getShieldMax(int index) const;
+  /// Levels of the first segments, not limited to their maxima; values beyond the segments are ignored.
+  Entity setShields(const std::vector<double>& levels) const;
+  /// Maxima of the segments, levels kept; new segments start full and segments beyond are removed.
+  Entity setShieldsMax(const std::vector<double>& maxima) const;
+  /// False without `shields`.
+  bool getShieldsActive() const;
+  /// Icon "radar/" + filename; nothing without `radar_trace`.
+  Entity setRadarTrace(std::string_view filename) const;
+  /// Nothing without `impulse_engine`.
+  Entity setImpulseSoundFile(std::string_view filename) const;
+  /// The docking bay's services; false (getters) or nothing (setters) without `docking_bay`.
+  bool getSharesEnergyWithDocked() const;
+  Entity setSharesEnergyWithDocked(bool allow_energy_share) const;
+  bool getRepairDocked() const;
+  Entity setRepairDocked(bool allow_repair) const;
+  bool getRestocksScanProbes() const;
+  Entity setRestocksScanProbes(bool allow_restock) const;
+  bool getRestocksMissilesDocked() const;
+  Entity setRestocksMissilesDocked(bool allow_restock) const;
+  /// Older names for segments 1 (front) and 2 (rear) whatever the segment count. Without the
+  /// segment the getters give 0 and the setters do nothing; the max setters leave the level alone.
+  double getFrontShield() const;
+  double getFrontShieldMax() const;
+  double getRearShield() const;
+  double getRearShieldMax() const;
+  Entity setFrontShield(double amount) const;
+  Entity setFrontShieldMax(double amount) const;
+  Entity setRearShield(double amount) const;
+  Entity setRearShieldMax(double amount) const;
+  /// Called with the entity and the one that caused the damage (an empty handle when none);
+  /// stored in `hull`, nothing without it.
+  Entity onTakingDamage(EntityPairCallback callback) const;
+  /// As `onTakingDamage`, for damage that hits the shields; stored in `shields`.
+  Entity onTakingShieldDamage(EntityPairCallback callback) const;
+  /// Called when damage destroys the entity, with the entity that dealt it; stored in `hull`.
+  Entity onDestruction(EntityPairCallback callback) const;
+
+  // ---- CPU ships and AI orders (cpuship.cpp) --------------------------------------------------
+  // Every setter acts only on an entity with `ai_controller`. An empty target handle is not
+  // written: the target of the earlier order stays.
+  /// The combat behaviour ("default", "evasion", "fighter", "missilevolley"); the order stays.
+  Entity setAI(std::string_view ai_name) const;
+  Entity orderIdle() const;
+  /// Roams around the ship's position at the time of the call; nothing without `transform`.
+  Entity orderRoaming() const;
+  Entity orderRoamingAt(double x, double y) const;
+  Entity orderRetreat(Entity target) const;
+  Entity orderStandGround() const;
+  Entity orderDefendLocation(double x, double y) const;
+  Entity orderDefendTarget(Entity target) const;
+  /// The offsets are in the leader's frame: off its wing (x) and off its tail (y).
+  Entity orderFlyFormation(Entity target, double offset_x, double offset_y) const;
+  Entity orderFlyTowards(double x, double y) const;
+  /// Flies to the point ignoring enemies on the way.
+  Entity orderFlyTowardsBlind(double x, double y) const;
+  Entity orderAttack(Entity target) const;
+  Entity orderDock(Entity target) const;
+  /// The order's display name ("Idle", "Defend Location" ...); nothing without `ai_controller`.
+  std::optional<std::string> getOrder() const;
+  /// An empty handle for an order without target; nothing without `ai_controller`.
+  std::optional<Entity> getOrderTarget() const;
+  /// The order's location (the formation offset after `orderFlyFormation`); nothing without
+  /// `ai_controller`.
+  std::optional<Vec2> getOrderTargetLocation() const;
+
   // ---- methods shared by several kinds (multiuse.cpp) -----------------------------------------
   /// A faction's registry name and a science database entry's name.
   Entity setName(std::string_view name) const;

@@ -78,15 +78,33 @@ class Environment {
   /// The faction registered under exactly this name; an empty handle when none.
   Entity getFactionInfo(std::string_view name) const { return host_.findFaction(name); }
 
+  // ---- ships and stations (cpuship.cpp, playerspaceship.cpp, spacestation.cpp) ---------------
+  /// A CPU ship: random rotation, default AI roaming, a random call sign, `default_cpu_ship_faction`.
+  Entity CpuShip();
+  /// A player ship without template: its player records, scan states for every faction, and
+  /// `default_player_ship_faction`.
+  Entity PlayerSpaceship();
+  /// A station: a "DS" call sign and `default_station_faction`.
+  Entity SpaceStation();
+  std::string default_cpu_ship_faction = "Radadir";
+  std::string default_player_ship_faction = "Diver Uvud";
+  std::string default_station_faction = "Independent";
+
+  // ---- new player ships (shiptemplatebasedobject.cpp) -----------------------------------------
+  /// Called with the ship the first time a template reaches a player ship.
+  std::function<void(Entity)> on_new_player_ship;
+
   // ---- call signs (callsign.cpp) --------------------------------------------------------------
   /// A prefix of capital letters drawn from the pool (or `prefix` unchanged) and a rising number.
   std::string generateRandomCallSign(std::optional<std::string_view> prefix = std::nullopt);
 
-  /// The call-sign counters of this environment.
+  /// The call-sign counters of this environment. The pool of unused prefixes is every prefix of
+  /// `prefix_length` capital letters but the drawn ones, so it is never spelled out.
   struct CallSignState {
     int index = 1;
     int prefix_length = 0;
-    std::vector<std::string> prefix_pool;
+    /// Alphabetical ranks (from 0) of the prefixes of `prefix_length` letters drawn so far, ascending.
+    std::vector<std::uint64_t> drawn_prefixes;
   };
   CallSignState random_callsign;
 

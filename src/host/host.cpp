@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "api/entity.h"
+#include "data/model_data.h"
+#include "data/ship_templates.h"
 #include "host/components/all.h"
 #include "host/ship_log_book.h"
 
@@ -15,6 +17,10 @@ constexpr std::uint64_t kScriptRngSalt = 0x9e3779b97f4a7c15ULL;
 Host::Host(HostOptions options) : store_(*this), rng_(options.seed), script_rng_(options.seed ^ kScriptRngSalt) {
   // Give every named component its id up front, so by-name lookups never depend on use order.
   forEachComponentType([]<class T>() { componentId<T>(); });
+  if (options.stock_data) {
+    loadModelData(*this);
+    loadShipTemplates(*this);
+  }
 }
 
 Host::~Host() = default;

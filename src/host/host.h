@@ -13,6 +13,7 @@
 #include "host/game_state.h"
 #include "host/gm_console.h"
 #include "host/log.h"
+#include "host/registries.h"
 #include "host/rng.h"
 #include "host/script_error.h"
 
@@ -22,6 +23,8 @@ class Environment;
 
 struct HostOptions {
   std::uint64_t seed = 1;
+  /// Run the stock data definitions at start; tests that build their own registries turn it off.
+  bool stock_data = true;
 };
 
 /// The headless host: the entity store, the registries every environment sees, the clock, the two
@@ -46,6 +49,8 @@ class Host {
   Catalogue& catalogue() { return catalogue_; }
   GmConsole& gm() { return gm_; }
   GameState& game() { return game_; }
+  /// Model data and ship templates, filled at start-up.
+  Registries& registries() { return registries_; }
 
   Entity createEntity();
   Entity handle(std::uint32_t index) { return Entity(&store_, {index, store_.sequence(index)}); }
@@ -91,6 +96,7 @@ class Host {
   Catalogue catalogue_;
   GmConsole gm_;
   GameState game_;
+  Registries registries_;
   std::map<std::string, Entity, std::less<>> factions_;
   std::vector<Environment*> environments_;
   std::vector<Environment*> env_stack_;

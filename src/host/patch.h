@@ -50,7 +50,10 @@ struct Patch {
     forEachField<T>([&](auto i, const auto& f) {
       if (i.value == index) {
         using M = typename std::remove_cvref_t<decltype(f)>::Member;
-        if constexpr (std::is_assignable_v<M&, V&&>) f.get(value) = std::forward<V>(v);
+        // The index is known only at run time, so every field is compiled against V: a real is
+        // never written into a flag or a whole number.
+        constexpr bool narrowing = std::is_floating_point_v<std::remove_cvref_t<V>> && std::is_integral_v<M>;
+        if constexpr (std::is_assignable_v<M&, V&&> && !narrowing) f.get(value) = std::forward<V>(v);
       }
     });
     named |= std::uint64_t{1} << index;

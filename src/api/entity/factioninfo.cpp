@@ -40,7 +40,6 @@ void Entity::setRelationBothWays(Entity other, std::string_view relation, std::s
   }
   setFactionRelation(other, relation);
   other.setFactionRelation(*this, relation);
-
 }
 
 Entity Entity::setEnemy(Entity other_faction) const {

@@ -9,10 +9,12 @@
 namespace tarnholm {
 namespace {
 
-// The modulo of a negative number taken so that the result is never negative.
+// The modulo of a negative number taken so that the result is never negative. fmod keeps the
+// sign of a zero result (-360 gives -0), which would print as "-0" in a heading.
 double positiveModulo(double value, double modulus) {
   const double r = std::fmod(value, modulus);
-  return r < 0.0 ? r + modulus : r;
+  if (r < 0.0) return r + modulus;
+  return r == 0.0 ? 0.0 : r;
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "api/entity.h"
+#include "api/environment.h"
+#include "host/components/all.h"
+#include "host/host.h"
+
+namespace tarnholm {
+namespace {
+
+Entity worldObject(Host& host) {
+  const Entity e = host.createEntity();
+  e.getOrCreate<Transform>();
+  return e;
+}
+
+TEST(EntityStore, CreationOrderSurvivesSlotReuse) {
+  // Destroying the first entity makes a swap-and-pop pool move the last one to the front; the
+  // middle one is the case the new entity takes over the freed slot without moving anything.
+  for (const std::size_t victim : {0U, 1U}) {
+    SCOPED_TRACE(victim);
+    Host host;
+    std::vector<Entity> alive{worldObject(host), worldObject(host), worldObject(host)};
+    const std::uint32_t freed_slot = alive[victim].id().index;
+    alive[victim].destroy();
+    alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(victim));
+    alive.push_back(worldObject(host));
+    EXPECT_EQ(alive.back().id().index, freed_slot);
+    EXPECT_EQ(host.getEntitiesWithComponent("transform"), alive);
+    EXPECT_EQ(host.getAllObjects(), alive);
+  }
+}
+
+TEST(EntityStore, CreationOrderHoldsUnderChurn) {
+  // Many creations and removals, so that slots are reused out of order and the store drops its
+  // stale order entries several times; a plain list in creation order is the reference.
+  Host host;
+  std::mt19937 draw(5);
+  std::vector<Entity> alive;
+  std::vector<Entity> world_objects;
+  std::vector<Entity> with_hull;
+  for (int step = 0; step < 4000; ++step) {
+    if (alive.empty() || draw() % 3 != 0) {
+      const Entity e = host.createEntity();
+      alive.push_back(e);
+      if (draw() % 4 != 0) {
+        e.getOrCreate<Transform>();
+        world_objects.push_back(e);
+      }
+      if (draw() % 2 == 0) {
+        e.getOrCreate<Hull>();
+        with_hull.push_back(e);
+      }
+    } else {
+      const std::size_t i = draw() % alive.size();
+      const Entity victim = alive[i];
+      victim.destroy();
+      alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(i));
+      std::erase(world_objects, victim);
+      std::erase(with_hull, victim);
+    }
+  }
+  EXPECT_EQ(host.getAllObjects(), world_objects);
+  EXPECT_EQ(host.getEntitiesWithComponent("hull"), with_hull);
+  std::vector<Entity> listed;
+  for (const std::uint32_t index : host.store().all()) listed.push_back(host.handle(index));
+  EXPECT_EQ(listed, alive);
+  EXPECT_EQ(host.store().liveCount(), alive.size());
+}
+
+TEST(EntityStore, UnknownOrUnusedComponentNameListsNothing) {
+  Host host;
+  worldObject(host);
+  EXPECT_TRUE(host.getEntitiesWithComponent("no_such").empty());
+  EXPECT_TRUE(host.getEntitiesWithComponent("").empty());
+  EXPECT_TRUE(host.getEntitiesWithComponent("hull").empty());
+}
+
+TEST(EntityStore, WorldQueriesListOnlyObjectsWithTransform) {
+  Host host;
+  Environment env(host);
+  const Entity faction = env.FactionInfo();
+  const Entity ship = worldObject(host);
+  const Entity stripped = worldObject(host);
+  stripped.remove<Transform>();
+  EXPECT_EQ(host.getAllObjects(), std::vector<Entity>{ship});
+  EXPECT_EQ(host.getObjectsInRadius(0.0, 0.0, 1e12), std::vector<Entity>{ship});
+  EXPECT_EQ(host.getEntitiesWithComponent("faction_info"), std::vector<Entity>{faction});
+  EXPECT_TRUE(stripped.isValid());
+}
+
+TEST(EntityStore, OnDestroyedSeesTheLiveEntity) {
+  Host host;
+  const Entity ship = worldObject(host);
+  ship.setPosition(300.0, -40.0).setCallSign("CV-7");
+  int calls = 0;
+  bool valid_inside = false;
+  std::optional<Vec2> position_inside;
+  std::string callsign_inside;
+  ship.assign(Patch<OnDestroyed>().set(&OnDestroyed::callback, EntityCallback([&](Entity e) {
+    ++calls;
+    valid_inside = e.isValid() && e == ship;
+    position_inside = e.getPosition();
+    callsign_inside = e.getCallSign();
+  })));
+  ship.destroy();
+  ship.destroy();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(valid_inside);
+  ASSERT_TRUE(position_inside.has_value());
+  EXPECT_EQ(*position_inside, (Vec2{300.0, -40.0}));
+  EXPECT_EQ(callsign_inside, "CV-7");
+  EXPECT_FALSE(ship.isValid());
+  EXPECT_TRUE(host.getAllObjects().empty());
+  EXPECT_TRUE(host.getObjectsInRadius(300.0, -40.0, 1.0).empty());
+}
+
+TEST(EntityStore, DestroyRemovesTheEntityWhateverItsCallbackDoes) {
+  struct Case {
+    const char* name;
+    std::function<void(Entity self, Entity partner)> callback;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases{
+      {"destroys itself again", [](Entity self, Entity) { self.destroy(); }, {}},
+      {"destroys a partner that destroys it back", [](Entity, Entity partner) { partner.destroy(); }, {}},
+      {"raises a script error", [](Entity, Entity) { throw ScriptError("station lost"); },
+       {"ERROR: on_destroyed: station lost"}},
+      {"throws another exception", [](Entity, Entity) { throw std::runtime_error("bad table"); },
+       {"ERROR: on_destroyed: bad table"}},
+      {"removes its own components", [](Entity self, Entity) {
+         self.remove<OnDestroyed>();
+         self.remove<Transform>();
+       }, {}},
+      {"creates entities", [](Entity self, Entity) {
+         for (int i = 0; i < 100; ++i) self.host().createEntity().getOrCreate<Transform>();
+       }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Host host;
+    const Entity self = worldObject(host);
+    const Entity partner = worldObject(host);
+    int self_calls = 0;
+    int partner_calls = 0;
+    self.assign(Patch<OnDestroyed>().set(&OnDestroyed::callback, EntityCallback([&](Entity e) {
+      ++self_calls;
+      c.callback(e, partner);
+    })));
+    partner.assign(Patch<OnDestroyed>().set(&OnDestroyed::callback, EntityCallback([&](Entity) {
+      ++partner_calls;
+      self.destroy();
+    })));
+    self.destroy();
+    EXPECT_EQ(self_calls, 1);
+    EXPECT_LE(partner_calls, 1);
+    EXPECT_FALSE(self.isValid());
+    EXPECT_EQ(host.log().lines(), c.log);
+    for (const Entity& e : host.getAllObjects()) EXPECT_NE(e, self);
+  }
+}
+
+}  // namespace
+}  // namespace tarnholm

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/format.h"
+#include "host/script_error.h"
+
+namespace tarnholm {
+namespace {
+
+template <class... A>
+std::string printfText(const char* fmt, A... args) {
+  char buffer[256];
+  const int size = std::snprintf(buffer, sizeof buffer, fmt, args...);
+  return std::string(buffer, static_cast<std::size_t>(size));
+}
+
+TEST(Format, MatchesPrintfForEachConversion) {
+  struct Case {
+    std::string actual;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {format("%s aboard", "Kira"), printfText("%s aboard", "Kira")},
+      {format("%d", 2.7), printfText("%d", 2)},
+      {format("%d", -2.7), printfText("%d", -2)},
+      {format("%i ships", 12), printfText("%i ships", 12)},
+      {format("%2i:%2i", 7, 45), printfText("%2i:%2i", 7, 45)},
+      {format("%.1f", 2.25), printfText("%.1f", 2.25)},
+      {format("%.1f", 3), printfText("%.1f", 3.0)},
+      {format("100%% of %i", 3), printfText("100%% of %i", 3)},
+      {format("%5.2f", 3.14159), printfText("%5.2f", 3.14159)},
+      {format("%-4s|", "ab"), printfText("%-4s|", "ab")},
+      {format("%x", 255), printfText("%x", 255)},
+      {format("%03d", 7), printfText("%03d", 7)},
+      {format("%s", 3.0), "3"},
+      {format("%s", 42), "42"},
+      {format("%s", 2.5), "2.5"},
+      {format("%s", ""), ""},
+      // Outside text is only ever an argument; its placeholders are not filled.
+      {format("%s%i", "50%d %s", 3), "50%d %s3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(Format, RaisesForMissingArgumentOrUnknownConversion) {
+  struct Case {
+    std::string_view format;
+    std::string_view error;
+  };
+  for (const Case& c : {
+           Case{"%s and %s", "bad argument to 'format' (no value)"},
+           Case{"%q", "invalid conversion '%q' to 'format'"},
+           Case{"50%", "invalid conversion '%' to 'format'"},
+       }) {
+    try {
+      format(c.format, "one");
+      ADD_FAILURE() << c.format;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string_view(e.what()), c.error);
+    }
+  }
+}
+
+TEST(Format, RaisesForTextWhereNumberIsExpected) {
+  try {
+    format("%d", "seven");
+    ADD_FAILURE();
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string_view(e.what()), "bad argument to 'format' (number expected, got string)");
+  }
+}
+
+}  // namespace
+}  // namespace tarnholm

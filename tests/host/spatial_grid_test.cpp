@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "api/entity.h"
+#include "api/environment.h"
+#include "host/components/all.h"
+#include "host/host.h"
+#include "host/spatial_grid.h"
+
+namespace tarnholm {
+namespace {
+
+Entity objectAt(Host& host, double x, double y) {
+  const Entity e = host.createEntity();
+  e.getOrCreate<Transform>();
+  return e.setPosition(x, y);
+}
+
+// A world of objects on whole-numbered coordinates, so that the reference below computes
+// distances exactly in integers and the boundary distance == r is unambiguous.
+class World {
+ public:
+  static constexpr std::int64_t kHalfSpan = 5'000'000;
+
+  Entity add(std::int64_t x, std::int64_t y) {
+    const Entity e = objectAt(host, static_cast<double>(x), static_cast<double>(y));
+    objects.push_back(e);
+    return e;
+  }
+  std::int64_t coordinate() { return std::uniform_int_distribution<std::int64_t>(-kHalfSpan, kHalfSpan)(draw); }
+  Entity addRandom() { return add(coordinate(), coordinate()); }
+  /// Crowds objects into a few cells around the origin.
+  std::int64_t nearOrigin() { return std::uniform_int_distribution<std::int64_t>(-kCrowd, kCrowd)(draw); }
+  static constexpr std::int64_t kCrowd = 12'000;
+
+  /// The objects within r of (x, y), in creation order, by scanning every object.
+  std::vector<Entity> bruteForce(std::int64_t x, std::int64_t y, std::int64_t r) const {
+    std::vector<Entity> out;
+    for (const Entity& e : objects) {
+      const auto p = e.getPosition();
+      if (!p) continue;
+      const std::int64_t dx = static_cast<std::int64_t>(p->x) - x;
+      const std::int64_t dy = static_cast<std::int64_t>(p->y) - y;
+      if (dx * dx + dy * dy <= r * r) out.push_back(e);
+    }
+    return out;
+  }
+  std::vector<Entity> query(std::int64_t x, std::int64_t y, std::int64_t r) {
+    return host.getObjectsInRadius(static_cast<double>(x), static_cast<double>(y), static_cast<double>(r));
+  }
+  void expectQueryMatches(std::int64_t x, std::int64_t y, std::int64_t r) {
+    EXPECT_EQ(query(x, y, r), bruteForce(x, y, r)) << "centre (" << x << ", " << y << "), radius " << r;
+  }
+
+  Host host;
+  std::mt19937_64 draw{20240611};
+  std::vector<Entity> objects;  // in creation order, gone ones included
+};
+
+struct Ring {
+  struct Member {
+    Entity entity;
+    Vec2 position;
+  };
+  std::int64_t x, y, r;
+  std::vector<Member> members;
+};
+
+// Twelve objects at exactly distance r = 5k from the centre, from the triples (3, 4, 5) and (5, 0, 5).
+Ring addRing(World& world, std::int64_t x, std::int64_t y, std::int64_t k) {
+  Ring ring{x, y, 5 * k, {}};
+  const std::int64_t offsets[][2] = {{3, 4}, {4, 3}, {5, 0}, {0, 5}};
+  for (const auto& o : offsets) {
+    for (const std::int64_t sx : {-1, 1}) {
+      for (const std::int64_t sy : {-1, 1}) {
+        if ((o[0] == 0 && sx < 0) || (o[1] == 0 && sy < 0)) continue;
+        const Entity e = world.add(x + sx * o[0] * k, y + sy * o[1] * k);
+        ring.members.push_back({e, *e.getPosition()});
+      }
+    }
+  }
+  return ring;
+}
+
+void expectRingFoundExactlyAtItsRadius(World& world, const Ring& ring) {
+  const auto at_r = world.query(ring.x, ring.y, ring.r);
+  const auto inside = world.query(ring.x, ring.y, ring.r - 1);
+  for (const auto& [member, position] : ring.members) {
+    if (member.getPosition() != std::optional<Vec2>(position)) continue;  // moved or gone since
+    EXPECT_NE(std::find(at_r.begin(), at_r.end(), member), at_r.end());
+    EXPECT_EQ(std::find(inside.begin(), inside.end(), member), inside.end());
+  }
+  world.expectQueryMatches(ring.x, ring.y, ring.r);
+  world.expectQueryMatches(ring.x, ring.y, ring.r - 1);
+}
+
+TEST(SpatialGrid, RadiusQueriesMatchABruteForceScan) {
+  World world;
+  const auto cell = static_cast<std::int64_t>(SpatialGrid::kCellSize);
+  std::vector<Ring> rings;
+  for (int i = 0; i < 3000; ++i) world.addRandom();
+  for (int i = 0; i < 600; ++i) world.add(world.nearOrigin(), world.nearOrigin());
+  // Rings around random points, and rings whose centre and radius sit on cell edges.
+  for (int i = 0; i < 20; ++i) {
+    const std::int64_t k = std::uniform_int_distribution<std::int64_t>(1, 400'000)(world.draw);
+    rings.push_back(addRing(world, world.coordinate(), world.coordinate(), k));
+  }
+  for (const std::int64_t k : {1000, 2000, 7000, 40'000}) {
+    rings.push_back(addRing(world, 3 * cell, -2 * cell, k));
+  }
+  // Several objects on one point, found by a query of radius 0 there.
+  const Entity twin_a = world.add(1234, -5678);
+  const Entity twin_b = world.add(1234, -5678);
+  EXPECT_EQ(world.query(1234, -5678, 0), (std::vector<Entity>{twin_a, twin_b}));
+
+  auto check = [&] {
+    std::uniform_int_distribution<std::int64_t> radius(0, 2'000'000);
+    for (int q = 0; q < 300; ++q) world.expectQueryMatches(world.coordinate(), world.coordinate(), radius(world.draw));
+    std::uniform_int_distribution<std::int64_t> small_radius(0, 2 * World::kCrowd);
+    for (int q = 0; q < 100; ++q) world.expectQueryMatches(world.nearOrigin(), world.nearOrigin(), small_radius(world.draw));
+    for (const Ring& ring : rings) expectRingFoundExactlyAtItsRadius(world, ring);
+    world.expectQueryMatches(0, 0, 0);
+    world.expectQueryMatches(9 * World::kHalfSpan, 0, 2'000'000);
+  };
+  check();
+
+  // Churn: moves far and near (inside one cell), removals of transform, destructions, and new
+  // objects that reuse the freed slots.
+  std::uniform_int_distribution<int> action(0, 9);
+  for (Entity& e : world.objects) {
+    const auto p = e.getPosition();
+    switch (action(world.draw)) {
+      case 0:
+      case 1:
+        e.setPosition(static_cast<double>(world.coordinate()), static_cast<double>(world.coordinate()));
+        break;
+      case 2:
+        e.setPosition(p->x + 1.0, p->y - 1.0);
+        break;
+      case 5:
+        e.setPosition(static_cast<double>(world.nearOrigin()), static_cast<double>(world.nearOrigin()));
+        break;
+      case 3:
+        e.destroy();
+        break;
+      case 4:
+        if (e.id().index % 2 == 0) e.remove<Transform>();
+        break;
+      default:
+        break;
+    }
+  }
+  for (int i = 0; i < 800; ++i) world.addRandom();
+  check();
+}
+
+TEST(SpatialGrid, MovedObjectIsFoundAtItsNewPlaceOnly) {
+  Host host;
+  const Entity probe = objectAt(host, 100.0, 100.0);
+  const std::vector<Entity> just_probe{probe};
+
+  probe.setPosition(140.0, 130.0);  // stays in its cell
+  EXPECT_TRUE(host.getObjectsInRadius(100.0, 100.0, 10.0).empty());
+  EXPECT_EQ(host.getObjectsInRadius(140.0, 130.0, 0.0), just_probe);
+
+  probe.setPosition(-3'000'000.0, 4'000'000.0);
+  EXPECT_TRUE(host.getObjectsInRadius(140.0, 130.0, 10'000.0).empty());
+  EXPECT_EQ(host.getObjectsInRadius(-3'000'000.0, 4'000'000.0, 1.0), just_probe);
+
+  probe.assign(Patch<Transform>().set(&Transform::position, Vec2{2'500'000.0, 0.0}));
+  EXPECT_TRUE(host.getObjectsInRadius(-3'000'000.0, 4'000'000.0, 10'000.0).empty());
+  EXPECT_EQ(host.getObjectsInRadius(2'500'000.0, 0.0, 1.0), just_probe);
+
+  probe.destroy();
+  EXPECT_TRUE(host.getObjectsInRadius(2'500'000.0, 0.0, 1e9).empty());
+}
+
+TEST(SpatialGrid, ResultsComeInCreationOrder) {
+  Host host;
+  // The later objects sit in cells that come first by coordinate, and one reuses a freed slot.
+  const Entity first = objectAt(host, 9000.0, 9000.0);
+  const Entity gone = objectAt(host, 0.0, 0.0);
+  const Entity second = objectAt(host, -9000.0, -9000.0);
+  gone.destroy();
+  const Entity third = objectAt(host, -12'000.0, 0.0);
+  ASSERT_EQ(third.id().index, gone.id().index);
+  EXPECT_EQ(host.getObjectsInRadius(0.0, 0.0, 20'000.0), (std::vector<Entity>{first, second, third}));
+  EXPECT_EQ(host.getObjectsInRadius(0.0, 0.0, 1e12), (std::vector<Entity>{first, second, third}));
+}
+
+TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
+  Host host;
+  Environment env(host);
+  const Entity human = env.FactionInfo().setName("Human Navy");
+  const Entity raider = env.FactionInfo().setName("Raiders");
+  const Entity trader = env.FactionInfo().setName("Traders");
+  human.setEnemy(raider).setNeutral(trader);
+  auto ship = [&](const char* faction, double x) { return objectAt(host, x, 0.0).setFaction(faction); };
+  const Entity h1 = ship("Human Navy", 0.0);
+  const Entity h2 = ship("Human Navy", 100.0);
+  const Entity r1 = ship("Raiders", 200.0);
+  const Entity r_far = ship("Raiders", 100'000.0);
+  const Entity t1 = ship("Traders", 50.0);
+  const Entity rock = objectAt(host, 10.0, 0.0);
+  const Entity r2 = ship("Raiders", -300.0);
+
+  EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 1000.0), (std::vector<Entity>{r1, r2}));
+  EXPECT_EQ(host.getEnemiesInRadiusFor(r1, 1000.0), (std::vector<Entity>{h1, h2}));
+  EXPECT_EQ(host.getEnemiesInRadiusFor(r_far, 1000.0), std::vector<Entity>{});
+  EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 200.0), std::vector<Entity>{r1});
+  EXPECT_TRUE(host.getEnemiesInRadiusFor(t1, 1e9).empty());
+  EXPECT_TRUE(host.getEnemiesInRadiusFor(rock, 1e9).empty());
+  EXPECT_TRUE(host.getEnemiesInRadiusFor(human, 1e9).empty());
+}
+
+}  // namespace
+}  // namespace tarnholm
