@@ -7,6 +7,7 @@
 #include "data/ship_templates.h"
 #include "host/components/all.h"
 #include "host/ship_log_book.h"
+#include "host/systems/systems.h"
 
 namespace tarnholm {
 
@@ -24,6 +25,11 @@ Host::Host(HostOptions options) : store_(*this), rng_(options.seed), script_rng_
 }
 
 Host::~Host() = default;
+
+void Host::tick(double delta) {
+  game_.advance(delta);
+  runTickSystems(*this, delta);
+}
 
 Entity Host::createEntity() { return Entity(&store_, store_.create()); }
 

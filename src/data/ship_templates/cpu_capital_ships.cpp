@@ -5,23 +5,14 @@
 namespace tarnholm::stock {
 namespace {
 
-// `count` mounts spread evenly around the hull, the first straight ahead.
-std::vector<Beam> beamRing(std::size_t count, const Beam& mount) {
-  std::vector<Beam> out;
+// `count` beams or tubes spread evenly around the hull, the first straight ahead.
+template <class Mount>
+std::vector<Mount> ring(std::size_t count, const Mount& mount) {
+  std::vector<Mount> out;
   for (std::size_t i = 0; i < count; ++i) {
-    Beam b = mount;
-    b.direction = 360.0 * static_cast<double>(i) / static_cast<double>(count);
-    out.push_back(b);
-  }
-  return out;
-}
-
-std::vector<Tube> tubeRing(std::size_t count, const Tube& tube) {
-  std::vector<Tube> out;
-  for (std::size_t i = 0; i < count; ++i) {
-    Tube t = tube;
-    t.direction = 360.0 * static_cast<double>(i) / static_cast<double>(count);
-    out.push_back(t);
+    Mount m = mount;
+    m.direction = 360.0 * static_cast<double>(i) / static_cast<double>(count);
+    out.push_back(m);
   }
   return out;
 }
@@ -119,8 +110,8 @@ void defineCapitalShips(Host& host) {
        .hull = 2000,
        .shields = {1200, 1200, 1200, 1200},
        .impulse = {.speed = 10, .turn = 1, .acceleration = 1},
-       .beams = beamRing(16, {90, 0, 3200, 3, 10}),
-       .tubes = tubeRing(16, {0, 'M', 3, kHoming}),
+       .beams = ring(16, Beam{90, 0, 3200, 3, 10}),
+       .tubes = ring(16, Tube{0, 'M', 3, kHoming}),
        .ordnance = {.homing = 1000},
        .ftl = {.jump_max = 50000, .jump_min = 5000}},
       {.name = "Weapons platform",
@@ -132,7 +123,7 @@ void defineCapitalShips(Host& host) {
        .hull = 70,
        .shields = {120, 120, 120},
        .impulse = {.turn = 0.5},
-       .beams = beamRing(6, {30, 0, 4000, 1.5, 20})},
+       .beams = ring(6, Beam{30, 0, 4000, 1.5, 20})},
       {.name = "Defense platform",
        .ship_class = "No Class",
        .subclass = "Platform",
@@ -142,7 +133,7 @@ void defineCapitalShips(Host& host) {
        .hull = 150,
        .shields = {120, 120, 120, 120, 120, 120},
        .impulse = {.turn = 1},
-       .beams = beamRing(6, {30, 0, 1500, 1.5, 4})},
+       .beams = ring(6, Beam{30, 0, 1500, 1.5, 4})},
   };
   for (const ShipSpec& spec : kCapitalShips) defineShip(host, spec);
 }

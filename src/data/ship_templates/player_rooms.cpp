@@ -19,12 +19,12 @@ struct Door {
 
 void addFighterPlan(ShipTemplate& t) {
   constexpr Room kRooms[] = {
-      {1, 0, 2, 1, th::SYS_MANEUVER},   {3, 0, 2, 1, th::SYS_BEAMWEAPONS}, {0, 1, 2, 2, th::SYS_REACTOR},
-      {2, 1, 2, 1, th::SYS_IMPULSE},    {4, 1, 2, 1, th::SYS_MISSILESYSTEM}, {2, 2, 2, 1, th::SYS_WARP},
-      {4, 2, 2, 1, th::SYS_JUMPDRIVE},  {1, 3, 2, 1, th::SYS_FRONTSHIELD}, {3, 3, 2, 1, th::SYS_REARSHIELD},
+      {1, 0, 2, 1, th::SYS_MANEUVER},  {3, 0, 2, 1, th::SYS_BEAMWEAPONS},   {0, 1, 2, 2, th::SYS_REACTOR},
+      {2, 1, 2, 1, th::SYS_IMPULSE},   {4, 1, 2, 1, th::SYS_MISSILESYSTEM}, {2, 2, 2, 1, th::SYS_WARP},
+      {4, 2, 2, 1, th::SYS_JUMPDRIVE}, {1, 3, 2, 1, th::SYS_FRONTSHIELD},   {3, 3, 2, 1, th::SYS_REARSHIELD},
   };
-  constexpr Door kDoors[] = {{2, 1, true},  {4, 1, true}, {2, 1, false}, {4, 1, false}, {2, 2, true},
-                             {4, 2, true},  {2, 2, false}, {2, 3, true}, {4, 3, true}};
+  constexpr Door kDoors[] = {{2, 1, true}, {4, 1, true},  {2, 1, false}, {4, 1, false}, {2, 2, true},
+                             {4, 2, true}, {2, 2, false}, {2, 3, true},  {4, 3, true}};
   for (const Room& r : kRooms) t.addRoomSystem(r.x, r.y, r.w, r.h, r.system);
   for (const Door& d : kDoors) t.addDoor(d.x, d.y, d.horizontal);
 }

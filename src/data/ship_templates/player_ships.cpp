@@ -20,6 +20,24 @@ constexpr double kLongRadar = 30000;
 const std::vector<std::string_view> kCarrierBay{"Starfighter"};
 const std::vector<std::string_view> kCarrierMoorings{"Starfighter", "Frigate", "Corvette"};
 
+// Benedict and Kiriya: the jump carrier's hull and bay with two turrets, told apart by their drive.
+PlayerShipSpec carrierRefit(std::string_view name, std::string_view description, Ftl ftl) {
+  return {.ship = {.name = name,
+                   .ship_class = "Corvette",
+                   .subclass = "Freighter/Carrier",
+                   .model = "transport_4_2",
+                   .radar = "transport.png",
+                   .description = description,
+                   .hull = 200,
+                   .shields = {70, 70},
+                   .impulse = {.speed = 60, .turn = 6, .acceleration = 8, .boost = 400, .strafe = 250},
+                   .beams = {{10, 0, 1500, 6, 4, 90, 0, 6}, {10, 180, 1500, 6, 4, 90, 180, 6}},
+                   .ftl = ftl,
+                   .external_docks = kCarrierMoorings,
+                   .internal_docks = kCarrierBay},
+          .deck = DeckPlan::Carrier};
+}
+
 // The rear mine tube that most of them carry.
 constexpr Tube kMineTube{180, 'M', 8, kMine};
 
@@ -82,36 +100,14 @@ const std::vector<PlayerShipSpec> kPlayerShips = {
               .ordnance = {.homing = 6, .nuke = 2, .emp = 4, .mine = 2, .hvli = 10},
               .ftl = {.warp = 750}},
      .repair_crew = 4},
-    {.ship = {.name = "Benedict",
-              .ship_class = "Corvette",
-              .subclass = "Freighter/Carrier",
-              .model = "transport_4_2",
-              .radar = "transport.png",
-              .description = "A carrier built on the jump carrier: a long jump drive, a fighter bay and two "
-                             "turreted beams for defence.",
-              .hull = 200,
-              .shields = {70, 70},
-              .impulse = {.speed = 60, .turn = 6, .acceleration = 8, .boost = 400, .strafe = 250},
-              .beams = {{10, 0, 1500, 6, 4, 90, 0, 6}, {10, 180, 1500, 6, 4, 90, 180, 6}},
-              .ftl = {.jump_max = 90000, .jump_min = 5000},
-              .external_docks = kCarrierMoorings,
-              .internal_docks = kCarrierBay},
-     .deck = DeckPlan::Carrier},
-    {.ship = {.name = "Kiriya",
-              .ship_class = "Corvette",
-              .subclass = "Freighter/Carrier",
-              .model = "transport_4_2",
-              .radar = "transport.png",
-              .description = "A warp carrier after the jump carrier's design, with stronger shields and hull "
-                             "and hardly any weapons.",
-              .hull = 200,
-              .shields = {70, 70},
-              .impulse = {.speed = 60, .turn = 6, .acceleration = 8, .boost = 400, .strafe = 250},
-              .beams = {{10, 0, 1500, 6, 4, 90, 0, 6}, {10, 180, 1500, 6, 4, 90, 180, 6}},
-              .ftl = {.warp = 750},
-              .external_docks = kCarrierMoorings,
-              .internal_docks = kCarrierBay},
-     .deck = DeckPlan::Carrier},
+    carrierRefit("Benedict",
+                 "A carrier built on the jump carrier: a long jump drive, a fighter bay and two turreted beams "
+                 "for defence.",
+                 {.jump_max = 90000, .jump_min = 5000}),
+    carrierRefit("Kiriya",
+                 "A warp carrier after the jump carrier's design, with stronger shields and hull and hardly any "
+                 "weapons.",
+                 {.warp = 750}),
     {.ship = {.name = "Saipan",
               .ship_class = "Corvette",
               .subclass = "Freighter/Carrier",

@@ -81,12 +81,12 @@ void fitMissiles(ShipTemplate& t, const ShipSpec& spec) {
       first = false;
     }
   }
-  const std::pair<std::string_view, double> stock[] = {{th::MISSILE_HOMING, spec.ordnance.homing},
+  const std::pair<std::string_view, double> capacity[] = {{th::MISSILE_HOMING, spec.ordnance.homing},
                                                        {th::MISSILE_NUKE, spec.ordnance.nuke},
                                                        {th::MISSILE_EMP, spec.ordnance.emp},
                                                        {th::MISSILE_MINE, spec.ordnance.mine},
                                                        {th::MISSILE_HVLI, spec.ordnance.hvli}};
-  for (const auto& [type, amount] : stock) {
+  for (const auto& [type, amount] : capacity) {
     if (amount > 0.0) t.setWeaponStorage(type, amount);
   }
 }

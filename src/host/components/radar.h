@@ -164,11 +164,12 @@ struct ScienceScanner {
   static constexpr auto fields() { return std::tuple{}; }
 };
 
-/// "scan_probe_launcher": probes carried and the capacity.
+/// "scan_probe_launcher": probes carried and the capacity. A launcher that no one filled carries
+/// the host's standard load of eight probes.
 struct ScanProbeLauncher {
   static constexpr std::string_view kName = "scan_probe_launcher";
-  double stock = 0.0;
-  double max = 0.0;
+  double stock = 8.0;
+  double max = 8.0;
   EntityPairCallback on_launch;
   static constexpr auto fields() {
     using S = ScanProbeLauncher;
