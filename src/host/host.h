@@ -52,6 +52,9 @@ class Host {
   /// Model data and ship templates, filled at start-up.
   Registries& registries() { return registries_; }
 
+  /// One game tick: advances the clock by `delta` (0 while paused) and runs the per-tick systems.
+  void tick(double delta);
+
   Entity createEntity();
   Entity handle(std::uint32_t index) { return Entity(&store_, {index, store_.sequence(index)}); }
   /// Handles of the entities with the named component, in creation order.

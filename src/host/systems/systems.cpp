@@ -1,0 +1,7 @@
+#include "host/systems/systems.h"
+
+namespace tarnholm {
+
+void runTickSystems(Host& /*host*/, double /*delta*/) {}
+
+}  // namespace tarnholm
