@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "api/entity.h"
@@ -12,6 +16,8 @@
 #include "host/host.h"
 
 namespace tarnholm {
+
+class ScriptHandle;
 
 /// The base of every script environment (a scenario, a separate script, a comms script): the
 /// host's global functions and the creation functions as members under their script names, and
@@ -24,6 +30,11 @@ class Environment {
   Environment& operator=(const Environment&) = delete;
 
   Host& host() const { return host_; }
+
+  /// Called by the host on every tick while the environment is updated (0 while paused).
+  virtual void update(double /*delta*/) {}
+  /// True once the environment wants no more updates.
+  virtual bool finished() const { return false; }
 
   // ---- entity store and world queries ---------------------------------------------------------
   /// A new entity without components.
@@ -93,6 +104,111 @@ class Environment {
   // ---- new player ships (shiptemplatebasedobject.cpp) -----------------------------------------
   /// Called with the ship the first time a template reaches a player ship.
   std::function<void(Entity)> on_new_player_ship;
+
+  // ---- player ships: slots, crews, spawn list (playerspaceship.cpp, player_spawn.cpp) -----------
+  /// Slot 1 to 32, or -1 for the first player ship; nothing when that slot is empty.
+  std::optional<Entity> getPlayerShip(int index) const { return host_.players().getPlayerShip(index); }
+  /// A new list of the player ships that exist, in slot order.
+  std::vector<Entity> getActivePlayerShips() const { return host_.players().getActivePlayerShips(); }
+  /// With a position, only the players who hold it move (with all their positions).
+  void transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position = std::nullopt) {
+    host_.players().transferPlayersFromShipToShip(from, to, position);
+  }
+  bool hasPlayerCrewAtPosition(Entity ship, std::string_view position) const {
+    return host_.players().hasPlayerCrewAtPosition(ship, position);
+  }
+
+  /// One entry of the list that crews pick a new ship from.
+  struct PlayerShipSpawnEntry {
+    /// Creates the ship in this environment (the hook sees it) and returns it.
+    std::function<Entity()> factory;
+    std::string label;
+    std::optional<std::string> description;
+    std::string icon;
+  };
+  /// The visible player ship templates in definition order; empty while new ships are not allowed.
+  std::vector<PlayerShipSpawnEntry> getSpawnablePlayerShips();
+  /// A factory that makes a player ship, applies the template named `key` when called, then turns
+  /// the ship to a random rotation.
+  std::function<Entity()> spawnPlayerShipFunc(std::string key);
+  /// Stores the flag when given; returns the flag as it then stands.
+  bool allowNewPlayerShips(std::optional<bool> enabled = std::nullopt);
+  /// Replaces the new-player-ship hook; no function (or nullptr) removes it.
+  void onNewPlayerShip(std::function<void(Entity)> callback = {}) { on_new_player_ship = std::move(callback); }
+  /// Anything that is no function raises "bad callback value: expected function or nil, got "
+  /// and the kind of the value; the hook stays.
+  template <class T>
+    requires(!std::is_constructible_v<std::function<void(Entity)>, const T&>)
+  void onNewPlayerShip(const T&) {
+    using V = std::decay_t<T>;
+    std::string_view kind = "table";
+    if constexpr (std::is_same_v<V, bool>) {
+      kind = "boolean";
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      kind = "number";
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      kind = "string";
+    }
+    throw ScriptError("bad callback value: expected function or nil, got " + std::string(kind));
+  }
+  bool allow_new_player_ships = true;
+
+  // ---- other object kinds (station_objects.cpp, natural_objects.cpp, artifact_zone_effects.cpp) ---
+  /// A supply drop that gives nothing until `setEnergy` and `setWeaponStorage`; "ammo_box" model.
+  Entity SupplyDrop();
+  /// A warp jammer of range 7000 with 50 hull points; "shield_generator" model.
+  Entity WarpJammer();
+  /// A mine, set off by a ship within 600: one second later 160 (centre) to 30 (edge at 1000) damage.
+  Entity Mine();
+  /// A probe with one of the three sensor buoy models, 600 seconds to live and no destination.
+  Entity ScanProbe();
+  /// A sensor body of size 100 with one of the eight artifact meshes.
+  Entity Artifact();
+  /// A zone without corners, white, never radar-blocked.
+  Entity Zone();
+  /// A beam without ends, drawn with "texture/beam_orange.png".
+  Entity BeamEffect();
+  /// Size 1, off radar; `setSize` gives the radius.
+  Entity ExplosionEffect();
+  Entity ElectricExplosionEffect();
+  /// Whether (x, y) lies inside the zone's polygon; false for an entity that is no zone.
+  bool isInsideZone(double x, double y, Entity zone) const { return host_.isInsideZone(x, y, zone); }
+
+  // ---- science database (sciencedatabase.cpp) ---------------------------------------------------
+  /// A new top-level entry without a name.
+  Entity ScienceDatabase();
+  /// Every top-level entry that still exists, in creation order; nothing (not an empty list) when
+  /// there is none.
+  std::optional<std::vector<Entity>> getScienceDatabases();
+  /// The entry at the end of the path of names, case ignored. Each level takes the first match in
+  /// creation order and never goes back to try a later one; nothing when a level has no match or
+  /// the path is empty.
+  template <class... Names>
+    requires(std::convertible_to<const Names&, std::string_view> && ...)
+  std::optional<Entity> queryScienceDatabase(const Names&... names) {
+    const std::array<std::string_view, sizeof...(Names)> path{std::string_view(names)...};
+    return queryScienceDatabasePath(path);
+  }
+  /// `queryScienceDatabase` for a path built at run time.
+  std::optional<Entity> queryScienceDatabasePath(std::span<const std::string_view> path);
+
+  // ---- GM spawn list and export (gm_spawn.cpp, gm_export.cpp) -----------------------------------
+
+  // ---- separate scripts (script.cpp) ---------------------------------------------------------
+  /// A new separate script: `Script().setVariable("name", value).run("supply_drop")`.
+  ScriptHandle Script();
+
+  // ---- comms (while a hail or reply runs) ----------------------------------------------------
+  /// The hailing player ship and the hailed entity; empty handles outside a hail.
+  Entity comms_source() const { return host_.comms().source(); }
+  Entity comms_target() const { return host_.comms().target(); }
+  void setCommsMessage(std::string_view text) { host_.comms().setMessage(text); }
+  void addCommsReply(std::string caption, std::function<void(Entity, Entity)> callback) {
+    host_.comms().addReply(std::move(caption), std::move(callback));
+  }
+  void addCommsReply(std::string caption, std::function<void()> callback) {
+    host_.comms().addReply(std::move(caption), [cb = std::move(callback)](Entity, Entity) { cb(); });
+  }
 
   // ---- call signs (callsign.cpp) --------------------------------------------------------------
   /// A prefix of capital letters drawn from the pool (or `prefix` unchanged) and a rising number.

@@ -1,11 +1,17 @@
 #include "host/host.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "api/entity.h"
+#include "api/environment.h"
 #include "data/model_data.h"
 #include "data/ship_templates.h"
 #include "host/components/all.h"
+#include "host/console_widgets.h"
+#include "host/format.h"
+#include "host/log_colour.h"
 #include "host/ship_log_book.h"
 #include "host/systems/systems.h"
 
@@ -29,6 +35,12 @@ Host::~Host() = default;
 void Host::tick(double delta) {
   game_.advance(delta);
   runTickSystems(*this, delta);
+  // A snapshot: an update may start another script.
+  const std::vector<Environment*> updated = updated_;
+  for (Environment* env : updated) {
+    if (!env->finished()) call(env, "update", [&] { env->update(delta); });
+  }
+  std::erase_if(updated_, [](const Environment* env) { return env->finished(); });
 }
 
 Entity Host::createEntity() { return Entity(&store_, store_.create()); }
@@ -62,9 +74,96 @@ std::vector<Entity> Host::getEnemiesInRadiusFor(Entity entity, double radius) {
   return out;
 }
 
+namespace {
+
+// The shield segment (from 0) that faces `from`: the segments share the circle equally, clockwise
+// from the one centred on the bow. Without a point, or with one at the ship's centre, the bow's.
+std::size_t facingSegment(Entity target, const std::optional<Vec2>& from, std::size_t count) {
+  const auto* transform = target.get<Transform>();
+  if (!from || !transform) return 0;
+  const double dx = from->x - transform->position.x;
+  const double dy = from->y - transform->position.y;
+  if (dx == 0.0 && dy == 0.0) return 0;
+  const double width = 360.0 / static_cast<double>(count);
+  const double off_bow = std::atan2(dy, dx) * 180.0 / std::numbers::pi - transform->rotation;
+  double from_segment_start = std::fmod(off_bow + width / 2.0, 360.0);
+  if (from_segment_start < 0.0) from_segment_start += 360.0;
+  // min: rounding can put a point just short of the bow at 360.
+  return std::min(static_cast<std::size_t>(from_segment_start / width), count - 1);
+}
+
+void runDamageCallback(Host& host, std::string_view where, EntityPairCallback callback, Entity target,
+                       Entity instigator) {
+  if (callback) host.call(host.currentEnvironment(), where, [&] { callback(target, instigator); });
+}
+
+}  // namespace
+
+void Host::applyDamageToEntity(Entity target, double amount, DamageInfo info) {
+  if (!(amount > 0.0)) return;
+  auto* shields = target.get<Shields>();
+  auto* hull = target.get<Hull>();
+  double to_hull = amount;
+  bool shields_hit = false;
+  if (shields && shields->active && !shields->segments.empty()) {
+    ShieldSegment& segment = shields->segments[facingSegment(target, info.position, shields->segments.size())];
+    if (segment.level > 0.0) {
+      const double absorbed = std::min(segment.level, to_hull);
+      segment.level -= absorbed;
+      to_hull -= absorbed;
+      shields_hit = true;
+    }
+  }
+  if (equalsIgnoreCase(info.type, "emp")) to_hull = 0.0;
+  const bool hull_hit = hull && to_hull > 0.0;
+  if (hull_hit) hull->current = std::max(0.0, hull->current - to_hull);
+  if (!shields_hit && !hull_hit) return;
+
+  // Copies: a callback may replace itself, and no component pointer survives a callback.
+  const EntityPairCallback on_shield_damage = shields_hit ? shields->on_taking_damage : nullptr;
+  const EntityPairCallback on_damage = hull ? hull->on_taking_damage : nullptr;
+  runDamageCallback(*this, "on_taking_damage", on_shield_damage, target, info.instigator);
+  runDamageCallback(*this, "on_taking_damage", on_damage, target, info.instigator);
+  if (!hull_hit) return;
+
+  // Read again: the callbacks may have repaired, protected or removed the target.
+  hull = target.get<Hull>();
+  if (!hull || hull->current > 0.0 || !hull->allow_destruction) return;
+  runDamageCallback(*this, "on_destruction", hull->on_destruction, target, info.instigator);
+  target.destroy();
+}
+
 void Host::addEntryToShipsLog(Entity ship, std::string_view text, std::string_view colour) {
   if (!ship.has<ShipLog>()) return;
-  ship.getOrCreate<ShipLogBook>()->entries.push_back({game_.time(), std::string(text), std::string(colour)});
+  ship.getOrCreate<ShipLogBook>()->entries.push_back(
+      {game_.time(), std::string(text), std::string(colour), parseLogColour(colour).value_or(kDefaultLogColour)});
+}
+
+void Host::addEntryToShipsLog(Entity ship, std::string_view text, Color colour) {
+  if (!ship.has<ShipLog>()) return;
+  const std::string written = "{" + numberText(colour.r) + ", " + numberText(colour.g) + ", " +
+                              numberText(colour.b) + ", " + numberText(colour.a) + "}";
+  ship.getOrCreate<ShipLogBook>()->entries.push_back({game_.time(), std::string(text), written, colour});
+}
+
+bool Host::pressCustomButton(Entity ship, std::string_view key) {
+  const auto* widgets = ship.get<ConsoleWidgets>();
+  const ConsoleWidget* button = widgets ? widgets->find(key) : nullptr;
+  if (!button || button->kind != ConsoleWidget::Kind::Button) return false;
+  const auto callback = button->callback;  // the callback may remove or replace its own button
+  if (callback) call(currentEnvironment(), "custom button", callback);
+  return true;
+}
+
+bool Host::dismissCustomMessage(Entity ship, std::string_view key) {
+  auto* widgets = ship.get<ConsoleWidgets>();
+  const ConsoleWidget* message = widgets ? widgets->find(key) : nullptr;
+  if (!message || message->kind != ConsoleWidget::Kind::Message) return false;
+  const auto callback = message->callback;
+  // Gone before the callback runs, which may show a new message under the same key.
+  widgets->remove(key);
+  if (callback) call(currentEnvironment(), "custom message", callback);
+  return true;
 }
 
 bool Host::pressGMFunction(std::string_view caption) {

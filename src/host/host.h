@@ -3,23 +3,36 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/entity.h"
 #include "host/catalogue.h"
+#include "host/comms.h"
 #include "host/entity_store.h"
 #include "host/game_state.h"
 #include "host/gm_console.h"
 #include "host/log.h"
+#include "host/players.h"
 #include "host/registries.h"
 #include "host/rng.h"
+#include "host/scripts.h"
 #include "host/script_error.h"
 
 namespace tarnholm {
 
 class Environment;
+
+/// One hit: its kind ("energy", "kinetic", "emp"), the point it comes from when known, and who
+/// dealt it (an empty handle when nobody did).
+struct DamageInfo {
+  std::string type = "energy";
+  std::optional<Vec2> position;
+  Entity instigator;
+};
 
 struct HostOptions {
   std::uint64_t seed = 1;
@@ -51,9 +64,24 @@ class Host {
   GameState& game() { return game_; }
   /// Model data and ship templates, filled at start-up.
   Registries& registries() { return registries_; }
+  /// The player ship slots and the players seated on each ship.
+  PlayerRegistry& players() { return players_; }
 
-  /// One game tick: advances the clock by `delta` (0 while paused) and runs the per-tick systems.
+  /// One game tick: advances the clock by `delta` (0 while paused), runs the per-tick systems,
+  /// then `update(delta)` of every environment that is updated (the scenario, separate scripts).
   void tick(double delta);
+
+  CommsWindows& comms() { return comms_; }
+  ScriptRegistry& scripts() { return scripts_; }
+  /// Keeps an environment the host made until the game ends, and returns it.
+  template <class E>
+  E& adopt(std::unique_ptr<E> env) {
+    E& ref = *env;
+    owned_.push_back(std::move(env));
+    return ref;
+  }
+  /// Calls `update` of `env` on every tick from now on, until it reports `finished()`.
+  void startUpdating(Environment& env) { updated_.push_back(&env); }
 
   Entity createEntity();
   Entity handle(std::uint32_t index) { return Entity(&store_, {index, store_.sequence(index)}); }
@@ -65,9 +93,29 @@ class Host {
   std::vector<Entity> getObjectsInRadius(double x, double y, double radius);
   /// The objects within `radius` of `entity` that it counts as enemies.
   std::vector<Entity> getEnemiesInRadiusFor(Entity entity, double radius);
+  /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
+  /// false without `zone` or `transform`, or with fewer than three corners.
+  bool isInsideZone(double x, double y, Entity zone) const;
+
+  /// Shields of the segment facing `info.position` (the front one when none) take the damage
+  /// first, then the hull; "emp" damage stops at the shields. Runs the damage callbacks and
+  /// destroys the target when its hull is gone and destruction is allowed. Amounts of 0 or less,
+  /// and targets without hull and shields, are left alone.
+  void applyDamageToEntity(Entity target, double amount, DamageInfo info);
 
   /// Appends an entry to the ship's log of an entity that keeps one (`ship_log`); else nothing.
+  /// The colour in a form of `parseLogColour`; any other text (the empty one too) gives
+  /// `kDefaultLogColour`.
   void addEntryToShipsLog(Entity ship, std::string_view text, std::string_view colour);
+  /// The colour as {r, g, b, a}, parts from 0 to 255, taken as it is.
+  void addEntryToShipsLog(Entity ship, std::string_view text, Color colour);
+
+  /// Presses the ship's custom button under `key`, as its crew would: calls its callback, if any.
+  /// False when the ship has no button under that key.
+  bool pressCustomButton(Entity ship, std::string_view key);
+  /// Dismisses the ship's custom message under `key`: removes it, then calls its callback, if
+  /// any. False when the ship has no message under that key.
+  bool dismissCustomMessage(Entity ship, std::string_view key);
 
   /// Presses the GM button with this caption, as the GM would; false when there is none.
   bool pressGMFunction(std::string_view caption);
@@ -100,9 +148,14 @@ class Host {
   GmConsole gm_;
   GameState game_;
   Registries registries_;
+  PlayerRegistry players_;
   std::map<std::string, Entity, std::less<>> factions_;
   std::vector<Environment*> environments_;
   std::vector<Environment*> env_stack_;
+  CommsWindows comms_{*this};
+  ScriptRegistry scripts_;
+  std::vector<Environment*> updated_;
+  std::vector<std::unique_ptr<Environment>> owned_;  // declared last: destroyed first
 };
 
 /// Makes `env` the current environment for the lifetime of the scope.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -8,13 +9,17 @@
 
 namespace tarnholm {
 
-/// A sparse uniform grid over the plane: cells are created only where something stands, so a world
-/// that spans millions of units costs what it holds. A radius query visits the cells that the
-/// circle's bounding box covers (or every occupied cell, when that is fewer) and returns the
-/// entities found in creation order, so no hash order reaches the game.
+/// Sparse uniform grids over the plane, one per level, each level's cells `kLevelRatio` times as
+/// wide as the one below: cells exist only where something stands, so a world that spans
+/// millions of units costs what it holds. A radius query takes the finest level at which the
+/// circle's bounding box covers few cells, so neither a small nor a wide query wades through empty
+/// cells or far objects, and returns the entities found in creation order, so no hash order
+/// reaches the game.
 class SpatialGrid {
  public:
-  static constexpr double kCellSize = 5000.0;
+  static constexpr double kCellSize = 5000.0;  // of the finest level
+  static constexpr double kLevelRatio = 4.0;
+  static constexpr int kLevels = 6;
 
   void insert(std::uint32_t index, std::uint64_t seq, Vec2 position);
   void move(std::uint32_t index, Vec2 position);
@@ -26,24 +31,24 @@ class SpatialGrid {
   void query(Vec2 center, double radius, std::vector<std::uint32_t>& out) const;
 
  private:
-  struct Entry {
-    std::uint32_t index;
-    std::uint64_t seq;
-    Vec2 position;
-  };
   struct Location {
-    std::uint64_t cell = 0;
-    std::uint32_t slot = 0;
+    std::uint64_t seq = 0;
+    Vec2 position;
+    std::array<std::uint64_t, kLevels> cell{};  // key of the cell at each level
+    std::array<std::uint32_t, kLevels> slot{};  // place within that cell
     bool present = false;
   };
+  using Cells = std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>;
 
-  static std::int64_t cellCoord(double v);
+  static std::int64_t cellCoord(double v, int level);
   static std::uint64_t cellKey(std::int64_t cx, std::int64_t cy);
-  void eraseFromCell(std::uint32_t index);
+  static std::uint64_t cellKeyAt(Vec2 position, int level);
+  void addToCell(std::uint32_t index, int level);
+  void removeFromCell(std::uint32_t index, int level);
 
-  std::unordered_map<std::uint64_t, std::vector<Entry>> cells_;
+  std::array<Cells, kLevels> levels_;
   std::vector<Location> locations_;  // by entity index
-  mutable std::vector<Entry> scratch_;
+  mutable std::vector<std::uint32_t> scratch_;
 };
 
 }  // namespace tarnholm

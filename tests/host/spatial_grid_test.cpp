@@ -110,9 +110,9 @@ TEST(SpatialGrid, RadiusQueriesMatchABruteForceScan) {
     const std::int64_t k = std::uniform_int_distribution<std::int64_t>(1, 400'000)(world.draw);
     rings.push_back(addRing(world, world.coordinate(), world.coordinate(), k));
   }
-  for (const std::int64_t k : {1000, 2000, 7000, 40'000}) {
-    rings.push_back(addRing(world, 3 * cell, -2 * cell, k));
-  }
+  for (const std::int64_t k : {1000, 2000, 7000, 40'000}) rings.push_back(addRing(world, 3 * cell, -2 * cell, k));
+  // The origin is an edge of every cell size, and these radii are the cell sizes of coarser grids.
+  for (const std::int64_t k : {4000, 16'000, 64'000, 256'000}) rings.push_back(addRing(world, 0, 0, k));
   // Several objects on one point, found by a query of radius 0 there.
   const Entity twin_a = world.add(1234, -5678);
   const Entity twin_b = world.add(1234, -5678);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "api/entity.h"
+#include "api/entity/repair_crew.h"
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
@@ -35,15 +36,6 @@ void writePowerFactors(Entity ship) {
     draw(c->rear, 5.0);
   }
   reactor->system.power_factor = -drawn;
-}
-
-void addRepairCrews(Entity ship, int count) {
-  Host& host = ship.host();
-  for (int i = 0; i < count; ++i) {
-    const Entity crew = host.createEntity();
-    crew.assign(Patch<InternalCrew>().set(&InternalCrew::ship, ship));
-    crew.getOrCreate<InternalRepairCrew>();
-  }
 }
 
 void drawFrequencies(Entity ship, bool station) {

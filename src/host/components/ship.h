@@ -177,11 +177,12 @@ struct MissileTube {
   double direction = 0.0;
   std::string size = "medium";
   std::string type_loaded = "none";
-  bool allow_homing = false;
-  bool allow_nuke = false;
-  bool allow_mine = false;
-  bool allow_emp = false;
-  bool allow_hvli = false;
+  // A new tube may load every type.
+  bool allow_homing = true;
+  bool allow_nuke = true;
+  bool allow_mine = true;
+  bool allow_emp = true;
+  bool allow_hvli = true;
   static constexpr auto fields() {
     using T = MissileTube;
     return std::tuple{field<T>("load_time", &T::load_time), field<T>("direction", &T::direction),

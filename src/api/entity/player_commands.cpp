@@ -1,0 +1,365 @@
+// Player ships: crew commands.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "api/entity.h"
+#include "data/th.h"
+#include "host/components/all.h"
+#include "host/crew_requests.h"
+
+namespace tarnholm {
+namespace {
+
+constexpr std::size_t kMaxWaypoints = 9;
+constexpr int kMaxFrequency = 20;
+// The engineering console's power controls stop at 300 percent.
+constexpr double kMaxPowerRequest = 3.0;
+
+struct MissileKind {
+  std::string_view name;
+  double MissileTubes::*stock;
+  double MissileTubes::*capacity;
+  bool MissileTube::*allowed;
+};
+constexpr std::array<MissileKind, 5> kMissileKinds{{
+    {th::MISSILE_HOMING, &MissileTubes::storage_homing, &MissileTubes::max_homing, &MissileTube::allow_homing},
+    {th::MISSILE_NUKE, &MissileTubes::storage_nuke, &MissileTubes::max_nuke, &MissileTube::allow_nuke},
+    {th::MISSILE_MINE, &MissileTubes::storage_mine, &MissileTubes::max_mine, &MissileTube::allow_mine},
+    {th::MISSILE_EMP, &MissileTubes::storage_emp, &MissileTubes::max_emp, &MissileTube::allow_emp},
+    {th::MISSILE_HVLI, &MissileTubes::storage_hvli, &MissileTubes::max_hvli, &MissileTube::allow_hvli},
+}};
+
+const MissileKind* missileKind(std::string_view type) {
+  for (const MissileKind& kind : kMissileKinds) {
+    if (equalsIgnoreCase(kind.name, type)) return &kind;
+  }
+  return nullptr;
+}
+
+// The part of a player ship that an order needs; null when the ship lacks it or is no player ship.
+template <class Part>
+Part* partFor(Entity ship) {
+  return ship.has<PlayerControl>() ? ship.get<Part>() : nullptr;
+}
+
+// Where a player ship with the part that the order needs keeps the order; null otherwise.
+template <class Part = PlayerControl>
+CrewRequests* requestsFor(Entity ship) {
+  return partFor<Part>(ship) ? ship.getOrCreate<CrewRequests>() : nullptr;
+}
+
+MissileTube* tubeOf(Entity ship, int index) {
+  auto* tubes = partFor<MissileTubes>(ship);
+  if (!tubes || index < 0 || static_cast<std::size_t>(index) >= tubes->tubes.size()) return nullptr;
+  return &tubes->tubes[static_cast<std::size_t>(index)];
+}
+
+Waypoint* waypointOf(Entity ship, int index) {
+  auto* waypoints = partFor<Waypoints>(ship);
+  if (!waypoints || index < 0 || static_cast<std::size_t>(index) >= waypoints->points.size()) return nullptr;
+  return &waypoints->points[static_cast<std::size_t>(index)];
+}
+
+// The system's name as the system methods spell it, when the ship has that system.
+std::optional<std::string> systemOf(Entity ship, std::string_view name) {
+  if (!ship.hasSystem(name)) return std::nullopt;
+  const auto known = std::find_if(th::SYSTEMS.begin(), th::SYSTEMS.end(),
+                                  [&](std::string_view system) { return equalsIgnoreCase(system, name); });
+  return std::string(*known);
+}
+
+bool isFrequency(int index) { return 0 <= index && index <= kMaxFrequency; }
+
+}  // namespace
+
+// ---- helm -------------------------------------------------------------------------------------
+
+Entity Entity::commandTargetRotation(double target) const {
+  if (auto* requests = requestsFor(*this)) requests->target_rotation = target;
+  return *this;
+}
+
+Entity Entity::commandImpulse(double target) const {
+  if (auto* requests = requestsFor<ImpulseEngine>(*this)) requests->impulse = std::clamp(target, -1.0, 1.0);
+  return *this;
+}
+
+Entity Entity::commandWarp(int target) const {
+  if (auto* requests = requestsFor<WarpDrive>(*this)) requests->warp = std::max(target, 0);
+  return *this;
+}
+
+Entity Entity::commandJump(double target) const {
+  if (auto* requests = requestsFor<JumpDrive>(*this)) {
+    requests->jump = std::max(target, 0.0);
+    requests->abort_jump = false;
+  }
+  return *this;
+}
+
+Entity Entity::commandAbortJump() const {
+  if (auto* requests = requestsFor<JumpDrive>(*this)) {
+    requests->jump.reset();
+    requests->abort_jump = true;
+  }
+  return *this;
+}
+
+Entity Entity::commandCombatManeuverBoost(double amount) const {
+  if (auto* requests = requestsFor<CombatManeuveringThrusters>(*this)) {
+    requests->combat_boost = std::clamp(amount, -1.0, 1.0);
+  }
+  return *this;
+}
+
+Entity Entity::commandDock(Entity target) const {
+  if (auto* requests = requestsFor<DockingPort>(*this)) {
+    requests->docking = CrewRequests::Docking::Dock;
+    requests->dock_target = target;
+  }
+  return *this;
+}
+
+Entity Entity::commandUndock() const {
+  if (auto* requests = requestsFor<DockingPort>(*this)) requests->docking = CrewRequests::Docking::Undock;
+  return *this;
+}
+
+Entity Entity::commandAbortDock() const {
+  if (auto* requests = requestsFor<DockingPort>(*this)) requests->docking = CrewRequests::Docking::Abort;
+  return *this;
+}
+
+// ---- weapons ----------------------------------------------------------------------------------
+
+Entity Entity::commandSetTarget(Entity target) const {
+  if (has<PlayerControl>()) getOrCreate<WeaponsTarget>()->entity = target;
+  return *this;
+}
+
+Entity Entity::commandLoadTube(int index, std::string_view missile_type) const {
+  MissileTube* tube = tubeOf(*this, index);
+  const MissileKind* kind = missileKind(missile_type);
+  if (!tube || !kind || tube->type_loaded != "none" || !(tube->*kind->allowed)) return *this;
+  auto* tubes = get<MissileTubes>();
+  if (tubes->*kind->stock < 1.0) return *this;
+  tubes->*kind->stock -= 1.0;
+  tube->type_loaded = std::string(kind->name);
+  return *this;
+}
+
+Entity Entity::commandUnloadTube(int index) const {
+  MissileTube* tube = tubeOf(*this, index);
+  if (!tube || tube->type_loaded == "none") return *this;
+  if (const MissileKind* kind = missileKind(tube->type_loaded)) {
+    auto* tubes = get<MissileTubes>();
+    double& stock = tubes->*kind->stock;
+    const double capacity = tubes->*kind->capacity;
+    // A full magazine has no room for it: the missile is gone, as when capacity was taken away.
+    if (stock < capacity) stock = std::min(stock + 1.0, capacity);
+  }
+  tube->type_loaded = "none";
+  return *this;
+}
+
+Entity Entity::commandFireTube(int index) const { return commandFireTubeAtTarget(index, Entity()); }
+
+Entity Entity::commandFireTubeAtTarget(int index, Entity target) const {
+  if (!tubeOf(*this, index)) return *this;
+  getOrCreate<CrewRequests>()->tube_firings.push_back({index, target});
+  return *this;
+}
+
+Entity Entity::commandSetShields(bool enabled) const {
+  if (auto* shields = partFor<Shields>(*this)) shields->active = enabled;
+  return *this;
+}
+
+Entity Entity::commandSetBeamFrequency(int index) const {
+  auto* beams = partFor<BeamWeapons>(*this);
+  if (beams && isFrequency(index)) beams->frequency = index;
+  return *this;
+}
+
+Entity Entity::commandSetBeamSystemTarget(std::string_view system) const {
+  auto* beams = partFor<BeamWeapons>(*this);
+  if (!beams) return *this;
+  const auto known = std::find_if(th::SYSTEMS.begin(), th::SYSTEMS.end(),
+                                  [&](std::string_view name) { return equalsIgnoreCase(name, system); });
+  // No system target: the beams hit the hull.
+  beams->system_target = known == th::SYSTEMS.end() ? std::string() : std::string(*known);
+  return *this;
+}
+
+Entity Entity::commandSetShieldFrequency(int index) const {
+  auto* requests = requestsFor<Shields>(*this);
+  if (!requests || !isFrequency(index)) return *this;
+  get<Shields>()->frequency = index;
+  requests->shield_calibration = true;
+  return *this;
+}
+
+Entity Entity::commandActivateSelfDestruct() const {
+  if (auto* requests = requestsFor<SelfDestruct>(*this)) {
+    requests->self_destruct = CrewRequests::SelfDestruct::Activate;
+  }
+  return *this;
+}
+
+Entity Entity::commandCancelSelfDestruct() const {
+  if (auto* requests = requestsFor<SelfDestruct>(*this)) requests->self_destruct = CrewRequests::SelfDestruct::Cancel;
+  return *this;
+}
+
+Entity Entity::commandConfirmDestructCode(int index, int code) const {
+  if (auto* requests = requestsFor<SelfDestruct>(*this)) requests->destruct_codes.push_back({index, code});
+  return *this;
+}
+
+// ---- science ----------------------------------------------------------------------------------
+
+Entity Entity::commandScan(Entity target) const {
+  if (auto* requests = requestsFor<ScienceScanner>(*this)) requests->scan_target = target;
+  return *this;
+}
+
+Entity Entity::commandLaunchProbe(double x, double y) const {
+  if (auto* requests = requestsFor<ScanProbeLauncher>(*this)) requests->probe_launches.push_back({x, y});
+  return *this;
+}
+
+Entity Entity::commandSetScienceLink(Entity probe) const {
+  if (auto* requests = requestsFor<RadarLink>(*this)) requests->science_link = probe;
+  return *this;
+}
+
+Entity Entity::commandClearScienceLink() const {
+  if (auto* requests = requestsFor<RadarLink>(*this)) requests->science_link = Entity();
+  return *this;
+}
+
+// ---- engineering ------------------------------------------------------------------------------
+
+Entity Entity::commandSetSystemPowerRequest(std::string_view system, double request) const {
+  auto* requests = requestsFor(*this);
+  const auto name = requests ? systemOf(*this, system) : std::nullopt;
+  if (name) requests->power_requests[*name] = std::clamp(request, 0.0, kMaxPowerRequest);
+  return *this;
+}
+
+Entity Entity::commandSetSystemCoolantRequest(std::string_view system, double request) const {
+  auto* requests = requestsFor<Coolant>(*this);
+  const auto name = requests ? systemOf(*this, system) : std::nullopt;
+  if (name) requests->coolant_requests[*name] = std::clamp(request, 0.0, std::max(get<Coolant>()->max, 0.0));
+  return *this;
+}
+
+Entity Entity::commandSetAutoRepair(bool enabled) const {
+  if (auto* requests = requestsFor(*this)) requests->auto_repair = enabled;
+  return *this;
+}
+
+// ---- relay: waypoints, alert level, comms, main screen ----------------------------------------
+
+Entity Entity::commandAddWaypoint(double x, double y) const {
+  auto* waypoints = partFor<Waypoints>(*this);
+  if (!waypoints || waypoints->points.size() >= kMaxWaypoints) return *this;
+  // The crew sees ids, not places in the list: a new waypoint takes the lowest id left free.
+  double id = 1.0;
+  while (std::any_of(waypoints->points.begin(), waypoints->points.end(),
+                     [&](const Waypoint& w) { return w.id == id; })) {
+    id += 1.0;
+  }
+  waypoints->points.push_back({x, y, id});
+  return *this;
+}
+
+Entity Entity::commandRemoveWaypoint(int index) const {
+  if (waypointOf(*this, index)) {
+    auto& points = get<Waypoints>()->points;
+    points.erase(points.begin() + index);
+  }
+  return *this;
+}
+
+Entity Entity::commandMoveWaypoint(int index, double x, double y) const {
+  if (Waypoint* waypoint = waypointOf(*this, index)) {
+    waypoint->x = x;
+    waypoint->y = y;
+  }
+  return *this;
+}
+
+Entity Entity::commandSetAlertLevel(std::string_view level) const {
+  auto* control = get<PlayerControl>();
+  const auto parsed = parseAlertLevel(level);
+  if (control && parsed) control->alert_level = *parsed;
+  return *this;
+}
+
+Entity Entity::commandOpenTextComm(Entity target) const {
+  auto* transmitter = partFor<CommsTransmitter>(*this);
+  if (!transmitter || !target.isValid() || target == *this) return *this;
+  const CommsState state = transmitter->state;
+  const bool free = state == CommsState::Inactive || state == CommsState::Failed || state == CommsState::Broken ||
+                    state == CommsState::Closed;
+  if (!free) return *this;
+  transmitter->state = CommsState::Opening;
+  transmitter->target = target;
+  transmitter->target_name = target.getCallSign();
+  transmitter->incomming_message.clear();
+  return *this;
+}
+
+Entity Entity::commandCloseTextComm() const {
+  if (auto* transmitter = partFor<CommsTransmitter>(*this)) {
+    transmitter->state = CommsState::Inactive;
+    transmitter->target = Entity();
+    transmitter->target_name.clear();
+  }
+  return *this;
+}
+
+Entity Entity::commandAnswerCommHail(bool response) const {
+  auto* transmitter = partFor<CommsTransmitter>(*this);
+  if (!transmitter) return *this;
+  const CommsState state = transmitter->state;
+  if (state != CommsState::Hailed && state != CommsState::HailedGm) return *this;
+  if (!response) {
+    transmitter->state = CommsState::Inactive;
+  } else if (state == CommsState::HailedGm) {
+    transmitter->state = CommsState::OpenGm;
+  } else {
+    transmitter->state = transmitter->target.has<PlayerControl>() ? CommsState::OpenPlayer : CommsState::Open;
+  }
+  return *this;
+}
+
+Entity Entity::commandSendComm(int index) const {
+  const auto* transmitter = partFor<CommsTransmitter>(*this);
+  if (transmitter && transmitter->state == CommsState::Open) getOrCreate<CrewRequests>()->comms_reply = index;
+  return *this;
+}
+
+Entity Entity::commandSendCommPlayer(std::string_view message) const {
+  const auto* transmitter = partFor<CommsTransmitter>(*this);
+  const bool chat = transmitter && (transmitter->state == CommsState::OpenGm ||
+                                    transmitter->state == CommsState::OpenPlayer);
+  if (chat) getOrCreate<CrewRequests>()->chat_messages.emplace_back(message);
+  return *this;
+}
+
+Entity Entity::commandMainScreenSetting(std::string_view setting) const {
+  if (auto* requests = requestsFor(*this)) requests->main_screen_setting = std::string(setting);
+  return *this;
+}
+
+Entity Entity::commandMainScreenOverlay(std::string_view setting) const {
+  if (auto* requests = requestsFor(*this)) requests->main_screen_overlay = std::string(setting);
+  return *this;
+}
+
+}  // namespace tarnholm

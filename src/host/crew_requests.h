@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/math_types.h"
+
+namespace tarnholm {
+
+/// What a player ship's crew asked for that no component records: orders that take motion or
+/// combat for the simulation to carry out, and the settings of console controls. Attached by the
+/// crew commands. Each field holds the latest request of its kind (lists: every request in order
+/// of asking); the simulation clears what it has carried out.
+struct CrewRequests {
+  enum class Docking { None, Dock, Undock, Abort };
+  enum class SelfDestruct { None, Activate, Cancel };
+  struct TubeFiring {
+    int tube = 0;
+    /// No entity: fire in the tube's own direction.
+    Entity target;
+  };
+  struct DestructCode {
+    int request = 0;  // 0 is code A
+    int code = 0;
+  };
+
+  // Helm.
+  std::optional<double> target_rotation;  // degrees, 0 east
+  std::optional<double> impulse;          // -1 full reverse to 1 full forward
+  std::optional<int> warp;                // level, 0 or more
+  std::optional<double> jump;             // map units along the heading
+  bool abort_jump = false;
+  std::optional<double> combat_boost;  // -1 to 1
+  Docking docking = Docking::None;
+  Entity dock_target;
+
+  // Weapons and science.
+  std::vector<TubeFiring> tube_firings;
+  /// No entity: no scan asked for.
+  Entity scan_target;
+  std::vector<Vec2> probe_launches;
+  /// The probe to link science to; an empty handle asks to unlink.
+  std::optional<Entity> science_link;
+
+  // Engineering: requests by system name, power 1.0 and coolant 10 for 100 percent.
+  std::map<std::string, double, std::less<>> power_requests;
+  std::map<std::string, double, std::less<>> coolant_requests;
+  bool auto_repair = false;
+  /// The shields have a new frequency and go down while they calibrate to it.
+  bool shield_calibration = false;
+  SelfDestruct self_destruct = SelfDestruct::None;
+  std::vector<DestructCode> destruct_codes;
+
+  // Main screen and comms.
+  std::string main_screen_setting;
+  std::string main_screen_overlay;
+  /// The reply (from 0) chosen in the comms dialogue on screen.
+  std::optional<int> comms_reply;
+  /// Chat lines sent to the GM or to another player ship.
+  std::vector<std::string> chat_messages;
+};
+
+}  // namespace tarnholm

@@ -1,0 +1,102 @@
+#include "host/players.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/components/crew.h"
+
+namespace tarnholm {
+namespace {
+
+bool isPlayerShip(Entity ship) { return ship.has<PlayerControl>(); }
+
+}  // namespace
+
+std::optional<CrewPosition> parseCrewPosition(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, CrewPosition>, kCrewPositionCount + 1> kNames{{
+      {"Helms", CrewPosition::Helms},
+      {"Weapons", CrewPosition::Weapons},
+      {"Engineering", CrewPosition::Engineering},
+      {"Science", CrewPosition::Science},
+      {"Relay", CrewPosition::Relay},
+      {"Tactical", CrewPosition::Tactical},
+      {"Engineering+", CrewPosition::EngineeringPlus},
+      {"Operations", CrewPosition::Operations},
+      {"Single", CrewPosition::Single},
+      {"SinglePilot", CrewPosition::Single},
+      {"DamageControl", CrewPosition::DamageControl},
+      {"AltRelay", CrewPosition::AltRelay},
+      {"CommsOnly", CrewPosition::CommsOnly},
+      {"ShipLog", CrewPosition::ShipLog},
+  }};
+  for (const auto& [text, position] : kNames) {
+    if (text == name) return position;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> PlayerRegistry::addShip(Entity ship) {
+  // A slot whose ship is gone is free again.
+  const auto free = std::find_if(slots_.begin(), slots_.end(), [](Entity e) { return !e.isValid(); });
+  if (free == slots_.end()) return std::nullopt;
+  *free = ship;
+  return static_cast<int>(free - slots_.begin()) + 1;
+}
+
+std::optional<Entity> PlayerRegistry::getPlayerShip(int index) const {
+  if (index == -1) {
+    const auto first = std::find_if(slots_.begin(), slots_.end(), [](Entity e) { return e.isValid(); });
+    if (first == slots_.end()) return std::nullopt;
+    return *first;
+  }
+  if (index < 1 || index > kSlotCount) return std::nullopt;
+  const Entity ship = slots_[static_cast<std::size_t>(index - 1)];
+  if (!ship.isValid()) return std::nullopt;
+  return ship;
+}
+
+std::vector<Entity> PlayerRegistry::getActivePlayerShips() const {
+  std::vector<Entity> ships;
+  for (const Entity ship : slots_) {
+    if (ship.isValid()) ships.push_back(ship);
+  }
+  return ships;
+}
+
+bool PlayerRegistry::seatCrew(Entity ship, std::initializer_list<std::string_view> positions) {
+  if (!isPlayerShip(ship) || positions.size() == 0) return false;
+  Player player{ship, {}};
+  for (const std::string_view name : positions) {
+    const auto position = parseCrewPosition(name);
+    if (!position) return false;
+    player.positions.set(static_cast<std::size_t>(*position));
+  }
+  // Players of a gone ship have left it; forget them before they pile up.
+  std::erase_if(players_, [](const Player& p) { return !p.ship.isValid(); });
+  players_.push_back(player);
+  return true;
+}
+
+void PlayerRegistry::transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position) {
+  if (!from.isValid() || !isPlayerShip(to)) return;
+  std::optional<CrewPosition> only;
+  if (position) {
+    only = parseCrewPosition(*position);
+    if (!only) return;
+  }
+  for (Player& player : players_) {
+    if (player.ship != from) continue;
+    if (only && !player.positions.test(static_cast<std::size_t>(*only))) continue;
+    player.ship = to;
+  }
+}
+
+bool PlayerRegistry::hasPlayerCrewAtPosition(Entity ship, std::string_view position) const {
+  const auto wanted = parseCrewPosition(position);
+  if (!wanted || !ship.isValid()) return false;
+  return std::any_of(players_.begin(), players_.end(), [&](const Player& p) {
+    return p.ship == ship && p.positions.test(static_cast<std::size_t>(*wanted));
+  });
+}
+
+}  // namespace tarnholm

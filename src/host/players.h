@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "data/th.h"
+
+namespace tarnholm {
+
+/// The consoles of a player ship that a player can sit at.
+enum class CrewPosition {
+  Helms,
+  Weapons,
+  Engineering,
+  Science,
+  Relay,
+  Tactical,
+  EngineeringPlus,
+  Operations,
+  Single,
+  DamageControl,
+  AltRelay,
+  CommsOnly,
+  ShipLog,
+};
+inline constexpr std::size_t kCrewPositionCount = static_cast<std::size_t>(CrewPosition::ShipLog) + 1;
+/// "Helms", "Weapons", "Engineering", "Science", "Relay", "Tactical", "Engineering+",
+/// "Operations", "Single" or "SinglePilot", "DamageControl", "AltRelay", "CommsOnly", "ShipLog",
+/// exactly; nothing for any other name.
+std::optional<CrewPosition> parseCrewPosition(std::string_view name);
+
+/// The host's side of player ships: the slots that crews pick a ship from, and the players seated
+/// at the consoles of each ship. A slot or seat whose ship is gone counts as empty.
+class PlayerRegistry {
+ public:
+  static constexpr int kSlotCount = th::MAX_PLAYER_SHIPS;
+
+  /// Puts the ship in the first free slot and returns the slot (1 to 32); nothing when all are taken.
+  std::optional<int> addShip(Entity ship);
+  /// The ship in slot `index` (1 to 32), or with -1 the first ship of any slot; nothing for an
+  /// empty slot or any other index.
+  std::optional<Entity> getPlayerShip(int index) const;
+  /// A new list of the ships in the slots, in slot order.
+  std::vector<Entity> getActivePlayerShips() const;
+
+  /// Seats one new player at these positions of a player ship; false, seating nobody, for an
+  /// unknown position name, no position, or a ship without `player_control`.
+  bool seatCrew(Entity ship, std::initializer_list<std::string_view> positions);
+  bool seatCrew(Entity ship, std::string_view position) { return seatCrew(ship, {position}); }
+  /// Moves the players of `from` to the same positions on `to`; with a position, only the players
+  /// who hold it, with all their positions. Nothing moves when `to` is no player ship.
+  void transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position = std::nullopt);
+  /// False for an unknown position name and for a gone ship.
+  bool hasPlayerCrewAtPosition(Entity ship, std::string_view position) const;
+
+ private:
+  struct Player {
+    Entity ship;
+    std::bitset<kCrewPositionCount> positions;
+  };
+
+  std::array<Entity, kSlotCount> slots_{};
+  std::vector<Player> players_;
+};
+
+}  // namespace tarnholm

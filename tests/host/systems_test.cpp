@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "api/entity.h"
+#include "api/environment.h"
+#include "host/components/all.h"
+#include "host/host.h"
+#include "host/script_error.h"
+
+namespace tarnholm {
+namespace {
+
+class Systems : public testing::Test {
+ protected:
+  // A ship without shields: a body, a hull and an engine.
+  Entity ship(double x, double y, double radius = 100) {
+    const Entity e = env.createEntity();
+    e.assign(Patch<Transform>().set(&Transform::position, Vec2{x, y}));
+    e.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{radius, {}}));
+    e.assign(Patch<Hull>().set(&Hull::current, 1000.0).set(&Hull::max, 1000.0));
+    e.assign(Patch<ImpulseEngine>());
+    return e;
+  }
+  Entity playerShip(double x, double y) {
+    const Entity e = ship(x, y);
+    e.assign(Patch<PlayerControl>());
+    e.assign(Patch<Reactor>().set(&Reactor::energy, 800.0).set(&Reactor::max_energy, 1000.0));
+    e.assign(Patch<MissileTubes>()
+                 .set(&MissileTubes::storage_homing, 2.0)
+                 .set(&MissileTubes::max_homing, 4.0)
+                 .set(&MissileTubes::storage_nuke, 1.0)
+                 .set(&MissileTubes::max_nuke, 2.0));
+    return e;
+  }
+  void run(int ticks, double delta) {
+    for (int i = 0; i < ticks; ++i) host.tick(delta);
+  }
+
+  Host host;
+  Environment env{host};
+};
+
+TEST_F(Systems, ProbeFliesArrivesOnceAndExpiresOnce) {
+  const Entity probe = env.ScanProbe().setLifetime(10).setTarget(3000, 4000);
+  std::vector<Vec2> arrivals;
+  int expired = 0;
+  probe.onArrival([&](Entity e, double x, double y) {
+    EXPECT_EQ(e, probe);
+    arrivals.push_back({x, y});
+  });
+  probe.onExpiration([&](Entity e) {
+    EXPECT_EQ(e, probe);
+    EXPECT_TRUE(e.isValid());
+    ++expired;
+  });
+
+  host.tick(1);
+  EXPECT_EQ(probe.getPosition(), (Vec2{600, 800}));
+  EXPECT_EQ(probe.getLifetime(), 9.0);
+  run(3, 1);
+  EXPECT_TRUE(arrivals.empty());
+  host.tick(1);
+  EXPECT_EQ(probe.getPosition(), (Vec2{3000, 4000}));
+  ASSERT_EQ(arrivals.size(), 1U);
+  EXPECT_EQ(arrivals[0], (Vec2{3000, 4000}));
+  EXPECT_FALSE(probe.has<MoveTo>());
+  run(3, 1);
+  EXPECT_EQ(arrivals.size(), 1U);
+  EXPECT_EQ(probe.getPosition(), (Vec2{3000, 4000}));
+
+  // Paused ticks count nothing down.
+  run(5, 0);
+  EXPECT_EQ(probe.getLifetime(), 2.0);
+  host.tick(1);
+  EXPECT_EQ(expired, 0);
+  host.tick(1);
+  EXPECT_EQ(expired, 1);
+  EXPECT_FALSE(probe.isValid());
+  run(2, 1);
+  EXPECT_EQ(expired, 1);
+}
+
+TEST_F(Systems, ArrivalCallbackMaySendTheProbeOn) {
+  const Entity probe = env.ScanProbe().setPosition(0, 0).setTarget(0, 0);
+  probe.setSpeed(500);
+  int arrivals = 0;
+  probe.onArrival([&](Entity e, double, double) {
+    if (++arrivals == 1) e.setTarget(1000, 0);
+  });
+  host.tick(1);
+  EXPECT_EQ(arrivals, 1);
+  ASSERT_TRUE(probe.has<MoveTo>());
+  EXPECT_EQ(probe.getSpeed(), 500.0);
+  run(2, 1);
+  EXPECT_EQ(arrivals, 2);
+  EXPECT_EQ(probe.getPosition(), (Vec2{1000, 0}));
+  EXPECT_FALSE(probe.has<MoveTo>());
+}
+
+TEST_F(Systems, FailingExpiryCallbackIsLoggedAndTheEntityStillRemoved) {
+  const Entity probe = env.ScanProbe().setLifetime(1);
+  probe.onExpiration([](Entity) { throw ScriptError("boom"); });
+  host.tick(1);
+  EXPECT_FALSE(probe.isValid());
+  EXPECT_TRUE(host.log().contains("ERROR: on_expire: boom"));
+}
+
+TEST_F(Systems, PlayerShipPicksUpASupplyDrop) {
+  const Entity player = playerShip(0, 0);
+  const Entity cpu = ship(0, 100);
+  const Entity drop = env.SupplyDrop().setPosition(5000, 0).setEnergy(500);
+  drop.setWeaponStorage("Homing", 4).setWeaponStorage("Nuke", 1);
+  std::vector<Entity> picked;
+  drop.onPickUp([&](Entity item, Entity by) {
+    EXPECT_TRUE(item.isValid());
+    picked = {item, by};
+  });
+
+  host.tick(1);
+  EXPECT_TRUE(drop.isValid());
+  drop.setPosition(0, 140);  // touches the CPU ship and the player ship (100 + 50 >= 140)
+  host.tick(1);
+  EXPECT_FALSE(drop.isValid());
+  EXPECT_EQ(picked, (std::vector<Entity>{drop, player}));
+  EXPECT_EQ(player.getEnergy(), 1000.0);
+  EXPECT_EQ(player.getWeaponStorage("Homing"), 4);
+  EXPECT_EQ(player.getWeaponStorage("Nuke"), 2);
+  EXPECT_FALSE(cpu.has<Reactor>());
+}
+
+TEST_F(Systems, PickupNeverLowersWhatIsAboveTheMaximum) {
+  const Entity player = playerShip(0, 0).setEnergy(1500);
+  env.SupplyDrop().setEnergy(100);
+  host.tick(1);
+  EXPECT_EQ(player.getEnergy(), 1500.0);
+  EXPECT_TRUE(host.getEntitiesWithComponent("pickup").empty());
+}
+
+TEST_F(Systems, CollisionCallbackRunsEveryTickWhileTouching) {
+  const Entity artifact = env.Artifact().setPosition(0, 0);
+  const Entity cpu = ship(150, 0);
+  const Entity player = playerShip(-5000, 0);
+  env.Mine().setPosition(0, 50);  // two sensors never touch
+  std::vector<Entity> hits;
+  artifact.onCollision([&](Entity self, Entity other) {
+    EXPECT_EQ(self, artifact);
+    hits.push_back(other);
+  });
+  run(2, 1);
+  EXPECT_EQ(hits, (std::vector<Entity>{cpu, cpu}));
+
+  hits.clear();
+  artifact.onPlayerCollision([&](Entity, Entity other) { hits.push_back(other); });
+  host.tick(1);
+  EXPECT_TRUE(hits.empty());
+  player.setPosition(0, 199);
+  host.tick(1);
+  EXPECT_EQ(hits, (std::vector<Entity>{player}));
+  player.setPosition(0, 201);
+  host.tick(1);
+  EXPECT_EQ(hits.size(), 1U);
+}
+
+TEST_F(Systems, CollisionCallbackMayExplodeItsEntity) {
+  const Entity artifact = env.Artifact();
+  const Entity first = ship(0, 10);
+  ship(0, -10);
+  std::vector<Entity> hits;
+  artifact.onCollision([&](Entity self, Entity other) {
+    hits.push_back(other);
+    other.takeDamage(100);
+    self.explode();
+  });
+  host.tick(1);
+  EXPECT_EQ(hits, (std::vector<Entity>{first}));
+  EXPECT_FALSE(artifact.isValid());
+}
+
+TEST_F(Systems, MineExplodesAfterItsDelayWithDamageFallingToTheEdge) {
+  const Entity mine = env.Mine().setPosition(0, 0);
+  const Entity near = ship(0, 500);  // touches: 500 <= 600 + 100
+  const Entity far = ship(800, 0);   // within the blast only
+  const Entity outside = ship(1100, 0);
+  host.tick(0.5);
+  EXPECT_TRUE(mine.isValid());
+  near.setPosition(0, 650);
+  host.tick(0.5);
+  EXPECT_TRUE(mine.isValid());
+  EXPECT_EQ(near.getHull(), 1000.0);
+  host.tick(0.5);
+  EXPECT_FALSE(mine.isValid());
+  EXPECT_DOUBLE_EQ(near.getHull(), 1000.0 - (160.0 - 130.0 * 0.65));
+  EXPECT_DOUBLE_EQ(far.getHull(), 1000.0 - (160.0 - 130.0 * 0.8));
+  EXPECT_EQ(outside.getHull(), 1000.0);
+}
+
+TEST_F(Systems, MineIgnoresItsLayerAndNonShips) {
+  const Entity layer = ship(0, 100);
+  const Entity mine = env.Mine();
+  mine.get<DelayedExplodeOnTouch>()->owner = layer;
+  const Entity station = env.createEntity();
+  station.assign(Patch<Transform>().set(&Transform::position, Vec2{0, -100}));
+  station.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(&Physics::size, PhysicsSize{300, {}}));
+  run(4, 1);
+  EXPECT_TRUE(mine.isValid());
+
+  const Entity intruder = ship(100, 0);
+  int hits_on_layer = 0;
+  layer.onTakingDamage([&](Entity, Entity by) {
+    EXPECT_EQ(by, layer);
+    ++hits_on_layer;
+  });
+  run(2, 1);
+  EXPECT_FALSE(mine.isValid());
+  EXPECT_LT(intruder.getHull(), 1000.0);
+  EXPECT_EQ(hits_on_layer, 1);
+}
+
+TEST_F(Systems, ExplodeOnTouchBlowsUpAtOnce) {
+  const Entity rock = env.createEntity();
+  rock.assign(Patch<Transform>());
+  rock.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(&Physics::size, PhysicsSize{120, {}}));
+  rock.assign(Patch<ExplodeOnTouch>()
+                  .set(&ExplodeOnTouch::damage_at_center, 35.0)
+                  .set(&ExplodeOnTouch::damage_at_edge, 35.0)
+                  .set(&ExplodeOnTouch::blast_range, 120.0));
+  env.ScanProbe().setPosition(0, 50);  // a sensor touches no sensor
+  host.tick(1);
+  ASSERT_TRUE(rock.isValid());
+  const Entity rammer = ship(0, 100, 50);
+  host.tick(1);
+  EXPECT_FALSE(rock.isValid());
+  EXPECT_EQ(rammer.getHull(), 965.0);
+}
+
+}  // namespace
+}  // namespace tarnholm
