@@ -1,4 +1,4 @@
-// Embeds the headless host: one environment, the stock factions, one entity.
+// Embeds the headless host: the stock data, one environment, two ships of hostile factions.
 #include <cstdlib>
 #include <iostream>
 
@@ -11,14 +11,16 @@ int main() {
   tarnholm::Environment env(host);
   tarnholm::loadFactionDefinitions(env);
 
-  std::cout << "host " << tarnholm::Host::kVersion << ", factions:";
-  for (const auto& [name, faction] : host.factions()) std::cout << ' ' << name;
-  std::cout << '\n';
+  auto patrol = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).setCallSign("Hawk");
+  auto raider = env.CpuShip().setTemplate("Adder MK5").setPosition(3000, 0).orderAttack(patrol);
 
-  auto ship = env.createEntity();
-  std::cout << "entity created: " << (ship.isValid() ? "valid" : "gone") << '\n';
-  ship.destroy();
-  std::cout << "entity destroyed: " << (ship.isValid() ? "valid" : "gone") << '\n';
+  std::cout << "host " << tarnholm::Host::kVersion << '\n';
+  std::cout << patrol.getCallSign() << " (" << patrol.getTypeName().value_or("?") << ", "
+            << patrol.getFaction().value_or("none") << ") hull " << patrol.getHull() << '\n';
+  std::cout << raider.getCallSign() << " (" << raider.getTypeName().value_or("?") << ", "
+            << raider.getFaction().value_or("none") << ") order " << raider.getOrder().value_or("none") << '\n';
+  std::cout << "enemies: " << (raider.isEnemy(patrol) ? "yes" : "no") << ", in "
+            << raider.getSectorName() << '\n';
 
-  return !host.factions().empty() && !ship.isValid() ? EXIT_SUCCESS : EXIT_FAILURE;
+  return raider.isEnemy(patrol) && patrol.getHull() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -725,6 +725,40 @@ class Entity {
   Entity onExpiration(EntityCallback callback) const;
 
   // ---- asteroids, nebulae, black holes, wormholes, planets (natural_objects.cpp) ----------------
+  /// A wormhole's exit point, map units ({0, 0} is no destination); nothing without `gravity`.
+  Entity setTargetPosition(double x, double y) const;
+  /// The exit point as one pair; nothing without `gravity`.
+  std::optional<Vec2> getTargetPosition() const;
+  /// Called with the wormhole and the entity after each teleport; nothing without `gravity`.
+  Entity onTeleportation(EntityPairCallback callback) const;
+  /// Parts 0.0 to 1.0; nothing without `planet_render`.
+  Entity setPlanetAtmosphereColor(double r, double g, double b) const;
+  /// An image path such as "planets/atmosphere.png"; nothing without `planet_render`.
+  Entity setPlanetAtmosphereTexture(std::string_view texture) const;
+  /// Nothing without `planet_render`.
+  Entity setPlanetSurfaceTexture(std::string_view texture) const;
+  /// Nothing without `planet_render`.
+  Entity setPlanetCloudTexture(std::string_view texture) const;
+  /// Map units; 1000.0 without `planet_render`.
+  double getPlanetRadius() const;
+  /// Map units: clouds at 1.05 and atmosphere at 1.2 times it, and a static body where the sphere
+  /// cuts the plane of movement (none when it does not reach it). Nothing without `planet_render`.
+  Entity setPlanetRadius(double size) const;
+  /// The body's radius (half the diagonal of a box); 0.0 without `physics`.
+  double getCollisionSize() const;
+  /// Map units; nothing without `planet_render`.
+  Entity setPlanetCloudRadius(double radius) const;
+  /// Map units, positive above the plane; refits the body as `setPlanetRadius` does. Nothing
+  /// without `planet_render`.
+  Entity setDistanceFromMovementPlane(double z) const;
+  /// Seconds per turn, on any entity; 0 removes the spin.
+  Entity setAxialRotationTime(double seconds) const;
+  /// Circles `target` once every `time` seconds (0: held in place) at the distance the two have
+  /// now, on any entity. An empty or gone target removes the orbit; without a position on either
+  /// side nothing changes.
+  Entity setOrbit(Entity target, double time = 0.0) const;
+  /// Removes the orbit.
+  Entity setOrbit() const;
 
   // ---- artifacts, zones, visual effects (artifact_zone_effects.cpp) -----------------------------
   /// Leaves an explosion effect of size 120 where the entity was and destroys it; returns the

@@ -156,6 +156,18 @@ class Environment {
   // ---- other object kinds (station_objects.cpp, natural_objects.cpp, artifact_zone_effects.cpp) ---
   /// A supply drop that gives nothing until `setEnergy` and `setWeaponStorage`; "ammo_box" model.
   Entity SupplyDrop();
+  /// A spinning sensor body of random size 110 to 130 that explodes when a ship touches it.
+  Entity Asteroid();
+  /// A decorative asteroid 300 to 800 above or below the plane: no body, not on radar.
+  Entity VisualAsteroid();
+  /// A radar-blocking cloud of radius 5000 drawn by 32 clouds.
+  Entity Nebula();
+  /// Pulls within 5000 and damages what it draws in.
+  Entity BlackHole();
+  /// Pulls within 2500 and sends what reaches its centre to its target position.
+  Entity WormHole();
+  /// A static sphere of radius 5000, clouds at 5200.
+  Entity Planet();
   /// A warp jammer of range 7000 with 50 hull points; "shield_generator" model.
   Entity WarpJammer();
   /// A mine, set off by a ship within 600: one second later 160 (centre) to 30 (edge at 1000) damage.
@@ -193,10 +205,34 @@ class Environment {
   std::optional<Entity> queryScienceDatabasePath(std::span<const std::string_view> path);
 
   // ---- GM spawn list and export (gm_spawn.cpp, gm_export.cpp) -----------------------------------
+  /// One entry of the GM's list of things to create.
+  struct GMSpawnEntry {
+    /// Creates one new object on each call and returns it.
+    std::function<Entity()> factory;
+    std::string label;
+    std::string category;
+    /// The empty text for the free kinds; a template's description, nothing when it has none.
+    std::optional<std::string> description;
+    std::string icon;
+  };
+  /// The eleven free kinds, then every visible template in registry order; built afresh each call.
+  std::vector<GMSpawnEntry> getSpawnableGMObjects();
+  /// A factory that makes a station, applies the template named `key` when called (raising its
+  /// error then) and turns the station to a random rotation.
+  std::function<Entity()> spawnStationFunc(std::string key);
+  /// As `spawnStationFunc`, for a CPU ship that then roams.
+  std::function<Entity()> spawnCpuShipFunc(std::string key);
+  /// One line of script that creates the entity again; the empty text for effects and for kinds
+  /// the export does not know.
+  std::string getEntityExportString(Entity entity) const;
 
   // ---- separate scripts (script.cpp) ---------------------------------------------------------
   /// A new separate script: `Script().setVariable("name", value).run("supply_drop")`.
   ScriptHandle Script();
+
+  // ---- script storage (host/script_storage.cpp) ----------------------------------------------
+  /// Text values kept between games, and the functions and records published for outside callers.
+  ScriptStorage& getScriptStorage() { return host_.storage(); }
 
   // ---- comms (while a hail or reply runs) ----------------------------------------------------
   /// The hailing player ship and the hailed entity; empty handles outside a hail.

@@ -6,6 +6,7 @@
 
 #include "api/entity.h"
 #include "api/environment.h"
+#include "comms/standard_scripts.h"
 #include "data/model_data.h"
 #include "data/ship_templates.h"
 #include "host/components/all.h"
@@ -21,9 +22,14 @@ namespace {
 constexpr std::uint64_t kScriptRngSalt = 0x9e3779b97f4a7c15ULL;
 }
 
-Host::Host(HostOptions options) : store_(*this), rng_(options.seed), script_rng_(options.seed ^ kScriptRngSalt) {
+Host::Host(HostOptions options)
+    : store_(*this),
+      rng_(options.seed),
+      script_rng_(options.seed ^ kScriptRngSalt),
+      storage_(options.storage_path.empty() ? defaultStoragePath() : std::move(options.storage_path)) {
   // Give every named component its id up front, so by-name lookups never depend on use order.
   forEachComponentType([]<class T>() { componentId<T>(); });
+  registerStandardScripts(scripts_);
   if (options.stock_data) {
     loadModelData(*this);
     loadShipTemplates(*this);
@@ -56,12 +62,16 @@ std::vector<Entity> Host::getEntitiesWithComponent(std::string_view component_na
 std::vector<Entity> Host::getAllObjects() { return getEntitiesWithComponent(Transform::kName); }
 
 std::vector<Entity> Host::getObjectsInRadius(double x, double y, double radius) {
-  std::vector<std::uint32_t> indices;
-  store_.grid().query({x, y}, radius, indices);
   std::vector<Entity> out;
-  out.reserve(indices.size());
-  for (std::uint32_t index : indices) out.push_back(handle(index));
+  getObjectsInRadius(x, y, radius, out);
   return out;
+}
+
+void Host::getObjectsInRadius(double x, double y, double radius, std::vector<Entity>& out) {
+  out.clear();
+  query_indices_.clear();
+  store_.grid().query({x, y}, radius, query_indices_);
+  for (std::uint32_t index : query_indices_) out.push_back(handle(index));
 }
 
 std::vector<Entity> Host::getEnemiesInRadiusFor(Entity entity, double radius) {

@@ -19,8 +19,10 @@
 #include "host/players.h"
 #include "host/registries.h"
 #include "host/rng.h"
+#include "host/script_storage.h"
 #include "host/scripts.h"
 #include "host/script_error.h"
+#include "host/systems/simulation.h"
 
 namespace tarnholm {
 
@@ -38,6 +40,8 @@ struct HostOptions {
   std::uint64_t seed = 1;
   /// Run the stock data definitions at start; tests that build their own registries turn it off.
   bool stock_data = true;
+  /// The script storage database file; empty: `defaultStoragePath()`. ":memory:" keeps nothing.
+  std::string storage_path{};
 };
 
 /// The headless host: the entity store, the registries every environment sees, the clock, the two
@@ -71,8 +75,13 @@ class Host {
   /// then `update(delta)` of every environment that is updated (the scenario, separate scripts).
   void tick(double delta);
 
+  /// The ship simulation's buffers and what is under way between ticks (missiles in flight).
+  Simulation& simulation() { return simulation_; }
+
   CommsWindows& comms() { return comms_; }
   ScriptRegistry& scripts() { return scripts_; }
+  /// Text values kept between games, and what scenarios publish for outside callers.
+  ScriptStorage& storage() { return storage_; }
   /// Keeps an environment the host made until the game ends, and returns it.
   template <class E>
   E& adopt(std::unique_ptr<E> env) {
@@ -91,6 +100,8 @@ class Host {
   std::vector<Entity> getAllObjects();
   /// World objects whose position lies within `radius` of (x, y), in creation order.
   std::vector<Entity> getObjectsInRadius(double x, double y, double radius);
+  /// As above, into `out` (cleared first), so that per-tick queries reuse one buffer.
+  void getObjectsInRadius(double x, double y, double radius, std::vector<Entity>& out);
   /// The objects within `radius` of `entity` that it counts as enemies.
   std::vector<Entity> getEnemiesInRadiusFor(Entity entity, double radius);
   /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
@@ -154,6 +165,9 @@ class Host {
   std::vector<Environment*> env_stack_;
   CommsWindows comms_{*this};
   ScriptRegistry scripts_;
+  Simulation simulation_;
+  std::vector<std::uint32_t> query_indices_;
+  ScriptStorage storage_;
   std::vector<Environment*> updated_;
   std::vector<std::unique_ptr<Environment>> owned_;  // declared last: destroyed first
 };

@@ -83,7 +83,8 @@ TEST_F(PlayerCommands, EveryCommandReturnsItsHandle) {
     }
   }
   // A new fighter can be placed, docked and turned in one chain.
-  const Entity fighter = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(10, 0).commandDock(station).commandTargetRotation(180);
+  const Entity fighter =
+      env.PlayerSpaceship().setTemplate("Atlantis").setPosition(10, 0).commandDock(station).commandTargetRotation(180);
   EXPECT_EQ(requests(fighter).dock_target, station);
   EXPECT_EQ(requests(fighter).target_rotation, 180.0);
 }

@@ -150,7 +150,8 @@ TEST_F(PlayerConsole, DismissingAMessageRemovesItAndCallsItsCallbackOnce) {
   EXPECT_EQ(calls, 1);
 
   // A callback that shows the next message under the same key keeps it on screen.
-  ship.addCustomMessageWithCallback("Science", "m", "Part 1", [this] { ship.addCustomMessage("Science", "m", "Part 2"); });
+  ship.addCustomMessageWithCallback("Science", "m", "Part 1",
+                                    [this] { ship.addCustomMessage("Science", "m", "Part 2"); });
   EXPECT_TRUE(host.dismissCustomMessage(ship, "m"));
   EXPECT_EQ(captionsOn("Science"), std::vector<std::string>{"Part 2"});
 

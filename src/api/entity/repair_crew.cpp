@@ -53,8 +53,8 @@ Entity Entity::setRepairCrewCount(double amount) const {
     if (amount < 0.0) member.destroy();
   }
   // Whole steps only; the comparison also turns a NaN into no member.
-  const double shortfall = amount >= 1.0 ? std::floor(std::min(amount, static_cast<double>(std::numeric_limits<int>::max()))) : 0.0;
-  addRepairCrews(*this, static_cast<int>(shortfall));
+  constexpr double kMost = std::numeric_limits<int>::max();
+  addRepairCrews(*this, amount >= 1.0 ? static_cast<int>(std::floor(std::min(amount, kMost))) : 0);
   return *this;
 }
 

@@ -4,11 +4,26 @@ namespace tarnholm {
 
 void runTickSystems(Host& host, double delta) {
   if (delta <= 0.0) return;  // paused: nothing moves, touches or counts down
+  takeHelmRequests(host);
+  runAutopilots(host);
+  approachDocks(host);
+  moveShips(host, delta);
+  holdDockedShips(host);
+  serveDockedShips(host, delta);
   flyToTargets(host, delta);
+  advanceOrbits(host, delta);
+  turnSpinningEntities(host, delta);
+  applyGravity(host, delta);
   collectPickups(host);
   runCollisionCallbacks(host);
   explodeOnTouch(host);
   burnMineFuses(host, delta);
+  fireBeams(host, delta);
+  fireMissiles(host, delta);
+  runScans(host, delta);
+  launchProbes(host);
+  runSelfDestructs(host, delta);
+  repairSystems(host, delta);
   expireLifetimes(host, delta);
 }
 

@@ -132,8 +132,8 @@ struct SensorsLevel {
 };
 
 /// A ladder of levels (or the layouts or capacities that missile levels point into), numbered
-/// from 1; its length is its highest level. `stock` (the template's stock ship) and `start` are
-/// kept with the data and read by nothing.
+/// from 1; its length is its highest level. `stock` (the values of the template's stock ship) and
+/// `start` are kept with the data; no reader applies them to a ship.
 template <class T>
 struct LevelList {
   std::vector<T> levels;

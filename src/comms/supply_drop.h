@@ -1,0 +1,24 @@
+#pragma once
+
+#include "api/entity.h"
+#include "api/script.h"
+#include "host/math_types.h"
+
+namespace tarnholm {
+
+/// A supply ship of the faction `faction_id` flies from (`position_x`, `position_y`) to
+/// (`target_x`, `target_y`), leaves a supply drop there and turns home; the script then ends.
+/// With `jump_freighter` "yes" the ship has a jump drive. A ship lost on the way delivers nothing.
+class SupplyDropScript : public SeparateScript {
+ public:
+  using SeparateScript::SeparateScript;
+  void init() override;
+  void update(double delta) override;
+
+ private:
+  Entity ship_;
+  Vec2 home_;
+  Vec2 target_;
+};
+
+}  // namespace tarnholm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/storage_record.h"
+
+namespace tarnholm {
+
+/// Script storage: text values kept between games in an SQLite database file, and functions and
+/// records that scenarios publish for outside callers, kept in memory for this game only. Nothing
+/// stored here is ever run as code: callers name a function exactly.
+class ScriptStorage {
+ public:
+  using Function = std::function<StorageRecord()>;
+
+  /// `path` names the database file; ":memory:" keeps nothing beyond this object. The file (and
+  /// its folder) is opened or made on first use, so a game that never touches storage leaves no
+  /// file behind.
+  explicit ScriptStorage(std::string path);
+  ~ScriptStorage();
+  ScriptStorage(const ScriptStorage&) = delete;
+  ScriptStorage& operator=(const ScriptStorage&) = delete;
+
+  /// The text stored under `key`; the empty text when none is. Raises a ScriptError when the
+  /// database cannot be opened or read.
+  std::string get(std::string_view key);
+  /// Stores `text` under `key`, replacing what was there, in a transaction of its own. Raises a
+  /// ScriptError, and keeps the old text, when the database cannot be written.
+  void set(std::string_view key, std::string_view text);
+
+  /// Publishes a function under `name`, replacing any function or record of that name.
+  void setFunction(std::string name, Function function);
+  /// Publishes a record under `name`, replacing any function or record of that name.
+  void setRecord(std::string name, StorageRecord record);
+  /// The result of the function, or the record, published under exactly `name`; nothing when none.
+  std::optional<StorageRecord> call(std::string_view name) const;
+  /// The names published, in name order.
+  std::vector<std::string> published() const;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  class Database;
+  Database& database();
+
+  std::string path_;
+  std::unique_ptr<Database> database_;
+  std::map<std::string, Function, std::less<>> published_;
+};
+
+/// Where script storage lives unless told otherwise: "tarnholm/storage.db" under
+/// `xdg_data_home` when that is an absolute path, else under `home` + "/.local/share"; the empty
+/// text when neither is given. Arguments are the values of XDG_DATA_HOME and HOME, or null.
+std::string defaultStoragePath(const char* xdg_data_home, const char* home);
+/// The same, from this process's environment.
+std::string defaultStoragePath();
+
+}  // namespace tarnholm

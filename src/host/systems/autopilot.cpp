@@ -1,0 +1,211 @@
+// The autopilot of CPU ships: each order flies and fights in its own way, and some orders give
+// way to others (a destination reached, a target that is gone).
+#include <algorithm>
+#include <cmath>
+
+#include "host/components/all.h"
+#include "host/systems/combat.h"
+#include "host/systems/piloting.h"
+#include "host/systems/simulation.h"
+#include "host/systems/snapshot.h"
+#include "host/systems/systems.h"
+
+namespace tarnholm {
+
+namespace {
+
+// How far a roaming ship looks for enemies.
+constexpr double kSensorRange = 30000.0;
+// Enemies this close to a ship on its way, or to what a ship defends, are attacked.
+constexpr double kEngageRange = 5000.0;
+// A fight goes on until the enemy is this much further than the range that picked it.
+constexpr double kPursuitFactor = 1.2;
+// A ship this close to its destination has arrived.
+constexpr double kArrivalRange = 500.0;
+// How close, between hulls, a defender keeps to what it defends.
+constexpr double kEscortGap = 1000.0;
+// An unarmed ship sent to attack closes in to this distance.
+constexpr double kUnarmedStandOff = 1000.0;
+// Attackers close in to this share of their weapons' reach.
+constexpr double kAttackReachShare = 0.8;
+// Further than this a ship jumps when its drive can, once it points at the destination within
+// `kJumpAim` degrees.
+constexpr double kImpulseReach = 10000.0;
+constexpr double kJumpAim = 5.0;
+// Within this of its place in formation a ship flies the leader's course and speed.
+constexpr double kFormationHold = 100.0;
+
+bool needsTarget(AiOrder order) {
+  return order == AiOrder::Attack || order == AiOrder::DefendTarget || order == AiOrder::FlyFormation ||
+         order == AiOrder::Dock || order == AiOrder::Retreat;
+}
+
+class Pilot {
+ public:
+  Pilot(Host& host, WarpJamming& jamming, Entity ship, Helm& helm)
+      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(ship.get<Transform>()->position) {}
+
+  void fly(AiOrder order, Entity target, Vec2 location) {
+    if (needsTarget(order) && !target.has<Transform>()) {
+      ship_.orderRoaming();
+      order = AiOrder::Roaming;
+      location = at_;
+    }
+    leaveDockUnlessOrdered(order, target);
+    switch (order) {
+      case AiOrder::Idle:
+        hold();
+        break;
+      case AiOrder::Roaming:
+        fightOr(at_, kSensorRange, [&] { travel(location, 0.0); });
+        break;
+      case AiOrder::StandGround:
+        fightOr(at_, weaponReach(ship_), [&] { hold(); });
+        helm_.impulse_request = 0.0;
+        break;
+      case AiOrder::DefendLocation:
+        fightOr(location, kEngageRange, [&] { travel(location, 0.0); });
+        break;
+      case AiOrder::DefendTarget: {
+        const Vec2 protege = positionOf(target);
+        fightOr(protege, kEngageRange,
+                [&] { travel(protege, bodyRadiusOf(ship_) + bodyRadiusOf(target) + kEscortGap); });
+        break;
+      }
+      case AiOrder::FlyFormation:
+        keepFormation(target, location);
+        break;
+      case AiOrder::FlyTowards:
+        fightOr(at_, kEngageRange,
+                [&] { arriveThen(location, [&] { ship_.orderDefendLocation(location.x, location.y); }); });
+        break;
+      case AiOrder::FlyTowardsBlind:
+        setWeaponsTarget(ship_, Entity());
+        arriveThen(location, [&] { ship_.orderIdle(); });
+        break;
+      case AiOrder::Attack:
+        attack(target);
+        break;
+      case AiOrder::Dock:
+      case AiOrder::Retreat:
+        dock(target);
+        break;
+    }
+  }
+
+ private:
+  static Vec2 positionOf(Entity entity) { return entity.get<Transform>()->position; }
+
+  // A dock or an approach lasts only while the order is to dock there.
+  void leaveDockUnlessOrdered(AiOrder order, Entity target) {
+    const auto* port = ship_.get<DockingPort>();
+    if (!port || port->state == DockingState::NotDocking) return;
+    const bool docking_order = order == AiOrder::Dock || order == AiOrder::Retreat;
+    if (!docking_order || port->target != target) undock(ship_);
+  }
+
+  void hold() {
+    setWeaponsTarget(ship_, Entity());
+    helm_.target_rotation.reset();
+    helm_.impulse_request = 0.0;
+  }
+
+  // Attacks the enemy to fight near `centre` (the one fought so far while it stays near enough,
+  // else the nearest within `radius`); without one, does `otherwise`.
+  template <class F>
+  void fightOr(Vec2 centre, double radius, F&& otherwise) {
+    Entity enemy = weaponsTargetOf(ship_);
+    if (!enemy.isValid() || !isHostile(ship_, enemy) || distance(positionOf(enemy), centre) > radius * kPursuitFactor) {
+      enemy = nearestHostile(host_, ship_, centre, radius);
+    }
+    if (enemy.isValid()) {
+      attack(enemy);
+    } else {
+      setWeaponsTarget(ship_, Entity());
+      otherwise();
+    }
+  }
+
+  // Closes in to beam range, or to missile range without beams.
+  void attack(Entity enemy) {
+    setWeaponsTarget(ship_, enemy);
+    const double reach = beamReach(ship_) > 0.0 ? beamReach(ship_) : weaponReach(ship_);
+    travel(positionOf(enemy), reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
+  }
+
+  template <class F>
+  void arriveThen(Vec2 destination, F&& on_arrival) {
+    travel(destination, 0.0);
+    if (distance(at_, destination) <= kArrivalRange) on_arrival();
+  }
+
+  void dock(Entity carrier) {
+    setWeaponsTarget(ship_, Entity());
+    // The approach and the stay are the docking system's.
+    if (const auto* port = ship_.get<DockingPort>(); port && port->state != DockingState::NotDocking) return;
+    if (startDocking(ship_, carrier)) return;
+    // A carrier that does not take the ship is waited at.
+    travel(positionOf(carrier), bodyRadiusOf(ship_) + bodyRadiusOf(carrier) + kDockingRange / 2.0);
+  }
+
+  // The place is the leader's position plus the offset in the leader's frame: x off its right
+  // wing, y off its tail.
+  void keepFormation(Entity leader, Vec2 offset) {
+    const auto& frame = *leader.get<Transform>();
+    const Vec2 turned = rotated(offset, frame.rotation + 90.0);
+    const Vec2 place{frame.position.x + turned.x, frame.position.y + turned.y};
+    const auto* leader_physics = leader.get<Physics>();
+    const double leader_speed =
+        leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
+    // Fire at what comes in reach, without leaving the formation.
+    setWeaponsTarget(ship_, nearestHostile(host_, ship_, at_, weaponReach(ship_)));
+    if (distance(at_, place) > kFormationHold) {
+      travel(place, 0.0, leader_speed);
+      return;
+    }
+    helm_.target_rotation = frame.rotation;
+    const auto* engine = ship_.get<ImpulseEngine>();
+    const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
+    helm_.impulse_request = top > 0.0 ? std::min(1.0, leader_speed / top) : 0.0;
+  }
+
+  void travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
+    steerTowards(ship_, helm_, destination, stop_within, extra_speed);
+    jumpIfFar(destination, stop_within);
+  }
+
+  void jumpIfFar(Vec2 destination, double stop_within) {
+    const auto* drive = ship_.get<JumpDrive>();
+    const double remaining = distance(at_, destination) - stop_within;
+    if (!drive || remaining <= kImpulseReach) return;
+    const double length = std::min(remaining, drive->max_distance);
+    const double off_course = wrapDegrees(bearing(at_, destination) - ship_.get<Transform>()->rotation);
+    if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
+    startJump(ship_, helm_, length, jamming_);
+  }
+
+  Host& host_;
+  WarpJamming& jamming_;
+  Entity ship_;
+  Helm& helm_;
+  Vec2 at_;
+};
+
+}  // namespace
+
+void runAutopilots(Host& host) {
+  Simulation& sim = host.simulation();
+  WarpJamming jamming(host);
+  collect<AiController>(host, sim.ships);
+  for (Entity ship : sim.ships) {
+    // Read for each ship: an order may have been changed or the ship removed since the snapshot.
+    const auto* ai = ship.get<AiController>();
+    if (!ai || !ship.has<Transform>()) continue;
+    const AiOrder order = ai->orders;
+    const Entity target = ai->order_target;
+    const Vec2 location = ai->order_target_location;
+    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>()).fly(order, target, location);
+  }
+}
+
+}  // namespace tarnholm

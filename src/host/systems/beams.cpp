@@ -1,0 +1,77 @@
+// Beam weapons: each mount fires at the ship's weapons target once it has cycled, when the target
+// lies within its arc (a turret's: within its turret arc) and its range.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host/components/all.h"
+#include "host/systems/combat.h"
+#include "host/systems/piloting.h"
+#include "host/systems/simulation.h"
+#include "host/systems/snapshot.h"
+#include "host/systems/systems.h"
+
+namespace tarnholm {
+
+namespace {
+
+/// Seconds until each mount can fire again.
+struct BeamCycles {
+  std::vector<double> time_left;
+};
+
+bool covers(const BeamMount& mount, double off_bow) {
+  const bool turret = mount.turret_rotation_rate > 0.0 && mount.turret_arc > mount.arc;
+  const double centre = turret ? mount.turret_direction : mount.direction;
+  const double arc = turret ? mount.turret_arc : mount.arc;
+  return std::abs(wrapDegrees(off_bow - centre)) <= arc / 2.0;
+}
+
+// Fires mount `index` when it is ready and the target in reach; false once the ship or its
+// weapons are gone.
+bool fireMount(Host& host, Entity ship, Entity target, std::size_t index) {
+  // Read again for each mount: an earlier hit's callbacks may have changed or removed either ship.
+  const auto* beams = ship.get<BeamWeapons>();
+  auto* cycles = ship.get<BeamCycles>();
+  const auto* at = ship.get<Transform>();
+  const auto* target_at = target.get<Transform>();
+  if (!beams || !cycles || !at || index >= beams->mounts.size() || index >= cycles->time_left.size()) return false;
+  if (!target_at) return false;
+  const BeamMount& mount = beams->mounts[index];
+  double& time_left = cycles->time_left[index];
+  const double reach = distance(at->position, target_at->position) - bodyRadiusOf(target);
+  const double off_bow = bearing(at->position, target_at->position) - at->rotation;
+  if (time_left > 0.0 || reach > mount.range || !covers(mount, off_bow)) return true;
+  time_left = mount.cycle_time;
+  const double damage = mount.damage * effectiveness(beams->system);
+  DamageInfo info{.type = mount.damage_type, .position = at->position, .instigator = ship};
+  const std::string aimed_at = beams->system_target;
+  dealHit(host, target, damage, std::move(info), aimed_at);
+  return true;
+}
+
+void fire(Host& host, Entity ship, double delta) {
+  const auto* beams = ship.get<BeamWeapons>();
+  if (!beams || !ship.has<Transform>()) return;
+  const std::size_t mounts = beams->mounts.size();
+  auto& cycles = ship.getOrCreate<BeamCycles>()->time_left;
+  cycles.resize(mounts, 0.0);
+  for (double& time_left : cycles) time_left = std::max(0.0, time_left - delta);
+  const Entity target = weaponsTargetOf(ship);
+  if (!isHostile(ship, target)) return;
+  for (std::size_t index = 0; index < mounts; ++index) {
+    if (!fireMount(host, ship, target, index)) return;
+  }
+}
+
+}  // namespace
+
+void fireBeams(Host& host, double delta) {
+  Simulation& sim = host.simulation();
+  collect<BeamWeapons>(host, sim.ships);
+  for (Entity ship : sim.ships) fire(host, ship, delta);
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "api/entity.h"
+#include "host/host.h"
+#include "host/math_types.h"
+
+namespace tarnholm {
+
+// What the autopilot and the weapons share: who fights whom, how far weapons reach, and hits.
+
+/// How far a missile flies, map units.
+inline constexpr double kMissileRange = 5000.0;
+
+/// Whether `ship` fights `other`: another world object with a hull that it counts as an enemy.
+bool isHostile(Entity ship, Entity other);
+/// The nearest entity within `radius` of `centre` that `ship` fights (of equally near ones the
+/// first created); an empty handle when there is none.
+Entity nearestHostile(Host& host, Entity ship, Vec2 centre, double radius);
+/// The range of the ship's longest beam; 0 without beams.
+double beamReach(Entity ship);
+/// The reach of the ship's weapons: its longest beam, or the missiles' range when it has tubes;
+/// 0 for an unarmed ship.
+double weaponReach(Entity ship);
+/// The entity the ship's weapons aim at; an empty handle when none.
+Entity weaponsTargetOf(Entity ship);
+void setWeaponsTarget(Entity ship, Entity target);
+
+/// Deals a hit through the host's damage rules. With per-system damage, the hull points it takes
+/// also damage one of the target's systems in proportion to its hull: `system_name` when the
+/// target has that system, else its systems in turn.
+void dealHit(Host& host, Entity target, double amount, DamageInfo info, std::string_view system_name = {});
+
+}  // namespace tarnholm

@@ -1,0 +1,50 @@
+// Ships docking: they fly to the carrier and are docked once their hulls touch, inside the carrier
+// or alongside it as its bay takes their class.
+#include "host/components/all.h"
+#include "host/systems/piloting.h"
+#include "host/systems/simulation.h"
+#include "host/systems/snapshot.h"
+#include "host/systems/systems.h"
+
+namespace tarnholm {
+
+namespace {
+
+// Map units between the hulls at which they count as touching.
+constexpr double kTouchingGap = 50.0;
+
+void approach(Entity ship) {
+  auto* port = ship.get<DockingPort>();
+  if (!port || port->state != DockingState::Docking) return;
+  const Entity carrier = port->target;
+  const auto* bay = carrier.get<DockingBay>();
+  const auto place = bay ? dockPlaceFor(*bay, *port) : std::nullopt;
+  const auto* at = ship.get<Transform>();
+  const auto* carrier_at = carrier.get<Transform>();
+  if (!place || !at || !carrier_at) {
+    undock(ship);
+    return;
+  }
+  Helm& helm = *ship.getOrCreate<Helm>();
+  const double touching = bodyRadiusOf(ship) + bodyRadiusOf(carrier);
+  if (distance(at->position, carrier_at->position) - touching > kTouchingGap) {
+    steerTowards(ship, helm, carrier_at->position, touching);
+    return;
+  }
+  port->state = DockingState::Docked;
+  helm = Helm{};
+  if (*place == DockPlace::Outside) {
+    const Vec2 offset{at->position.x - carrier_at->position.x, at->position.y - carrier_at->position.y};
+    helm.berth = rotated(offset, -carrier_at->rotation);
+  }
+}
+
+}  // namespace
+
+void approachDocks(Host& host) {
+  Simulation& sim = host.simulation();
+  collect<DockingPort>(host, sim.ships);
+  for (Entity ship : sim.ships) approach(ship);
+}
+
+}  // namespace tarnholm

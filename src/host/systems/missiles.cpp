@@ -1,0 +1,155 @@
+// Missiles. CPU ships load their empty tubes from storage, each load taking the tube's load time,
+// and fire what is loaded at their weapons target within missile range; player ships fire what
+// their crew asks for. A missile is a timed hit: it strikes when its flight time has passed, unless
+// its target is gone by then. A mine is laid behind the tube instead.
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "api/environment.h"
+#include "host/components/all.h"
+#include "host/crew_requests.h"
+#include "host/systems/combat.h"
+#include "host/systems/missile_kinds.h"
+#include "host/systems/piloting.h"
+#include "host/systems/simulation.h"
+#include "host/systems/snapshot.h"
+#include "host/systems/systems.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kMissileSpeed = 500.0;  // map units per second
+// Map units between a ship's hull and a mine it lays.
+constexpr double kMineDropGap = 100.0;
+
+/// A CPU ship's tubes being loaded: seconds left and the kind, per tube (none: not loading).
+struct TubeLoads {
+  std::vector<double> time_left;
+  std::vector<const MissileKind*> kind;
+};
+
+void layMine(Host& host, Entity ship, double direction) {
+  Environment* env = host.currentEnvironment();
+  const auto* at = ship.get<Transform>();
+  if (!env || !at) return;
+  const Vec2 from = at->position;
+  const Vec2 out = directionOf(at->rotation + direction);
+  const double gap = bodyRadiusOf(ship) + kMineDropGap;
+  const Entity mine = env->Mine();
+  mine.setPosition(from.x + out.x * gap, from.y + out.y * gap);
+  mine.get<DelayedExplodeOnTouch>()->owner = ship;
+}
+
+// Empties tube `index` and sends its missile at `target` (an empty handle: at nothing).
+void launch(Host& host, Entity ship, std::size_t index, Entity target) {
+  auto& tube = ship.get<MissileTubes>()->tubes[index];
+  const MissileKind* kind = findMissileKind(tube.type_loaded);
+  if (!kind) return;
+  tube.type_loaded = "none";
+  const double direction = tube.direction;
+  if (kind->name == th::MISSILE_MINE) {
+    layMine(host, ship, direction);
+    return;
+  }
+  const auto* at = ship.get<Transform>();
+  const auto* target_at = target.get<Transform>();
+  if (!at || !target_at) return;
+  const double range = distance(at->position, target_at->position);
+  if (range > kMissileRange) return;
+  host.simulation().missiles.push_back(
+      {target, ship, kind->damage, kind->damage_type, at->position, range / kMissileSpeed});
+}
+
+void fireCrewTubes(Host& host, Entity ship) {
+  auto* requests = ship.get<CrewRequests>();
+  if (!requests || requests->tube_firings.empty()) return;
+  const auto firings = std::exchange(requests->tube_firings, {});
+  for (const CrewRequests::TubeFiring& firing : firings) {
+    const auto* tubes = ship.get<MissileTubes>();
+    if (!tubes || firing.tube < 0 || static_cast<std::size_t>(firing.tube) >= tubes->tubes.size()) continue;
+    launch(host, ship, static_cast<std::size_t>(firing.tube), firing.target);
+  }
+}
+
+// Takes a missile from storage into the empty tube, the first kind it allows and the ship holds
+// (CPU ships lay no mines).
+const MissileKind* startLoading(MissileTubes& tubes, const MissileTube& tube) {
+  for (const MissileKind& kind : kMissileKinds) {
+    if (kind.name == th::MISSILE_MINE || !(tube.*kind.allowed) || tubes.*kind.stock < 1.0) continue;
+    tubes.*kind.stock -= 1.0;
+    return &kind;
+  }
+  return nullptr;
+}
+
+void loadTubes(Entity ship, double delta) {
+  auto* tubes = ship.get<MissileTubes>();
+  auto& loads = *ship.getOrCreate<TubeLoads>();
+  loads.time_left.resize(tubes->tubes.size(), 0.0);
+  loads.kind.resize(tubes->tubes.size(), nullptr);
+  for (std::size_t i = 0; i < tubes->tubes.size(); ++i) {
+    MissileTube& tube = tubes->tubes[i];
+    if (tube.type_loaded != "none") continue;
+    if (!loads.kind[i]) {
+      loads.kind[i] = startLoading(*tubes, tube);
+      loads.time_left[i] = tube.load_time;
+    }
+    if (!loads.kind[i]) continue;
+    loads.time_left[i] -= delta;
+    if (loads.time_left[i] > 0.0) continue;
+    tube.type_loaded = std::string(loads.kind[i]->name);
+    loads.kind[i] = nullptr;
+  }
+}
+
+void fireCpuTubes(Host& host, Entity ship, double delta) {
+  if (!ship.has<AiController>() || !ship.has<MissileTubes>()) return;
+  loadTubes(ship, delta);
+  const Entity target = weaponsTargetOf(ship);
+  const auto* at = ship.get<Transform>();
+  if (!at || !isHostile(ship, target)) return;
+  if (distance(at->position, target.get<Transform>()->position) > kMissileRange) return;
+  const std::size_t count = ship.get<MissileTubes>()->tubes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (ship.get<MissileTubes>()->tubes[i].type_loaded != "none") launch(host, ship, i, target);
+  }
+}
+
+void strike(Host& host, double delta) {
+  auto& missiles = host.simulation().missiles;
+  // Taken out of the list before any hit: a hit's callbacks may order more firings.
+  std::vector<MissileFlight> hits;
+  std::size_t flying = 0;
+  for (MissileFlight& flight : missiles) {
+    flight.time_left -= delta;
+    if (flight.time_left > 0.0) {
+      missiles[flying++] = flight;
+    } else {
+      hits.push_back(flight);
+    }
+  }
+  missiles.resize(flying);
+  for (const MissileFlight& hit : hits) {
+    if (!hit.target.isValid()) continue;
+    dealHit(host, hit.target, hit.damage,
+            DamageInfo{.type = std::string(hit.damage_type), .position = hit.launched_from, .instigator = hit.shooter});
+  }
+}
+
+}  // namespace
+
+void fireMissiles(Host& host, double delta) {
+  // Missiles fired on this tick start counting down on the next.
+  strike(host, delta);
+  Simulation& sim = host.simulation();
+  collect<MissileTubes>(host, sim.ships);
+  for (Entity ship : sim.ships) {
+    fireCrewTubes(host, ship);
+    fireCpuTubes(host, ship, delta);
+  }
+}
+
+}  // namespace tarnholm

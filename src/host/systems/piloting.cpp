@@ -1,0 +1,137 @@
+#include "host/systems/piloting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "host/components/all.h"
+#include "host/host.h"
+#include "host/systems/contact.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+// Seconds from the start of a jump to the jump, with the drive at full effect.
+constexpr double kJumpDelay = 10.0;
+// Closer than this a ship does not turn towards the point any more: it is there.
+constexpr double kAimedClose = 1.0;
+
+bool listsClassOf(const std::vector<std::string>& classes, const DockingPort& port) {
+  return std::ranges::any_of(
+      classes, [&](const std::string& c) { return !c.empty() && (c == port.dock_class || c == port.dock_subclass); });
+}
+
+}  // namespace
+
+double wrapDegrees(double angle) {
+  double wrapped = std::fmod(angle, 360.0);
+  if (wrapped > 180.0) wrapped -= 360.0;
+  if (wrapped <= -180.0) wrapped += 360.0;
+  return wrapped;
+}
+
+Vec2 directionOf(double rotation) {
+  const double radians = rotation * kRadiansPerDegree;
+  return {std::cos(radians), std::sin(radians)};
+}
+
+double bearing(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) / kRadiansPerDegree; }
+
+double distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+Vec2 rotated(Vec2 offset, double degrees) {
+  const Vec2 d = directionOf(degrees);
+  return {offset.x * d.x - offset.y * d.y, offset.x * d.y + offset.y * d.x};
+}
+
+double bodyRadiusOf(Entity entity) {
+  const auto* physics = entity.get<Physics>();
+  return physics ? bodyRadius(*physics) : 0.0;
+}
+
+double effectiveness(const ShipSystem& system) { return std::max(0.0, system.health) * system.power_level; }
+
+WarpJamming::WarpJamming(Host& host) : host_(host) {
+  for (std::uint32_t index : host.store().withComponent(componentId<WarpJammerRecord>())) {
+    reach_ = std::max(reach_, host.store().find<WarpJammerRecord>(index)->range);
+  }
+}
+
+bool WarpJamming::at(Vec2 point) {
+  if (!(reach_ > 0.0)) return false;
+  host_.getObjectsInRadius(point.x, point.y, reach_, nearby_);
+  return std::ranges::any_of(nearby_, [&](Entity e) {
+    const auto* jammer = e.get<WarpJammerRecord>();
+    return jammer && distance(e.get<Transform>()->position, point) <= jammer->range;
+  });
+}
+
+void steerTowards(Entity ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
+  const auto* transform = ship.get<Transform>();
+  if (!transform) return;
+  const double to_go = distance(transform->position, point);
+  if (to_go > kAimedClose) helm.target_rotation = bearing(transform->position, point);
+  const auto* engine = ship.get<ImpulseEngine>();
+  const double remaining = to_go - stop_within;
+  const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
+  if (!(remaining > 0.0) || !(top > 0.0)) {
+    helm.impulse_request = 0.0;
+    return;
+  }
+  // Fast enough to stop at the point, braking at the engine's acceleration.
+  double wanted = top;
+  if (engine->acceleration_forward > 0.0) {
+    wanted = std::min(top, std::sqrt(2.0 * engine->acceleration_forward * remaining) + extra_speed);
+  }
+  // No thrust while the point lies abeam or astern: turn first.
+  const double off_bow = wrapDegrees(helm.target_rotation.value_or(transform->rotation) - transform->rotation);
+  const double facing = std::max(0.0, std::cos(off_bow * kRadiansPerDegree));
+  helm.impulse_request = std::clamp(wanted / top * facing, 0.0, 1.0);
+}
+
+bool startJump(Entity ship, Helm& helm, double distance, WarpJamming& jamming) {
+  auto* drive = ship.get<JumpDrive>();
+  const auto* transform = ship.get<Transform>();
+  if (!drive || !transform || helm.jump_distance || drive->delay > 0.0) return false;
+  if (drive->charge < drive->max_distance) return false;
+  if (const auto* port = ship.get<DockingPort>(); port && port->state != DockingState::NotDocking) return false;
+  if (jamming.at(transform->position)) return false;
+  helm.jump_distance = distance;
+  drive->delay = kJumpDelay;
+  return true;
+}
+
+std::optional<DockPlace> dockPlaceFor(const DockingBay& bay, const DockingPort& port) {
+  if (bay.internal_dock_classes.empty() && bay.external_dock_classes.empty()) return DockPlace::Outside;
+  if (listsClassOf(bay.internal_dock_classes, port)) return DockPlace::Inside;
+  if (listsClassOf(bay.external_dock_classes, port)) return DockPlace::Outside;
+  return std::nullopt;
+}
+
+bool startDocking(Entity ship, Entity carrier) {
+  auto* port = ship.get<DockingPort>();
+  const auto* bay = carrier.get<DockingBay>();
+  const auto* at = ship.get<Transform>();
+  const auto* carrier_at = carrier.get<Transform>();
+  if (!port || !bay || !at || !carrier_at || carrier == ship) return false;
+  if (port->state != DockingState::NotDocking || !dockPlaceFor(*bay, *port)) return false;
+  if (const auto* drive = ship.get<JumpDrive>(); drive && drive->delay > 0.0) return false;
+  const double gap = distance(at->position, carrier_at->position) - bodyRadiusOf(ship) - bodyRadiusOf(carrier);
+  if (gap > kDockingRange) return false;
+  port->state = DockingState::Docking;
+  port->target = carrier;
+  return true;
+}
+
+void undock(Entity ship) {
+  if (auto* port = ship.get<DockingPort>()) {
+    port->state = DockingState::NotDocking;
+    port->target = Entity();
+  }
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/components/ship.h"
+#include "host/math_types.h"
+#include "host/systems/simulation.h"
+
+namespace tarnholm {
+
+class Host;
+
+// What the helm, the autopilot and the drives share: geometry, steering, jumping and docking.
+
+/// Degrees folded into (-180, 180].
+double wrapDegrees(double angle);
+/// The unit vector of a rotation in degrees (0 east, growing clockwise on the map).
+Vec2 directionOf(double rotation);
+/// The rotation that points from `from` to `to`.
+double bearing(Vec2 from, Vec2 to);
+double distance(Vec2 a, Vec2 b);
+/// Turns an offset by `degrees`.
+Vec2 rotated(Vec2 offset, double degrees);
+
+/// The radius of the entity's collision body; 0 without `physics`.
+double bodyRadiusOf(Entity entity);
+
+/// How well a system works: its health (none below 0) times its power.
+double effectiveness(const ShipSystem& system);
+
+/// Tells whether warp and jump travel is blocked at a point. It notes the jammers' largest range
+/// when made, so make one per system run.
+class WarpJamming {
+ public:
+  explicit WarpJamming(Host& host);
+  bool at(Vec2 point);
+
+ private:
+  Host& host_;
+  double reach_ = 0.0;
+  std::vector<Entity> nearby_;
+};
+
+/// Sets the helm to bring the ship to rest within `stop_within` of `point`, turning towards it and
+/// slowing in time to stop; `extra_speed` is added to the approach speed to keep up with a point
+/// that moves.
+void steerTowards(Entity ship, Helm& helm, Vec2 point, double stop_within, double extra_speed = 0.0);
+
+/// Starts a jump of `distance` map units along the bow: only with a drive that is charged (at
+/// least its longest jump) and idle, and outside every jammer's range. False when it did not start.
+bool startJump(Entity ship, Helm& helm, double distance, WarpJamming& jamming);
+
+/// Map units between the hulls within which a ship may start docking.
+inline constexpr double kDockingRange = 1000.0;
+
+enum class DockPlace { Outside, Inside };
+/// Where the bay takes a ship with this port: inside when its internal classes list the port's
+/// class or subclass, else outside when its external classes do. A bay whose two lists are both
+/// empty takes every class, outside.
+std::optional<DockPlace> dockPlaceFor(const DockingBay& bay, const DockingPort& port);
+/// Starts docking with `carrier` when it has a bay that takes the ship, lies within docking range
+/// and the ship is neither docked nor waiting for a jump. False when it did not start.
+bool startDocking(Entity ship, Entity carrier);
+/// Leaves the dock, or gives up the approach: no docking state, no partner.
+void undock(Entity ship);
+
+}  // namespace tarnholm

@@ -1,0 +1,114 @@
+// Ships under their own power: turning to the helm's heading, impulse within the engine's
+// acceleration, warp levels, and jumps once the drive's delay has run out. Docked ships are left
+// to their carriers.
+#include <algorithm>
+
+#include "host/components/all.h"
+#include "host/systems/piloting.h"
+#include "host/systems/simulation.h"
+#include "host/systems/snapshot.h"
+#include "host/systems/systems.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kWarpLevelsPerSecond = 1.0;
+// An empty jump drive charges up to its longest jump in this time, at full effect.
+constexpr double kJumpRechargeSeconds = 60.0;
+
+double approach(double value, double goal, double max_step) {
+  return value + std::clamp(goal - value, -max_step, max_step);
+}
+
+// Degrees turned this tick.
+double turn(Entity ship, const Helm& helm, Transform& transform, double delta) {
+  const auto* thrusters = ship.get<ManeuveringThrusters>();
+  if (!thrusters || !helm.target_rotation) return 0.0;
+  const double step = thrusters->speed * effectiveness(thrusters->system) * delta;
+  const double turned = std::clamp(wrapDegrees(*helm.target_rotation - transform.rotation), -step, step);
+  transform.rotation += turned;
+  return turned;
+}
+
+void runEngine(const ImpulseEngine& engine, Helm& helm, double delta) {
+  const double request = std::clamp(helm.impulse_request, -1.0, 1.0);
+  const double top = request >= 0.0 ? engine.max_speed_forward : engine.max_speed_reverse;
+  const double wanted = request * top * effectiveness(engine.system);
+  const double acceleration = helm.speed >= 0.0 ? engine.acceleration_forward : engine.acceleration_reverse;
+  // An engine without acceleration figures reaches its speed at once.
+  helm.speed = acceleration > 0.0 ? approach(helm.speed, wanted, acceleration * delta) : wanted;
+}
+
+// Map units per second added along the bow.
+double runWarp(const WarpDrive* drive, Helm& helm, bool jammed, double delta) {
+  if (!drive || jammed) {
+    helm.warp = 0.0;
+    return 0.0;
+  }
+  helm.warp = approach(helm.warp, std::max(helm.warp_request, 0), kWarpLevelsPerSecond * delta);
+  return helm.warp * drive->speed_per_level * effectiveness(drive->system);
+}
+
+// Counts a jump under way down and takes it (unless a jammer covers either end), or recharges an
+// idle drive. Returns where the ship is afterwards.
+Vec2 runJumpDrive(JumpDrive& drive, Helm& helm, Vec2 position, double rotation, WarpJamming& jamming, double delta) {
+  const double effect = effectiveness(drive.system);
+  if (!helm.jump_distance) {
+    if (drive.charge < drive.max_distance) {
+      drive.charge =
+          std::min(drive.max_distance, drive.charge + drive.max_distance / kJumpRechargeSeconds * effect * delta);
+    }
+    return position;
+  }
+  drive.delay = std::max(0.0, drive.delay - effect * delta);
+  if (drive.delay > 0.0) return position;
+  const double length = *helm.jump_distance;
+  helm.jump_distance.reset();
+  const Vec2 bow = directionOf(rotation);
+  const Vec2 landing{position.x + bow.x * length, position.y + bow.y * length};
+  if (jamming.at(position) || jamming.at(landing)) return position;
+  drive.charge -= length;
+  return landing;
+}
+
+void move(Entity ship, WarpJamming& jamming, double delta) {
+  auto* transform = ship.get<Transform>();
+  if (!transform) return;
+  Helm& helm = *ship.getOrCreate<Helm>();
+  if (const auto* port = ship.get<DockingPort>(); port && port->state == DockingState::Docked) {
+    helm.speed = 0.0;
+    helm.warp = 0.0;
+    return;
+  }
+  const double turned = turn(ship, helm, *transform, delta);
+  runEngine(*ship.get<ImpulseEngine>(), helm, delta);
+  const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
+  const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position), delta);
+
+  const Vec2 bow = directionOf(transform->rotation);
+  const double speed = helm.speed + warp_speed;
+  const Vec2 velocity{bow.x * speed, bow.y * speed};
+  if (auto* physics = ship.get<Physics>()) {
+    physics->velocity = velocity;
+    physics->angular_velocity = turned / delta;
+  }
+  Vec2 next{transform->position.x + velocity.x * delta, transform->position.y + velocity.y * delta};
+  if (auto* drive = ship.get<JumpDrive>()) {
+    next = runJumpDrive(*drive, helm, next, transform->rotation, jamming, delta);
+  } else {
+    helm.jump_distance.reset();
+  }
+  if (next != transform->position) ship.setPosition(next.x, next.y);
+}
+
+}  // namespace
+
+void moveShips(Host& host, double delta) {
+  Simulation& sim = host.simulation();
+  WarpJamming jamming(host);
+  collect<ImpulseEngine>(host, sim.ships);
+  for (Entity ship : sim.ships) move(ship, jamming, delta);
+}
+
+}  // namespace tarnholm

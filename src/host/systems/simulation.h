@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/math_types.h"
+
+namespace tarnholm {
+
+/// A missile on its way: it hits `target` when `time_left` runs out, unless the target is gone.
+struct MissileFlight {
+  Entity target;
+  Entity shooter;
+  double damage = 0.0;
+  std::string_view damage_type;
+  Vec2 launched_from;
+  double time_left = 0.0;
+};
+
+/// The ship simulation's own state, kept by the host: buffers that the systems reuse on every tick,
+/// so a tick allocates next to nothing, and what is under way between ticks.
+struct Simulation {
+  /// Snapshot of the entities a system walks; callbacks may create or remove entities meanwhile.
+  std::vector<Entity> ships;
+  /// Results of the last radius query.
+  std::vector<Entity> nearby;
+  std::vector<MissileFlight> missiles;
+  /// Counts hits that damage a system the shooter did not aim at, so that they take turns.
+  std::uint64_t system_hits = 0;
+};
+
+/// What a ship's helm asks for (from the crew's requests or the autopilot) and what its drives do
+/// now; attached to every ship the simulation flies.
+struct Helm {
+  /// Degrees; none holds the present heading.
+  std::optional<double> target_rotation;
+  /// -1 full reverse to 1 full forward.
+  double impulse_request = 0.0;
+  /// Map units per second along the bow, negative astern.
+  double speed = 0.0;
+  int warp_request = 0;
+  /// The warp level reached, which follows the request gradually.
+  double warp = 0.0;
+  /// A jump under way: map units along the bow, taken once the drive's delay has run out.
+  std::optional<double> jump_distance;
+  /// Where a docked ship sits, in its carrier's frame (x along the carrier's bow).
+  Vec2 berth;
+};
+
+}  // namespace tarnholm

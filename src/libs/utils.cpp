@@ -1,0 +1,226 @@
+#include "libs/utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <type_traits>
+
+#include "api/environment.h"
+#include "data/perlin_noise.h"
+#include "host/components/all.h"
+#include "host/fields.h"
+#include "host/format.h"
+#include "host/sectors.h"
+
+namespace tarnholm {
+
+// ---- records ----------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+void mergeValue(T& target, const T& defaults) {
+  if constexpr (IsOptional<T>::value) {
+    if (!target) {
+      target = defaults;
+    } else if (defaults) {
+      mergeValue(*target, *defaults);
+    }
+  } else if constexpr (IsMap<T>::value) {
+    for (const auto& [key, value] : defaults) {
+      auto [it, added] = target.try_emplace(key, value);
+      if (!added) mergeValue(it->second, value);
+    }
+  }
+  // A plain value that the target holds stays.
+}
+
+}  // namespace
+
+void mergeTables(CommsData& target, const CommsData& defaults) {
+  forEachField<CommsData>([&](auto, const auto& f) { mergeValue(f.get(target), f.get(defaults)); });
+}
+
+// ---- geometry ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+
+double wrapDegrees(double angle) {
+  const double wrapped = std::fmod(angle, 360.0);
+  return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+}
+
+}  // namespace
+
+Vec2 vectorFromAngle(double angle, double length) {
+  return {std::cos(angle / kDegrees) * length, std::sin(angle / kDegrees) * length};
+}
+
+double distance(Entity a, Entity b) {
+  const auto pa = a.getPosition(), pb = b.getPosition();
+  if (!pa || !pb) return std::numeric_limits<double>::infinity();
+  return distance(pa->x, pa->y, pb->x, pb->y);
+}
+
+double distance(Entity a, double x, double y) {
+  const auto pa = a.getPosition();
+  if (!pa) return std::numeric_limits<double>::infinity();
+  return distance(pa->x, pa->y, x, y);
+}
+
+double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+Entity setCirclePos(Entity obj, double x, double y, double angle, double distance) {
+  const Vec2 offset = vectorFromAngle(angle, distance);
+  return obj.setPosition(x + offset.x, y + offset.y);
+}
+
+double angleRotation(Entity a, Entity b) {
+  const auto pa = a.getPosition(), pb = b.getPosition();
+  if (!pa || !pb) return 0.0;
+  return angleRotation(pa->x, pa->y, pb->x, pb->y);
+}
+
+double angleRotation(double x1, double y1, double x2, double y2) {
+  return wrapDegrees(std::atan2(y2 - y1, x2 - x1) * kDegrees);
+}
+
+double angleHeading(Entity a, Entity b) { return wrapDegrees(angleRotation(a, b) + 90.0); }
+
+double angleHeading(double x1, double y1, double x2, double y2) {
+  return wrapDegrees(angleRotation(x1, y1, x2, y2) + 90.0);
+}
+
+// ---- kinds ------------------------------------------------------------------------------------
+
+namespace {
+
+bool isStation(Entity e) {
+  const auto* physics = e.get<Physics>();
+  return e.has<TypeName>() && physics && physics->type == PhysicsType::Static;
+}
+
+bool isArtifact(Entity e) {
+  const auto* mesh = e.get<MeshRender>();
+  return mesh && mesh->mesh.starts_with("mesh/Artifact");
+}
+
+bool isBlackHole(Entity e) {
+  const auto* gravity = e.get<Gravity>();
+  return gravity && gravity->damage && e.has<BillboardRender>();
+}
+
+struct Kind {
+  std::string_view name;
+  bool (*test)(Entity);
+};
+
+constexpr Kind kKinds[] = {
+    {"SpaceStation", isStation},
+    {"PlayerSpaceship", [](Entity e) { return e.has<PlayerControl>() && e.has<TypeName>(); }},
+    {"CpuShip", [](Entity e) { return e.has<AiController>() && e.has<TypeName>(); }},
+    {"Asteroid", [](Entity e) { return e.has<Spin>() && e.has<AvoidObject>() && e.has<ExplodeOnTouch>(); }},
+    {"VisualAsteroid",
+     [](Entity e) { return e.has<Spin>() && e.has<MeshRender>() && !e.has<Physics>() && !e.has<AvoidObject>(); }},
+    {"Artifact", isArtifact},
+    {"Mine", [](Entity e) { return e.has<DelayedExplodeOnTouch>() && e.has<ConstantParticleEmitter>(); }},
+    {"Nebula", [](Entity e) { return e.has<NebulaRenderer>(); }},
+    {"ScanProbe", [](Entity e) { return e.has<AllowRadarLink>(); }},
+    {"Planet", [](Entity e) { return e.has<PlanetRender>(); }},
+    {"BlackHole", isBlackHole},
+};
+
+}  // namespace
+
+bool isObjectType(Entity obj, std::string_view kind) {
+  if (!obj.isValid()) return false;
+  for (const Kind& k : kKinds) {
+    if (k.name == kind) return k.test(obj);
+  }
+  return false;
+}
+
+// ---- placing objects --------------------------------------------------------------------------
+
+void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max,
+                            double x, double y) {
+  for (int i = 0; i < count; ++i) {
+    const double angle = env.random(0, 360);
+    const double dist = env.random(min, max);
+    setCirclePos(kind(), x, y, angle, dist);
+  }
+}
+
+void createObjectsOnLine(Environment& env, double x1, double y1, double x2, double y2, double spacing,
+                         const ObjectFactory& kind, int rows, double chance, double randomize) {
+  if (!(spacing > 0.0)) return;
+  const double length = distance(x1, y1, x2, y2);
+  // Along the line, and across it to the right of the direction of travel.
+  const Vec2 along = length > 0.0 ? Vec2{(x2 - x1) / length, (y2 - y1) / length} : Vec2{1.0, 0.0};
+  const Vec2 across{-along.y, along.x};
+  const auto steps = static_cast<long long>(std::floor(length / spacing + 1e-9));
+  for (long long step = 0; step <= steps; ++step) {
+    const double d = static_cast<double>(step) * spacing;
+    for (int row = 0; row < rows; ++row) {
+      const double offset = (row - (rows - 1) / 2.0) * spacing;
+      if (!(env.random(0, 100) < chance)) continue;
+      const double px = x1 + along.x * d + across.x * offset + env.random(-randomize, randomize);
+      const double py = y1 + along.y * d + across.y * offset + env.random(-randomize, randomize);
+      kind().setPosition(px, py);
+    }
+  }
+}
+
+void placeRandomObjects(Environment& env, const ObjectFactory& kind, int count, double threshold, double x,
+                        double y, double w, double h) {
+  constexpr double kUnit = 10000.0;
+  // Noise cells a quarter unit wide: even a field of one unit holds several clumps.
+  constexpr double kCellsPerUnit = 4.0;
+  constexpr int kTries = 50;
+  PerlinNoise perlin;
+  perlin.load();
+  // A slice of the noise of its own for each field.
+  const double z = env.random(0, 256);
+  for (int i = 0; i < count; ++i) {
+    double best_u = 0.0, best_v = 0.0, best = -std::numeric_limits<double>::infinity();
+    for (int attempt = 0; attempt < kTries && best <= threshold; ++attempt) {
+      const double u = env.random(-w / 2, w / 2);
+      const double v = env.random(-h / 2, h / 2);
+      const double n = perlin.noise(u * kCellsPerUnit, v * kCellsPerUnit, z);
+      if (n > best) {
+        best = n;
+        best_u = u;
+        best_v = v;
+      }
+    }
+    kind().setPosition(x + best_u * kUnit, y + best_v * kUnit);
+  }
+}
+
+// ---- texts ------------------------------------------------------------------------------------
+
+std::string formatTime(double seconds) {
+  // Capped so that an endless duration still converts.
+  const auto total = seconds > 0.0 ? static_cast<long long>(std::floor(std::min(seconds, 1e15))) : 0LL;
+  const long long hours = total / 3600, minutes = total / 60 % 60, secs = total % 60;
+  if (hours > 0) return format("%d:%02d:%02d", hours, minutes, secs);
+  return format("%d:%02d", minutes, secs);
+}
+
+std::optional<Vec2> sectorToXY(std::string_view name) { return sectorCenter(name); }
+
+}  // namespace tarnholm

@@ -1,0 +1,82 @@
+#include "scenarios/scenario.h"
+
+#include "data/faction_info.h"
+#include "data/science_database.h"
+
+namespace tarnholm {
+
+namespace {
+
+std::string quotedList(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "\"" : ", \"") + name + "\"";
+  return out;
+}
+
+std::string unknownSettingMessage(const ScenarioModule& module, std::string_view key) {
+  std::string message = module.module + " has no setting \"" + std::string(key) + "\"";
+  if (module.info.settings.empty()) return message + "; it has no settings";
+  std::vector<std::string> keys;
+  for (const ScenarioSetting& setting : module.info.settings) keys.push_back(setting.key);
+  return message + "; its settings: " + quotedList(keys);
+}
+
+std::string unknownValueMessage(const ScenarioSetting& setting, std::string_view value) {
+  std::vector<std::string> names;
+  for (const ScenarioSettingValue& v : setting.values) names.push_back(v.name);
+  return "setting \"" + setting.key + "\" has no value \"" + std::string(value) + "\"; its values: " +
+         quotedList(names);
+}
+
+}  // namespace
+
+Scenario::Scenario(Host& host) : Environment(host) {
+  loadFactionDefinitions(*this);
+  loadScienceDatabase(*this);
+}
+
+void ScenarioRegistry::add(std::string module, std::string_view header, ScenarioModule::Factory create) {
+  if (modules_.contains(module)) throw HeaderError(module + " is registered twice");
+  ScenarioInfo info = parseScenarioHeader(header);
+  std::string key = module;
+  modules_.emplace(std::move(key), ScenarioModule{std::move(module), header, std::move(info), std::move(create)});
+}
+
+const ScenarioModule& ScenarioRegistry::get(std::string_view module) const {
+  auto it = modules_.find(module);
+  if (it != modules_.end() && it->second.info.isScenario()) return it->second;
+  std::vector<std::string> names;
+  for (const ScenarioModule* m : scenarios()) names.push_back(m->module);
+  const std::string message = "no scenario \"" + std::string(module) + "\"";
+  throw ScenarioError(names.empty() ? message + "; there are none" : message + "; the scenarios: " + quotedList(names));
+}
+
+std::vector<const ScenarioModule*> ScenarioRegistry::scenarios() const {
+  std::vector<const ScenarioModule*> out;
+  for (const auto& [name, module] : modules_) {
+    if (module.info.isScenario()) out.push_back(&module);
+  }
+  return out;
+}
+
+Scenario* startScenario(Host& host, const ScenarioModule& module, const ScenarioSettings& chosen) {
+  for (const auto& [key, value] : chosen) {
+    const ScenarioSetting* setting = module.info.findSetting(key);
+    if (!setting) throw ScenarioError(unknownSettingMessage(module, key));
+    if (!setting->findValue(value)) throw ScenarioError(unknownValueMessage(*setting, value));
+  }
+  for (const ScenarioSetting& setting : module.info.settings) {
+    auto it = chosen.find(setting.key);
+    host.game().setSetting(setting.key, it == chosen.end() ? setting.default_value : it->second);
+  }
+
+  std::unique_ptr<Scenario> made;
+  // No environment to name yet: the host falls back to the first one made, in a game the scenario.
+  if (!host.call(nullptr, "top level", [&] { made = module.create(host); })) return nullptr;
+  Scenario& scenario = host.adopt(std::move(made));
+  host.call(&scenario, "init", [&] { scenario.init(); });
+  host.startUpdating(scenario);
+  return &scenario;
+}
+
+}  // namespace tarnholm

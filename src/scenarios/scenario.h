@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/environment.h"
+#include "scenarios/header_parser.h"
+
+namespace tarnholm {
+
+/// A scenario module: its constructor is the module's top level, `init` runs once after it and
+/// `update(delta)` (from Environment) on every tick. A scenario class keeps its header verbatim as
+/// `static constexpr std::string_view kHeader = R"(-- Name: ...)";`, first line first, so that the
+/// scenario list reads it without running the scenario. Start one with `startScenario`.
+class Scenario : public Environment {
+ public:
+  /// Runs the faction and science database definitions, which every scenario finds in place when
+  /// its own top level (the derived class's constructor) runs.
+  explicit Scenario(Host& host);
+
+  /// Called once after the top level; the world, GM buttons and lists are built here.
+  virtual void init() {}
+};
+
+/// An error in what the operator chose: a module, a setting key or a value that does not exist.
+/// The text names the choices.
+class ScenarioError : public std::runtime_error {
+ public:
+  explicit ScenarioError(const std::string& message) : std::runtime_error(message) {}
+};
+
+/// A registered module: its name, its header as written and as parsed, and how to make it.
+struct ScenarioModule {
+  using Factory = std::function<std::unique_ptr<Scenario>(Host&)>;
+  std::string module;
+  std::string_view header;
+  ScenarioInfo info;
+  Factory create;
+};
+
+/// Scenario modules by module name ("scenario_00_basic"), with their parsed headers.
+class ScenarioRegistry {
+ public:
+  /// Registers scenario class `S` and its `S::kHeader`. Throws HeaderError for a broken header or
+  /// a module name registered before.
+  template <class S>
+  void add(std::string module) {
+    add(std::move(module), S::kHeader, [](Host& host) -> std::unique_ptr<Scenario> { return std::make_unique<S>(host); });
+  }
+  /// The same with the parts given; `header` must outlive the registry, as a `kHeader` does.
+  void add(std::string module, std::string_view header, ScenarioModule::Factory create);
+
+  /// The scenario registered under exactly this module name; throws ScenarioError naming the
+  /// scenarios for any other.
+  const ScenarioModule& get(std::string_view module) const;
+  /// Every module whose header marks it as a scenario, by module name.
+  std::vector<const ScenarioModule*> scenarios() const;
+
+ private:
+  std::map<std::string, ScenarioModule, std::less<>> modules_;
+};
+
+/// The scenarios of the product, registered in src/scenarios/all.cpp.
+const ScenarioRegistry& builtinScenarios();
+
+/// Setting keys to the chosen value names.
+using ScenarioSettings = std::map<std::string, std::string, std::less<>>;
+
+/// Starts `module` on `host`: stores the chosen value of each setting (the default where none is
+/// chosen), runs the top level, then `init`, and has the host update the scenario on every tick.
+/// Throws ScenarioError, before anything runs, for a key the header does not declare or a value
+/// the setting does not offer. Returns null when the top level raised an error, which the host
+/// has logged; the game cannot go on then.
+Scenario* startScenario(Host& host, const ScenarioModule& module, const ScenarioSettings& chosen = {});
+
+}  // namespace tarnholm

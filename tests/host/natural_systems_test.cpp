@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "api/entity.h"
+#include "api/environment.h"
+#include "host/components/all.h"
+#include "host/host.h"
+
+namespace tarnholm {
+namespace {
+
+class NaturalSystems : public testing::Test {
+ protected:
+  // A ship without shields: a body, a hull and an engine.
+  Entity ship(double x, double y) {
+    const Entity e = env.createEntity();
+    e.assign(Patch<Transform>().set(&Transform::position, Vec2{x, y}));
+    e.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{100, {}}));
+    e.assign(Patch<Hull>().set(&Hull::current, 1000.0).set(&Hull::max, 1000.0));
+    e.assign(Patch<ImpulseEngine>());
+    return e;
+  }
+  void run(int ticks, double delta) {
+    for (int i = 0; i < ticks; ++i) host.tick(delta);
+  }
+  static double distance(Entity a, Entity b) {
+    const Vec2 p = *a.getPosition();
+    const Vec2 q = *b.getPosition();
+    return std::hypot(p.x - q.x, p.y - q.y);
+  }
+
+  Host host;
+  Environment env{host};
+};
+
+void expectAt(Entity e, Vec2 expected) {
+  const Vec2 p = *e.getPosition();
+  EXPECT_NEAR(p.x, expected.x, 1e-6);
+  EXPECT_NEAR(p.y, expected.y, 1e-6);
+}
+
+TEST_F(NaturalSystems, OrbitCarriesABodyAQuarterTurnInAQuarterPeriod) {
+  const Entity sun = env.Planet().setPosition(1000, 1000);
+  const Entity planet = env.Planet().setPosition(4000, 1000).setOrbit(sun, 40);
+  for (int i = 0; i < 100; ++i) {
+    host.tick(0.1);
+    ASSERT_NEAR(distance(planet, sun), 3000.0, 1e-6);
+  }
+  // Angles grow towards south, as rotations do.
+  expectAt(planet, {1000, 4000});
+  run(5, 0);
+  expectAt(planet, {1000, 4000});
+}
+
+TEST_F(NaturalSystems, OrbitFollowsItsMovingTargetAndOutlivesIt) {
+  const Entity sun = env.Planet();
+  const Entity planet = env.Planet().setPosition(2000, 0).setOrbit(sun, 8);
+  const Entity held = env.Planet().setPosition(2000, 500).setOrbit(planet, 0);
+  const Entity moon = env.Planet().setPosition(1000, 0).setOrbit(planet, 2);
+  run(20, 0.1);  // a quarter turn of the planet, a full one of the moon
+  expectAt(planet, {0, 2000});
+  expectAt(held, {0, 2500});
+  expectAt(moon, {-1000, 2000});
+
+  // The moon goes on circling the planet's last place.
+  planet.destroy();
+  run(5, 0.1);
+  expectAt(moon, {0, 1000});
+  expectAt(held, {0, 2500});
+}
+
+TEST_F(NaturalSystems, SpinTurnsByItsRate) {
+  const Entity planet = env.Planet().setRotation(10).setAxialRotationTime(20);
+  run(10, 0.5);
+  EXPECT_DOUBLE_EQ(*planet.getRotation(), 10.0 + 5 * 18.0);
+  run(3, 0);
+  EXPECT_DOUBLE_EQ(*planet.getRotation(), 100.0);
+}
+
+TEST_F(NaturalSystems, WormHoleTeleportsEachShipOnceToTheTargetOfTheMoment) {
+  const Entity hole = env.WormHole().setPosition(0, 0).setTargetPosition(50000, -20000);
+  const Entity first = ship(1000, 0);
+  const Entity second = ship(0, 1500);  // arrives later
+  std::vector<std::pair<Entity, Entity>> calls;
+  hole.onTeleportation([&](Entity wormhole, Entity teleported) {
+    calls.emplace_back(wormhole, teleported);
+    wormhole.setTargetPosition(-50000, 0);  // the next one goes elsewhere
+  });
+
+  run(10, 0.1);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_LT(distance(first, hole), 1000.0);
+  run(50, 0.1);
+  ASSERT_EQ(calls.size(), 2U);
+  EXPECT_EQ(calls[0], std::make_pair(hole, first));
+  EXPECT_EQ(calls[1], std::make_pair(hole, second));
+  expectAt(first, {50000, -20000});
+  expectAt(second, {-50000, 0});
+  EXPECT_EQ(first.getHull(), 1000.0);
+  run(10, 0.1);
+  EXPECT_EQ(calls.size(), 2U);
+}
+
+TEST_F(NaturalSystems, WormHoleWithoutDestinationHoldsWhatReachesItsCentre) {
+  const Entity hole = env.WormHole().setPosition(3000, 3000);
+  const Entity caught = ship(3500, 3000);
+  int calls = 0;
+  hole.onTeleportation([&](Entity, Entity) { ++calls; });
+  run(30, 0.1);
+  expectAt(caught, {3000, 3000});
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(NaturalSystems, OnlyBodiesThatAreNotStaticAreDrawnIn) {
+  env.WormHole().setPosition(0, 0);
+  const Entity asteroid = env.Asteroid().setPosition(1000, 0);
+  const Entity planet = env.Planet().setPlanetRadius(100).setPosition(0, 1000);
+  const Entity decoration = env.VisualAsteroid().setPosition(-1000, 0);
+  const Entity outside = ship(0, -2600);
+  host.tick(0.1);
+  EXPECT_LT(asteroid.getPosition()->x, 1000.0);
+  EXPECT_EQ(planet.getPosition(), (Vec2{0, 1000}));
+  EXPECT_EQ(decoration.getPosition(), (Vec2{-1000, 0}));
+  EXPECT_EQ(outside.getPosition(), (Vec2{0, -2600}));
+}
+
+TEST_F(NaturalSystems, BlackHoleDamagesMoreTheCloserAndDestroysWhatItHolds) {
+  const Entity hole = env.BlackHole().setPosition(0, 0);
+  const Entity near = ship(1000, 0);
+  const Entity far = ship(0, 4000);
+  std::vector<std::pair<Entity, Entity>> destroyed;
+  near.onDestruction([&](Entity victim, Entity by) { destroyed.emplace_back(victim, by); });
+
+  host.tick(0.1);
+  const double near_damage = 1000.0 - near.getHull();
+  const double far_damage = 1000.0 - far.getHull();
+  EXPECT_GT(far_damage, 0.0);
+  EXPECT_GT(near_damage, far_damage);
+
+  run(30, 0.1);
+  ASSERT_TRUE(near.isValid());
+  EXPECT_EQ(near.getPosition(), (Vec2{0, 0}));
+  run(150, 0.1);
+  EXPECT_FALSE(near.isValid());
+  ASSERT_EQ(destroyed.size(), 1U);
+  EXPECT_EQ(destroyed[0], std::make_pair(near, hole));
+}
+
+}  // namespace
+}  // namespace tarnholm

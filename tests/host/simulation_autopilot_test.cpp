@@ -1,0 +1,169 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/simulation_fixture.h"
+#include "host/systems/piloting.h"
+
+namespace tarnholm {
+namespace {
+
+class Autopilot : public SimulationTest {
+ protected:
+  // A Diver Uvud ship, the CPU ships' enemy, that stands idle; `hull` hit points and no shields.
+  Entity enemy(double x, double y, double hull = 500) {
+    const Entity e = cpu("Adder MK5", x, y).setFaction("Diver Uvud").setShieldsMax({});
+    return e.setHullMax(hull).setHull(hull);
+  }
+  static Entity weaponsTarget(Entity ship) { return ship.get<WeaponsTarget>() ? ship.get<WeaponsTarget>()->entity : Entity(); }
+};
+
+TEST_F(Autopilot, FlyTowardsArrivesAndThenDefendsTheLocation) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderFlyTowards(0, 4000);  // due south: it turns first
+  host.tick(kFrame);
+  EXPECT_EQ(ship.getOrder(), "Fly towards");
+  ASSERT_TRUE(runUntil(120, [&] { return ship.getOrder() == "Defend Location"; }));
+  EXPECT_LE(distanceBetween(*ship.getPosition(), {0, 4000}), 500.0);
+  EXPECT_EQ(ship.getOrderTargetLocation(), (Vec2{0, 4000}));
+  runFor(30, 0.1);
+  EXPECT_LE(distanceBetween(*ship.getPosition(), {0, 4000}), 500.0);
+}
+
+TEST_F(Autopilot, FlyTowardsFightsAnEnemyOnTheWayThenGoesOn) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderFlyTowards(8000, 0);
+  const Entity foe = enemy(3000, 300, 10);
+  bool fought_on_the_way = false;
+  foe.onTakingDamage([&](Entity, Entity by) { fought_on_the_way = by == ship && ship.getOrder() == "Fly towards"; });
+  ASSERT_TRUE(runUntil(300, [&] { return !foe.isValid(); }, 0.1));
+  EXPECT_TRUE(fought_on_the_way);
+  EXPECT_TRUE(runUntil(200, [&] { return ship.getOrder() == "Defend Location"; }, 0.1));
+}
+
+TEST_F(Autopilot, BlindFlightIgnoresEnemiesAndEndsIdle) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderFlyTowardsBlind(6000, 0);
+  const Entity foe = enemy(3000, 300);
+  ASSERT_TRUE(runUntil(200, [&] { return ship.getOrder() == "Idle"; }, 0.1));
+  EXPECT_LE(distanceBetween(*ship.getPosition(), {6000, 0}), 500.0);
+  EXPECT_EQ(foe.getHull(), 500.0);
+}
+
+TEST_F(Autopilot, OrderWhoseTargetIsGoneTurnsIntoRoamingWhereTheShipIs) {
+  const std::vector<std::pair<std::string, std::function<void(Entity, Entity)>>> orders{
+      {"attack", [](Entity s, Entity t) { s.orderAttack(t); }},
+      {"defend target", [](Entity s, Entity t) { s.orderDefendTarget(t); }},
+      {"dock", [](Entity s, Entity t) { s.orderDock(t); }},
+      {"retreat", [](Entity s, Entity t) { s.orderRetreat(t); }},
+      {"formation", [](Entity s, Entity t) { s.orderFlyFormation(t, 400, 0); }},
+  };
+  for (const auto& [name, give] : orders) {
+    SCOPED_TRACE(name);
+    const Entity ship = cpu("Adder MK5", 1000, 2000);
+    const Entity target = env.SpaceStation().setTemplate("Small Station").setPosition(9000, 0);
+    give(ship, target);
+    host.tick(kFrame);
+    EXPECT_NE(ship.getOrder(), "Roaming");
+    target.destroy();
+    const Vec2 at = *ship.getPosition();
+    host.tick(kFrame);
+    EXPECT_EQ(ship.getOrder(), "Roaming");
+    EXPECT_EQ(ship.getOrderTargetLocation(), at);
+  }
+}
+
+TEST_F(Autopilot, FormationOffsetsAreInTheLeadersFrame) {
+  struct Case {
+    double leader_rotation;
+    Vec2 offset;
+    Vec2 expected;  // relative to the leader
+  };
+  // Off the right wing, off the tail: north-pointing (rotation -90) first, then east-pointing.
+  const Case cases[] = {
+      {-90, {400, 0}, {400, 0}},
+      {-90, {0, 400}, {0, 400}},
+      {0, {400, 0}, {0, 400}},
+      {0, {0, 400}, {-400, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.leader_rotation << " " << c.offset.x << "," << c.offset.y);
+    const Entity leader = cpu("Phobos T3", 20000, 0).setRotation(c.leader_rotation);
+    const Entity wingman = cpu("Adder MK5", 18000, -1500).orderFlyFormation(leader, c.offset.x, c.offset.y);
+    runFor(90, 0.1);
+    const Vec2 place{20000 + c.expected.x, c.expected.y};
+    EXPECT_LE(distanceBetween(*wingman.getPosition(), place), 150.0);
+    EXPECT_NEAR(wrapDegrees(*wingman.getRotation() - c.leader_rotation), 0.0, 1.0);
+    leader.destroy();
+    wingman.destroy();
+  }
+}
+
+TEST_F(Autopilot, WingmanKeepsUpWithAMovingLeader) {
+  const Entity leader = cpu("Phobos T3", 0, 0).orderFlyTowardsBlind(100000, 0);
+  const Entity wingman = cpu("Adder MK5", -2000, 1000).orderFlyFormation(leader, 0, 600);
+  runFor(150, 0.1);
+  const Vec2 lead = *leader.getPosition();
+  EXPECT_GT(lead.x, 5000.0);
+  EXPECT_LE(distanceBetween(*wingman.getPosition(), {lead.x - 600, lead.y}), 300.0);
+}
+
+TEST_F(Autopilot, RoamingHuntsTheNearestEnemyInSensorRange) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderRoaming();
+  cpu("Adder MK5", 0, 3000);  // a friend, nearer
+  const Entity far = enemy(-12000, 0);
+  const Entity near = enemy(8000, 0);
+  const Entity beyond = enemy(0, 40000);
+  host.tick(kFrame);
+  EXPECT_EQ(weaponsTarget(ship), near);
+  near.destroy();
+  host.tick(kFrame);
+  EXPECT_EQ(weaponsTarget(ship), far);
+  far.destroy();
+  host.tick(kFrame);
+  EXPECT_FALSE(weaponsTarget(ship).isValid());
+  EXPECT_TRUE(beyond.isValid());
+}
+
+TEST_F(Autopilot, StandGroundTurnsToFireWithoutMoving) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderStandGround();
+  const Entity foe = enemy(0, 700);
+  runFor(20, 0.1);
+  EXPECT_LE(distanceBetween(*ship.getPosition(), {0, 0}), 1.0);
+  EXPECT_NEAR(wrapDegrees(*ship.getRotation() - 90.0), 0.0, 1.0);
+  EXPECT_LT(foe.getHull(), 500.0);
+}
+
+TEST_F(Autopilot, FarDestinationIsJumpedWhenTheDriveIsChargedAndNothingJams) {
+  struct Case {
+    const char* name;
+    double destination;
+    double charge;
+    bool jammed;
+    bool jumps;
+  };
+  const Case cases[] = {
+      {"far and charged", 100000, 1000000, false, true},
+      {"within impulse reach", 9000, 1000000, false, false},
+      {"not charged", 100000, 0, false, false},
+      {"jammed", 100000, 1000000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Entity carrier = cpu("Jump Carrier", 0, 0).setJumpDriveCharge(c.charge).orderFlyTowards(c.destination, 0);
+    const Entity jammer = env.WarpJammer().setPosition(0, 3000);
+    if (!c.jammed) jammer.destroy();
+    runFor(12, 0.1);
+    const double x = carrier.getPosition()->x;
+    if (c.jumps) {
+      // The jump covers the distance seen when it started; the ship flew on during the delay.
+      EXPECT_GT(x, 100000.0);
+      EXPECT_LT(x, 101000.0);
+      EXPECT_LT(carrier.getJumpDriveCharge(), 1000000.0);
+    } else {
+      EXPECT_LT(x, 1000.0);
+    }
+    carrier.destroy();
+    if (jammer.isValid()) jammer.destroy();
+  }
+}
+
+}  // namespace
+}  // namespace tarnholm

@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+
+#include "host/simulation_fixture.h"
+
+namespace tarnholm {
+namespace {
+
+class Combat : public SimulationTest {
+ protected:
+  // A still target of the player ships' enemy faction with a big hull and no shields, at (x, y).
+  Entity target(double x, double y) {
+    return cpu("Phobos T3", x, y).setShieldsMax({}).setHullMax(1000).setHull(1000);
+  }
+  // A player ship at the origin pointing east with one beam: arc 30, range 1000, every 2 seconds.
+  Entity gunner() {
+    const Entity ship = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).setRotation(0);
+    ship.get<BeamWeapons>()->mounts.resize(1);
+    return ship.setBeamWeapon(0, 30, 0, 1000, 2, 5);
+  }
+};
+
+TEST_F(Combat, EnemiesFightUntilOneIsDestroyedWithItsCallbacks) {
+  const Entity red = cpu("Adder MK5", 0, 0).orderRoaming();
+  const Entity blue = cpu("Adder MK5", 3000, 0).setFaction("Diver Uvud").orderRoaming();
+  std::vector<std::pair<Entity, Entity>> destructions;
+  std::vector<Entity> destroyed;
+  for (const Entity ship : {red, blue}) {
+    ship.onDestruction([&](Entity self, Entity by) { destructions.emplace_back(self, by); });
+    ship.onDestroyed([&](Entity self) { destroyed.push_back(self); });
+  }
+  ASSERT_TRUE(runUntil(900, [&] { return !red.isValid() || !blue.isValid(); }, 0.1));
+  EXPECT_NE(red.isValid(), blue.isValid());
+  const Entity loser = red.isValid() ? blue : red;
+  const Entity winner = red.isValid() ? red : blue;
+  ASSERT_EQ(destructions.size(), 1U);
+  EXPECT_EQ(destructions[0], std::make_pair(loser, winner));
+  EXPECT_EQ(destroyed, std::vector<Entity>{loser});
+  // The winner, with nobody left to fight, stops aiming at the wreck.
+  host.tick(0.1);
+  EXPECT_FALSE(winner.get<WeaponsTarget>()->entity.isValid());
+}
+
+TEST_F(Combat, BeamFiresOncePerCycleOnlyWithinArcAndRange) {
+  struct Case {
+    const char* name;
+    Vec2 at;
+    int hits;
+  };
+  const Case cases[] = {
+      {"ahead in range", {900, 0}, 3},
+      {"at the arc's edge", {900, 220}, 3},
+      {"outside the arc", {900, 600}, 0},
+      {"astern", {-900, 0}, 0},
+      {"beyond range", {1500, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Entity ship = gunner();
+    const Entity enemy = target(c.at.x, c.at.y);
+    ship.commandSetTarget(enemy);
+    std::vector<Entity> instigators;
+    enemy.onTakingDamage([&](Entity, Entity by) { instigators.push_back(by); });
+    runFor(5);  // shots at 0, 2 and 4 seconds
+    EXPECT_EQ(instigators, std::vector<Entity>(static_cast<std::size_t>(c.hits), ship));
+    EXPECT_DOUBLE_EQ(enemy.getHull(), 1000.0 - 5.0 * c.hits);
+    ship.destroy();
+    enemy.destroy();
+  }
+}
+
+TEST_F(Combat, BeamHoldsFireAtFriendsAndItsDamageTypeCounts) {
+  const Entity ship = gunner();
+  const Entity friendly = target(900, 0).setFaction("Diver Uvud");
+  ship.commandSetTarget(friendly);
+  runFor(3);
+  EXPECT_EQ(friendly.getHull(), 1000.0);
+
+  // EMP damage stops at the shields.
+  const Entity enemy = target(900, 0).setShieldsMax({100});
+  ship.setBeamWeaponDamageType(0, "emp").commandSetTarget(enemy);
+  runFor(3);
+  EXPECT_EQ(enemy.getHull(), 1000.0);
+  EXPECT_EQ(enemy.getShieldLevel(0), 90.0);
+}
+
+TEST_F(Combat, HullDamageAlsoDamagesASystemWhenPerSystemDamageIsOn) {
+  for (const bool per_system : {true, false}) {
+    SCOPED_TRACE(per_system);
+    host.game().setPerSystemDamage(per_system);
+    const Entity ship = gunner();
+    ship.commandSetBeamSystemTarget("impulse");
+    const Entity enemy = target(900, 0);
+    ship.commandSetTarget(enemy);
+    host.tick(kFrame);
+    // 5 of 1000 hull points (less what auto-repair mended since).
+    EXPECT_NEAR(enemy.getSystemHealth("impulse"), per_system ? 0.995 : 1.0, 1e-3);
+    EXPECT_EQ(enemy.getSystemHealth("maneuver"), 1.0);
+    ship.destroy();
+    enemy.destroy();
+  }
+
+  // Unaimed hits take the target's systems in turn.
+  host.game().setPerSystemDamage(true);
+  const Entity ship = gunner();
+  const Entity enemy = target(900, 0).setHullMax(100).setHull(100);
+  ship.commandSetTarget(enemy);
+  runFor(3);  // two hits of 5 hull points
+  int damaged = 0;
+  for (const char* system : {"reactor", "beamweapons", "missilesystem", "maneuver", "impulse", "warp", "jumpdrive",
+                             "frontshield", "rearshield"}) {
+    if (enemy.hasSystem(system) && enemy.getSystemHealth(system) < 0.99) ++damaged;
+  }
+  EXPECT_EQ(damaged, 2);
+}
+
+TEST_F(Combat, CpuTubesLoadFromStorageAndMissilesHitAfterTheirFlight) {
+  const Entity ship = cpu("Phobos T3", 0, 0).orderStandGround();
+  ship.setWeaponTubeCount(1).setTubeLoadTime(0, 4).setWeaponStorage("Homing", 1).setWeaponStorage("HVLI", 0);
+  ship.get<BeamWeapons>()->mounts.clear();
+  const Entity enemy = target(2000, 0).setFaction("Diver Uvud");
+  runFor(3.9);
+  EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
+  EXPECT_EQ(ship.getWeaponStorage("Homing"), 0);
+  host.tick(0.2);  // loaded and fired: 2000 at 500 per second takes 4 seconds
+  EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
+  runFor(3.8);
+  EXPECT_EQ(enemy.getHull(), 1000.0);
+  runFor(0.4);
+  EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
+  // Nothing left to load.
+  runFor(20);
+  EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
+}
+
+TEST_F(Combat, CrewFiresALoadedTube) {
+  const Entity ship = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0);
+  const Entity enemy = target(1000, 0);
+  std::vector<Entity> instigators;
+  enemy.onTakingDamage([&](Entity, Entity by) { instigators.push_back(by); });
+  ship.commandFireTubeAtTarget(0, enemy);  // empty: nothing flies
+  host.tick(0.1);
+  ship.commandLoadTube(0, "Homing").commandFireTubeAtTarget(0, enemy);
+  ASSERT_EQ(ship.getWeaponTubeLoadType(0), "Homing");
+  host.tick(0.1);
+  EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
+  runFor(1.9, 0.1);  // 1000 at 500 per second
+  EXPECT_TRUE(instigators.empty());
+  runFor(0.2, 0.1);
+  EXPECT_EQ(instigators, std::vector<Entity>{ship});
+  EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
+}
+
+TEST_F(Combat, SystemsWithAutoRepairMendUpToTheirMaximum) {
+  const Entity ship = cpu("Adder MK5", 0, 0);
+  ship.setSystemHealth("impulse", 0.5).setSystemHealth("maneuver", 0.5).setSystemHealthMax("maneuver", 0.6);
+  ship.get<ImpulseEngine>()->system.auto_repair_per_second = 0.1;
+  ship.get<ManeuveringThrusters>()->system.auto_repair_per_second = 0.1;
+  runFor(2, 0.1);
+  EXPECT_NEAR(ship.getSystemHealth("impulse"), 0.7, 1e-9);
+  EXPECT_DOUBLE_EQ(ship.getSystemHealth("maneuver"), 0.6);
+}
+
+}  // namespace
+}  // namespace tarnholm

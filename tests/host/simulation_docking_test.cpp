@@ -1,0 +1,146 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/simulation_fixture.h"
+#include "host/systems/piloting.h"
+
+namespace tarnholm {
+namespace {
+
+class Docking : public SimulationTest {
+ protected:
+  Entity station(double x, double y) {
+    return env.SpaceStation().setTemplate("Small Station").setPosition(x, y).setRotation(0);
+  }
+};
+
+TEST(DockPlace, BayListsAgainstClassAndSubclass) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> internal, external;
+    std::string dock_class, subclass;
+    std::optional<DockPlace> expected;
+  };
+  const Case cases[] = {
+      {"inside by class", {"Starfighter"}, {"Starfighter", "Frigate"}, "Starfighter", "Gunship", DockPlace::Inside},
+      {"outside by class", {"Starfighter"}, {"Frigate"}, "Frigate", "Cruiser", DockPlace::Outside},
+      {"inside by subclass", {"Gunship"}, {}, "Starfighter", "Gunship", DockPlace::Inside},
+      {"class not listed", {"Starfighter"}, {"Frigate"}, "Dreadnought", "Assault", std::nullopt},
+      {"no class at all", {"Starfighter"}, {}, "", "", std::nullopt},
+      {"both lists empty take any class", {}, {}, "Dreadnought", "", DockPlace::Outside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DockingBay bay;
+    bay.internal_dock_classes = c.internal;
+    bay.external_dock_classes = c.external;
+    DockingPort port;
+    port.dock_class = c.dock_class;
+    port.dock_subclass = c.subclass;
+    EXPECT_EQ(dockPlaceFor(bay, port), c.expected);
+  }
+}
+
+TEST_F(Docking, OrderedShipDocksThenMovesWithItsCarrierInside) {
+  const Entity carrier = cpu("Jump Carrier", 0, 0);
+  const Entity fighter = cpu("Adder MK5", 3000, 2000).orderDock(carrier);
+  ASSERT_TRUE(runUntil(60, [&] { return fighter.getDockingState() == 1; }));
+  EXPECT_FALSE(fighter.isDocked(carrier));
+  EXPECT_FALSE(fighter.getDockedWith());
+  ASSERT_TRUE(runUntil(120, [&] { return fighter.getDockingState() == 2; }));
+  EXPECT_TRUE(fighter.isDocked(carrier));
+  EXPECT_EQ(fighter.getDockedWith(), carrier);
+  EXPECT_EQ(fighter.getOrder(), "Dock");
+
+  // The carrier's bay takes starfighters inside: the fighter rides at its centre.
+  carrier.orderFlyTowardsBlind(8000, 0);
+  runFor(30, 0.1);
+  EXPECT_GT(carrier.getPosition()->x, 300.0);
+  EXPECT_EQ(fighter.getPosition(), carrier.getPosition());
+  EXPECT_EQ(fighter.getVelocity(), carrier.getVelocity());
+
+  // A new order ends the stay.
+  fighter.orderDefendLocation(5000, 5000);
+  host.tick(kFrame);
+  EXPECT_EQ(fighter.getDockingState(), 0);
+  EXPECT_FALSE(fighter.getDockedWith());
+}
+
+TEST_F(Docking, ShipDockedAlongsideKeepsItsPlaceInTheCarriersFrame) {
+  const Entity base = station(0, 0);
+  const Entity ship = cpu("Phobos T3", 1500, 0).orderDock(base);
+  ASSERT_TRUE(runUntil(120, [&] { return ship.isDocked(base); }));
+  const Vec2 offset{ship.getPosition()->x, ship.getPosition()->y};
+  ASSERT_GT(offset.x, 0.0);
+  base.setPosition(10000, 0).setRotation(90);
+  host.tick(kFrame);
+  EXPECT_NEAR(ship.getPosition()->x, 10000 - offset.y, 1e-6);
+  EXPECT_NEAR(ship.getPosition()->y, offset.x, 1e-6);
+}
+
+TEST_F(Docking, CarrierThatDoesNotTakeTheClassIsWaitedAt) {
+  const Entity carrier = cpu("Jump Carrier", 0, 0);
+  const Entity dreadnought = cpu("Dreadnought", 6000, 0).setRotation(180).orderDock(carrier);
+  runFor(200, 0.1);
+  EXPECT_EQ(dreadnought.getDockingState(), 0);
+  EXPECT_LT(distanceBetween(dreadnought, carrier), 3000.0);
+}
+
+TEST_F(Docking, ShipWhoseCarrierIsGoneIsUndockedWhereItIs) {
+  const Entity carrier = env.PlayerSpaceship().setTemplate("Benedict").setPosition(500, 500);
+  const Entity fighter = env.PlayerSpaceship().setTemplate("MP52 Hornet").setPosition(500, 500).commandDock(carrier);
+  host.tick(kFrame);
+  ASSERT_TRUE(fighter.isDocked(carrier));
+  carrier.destroy();
+  host.tick(kFrame);
+  EXPECT_EQ(fighter.getDockingState(), 0);
+  EXPECT_EQ(fighter.getPosition(), (Vec2{500, 500}));
+}
+
+TEST_F(Docking, PlayerDocksOnlyWithinRangeAndUndocksOnRequest) {
+  const Entity base = station(0, 0);
+  const Entity player = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(6000, 0);
+  player.commandDock(base);
+  host.tick(kFrame);
+  EXPECT_EQ(player.getDockingState(), 0);
+
+  player.setPosition(1200, 0).commandDock(base);
+  host.tick(kFrame);
+  EXPECT_EQ(player.getDockingState(), 1);
+  ASSERT_TRUE(runUntil(60, [&] { return player.isDocked(base); }));
+
+  player.commandUndock();
+  host.tick(kFrame);
+  EXPECT_EQ(player.getDockingState(), 0);
+}
+
+TEST_F(Docking, DockedShipsGetWhatTheBayOffers) {
+  const Entity base = station(0, 0);
+  const Entity cpu_ship = cpu("Phobos T3", 0, 0).orderDock(base);
+  const Entity player = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).commandDock(base);
+  const auto drain = [&] {
+    cpu_ship.setHull(10).setWeaponStorage("Homing", 0);
+    player.setEnergyLevel(100).setScanProbeCount(0);
+  };
+  drain();
+  runFor(32, 0.1);
+  ASSERT_TRUE(cpu_ship.isDocked(base));
+  ASSERT_TRUE(player.isDocked(base));
+  EXPECT_GT(cpu_ship.getHull(), 10.0);
+  EXPECT_EQ(cpu_ship.getWeaponStorage("Homing"), 3);
+  EXPECT_GT(player.getEnergyLevel(), 100.0);
+  EXPECT_EQ(player.getScanProbeCount(), 6);
+
+  base.setRepairDocked(false).setRestocksMissilesDocked(false).setSharesEnergyWithDocked(false);
+  base.setRestocksScanProbes(false);
+  drain();
+  runFor(32, 0.1);
+  EXPECT_EQ(cpu_ship.getHull(), 10.0);
+  EXPECT_EQ(cpu_ship.getWeaponStorage("Homing"), 0);
+  EXPECT_EQ(player.getEnergyLevel(), 100.0);
+  EXPECT_EQ(player.getScanProbeCount(), 0);
+}
+
+}  // namespace
+}  // namespace tarnholm

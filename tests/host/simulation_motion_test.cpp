@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/simulation_fixture.h"
+
+namespace tarnholm {
+namespace {
+
+class Motion : public SimulationTest {
+ protected:
+  // A player ship pointing east with round figures: 100 forward, 50 reverse, 20 per second
+  // squared, 10 degrees per second, warp 1000 per level, a jump drive of 5000 to 50000.
+  Entity ship() {
+    const Entity e = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).setRotation(0);
+    e.setImpulseMaxSpeed(100, 50).setAcceleration(20).setRotationMaxSpeed(10);
+    return e.setWarpDrive(true).setWarpSpeed(1000).setJumpDrive(true).setJumpDriveRange(5000, 50000);
+  }
+};
+
+TEST_F(Motion, ImpulseFollowsTheAccelerationAndTheHelmTurnsAtItsRate) {
+  const Entity e = ship().commandImpulse(1).commandTargetRotation(90);
+  runFor(1);
+  EXPECT_NEAR(*e.getRotation(), 10.0, 1e-9);
+  EXPECT_NEAR(*e.getAngularVelocity(), 10.0, 1e-6);
+  const Vec2 v = *e.getVelocity();
+  EXPECT_NEAR(std::hypot(v.x, v.y), 20.0, 1e-6);
+  runFor(10);
+  EXPECT_NEAR(*e.getRotation(), 90.0, 1e-9);
+  EXPECT_NEAR(e.getVelocity()->y, 100.0, 1e-6);
+  EXPECT_NEAR(e.getVelocity()->x, 0.0, 1e-6);
+
+  e.commandImpulse(-1);
+  runFor(10);
+  EXPECT_NEAR(e.getVelocity()->y, -50.0, 1e-6);
+}
+
+TEST_F(Motion, DamagedEngineGivesLessSpeedAndADisabledOneNone) {
+  for (const double health : {0.5, -0.2}) {
+    SCOPED_TRACE(health);
+    const Entity e = ship().setSystemHealth("impulse", health).commandImpulse(1);
+    runFor(10);
+    EXPECT_NEAR(e.getVelocity()->x, 100.0 * std::max(health, 0.0), 1e-6);
+    e.destroy();
+  }
+}
+
+TEST_F(Motion, PausedTickMovesNothing) {
+  const Entity player = ship().commandImpulse(1).commandTargetRotation(45);
+  const Entity cpu_ship = cpu("Adder MK5", 5000, 0).orderFlyTowards(20000, 20000);
+  runFor(2);
+  const Vec2 player_at = *player.getPosition();
+  const Vec2 cpu_at = *cpu_ship.getPosition();
+  const double rotation = *player.getRotation();
+  for (int i = 0; i < 100; ++i) host.tick(0);
+  EXPECT_EQ(player.getPosition(), player_at);
+  EXPECT_EQ(cpu_ship.getPosition(), cpu_at);
+  EXPECT_EQ(player.getRotation(), rotation);
+  host.tick(kFrame);
+  EXPECT_NE(player.getPosition(), player_at);
+}
+
+TEST_F(Motion, WarpAddsSpeedUnlessJammed) {
+  const Entity e = ship().commandWarp(2);
+  runFor(5);
+  EXPECT_NEAR(e.getVelocity()->x, 2000.0, 1e-6);
+
+  const Entity jammer = env.WarpJammer().setPosition(e.getPosition()->x + 12000, 0);
+  runFor(5);  // flies into the jammer's range, and the warp falls away there
+  EXPECT_NEAR(e.getVelocity()->x, 0.0, 1e-6);
+  EXPECT_LE(distanceBetween(e, jammer), 7000.0);
+}
+
+TEST_F(Motion, JumpTakesPlaceAfterTheDelayAndUsesTheCharge) {
+  struct Case {
+    const char* name;
+    double charge;
+    bool jammed;
+    bool jumps;
+  };
+  const Case cases[] = {
+      {"charged", 50000, false, true},
+      {"not fully charged", 49000, false, false},
+      {"jammed", 50000, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Entity e = ship().setJumpDriveCharge(c.charge).commandJump(20000);
+    const Entity jammer = env.WarpJammer().setPosition(0, c.jammed ? 3000 : 100000);
+    host.tick(kFrame);
+    EXPECT_EQ(e.getJumpDelay() > 9.9, c.jumps);
+    runFor(9.9);
+    EXPECT_LT(e.getPosition()->x, 1.0);
+    runFor(0.2);
+    EXPECT_NEAR(e.getPosition()->x, c.jumps ? 20000.0 : 0.0, 1e-6);
+    if (c.jumps) {
+      EXPECT_NEAR(e.getJumpDriveCharge(), 30000.0, 100.0);
+    }
+    e.destroy();
+    jammer.destroy();
+  }
+}
+
+TEST_F(Motion, AbortedJumpDoesNotHappen) {
+  const Entity e = ship().setJumpDriveCharge(50000).commandJump(20000);
+  runFor(5);
+  e.commandAbortJump();
+  runFor(10);
+  EXPECT_EQ(e.getPosition(), (Vec2{0, 0}));
+  EXPECT_EQ(e.getJumpDelay(), 0.0);
+  EXPECT_EQ(e.getJumpDriveCharge(), 50000.0);
+}
+
+TEST_F(Motion, ShipsGoOnFromWhereAScriptPutsThem) {
+  const Entity e = ship().commandImpulse(1);
+  runFor(10);
+  e.setPosition(-7000, 3000);
+  host.tick(kFrame);
+  EXPECT_NEAR(e.getPosition()->x, -7000 + 100.0 * kFrame, 1e-6);
+  EXPECT_EQ(host.getObjectsInRadius(-7000, 3000, 10), std::vector<Entity>{e});
+}
+
+}  // namespace
+}  // namespace tarnholm

@@ -1,0 +1,38 @@
+#include "host/storage_record.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tarnholm {
+namespace {
+
+TEST(StorageRecord, PrintsAsJson) {
+  const struct {
+    StorageRecord record;
+    const char* json;
+  } cases[] = {
+      {StorageRecord(), "null"},
+      {StorageRecord(true), "true"},
+      {StorageRecord(12), "12"},
+      {StorageRecord(-0.25), "-0.25"},
+      {StorageRecord(std::numeric_limits<double>::quiet_NaN()), "null"},
+      {StorageRecord(std::numeric_limits<double>::infinity()), "null"},
+      {StorageRecord("say \"hi\"\\\n\t\x01"), "\"say \\\"hi\\\"\\\\\\n\\t\\u0001\""},
+      {StorageRecord(StorageRecord::List{1, "two", StorageRecord()}), "[1,\"two\",null]"},
+      {StorageRecord(StorageRecord::List{}), "[]"},
+      {StorageRecord(StorageRecord::Fields{}), "{}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.record.toJson(), c.json);
+}
+
+TEST(StorageRecord, FieldsKeepTheOrderFirstSet) {
+  StorageRecord human;
+  human.set("score", 10).set("ships", StorageRecord().set("Hawk", "alive"));
+  StorageRecord stats("not yet a record");
+  stats.set("zeta", 1).set("human", human).set("alpha", false).set("zeta", 2);
+  EXPECT_EQ(stats.toJson(), "{\"zeta\":2,\"human\":{\"score\":10,\"ships\":{\"Hawk\":\"alive\"}},\"alpha\":false}");
+}
+
+}  // namespace
+}  // namespace tarnholm
