@@ -22,7 +22,8 @@ struct Fleet {
     std::vector<Entity> ships;
     for (std::int64_t i = 0; i < count; ++i) {
       const Entity ship = env.CpuShip().setTemplate(templates[i % 4]);
-      ship.setPosition(env.random(-kHalfSpan, kHalfSpan), env.random(-kHalfSpan, kHalfSpan));
+      const Vec2 at = somewhere();
+      ship.setPosition(at.x, at.y);
       if (i % 2 == 1) ship.setFaction("Diver Uvud");
       ships.push_back(ship);
     }
@@ -32,15 +33,23 @@ struct Fleet {
         case 0:
           ship.orderRoaming();
           break;
-        case 1:
-          ship.orderFlyTowards(env.random(-kHalfSpan, kHalfSpan), env.random(-kHalfSpan, kHalfSpan));
+        case 1: {
+          const Vec2 to = somewhere();
+          ship.orderFlyTowards(to.x, to.y);
           break;
+        }
         default:
           ship.orderAttack(ships[(i + 1) % ships.size()]);  // the next ship is of the other side
           break;
       }
     }
   }
+  // The two draws in sequence, so that every compiler builds the same world.
+  Vec2 somewhere() {
+    const double x = env.random(-kHalfSpan, kHalfSpan);
+    return {x, env.random(-kHalfSpan, kHalfSpan)};
+  }
+
   Host host;
   Environment env{host};
 };

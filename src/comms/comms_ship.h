@@ -18,12 +18,15 @@ class CommsShip : public CommsScript {
   /// Gives the ship a record with a random `friendlyness` when it lacks one, then answers with the
   /// dialogue for the player ship's standing; false when the hail is refused.
   bool commsShipMainMenu(Entity player, Entity ship);
+  /// Orders (defend a waypoint, assist, dock at a station near) and the status report.
   bool commsShipFriendly(Entity player, Entity ship);
-  /// False (no message) when the ship has no patience left for the player ship.
+  /// A taunt by faction; false (no message) when the ship has no patience left for the player ship.
   bool commsShipEnemy(Entity player, Entity ship);
+  /// A brush-off without replies.
   bool commsShipNeutral(Entity player, Entity ship);
   /// Hull, shields and missiles, one line each.
   std::string getStatusReport(Entity ship) const;
+  /// "WP 2" for the waypoint the crew sees as 2.
   std::string formatWaypoint(int id) const;
 
  private:

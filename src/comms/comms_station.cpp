@@ -51,8 +51,8 @@ CommsData stationDefaults(Environment& env) {
   d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
   d.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
   d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  d.service_cost = {{"supplydrop", 100},          {"reinforcements", 150},       {"phobos_reinforcement", 300},
-                    {"amk3_reinforcement", 100},  {"hornet_reinforcement", 100}, {"amk8_reinforcement", 200}};
+  d.service_cost = {{"supplydrop", 100},         {"reinforcements", 150},       {"phobos_reinforcement", 300},
+                    {"amk3_reinforcement", 100}, {"hornet_reinforcement", 100}, {"amk8_reinforcement", 200}};
   d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
   d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
   return d;
@@ -96,8 +96,8 @@ bool CommsStation::commsStationMainMenu(Entity ship, Entity station) {
 void CommsStation::commsStationDocked(Entity ship, Entity station) {
   const std::string callsign = station.getCallSign();
   if (ship.isFriendly(station)) {
-    setCommsMessage(format(_("station-comms", "Good day, officer! Welcome to %s.\nWhat can we do for you today?"),
-                           callsign));
+    setCommsMessage(
+        format(_("station-comms", "Good day, officer! Welcome to %s.\nWhat can we do for you today?"), callsign));
   } else {
     setCommsMessage(format(_("station-comms", "Welcome to our lovely station %s."), callsign));
   }
@@ -148,13 +148,13 @@ void CommsStation::handleWeaponRestock(Entity ship, Entity station, std::string_
 void CommsStation::commsStationUndocked(Entity ship, Entity station) {
   const std::string callsign = station.getCallSign();
   if (ship.isFriendly(station)) {
-    setCommsMessage(format(
-        _("station-comms", "This is %s. Good day, officer.\nIf you need supplies, please dock with us first."),
-        callsign));
+    setCommsMessage(
+        format(_("station-comms", "This is %s. Good day, officer.\nIf you need supplies, please dock with us first."),
+               callsign));
   } else {
-    setCommsMessage(format(
-        _("station-comms", "This is %s. Greetings.\nIf you want to do business, please dock with us first."),
-        callsign));
+    setCommsMessage(
+        format(_("station-comms", "This is %s. Greetings.\nIf you want to do business, please dock with us first."),
+               callsign));
   }
   const CommsData& data = recordOf(station);
   if (isAllowedTo(ship, station, entry(data.services, "supplydrop"))) {
@@ -202,10 +202,9 @@ void CommsStation::commsStationSupplyDrop(Entity ship, Entity) {
 void CommsStation::commsStationReinforcements(Entity ship, Entity station) {
   setCommsMessage(_("stationAssist-comms", "What kind of reinforcement ship would you like?"));
   for (const ReinforcementOffer& offer : kReinforcementOffers) {
-    addCommsReply(format(_("stationAssist-comms", offer.caption), getServiceCost(ship, station, offer.service)),
-                  [this, service = offer.service](Entity s, Entity t) {
-                    commsStationSpecificReinforcement(s, t, service);
-                  });
+    addCommsReply(
+        format(_("stationAssist-comms", offer.caption), getServiceCost(ship, station, offer.service)),
+        [this, service = offer.service](Entity s, Entity t) { commsStationSpecificReinforcement(s, t, service); });
   }
   addBackReply();
 }

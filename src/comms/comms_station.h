@@ -19,11 +19,17 @@ class CommsStation : public CommsScript {
   /// Fills the station's record, then opens the docked or undocked menu; false when the hail is
   /// refused (no message set).
   bool commsStationMainMenu(Entity ship, Entity station);
+  /// The greeting and one restock reply per missile type the ship can carry.
   void commsStationDocked(Entity ship, Entity station);
+  /// Fills the ship's stock of `weapon` as far as its standing allows, all or nothing.
   void handleWeaponRestock(Entity ship, Entity station, std::string_view weapon);
+  /// The greeting and the services the ship's standing allows.
   void commsStationUndocked(Entity ship, Entity station);
+  /// Offers the ship's waypoints; the chosen one gets a supply ship once paid for.
   void commsStationSupplyDrop(Entity ship, Entity station);
+  /// The five kinds of reinforcement ship with their prices.
   void commsStationReinforcements(Entity ship, Entity station);
+  /// Offers the waypoints; the chosen one gets a ship of the kind under `service` once paid for.
   void commsStationSpecificReinforcement(Entity ship, Entity station, std::string_view service);
 
   /// "friend": only for friendly ships; "neutral": for all but enemies; anything else: nobody.
@@ -34,6 +40,7 @@ class CommsStation : public CommsScript {
   int getWeaponCost(Entity ship, Entity station, std::string_view weapon) const;
   /// Rounded up; the same for every standing.
   int getServiceCost(Entity ship, Entity station, std::string_view service) const;
+  /// "WP 2" for the waypoint the crew sees as 2.
   std::string formatWaypoint(int id) const;
 
  private:

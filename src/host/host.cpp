@@ -26,7 +26,7 @@ Host::Host(HostOptions options)
     : store_(*this),
       rng_(options.seed),
       script_rng_(options.seed ^ kScriptRngSalt),
-      storage_(options.storage_path.empty() ? defaultStoragePath() : std::move(options.storage_path)) {
+      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {
   // Give every named component its id up front, so by-name lookups never depend on use order.
   forEachComponentType([]<class T>() { componentId<T>(); });
   registerStandardScripts(scripts_);

@@ -40,8 +40,9 @@ struct HostOptions {
   std::uint64_t seed = 1;
   /// Run the stock data definitions at start; tests that build their own registries turn it off.
   bool stock_data = true;
-  /// The script storage database file; empty: `defaultStoragePath()`. ":memory:" keeps nothing.
-  std::string storage_path{};
+  /// The script storage database file, read when the host is made; empty: `defaultStoragePath()`.
+  /// ":memory:" keeps nothing.
+  std::string_view storage_path{};
 };
 
 /// The headless host: the entity store, the registries every environment sees, the clock, the two

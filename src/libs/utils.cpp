@@ -59,9 +59,11 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
-double wrapDegrees(double angle) {
-  const double wrapped = std::fmod(angle, 360.0);
-  return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+double fromZeroTo360(double angle) {
+  double wrapped = std::fmod(angle, 360.0);
+  if (wrapped < 0.0) wrapped += 360.0;
+  // A tiny negative angle rounds up to 360 above.
+  return wrapped < 360.0 ? wrapped : 0.0;
 }
 
 }  // namespace
@@ -96,13 +98,13 @@ double angleRotation(Entity a, Entity b) {
 }
 
 double angleRotation(double x1, double y1, double x2, double y2) {
-  return wrapDegrees(std::atan2(y2 - y1, x2 - x1) * kDegrees);
+  return fromZeroTo360(std::atan2(y2 - y1, x2 - x1) * kDegrees);
 }
 
-double angleHeading(Entity a, Entity b) { return wrapDegrees(angleRotation(a, b) + 90.0); }
+double angleHeading(Entity a, Entity b) { return fromZeroTo360(angleRotation(a, b) + 90.0); }
 
 double angleHeading(double x1, double y1, double x2, double y2) {
-  return wrapDegrees(angleRotation(x1, y1, x2, y2) + 90.0);
+  return fromZeroTo360(angleRotation(x1, y1, x2, y2) + 90.0);
 }
 
 // ---- kinds ------------------------------------------------------------------------------------
@@ -156,8 +158,8 @@ bool isObjectType(Entity obj, std::string_view kind) {
 
 // ---- placing objects --------------------------------------------------------------------------
 
-void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max,
-                            double x, double y) {
+void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max, double x,
+                            double y) {
   for (int i = 0; i < count; ++i) {
     const double angle = env.random(0, 360);
     const double dist = env.random(min, max);
@@ -185,8 +187,8 @@ void createObjectsOnLine(Environment& env, double x1, double y1, double x2, doub
   }
 }
 
-void placeRandomObjects(Environment& env, const ObjectFactory& kind, int count, double threshold, double x,
-                        double y, double w, double h) {
+void placeRandomObjects(Environment& env, const ObjectFactory& kind, int count, double threshold, double x, double y,
+                        double w, double h) {
   constexpr double kUnit = 10000.0;
   // Noise cells a quarter unit wide: even a field of one unit holds several clumps.
   constexpr double kCellsPerUnit = 4.0;

@@ -51,8 +51,8 @@ bool isObjectType(Entity obj, std::string_view kind);
 
 /// Makes `count` objects, each at a random angle and a random distance from `min` to `max`
 /// around (x, y).
-void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max,
-                            double x, double y);
+void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max, double x,
+                            double y);
 
 /// Objects every `spacing` along the line from (x1, y1) to (x2, y2), both ends included, in
 /// `rows` rows `spacing` apart centred on the line. Each is made when a draw from 0 to 100 falls
@@ -64,8 +64,8 @@ void createObjectsOnLine(Environment& env, double x1, double y1, double x2, doub
 /// A field of `count` objects in the `w` by `h` rectangle (units of 10,000) centred on (x, y),
 /// clustered where the gradient noise is above `threshold` (-1 to 1; 0.3 gives distinct clumps).
 /// Each object takes the first of up to 50 random spots above it, else the best of them.
-void placeRandomObjects(Environment& env, const ObjectFactory& kind, int count, double threshold, double x,
-                        double y, double w, double h);
+void placeRandomObjects(Environment& env, const ObjectFactory& kind, int count, double threshold, double x, double y,
+                        double w, double h);
 
 /// "M:SS", or "H:MM:SS" from one hour; seconds rounded down, negative durations as 0.
 std::string formatTime(double seconds);

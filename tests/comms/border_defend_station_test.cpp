@@ -59,7 +59,6 @@ struct DefenceWorld : testing_world::World {
   Entity home;
 };
 
-
 TEST(BorderDefendStation, LaunchMakesADefenderAtTheStation) {
   DefenceWorld w;
   w.launch();
@@ -153,8 +152,8 @@ TEST(BorderDefendStation, WhatCountsAsHealthyAndFull) {
       {"hull", [](Entity s) { s.setHull(69); }, true},
       {"impulse", [](Entity s) { s.setSystemHealth("impulse", 0.5); }, true},
       {"rear shield", [](Entity s) { s.setSystemHealth("rearshield", 0.5); }, true},
-      {"lowered ceiling reached", [](Entity s) { s.setSystemHealthMax("reactor", 0.8).setSystemHealth("reactor", 0.8); },
-       false},
+      {"lowered ceiling reached",
+       [](Entity s) { s.setSystemHealthMax("reactor", 0.8).setSystemHealth("reactor", 0.8); }, false},
       {"beams", [](Entity s) { s.setSystemHealth("beamweapons", 0.5); }, true},
       {"beams when beam 0 has no range",
        [](Entity s) { s.setBeamWeapon(0, 90, -15, 0, 8, 6).setSystemHealth("beamweapons", 0.5); }, false},

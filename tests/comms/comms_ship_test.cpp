@@ -37,15 +37,16 @@ TEST_F(CommsShip, NewShipGetsARandomFriendlyness) {
 TEST_F(CommsShip, FriendlyMenuListsOrdersAndNearbyStationsItMayDockAt) {
   const Entity ship = withFriendlyness(cpuShip("Diver Uvud", "Adder MK5", 10000, 0), 10);
   const Entity near_friend = station("Diver Uvud", 13000, 0);
-  station("Ghosts", 10000, 4000);     // hostile to the ship, near
-  station("Diver Uvud", 16000, 0);    // friendly, too far
+  station("Ghosts", 10000, 4000);   // hostile to the ship, near
+  station("Diver Uvud", 16000, 0);  // friendly, too far
   const Entity near_neutral = station("Independent", 10000, -4900);
   const Entity player = playerShip("Diver Uvud");
 
   ASSERT_TRUE(host.comms().hail(player, ship));
   EXPECT_EQ(message(player), "What do you want?");
-  EXPECT_EQ(replies(player), (Replies{"Defend a waypoint", "Assist me", "Report status",
-                                      "Dock at " + near_friend.getCallSign(), "Dock at " + near_neutral.getCallSign()}));
+  EXPECT_EQ(replies(player),
+            (Replies{"Defend a waypoint", "Assist me", "Report status", "Dock at " + near_friend.getCallSign(),
+                     "Dock at " + near_neutral.getCallSign()}));
 
   choose(player, "Dock at " + near_neutral.getCallSign());
   EXPECT_EQ(message(player), "Docking at " + near_neutral.getCallSign() + ".");
@@ -207,9 +208,11 @@ TEST_F(CommsShip, NeutralAndUnidentifiedShipsAnswerBriefly) {
     const char* message;
   };
   const Case cases[] = {
-      {"neutral, willing", "Independent", 51, "Sorry, we have no time to chat with you.\n\nWe are on an important mission."},
+      {"neutral, willing", "Independent", 51,
+       "Sorry, we have no time to chat with you.\n\nWe are on an important mission."},
       {"neutral, unwilling", "Independent", 50, "We have nothing for you.\n\nGood day."},
-      {"unidentified enemy", "Radadir", 90, "Sorry, we have no time to chat with you.\n\nWe are on an important mission."},
+      {"unidentified enemy", "Radadir", 90,
+       "Sorry, we have no time to chat with you.\n\nWe are on an important mission."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include "comms/dialogue_world.h"
 #include "libs/comms_data.h"
+#include "libs/utils.h"
 
 namespace tarnholm {
 namespace {
@@ -59,12 +60,12 @@ TEST_F(CommsStation, FriendlyShipSeesEveryTypeItCarriesAtTheFriendlyPrice) {
   dock(ship, station);
 
   ASSERT_TRUE(host.comms().hail(ship, station));
-  EXPECT_EQ(message(ship), "Good day, officer! Welcome to " + station.getCallSign() +
-                               ".\nWhat can we do for you today?");
-  EXPECT_EQ(replies(ship), (Replies{"Do you have spare homing missiles for us? (2 rep each)",
-                                    "Can you supply us with some nukes? (15 rep each)",
-                                    "Please re-stock our EMP missiles. (10 rep each)",
-                                    "Can you restock us with HVLI? (2 rep each)"}));
+  EXPECT_EQ(message(ship),
+            "Good day, officer! Welcome to " + station.getCallSign() + ".\nWhat can we do for you today?");
+  EXPECT_EQ(replies(ship),
+            (Replies{"Do you have spare homing missiles for us? (2 rep each)",
+                     "Can you supply us with some nukes? (15 rep each)",
+                     "Please re-stock our EMP missiles. (10 rep each)", "Can you restock us with HVLI? (2 rep each)"}));
 
   const CommsData& data = *station.get<CommsData>();
   ASSERT_TRUE(data.friendlyness);
@@ -78,38 +79,50 @@ TEST_F(CommsStation, FriendlyShipSeesEveryTypeItCarriesAtTheFriendlyPrice) {
 TEST_F(CommsStation, RestockAnswers) {
   struct Case {
     const char* name;
-    const char* station_faction;
-    std::function<void(Entity ship, Entity station)> prepare;
+    const char* station_faction = "Diver Uvud";
+    std::function<void(Entity ship, Entity station)> prepare{};
     const char* reply;
     const char* answer;
-    Replies replies_after;
-    int homing_after, nukes_after;
-    double reputation_after;
+    Replies replies_after{};
+    int homing_after = 3;
+    int nukes_after = 0;
+    double reputation_after = 100;
   };
+  // The ship holds 3 of 8 Homing and none of 2 Nukes, with 100 reputation.
   const Case cases[] = {
-      {"neutral asks for nukes", "Independent", {}, "Can you supply us with some nukes? (38 rep each)",
-       "We do not deal in weapons of mass destruction.", {}, 3, 0, 100},
-      {"neutral asks for EMP", "Independent", {}, "Please re-stock our EMP missiles. (25 rep each)",
-       "We do not deal in weapons of mass disruption.", {}, 3, 0, 100},
-      {"the station sells no homing",
-       "Diver Uvud",
-       [](Entity, Entity st) { st.getOrCreate<CommsData>()->weapons["Homing"] = "none"; },
-       "Do you have spare homing missiles for us? (2 rep each)",
-       "We do not deal in those weapons.",
-       {},
-       3,
-       0,
-       100},
-      {"nukes already full", "Diver Uvud", [](Entity s, Entity) { s.setWeaponStorage("Nuke", 2); },
-       "Can you supply us with some nukes? (15 rep each)", "All nukes are charged and primed for destruction.",
-       Replies{"Back"}, 3, 2, 100},
-      {"friendly fills up", "Diver Uvud", {}, "Do you have spare homing missiles for us? (2 rep each)",
-       "You are fully loaded and ready to explode things.", Replies{"Back"}, 8, 0, 90},
-      {"short of the whole refill", "Diver Uvud", [](Entity s, Entity) { s.setReputationPoints(9); },
-       "Do you have spare homing missiles for us? (2 rep each)", "Not enough reputation.", {}, 3, 0, 9},
-      {"undocked while the menu was open", "Diver Uvud", [](Entity s, Entity) { undock(s); },
-       "Do you have spare homing missiles for us? (2 rep each)", "You need to stay docked for that action.", {}, 3,
-       0, 100},
+      {.name = "neutral asks for nukes",
+       .station_faction = "Independent",
+       .reply = "Can you supply us with some nukes? (38 rep each)",
+       .answer = "We do not deal in weapons of mass destruction."},
+      {.name = "neutral asks for EMP",
+       .station_faction = "Independent",
+       .reply = "Please re-stock our EMP missiles. (25 rep each)",
+       .answer = "We do not deal in weapons of mass disruption."},
+      {.name = "the station sells no homing",
+       .prepare = [](Entity, Entity st) { st.getOrCreate<CommsData>()->weapons["Homing"] = "none"; },
+       .reply = "Do you have spare homing missiles for us? (2 rep each)",
+       .answer = "We do not deal in those weapons."},
+      {.name = "nukes already full",
+       .prepare = [](Entity s, Entity) { s.setWeaponStorage("Nuke", 2); },
+       .reply = "Can you supply us with some nukes? (15 rep each)",
+       .answer = "All nukes are charged and primed for destruction.",
+       .replies_after = {"Back"},
+       .nukes_after = 2},
+      {.name = "friendly fills up",
+       .reply = "Do you have spare homing missiles for us? (2 rep each)",
+       .answer = "You are fully loaded and ready to explode things.",
+       .replies_after = {"Back"},
+       .homing_after = 8,
+       .reputation_after = 90},
+      {.name = "short of the whole refill",
+       .prepare = [](Entity s, Entity) { s.setReputationPoints(9); },
+       .reply = "Do you have spare homing missiles for us? (2 rep each)",
+       .answer = "Not enough reputation.",
+       .reputation_after = 9},
+      {.name = "undocked while the menu was open",
+       .prepare = [](Entity s, Entity) { undock(s); },
+       .reply = "Do you have spare homing missiles for us? (2 rep each)",
+       .answer = "You need to stay docked for that action."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,13 +174,21 @@ TEST_F(CommsStation, UndockedMenuOffersWhatTheStandingAllows) {
     Replies replies;
   };
   const Case cases[] = {
-      {"friend", "Diver Uvud", false,
+      {"friend",
+       "Diver Uvud",
+       false,
        "This is %s. Good day, officer.\nIf you need supplies, please dock with us first.",
        {"Can you send a supply drop? (100 rep)", "Please send reinforcements! (150 rep)"}},
-      {"neutral", "Independent", false, "This is %s. Greetings.\nIf you want to do business, please dock with us first.",
+      {"neutral",
+       "Independent",
+       false,
+       "This is %s. Greetings.\nIf you want to do business, please dock with us first.",
        {}},
-      {"friend at a supply station", "Diver Uvud", true,
-       "This is %s. Good day, officer.\nIf you need supplies, please dock with us first.", {}},
+      {"friend at a supply station",
+       "Diver Uvud",
+       true,
+       "This is %s. Good day, officer.\nIf you need supplies, please dock with us first.",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,6 +304,9 @@ TEST_F(CommsStation, ReinforcementIsSentToDefendTheWaypoint) {
   EXPECT_TRUE(reinforcement.isFullyScannedBy(ship));
   EXPECT_EQ(reinforcement.getOrder(), "Defend Location");
   EXPECT_EQ(reinforcement.getOrderTargetLocation(), (Vec2{-7000, 2000}));
+  for (int i = 0; i < 1200 && distance(reinforcement, -7000, 2000) > 1000; ++i) host.tick(0.5);
+  EXPECT_LE(distance(reinforcement, -7000, 2000), 1000);
+  EXPECT_EQ(reinforcement.getOrder(), "Defend Location");
 
   // Another Phobos is beyond the 50 left.
   const auto before = cpuShips().size();

@@ -15,7 +15,9 @@ class Autopilot : public SimulationTest {
     const Entity e = cpu("Adder MK5", x, y).setFaction("Diver Uvud").setShieldsMax({});
     return e.setHullMax(hull).setHull(hull);
   }
-  static Entity weaponsTarget(Entity ship) { return ship.get<WeaponsTarget>() ? ship.get<WeaponsTarget>()->entity : Entity(); }
+  static Entity weaponsTarget(Entity ship) {
+    return ship.get<WeaponsTarget>() ? ship.get<WeaponsTarget>()->entity : Entity();
+  }
 };
 
 TEST_F(Autopilot, FlyTowardsArrivesAndThenDefendsTheLocation) {
@@ -34,15 +36,18 @@ TEST_F(Autopilot, FlyTowardsFightsAnEnemyOnTheWayThenGoesOn) {
   const Entity foe = enemy(3000, 300, 10);
   bool fought_on_the_way = false;
   foe.onTakingDamage([&](Entity, Entity by) { fought_on_the_way = by == ship && ship.getOrder() == "Fly towards"; });
-  ASSERT_TRUE(runUntil(300, [&] { return !foe.isValid(); }, 0.1));
+  ASSERT_TRUE(runUntil(
+      300, [&] { return !foe.isValid(); }, 0.1));
   EXPECT_TRUE(fought_on_the_way);
-  EXPECT_TRUE(runUntil(200, [&] { return ship.getOrder() == "Defend Location"; }, 0.1));
+  EXPECT_TRUE(runUntil(
+      200, [&] { return ship.getOrder() == "Defend Location"; }, 0.1));
 }
 
 TEST_F(Autopilot, BlindFlightIgnoresEnemiesAndEndsIdle) {
   const Entity ship = cpu("Adder MK5", 0, 0).orderFlyTowardsBlind(6000, 0);
   const Entity foe = enemy(3000, 300);
-  ASSERT_TRUE(runUntil(200, [&] { return ship.getOrder() == "Idle"; }, 0.1));
+  ASSERT_TRUE(runUntil(
+      200, [&] { return ship.getOrder() == "Idle"; }, 0.1));
   EXPECT_LE(distanceBetween(*ship.getPosition(), {6000, 0}), 500.0);
   EXPECT_EQ(foe.getHull(), 500.0);
 }

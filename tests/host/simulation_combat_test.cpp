@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,7 @@ namespace {
 class Combat : public SimulationTest {
  protected:
   // A still target of the player ships' enemy faction with a big hull and no shields, at (x, y).
-  Entity target(double x, double y) {
-    return cpu("Phobos T3", x, y).setShieldsMax({}).setHullMax(1000).setHull(1000);
-  }
+  Entity target(double x, double y) { return cpu("Phobos T3", x, y).setShieldsMax({}).setHullMax(1000).setHull(1000); }
   // A player ship at the origin pointing east with one beam: arc 30, range 1000, every 2 seconds.
   Entity gunner() {
     const Entity ship = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).setRotation(0);
@@ -29,7 +28,8 @@ TEST_F(Combat, EnemiesFightUntilOneIsDestroyedWithItsCallbacks) {
     ship.onDestruction([&](Entity self, Entity by) { destructions.emplace_back(self, by); });
     ship.onDestroyed([&](Entity self) { destroyed.push_back(self); });
   }
-  ASSERT_TRUE(runUntil(900, [&] { return !red.isValid() || !blue.isValid(); }, 0.1));
+  ASSERT_TRUE(runUntil(
+      900, [&] { return !red.isValid() || !blue.isValid(); }, 0.1));
   EXPECT_NE(red.isValid(), blue.isValid());
   const Entity loser = red.isValid() ? blue : red;
   const Entity winner = red.isValid() ? red : blue;
@@ -41,6 +41,18 @@ TEST_F(Combat, EnemiesFightUntilOneIsDestroyedWithItsCallbacks) {
   EXPECT_FALSE(winner.get<WeaponsTarget>()->entity.isValid());
 }
 
+TEST_F(Combat, OrderedAttackFiresAtANeutralOthersLeaveIt) {
+  const Entity neutral = target(600, 0).setFaction("Independent");
+  const Entity attacker = cpu("Adder MK5", 0, 0).orderAttack(neutral);
+  const Entity rover = cpu("Adder MK5", 1200, 0).setRotation(180).orderRoaming();
+  std::vector<Entity> instigators;
+  neutral.onTakingDamage([&](Entity, Entity by) { instigators.push_back(by); });
+  runFor(4, 0.1);
+  ASSERT_FALSE(instigators.empty());
+  EXPECT_EQ(std::count(instigators.begin(), instigators.end(), rover), 0);
+  EXPECT_EQ(instigators[0], attacker);
+}
+
 TEST_F(Combat, BeamFiresOncePerCycleOnlyWithinArcAndRange) {
   struct Case {
     const char* name;
@@ -48,11 +60,8 @@ TEST_F(Combat, BeamFiresOncePerCycleOnlyWithinArcAndRange) {
     int hits;
   };
   const Case cases[] = {
-      {"ahead in range", {900, 0}, 3},
-      {"at the arc's edge", {900, 220}, 3},
-      {"outside the arc", {900, 600}, 0},
-      {"astern", {-900, 0}, 0},
-      {"beyond range", {1500, 0}, 0},
+      {"ahead in range", {900, 0}, 3}, {"at the arc's edge", {900, 220}, 3}, {"outside the arc", {900, 600}, 0},
+      {"astern", {-900, 0}, 0},        {"beyond range", {1500, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +143,7 @@ TEST_F(Combat, CpuTubesLoadFromStorageAndMissilesHitAfterTheirFlight) {
 }
 
 TEST_F(Combat, CrewFiresALoadedTube) {
-  const Entity ship = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0);
+  const Entity ship = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).setRotation(0);
   const Entity enemy = target(1000, 0);
   std::vector<Entity> instigators;
   enemy.onTakingDamage([&](Entity, Entity by) { instigators.push_back(by); });
@@ -149,6 +158,15 @@ TEST_F(Combat, CrewFiresALoadedTube) {
   runFor(0.2, 0.1);
   EXPECT_EQ(instigators, std::vector<Entity>{ship});
   EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
+
+  // A mine is laid behind the tube, and does not go off under its layer.
+  ship.commandLoadTube(4, "Mine").commandFireTube(4);
+  runFor(2, 0.1);
+  const auto mines = host.getEntitiesWithComponent("delayed_explode_on_touch");
+  ASSERT_EQ(mines.size(), 1U);
+  EXPECT_EQ(mines[0].getOwner(), ship);
+  EXPECT_LT(mines[0].getPosition()->x, -100.0);
+  EXPECT_NEAR(mines[0].getPosition()->y, 0.0, 1e-6);
 }
 
 TEST_F(Combat, SystemsWithAutoRepairMendUpToTheirMaximum) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "api/entity.h"
@@ -24,7 +24,10 @@ std::uint64_t skirmish(std::uint64_t seed) {
   std::vector<Entity> ships;
   for (int i = 0; i < 12; ++i) {
     const Entity ship = env.CpuShip().setTemplate(templates[i % 3]);
-    ship.setPosition(env.random(-4000, 4000), env.random(-4000, 4000)).orderRoaming();
+    // Drawn one after the other: the order in which arguments are evaluated varies by compiler.
+    const double x = env.random(-4000, 4000);
+    const double y = env.random(-4000, 4000);
+    ship.setPosition(x, y).orderRoaming();
     if (i % 2 == 1) ship.setFaction("Diver Uvud");
     ships.push_back(ship);
   }
@@ -40,8 +43,9 @@ std::uint64_t skirmish(std::uint64_t seed) {
   for (const Entity ship : ships) {
     mix(ship.isValid() ? 1 : 0);
     if (!ship.isValid()) continue;
-    mix(std::bit_cast<std::uint64_t>(ship.getPosition()->x));
-    mix(std::bit_cast<std::uint64_t>(ship.getPosition()->y));
+    // Whole map units: the pin should not hang on the last bit of the maths library.
+    mix(static_cast<std::uint64_t>(std::llround(ship.getPosition()->x)));
+    mix(static_cast<std::uint64_t>(std::llround(ship.getPosition()->y)));
   }
   return hash;
 }
@@ -51,7 +55,7 @@ TEST(SimulationDeterminism, SameSeedSameOutcome) {
   EXPECT_EQ(skirmish(7), first);
   EXPECT_NE(skirmish(8), first);
   // Pinned: a change of this value is a change of how the simulation plays.
-  EXPECT_EQ(first, 2191095766007332278U) << "the skirmish now ends with hash " << first;
+  EXPECT_EQ(first, 9292861555745587175U) << "the skirmish now ends with hash " << first;
 }
 
 }  // namespace

@@ -75,27 +75,29 @@ TEST_F(Motion, JumpTakesPlaceAfterTheDelayAndUsesTheCharge) {
   struct Case {
     const char* name;
     double charge;
-    bool jammed;
-    bool jumps;
+    double length;
+    Vec2 jammer;
+    double landing;  // 0: no jump
+    double charge_after;
   };
   const Case cases[] = {
-      {"charged", 50000, false, true},
-      {"not fully charged", 49000, false, false},
-      {"jammed", 50000, true, false},
+      {"charged", 50000, 20000, {0, 100000}, 20000, 30000},
+      {"beyond the range", 50000, 60000, {0, 100000}, 60000, -10000},
+      {"not fully charged", 49000, 20000, {0, 100000}, 0, 50000},  // recharged meanwhile
+      {"jammed where it is", 50000, 20000, {0, 3000}, 0, 50000},
+      {"jammed where it lands", 50000, 20000, {20000, 3000}, 0, 50000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Entity e = ship().setJumpDriveCharge(c.charge).commandJump(20000);
-    const Entity jammer = env.WarpJammer().setPosition(0, c.jammed ? 3000 : 100000);
+    const Entity e = ship().setJumpDriveCharge(c.charge).commandJump(c.length);
+    const Entity jammer = env.WarpJammer().setPosition(c.jammer.x, c.jammer.y);
     host.tick(kFrame);
-    EXPECT_EQ(e.getJumpDelay() > 9.9, c.jumps);
     runFor(9.9);
     EXPECT_LT(e.getPosition()->x, 1.0);
     runFor(0.2);
-    EXPECT_NEAR(e.getPosition()->x, c.jumps ? 20000.0 : 0.0, 1e-6);
-    if (c.jumps) {
-      EXPECT_NEAR(e.getJumpDriveCharge(), 30000.0, 100.0);
-    }
+    EXPECT_NEAR(e.getPosition()->x, c.landing, 1e-6);
+    // Less what the drive recharged since.
+    EXPECT_NEAR(e.getJumpDriveCharge(), c.charge_after, 200.0);
     e.destroy();
     jammer.destroy();
   }

@@ -74,6 +74,8 @@ TEST_F(Utils, AnglesAndVectorsShareOneConvention) {
     EXPECT_NEAR(angleRotation(100, 200, 100 + c.dx, 200 + c.dy), c.angle, 1e-9);
     EXPECT_NEAR(angleHeading(100, 200, 100 + c.dx, 200 + c.dy), c.heading, 1e-9);
   }
+  // Just north of east is still below 360, not 360 itself.
+  EXPECT_EQ(angleRotation(0, 0, 1, -1e-300), 0);
   // A compass bearing b is the angle b + 270.
   const Vec2 east = vectorFromAngle(90 + 270, 5);
   EXPECT_NEAR(east.x, 5, 1e-9);
@@ -191,7 +193,7 @@ TEST_F(Utils, FormatTime) {
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{0, "0:00"},      {59.9, "0:59"},       {61, "1:01"},     {3599, "59:59"},
+  const Case cases[] = {{0, "0:00"},       {59.9, "0:59"},      {61, "1:01"}, {3599, "59:59"},
                         {3600, "1:00:00"}, {3725.5, "1:02:05"}, {-5, "0:00"}};
   for (const Case& c : cases) EXPECT_EQ(formatTime(c.seconds), c.text) << c.seconds;
 }

@@ -1,5 +1,6 @@
 // The autopilot of CPU ships: each order flies and fights in its own way, and some orders give
-// way to others (a destination reached, a target that is gone).
+// way to others (a destination reached, a target that is gone). An idle ship holds still and its
+// fire; a retreating one makes for its target as a docking one does, without fighting.
 #include <algorithm>
 #include <cmath>
 

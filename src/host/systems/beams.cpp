@@ -60,7 +60,7 @@ void fire(Host& host, Entity ship, double delta) {
   cycles.resize(mounts, 0.0);
   for (double& time_left : cycles) time_left = std::max(0.0, time_left - delta);
   const Entity target = weaponsTargetOf(ship);
-  if (!isHostile(ship, target)) return;
+  if (!mayFireAt(ship, target)) return;
   for (std::size_t index = 0; index < mounts; ++index) {
     if (!fireMount(host, ship, target, index)) return;
   }

@@ -33,6 +33,13 @@ bool isHostile(Entity ship, Entity other) {
   return other != ship && other.has<Hull>() && other.has<Transform>() && ship.isEnemy(other);
 }
 
+bool mayFireAt(Entity ship, Entity target) {
+  if (isHostile(ship, target)) return true;
+  const auto* ai = ship.get<AiController>();
+  const bool ordered = ai && ai->orders == AiOrder::Attack && ai->order_target == target;
+  return ordered && target != ship && target.has<Hull>() && target.has<Transform>();
+}
+
 Entity nearestHostile(Host& host, Entity ship, Vec2 centre, double radius) {
   std::vector<Entity>& nearby = host.simulation().nearby;
   host.getObjectsInRadius(centre.x, centre.y, radius, nearby);

@@ -15,6 +15,9 @@ inline constexpr double kMissileRange = 5000.0;
 
 /// Whether `ship` fights `other`: another world object with a hull that it counts as an enemy.
 bool isHostile(Entity ship, Entity other);
+/// Whether the ship's weapons fire at `target`: an enemy, or what the ship is ordered to attack
+/// whatever its side.
+bool mayFireAt(Entity ship, Entity target);
 /// The nearest entity within `radius` of `centre` that `ship` fights (of equally near ones the
 /// first created); an empty handle when there is none.
 Entity nearestHostile(Host& host, Entity ship, Vec2 centre, double radius);

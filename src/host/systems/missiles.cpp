@@ -110,7 +110,7 @@ void fireCpuTubes(Host& host, Entity ship, double delta) {
   loadTubes(ship, delta);
   const Entity target = weaponsTargetOf(ship);
   const auto* at = ship.get<Transform>();
-  if (!at || !isHostile(ship, target)) return;
+  if (!at || !mayFireAt(ship, target)) return;
   if (distance(at->position, target.get<Transform>()->position) > kMissileRange) return;
   const std::size_t count = ship.get<MissileTubes>()->tubes.size();
   for (std::size_t i = 0; i < count; ++i) {
