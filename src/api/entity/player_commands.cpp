@@ -8,6 +8,7 @@
 #include "api/entity.h"
 #include "data/th.h"
 #include "host/components/all.h"
+#include "host/components/missile_types.h"
 #include "host/crew_requests.h"
 
 namespace tarnholm {
@@ -17,27 +18,6 @@ constexpr std::size_t kMaxWaypoints = 9;
 constexpr int kMaxFrequency = 20;
 // The engineering console's power controls stop at 300 percent.
 constexpr double kMaxPowerRequest = 3.0;
-
-struct MissileKind {
-  std::string_view name;
-  double MissileTubes::*stock;
-  double MissileTubes::*capacity;
-  bool MissileTube::*allowed;
-};
-constexpr std::array<MissileKind, 5> kMissileKinds{{
-    {th::MISSILE_HOMING, &MissileTubes::storage_homing, &MissileTubes::max_homing, &MissileTube::allow_homing},
-    {th::MISSILE_NUKE, &MissileTubes::storage_nuke, &MissileTubes::max_nuke, &MissileTube::allow_nuke},
-    {th::MISSILE_MINE, &MissileTubes::storage_mine, &MissileTubes::max_mine, &MissileTube::allow_mine},
-    {th::MISSILE_EMP, &MissileTubes::storage_emp, &MissileTubes::max_emp, &MissileTube::allow_emp},
-    {th::MISSILE_HVLI, &MissileTubes::storage_hvli, &MissileTubes::max_hvli, &MissileTube::allow_hvli},
-}};
-
-const MissileKind* missileKind(std::string_view type) {
-  for (const MissileKind& kind : kMissileKinds) {
-    if (equalsIgnoreCase(kind.name, type)) return &kind;
-  }
-  return nullptr;
-}
 
 // The part of a player ship that an order needs; null when the ship lacks it or is no player ship.
 template <class Part>
@@ -142,11 +122,11 @@ Entity Entity::commandSetTarget(Entity target) const {
 
 Entity Entity::commandLoadTube(int index, std::string_view missile_type) const {
   MissileTube* tube = tubeOf(*this, index);
-  const MissileKind* kind = missileKind(missile_type);
-  if (!tube || !kind || tube->type_loaded != "none" || !(tube->*kind->allowed)) return *this;
+  const MissileType* kind = findMissileType(missile_type);
+  if (!tube || !kind || tube->type_loaded != "none" || !(tube->*kind->allow)) return *this;
   auto* tubes = get<MissileTubes>();
-  if (tubes->*kind->stock < 1.0) return *this;
-  tubes->*kind->stock -= 1.0;
+  if (tubes->*kind->storage < 1.0) return *this;
+  tubes->*kind->storage -= 1.0;
   tube->type_loaded = std::string(kind->name);
   return *this;
 }
@@ -154,10 +134,10 @@ Entity Entity::commandLoadTube(int index, std::string_view missile_type) const {
 Entity Entity::commandUnloadTube(int index) const {
   MissileTube* tube = tubeOf(*this, index);
   if (!tube || tube->type_loaded == "none") return *this;
-  if (const MissileKind* kind = missileKind(tube->type_loaded)) {
+  if (const MissileType* kind = findMissileType(tube->type_loaded)) {
     auto* tubes = get<MissileTubes>();
-    double& stock = tubes->*kind->stock;
-    const double capacity = tubes->*kind->capacity;
+    double& stock = tubes->*kind->storage;
+    const double capacity = tubes->*kind->max;
     // A full magazine has no room for it: the missile is gone, as when capacity was taken away.
     if (stock < capacity) stock = std::min(stock + 1.0, capacity);
   }

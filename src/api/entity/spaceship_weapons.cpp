@@ -9,41 +9,13 @@
 #include "api/entity.h"
 #include "data/th.h"
 #include "host/components/all.h"
+#include "host/components/missile_types.h"
 
 namespace tarnholm {
 namespace {
 
 // What a tube holds while it is empty, loading or unloading.
 constexpr std::string_view kNoMissile = "none";
-
-// The fields that one missile type names in the missile system, in a pickup and in each tube.
-struct MissileType {
-  std::string_view name;
-  double MissileTubes::*storage;
-  double MissileTubes::*max;
-  double Pickup::*give;
-  bool MissileTube::*allow;
-};
-
-constexpr std::array<MissileType, 5> kMissileTypes{{
-    {th::MISSILE_HOMING, &MissileTubes::storage_homing, &MissileTubes::max_homing, &Pickup::give_homing,
-     &MissileTube::allow_homing},
-    {th::MISSILE_NUKE, &MissileTubes::storage_nuke, &MissileTubes::max_nuke, &Pickup::give_nuke,
-     &MissileTube::allow_nuke},
-    {th::MISSILE_MINE, &MissileTubes::storage_mine, &MissileTubes::max_mine, &Pickup::give_mine,
-     &MissileTube::allow_mine},
-    {th::MISSILE_EMP, &MissileTubes::storage_emp, &MissileTubes::max_emp, &Pickup::give_emp,
-     &MissileTube::allow_emp},
-    {th::MISSILE_HVLI, &MissileTubes::storage_hvli, &MissileTubes::max_hvli, &Pickup::give_hvli,
-     &MissileTube::allow_hvli},
-}};
-
-const MissileType* missileType(std::string_view name) {
-  for (const MissileType& type : kMissileTypes) {
-    if (equalsIgnoreCase(type.name, name)) return &type;
-  }
-  return nullptr;
-}
 
 // Element `index` (from 0) of the component's list, or null when there is no such element.
 template <class C>
@@ -69,18 +41,18 @@ double mountValue(Entity entity, int index, double BeamMount::*field) {
 
 int Entity::getWeaponStorage(std::string_view weapon_type) const {
   const auto* tubes = get<MissileTubes>();
-  const MissileType* type = missileType(weapon_type);
+  const MissileType* type = findMissileType(weapon_type);
   return tubes && type ? static_cast<int>(tubes->*type->storage) : 0;
 }
 
 int Entity::getWeaponStorageMax(std::string_view weapon_type) const {
   const auto* tubes = get<MissileTubes>();
-  const MissileType* type = missileType(weapon_type);
+  const MissileType* type = findMissileType(weapon_type);
   return tubes && type ? static_cast<int>(tubes->*type->max) : 0;
 }
 
 Entity Entity::setWeaponStorage(std::string_view weapon_type, int amount) const {
-  const MissileType* type = missileType(weapon_type);
+  const MissileType* type = findMissileType(weapon_type);
   if (!type) return *this;
   if (auto* tubes = get<MissileTubes>()) tubes->*type->storage = std::min<double>(amount, tubes->*type->max);
   if (auto* pickup = get<Pickup>()) pickup->*type->give = amount;
@@ -89,7 +61,7 @@ Entity Entity::setWeaponStorage(std::string_view weapon_type, int amount) const 
 
 Entity Entity::setWeaponStorageMax(std::string_view weapon_type, int amount) const {
   auto* tubes = get<MissileTubes>();
-  const MissileType* type = missileType(weapon_type);
+  const MissileType* type = findMissileType(weapon_type);
   if (!tubes || !type) return *this;
   tubes->*type->max = amount;
   tubes->*type->storage = std::min(tubes->*type->storage, tubes->*type->max);
@@ -208,14 +180,14 @@ std::optional<std::string> Entity::getWeaponTubeLoadType(int index) const {
 
 Entity Entity::weaponTubeAllowMissle(int index, std::string_view weapon_type) const {
   MissileTube* t = tube(*this, index);
-  const MissileType* type = missileType(weapon_type);
+  const MissileType* type = findMissileType(weapon_type);
   if (t && type) t->*type->allow = true;
   return *this;
 }
 
 Entity Entity::weaponTubeDisallowMissle(int index, std::string_view weapon_type) const {
   MissileTube* t = tube(*this, index);
-  const MissileType* type = missileType(weapon_type);
+  const MissileType* type = findMissileType(weapon_type);
   if (t && type) t->*type->allow = false;
   return *this;
 }
@@ -224,7 +196,7 @@ Entity Entity::setWeaponTubeExclusiveFor(int index, std::string_view weapon_type
   MissileTube* t = tube(*this, index);
   if (!t) return *this;
   for (const MissileType& each : kMissileTypes) t->*each.allow = false;
-  if (const MissileType* type = missileType(weapon_type)) t->*type->allow = true;
+  if (const MissileType* type = findMissileType(weapon_type)) t->*type->allow = true;
   return *this;
 }
 

@@ -3,26 +3,13 @@
 #include <array>
 
 #include "host/components/all.h"
+#include "host/components/missile_types.h"
 #include "host/systems/contact.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
 
 namespace {
-
-struct MissileSupply {
-  double Pickup::*give;
-  double MissileTubes::*stock;
-  double MissileTubes::*max;
-};
-
-constexpr std::array<MissileSupply, 5> kMissileSupplies{{
-    {&Pickup::give_homing, &MissileTubes::storage_homing, &MissileTubes::max_homing},
-    {&Pickup::give_nuke, &MissileTubes::storage_nuke, &MissileTubes::max_nuke},
-    {&Pickup::give_mine, &MissileTubes::storage_mine, &MissileTubes::max_mine},
-    {&Pickup::give_emp, &MissileTubes::storage_emp, &MissileTubes::max_emp},
-    {&Pickup::give_hvli, &MissileTubes::storage_hvli, &MissileTubes::max_hvli},
-}};
 
 // Adds up to the cap; a value already above it (energy set by a script) is never lowered.
 void addCapped(double& value, double amount, double cap) {
@@ -33,7 +20,7 @@ void pickUp(Host& host, Entity item, Entity ship) {
   const Pickup pickup = *item.get<Pickup>();  // copied: the callback may change or remove it
   if (auto* reactor = ship.get<Reactor>()) addCapped(reactor->energy, pickup.give_energy, reactor->max_energy);
   if (auto* tubes = ship.get<MissileTubes>()) {
-    for (const MissileSupply& s : kMissileSupplies) addCapped(tubes->*s.stock, pickup.*s.give, tubes->*s.max);
+    for (const MissileType& type : kMissileTypes) addCapped(tubes->*type.storage, pickup.*type.give, tubes->*type.max);
   }
   if (pickup.callback) runCallback(host, "pickup callback", [&] { pickup.callback(item, ship); });
   item.destroy();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "data/th.h"
+#include "host/components/enums.h"
+#include "host/components/placement.h"
+#include "host/components/ship.h"
+
+namespace tarnholm {
+
+/// The fields that one missile type names in the missile system, in a pickup and in each tube.
+struct MissileType {
+  std::string_view name;
+  double MissileTubes::*storage;
+  double MissileTubes::*max;
+  double Pickup::*give;
+  bool MissileTube::*allow;
+};
+
+/// The five missile types in their standard order.
+inline constexpr std::array<MissileType, 5> kMissileTypes{{
+    {th::MISSILE_HOMING, &MissileTubes::storage_homing, &MissileTubes::max_homing, &Pickup::give_homing,
+     &MissileTube::allow_homing},
+    {th::MISSILE_NUKE, &MissileTubes::storage_nuke, &MissileTubes::max_nuke, &Pickup::give_nuke,
+     &MissileTube::allow_nuke},
+    {th::MISSILE_MINE, &MissileTubes::storage_mine, &MissileTubes::max_mine, &Pickup::give_mine,
+     &MissileTube::allow_mine},
+    {th::MISSILE_EMP, &MissileTubes::storage_emp, &MissileTubes::max_emp, &Pickup::give_emp,
+     &MissileTube::allow_emp},
+    {th::MISSILE_HVLI, &MissileTubes::storage_hvli, &MissileTubes::max_hvli, &Pickup::give_hvli,
+     &MissileTube::allow_hvli},
+}};
+
+/// The type named `name` in any letter case; null for "none" and unknown names.
+inline const MissileType* findMissileType(std::string_view name) {
+  for (const MissileType& type : kMissileTypes) {
+    if (equalsIgnoreCase(type.name, name)) return &type;
+  }
+  return nullptr;
+}
+
+}  // namespace tarnholm
