@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/components/all.h"
-#include "host/systems/missile_kinds.h"
+#include "host/components/missile_types.h"
 #include "host/systems/simulation.h"
 #include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
@@ -55,7 +55,7 @@ void serve(Entity ship, double delta) {
   RestockClock& clock = *ship.getOrCreate<RestockClock>();
   if (probes && due(clock.probe, kSecondsPerProbe, delta)) fill(launcher->stock, launcher->max, 1.0);
   if (missiles && due(clock.missiles, kSecondsPerMissile, delta)) {
-    for (const MissileKind& kind : kMissileKinds) fill(tubes->*kind.stock, tubes->*kind.capacity, 1.0);
+    for (const MissileType& type : kMissileTypes) fill(tubes->*type.storage, tubes->*type.max, 1.0);
   }
 }
 

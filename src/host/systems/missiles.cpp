@@ -50,7 +50,7 @@ void launch(Host& host, Entity ship, std::size_t index, Entity target) {
   if (!kind) return;
   tube.type_loaded = "none";
   const double direction = tube.direction;
-  if (kind->name == th::MISSILE_MINE) {
+  if (kind->type->name == th::MISSILE_MINE) {
     layMine(host, ship, direction);
     return;
   }
@@ -78,8 +78,8 @@ void fireCrewTubes(Host& host, Entity ship) {
 // (CPU ships lay no mines).
 const MissileKind* startLoading(MissileTubes& tubes, const MissileTube& tube) {
   for (const MissileKind& kind : kMissileKinds) {
-    if (kind.name == th::MISSILE_MINE || !(tube.*kind.allowed) || tubes.*kind.stock < 1.0) continue;
-    tubes.*kind.stock -= 1.0;
+    if (kind.type->name == th::MISSILE_MINE || !(tube.*kind.type->allow) || tubes.*kind.type->storage < 1.0) continue;
+    tubes.*kind.type->storage -= 1.0;
     return &kind;
   }
   return nullptr;
@@ -100,7 +100,7 @@ void loadTubes(Entity ship, double delta) {
     if (!loads.kind[i]) continue;
     loads.time_left[i] -= delta;
     if (loads.time_left[i] > 0.0) continue;
-    tube.type_loaded = std::string(loads.kind[i]->name);
+    tube.type_loaded = std::string(loads.kind[i]->type->name);
     loads.kind[i] = nullptr;
   }
 }
