@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 #include <variant>
@@ -39,6 +40,7 @@ struct Patch {
   template <class M, class V>
   Patch& set(M T::*member, V&& v) {
     const int index = fieldIndex<T>(member);
+    assert(index >= 0 && "the member is not in the component's field list");
     value.*member = std::forward<V>(v);
     if (index >= 0) named |= std::uint64_t{1} << index;
     return *this;
