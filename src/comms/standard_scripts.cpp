@@ -7,6 +7,7 @@
 #include "comms/comms_station.h"
 #include "comms/comms_supply_drop.h"
 #include "comms/supply_drop.h"
+#include "comms/util_random_transports.h"
 #include "host/scripts.h"
 
 namespace tarnholm {
@@ -26,6 +27,7 @@ void registerStandardScripts(ScriptRegistry& registry) {
   registry.registerCommsScript("comms_supply_drop", make<CommsSupplyDrop>);
   registry.registerScript("supply_drop", make<SupplyDropScript>);
   registry.registerScript("border_defend_station", make<BorderDefendStation>);
+  registry.registerScript("util_random_transports", make<RandomTransports>);
 }
 
 }  // namespace tarnholm
