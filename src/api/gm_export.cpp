@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "api/environment.h"
+#include "api/object_kinds.h"
 #include "host/components/all.h"
 #include "host/format.h"
 #include "host/host.h"
@@ -250,28 +251,25 @@ std::string Environment::getEntityExportString(Entity e) const {
 
   // A template-based kind whose template is not found falls through to the free kinds.
   std::optional<std::string> ship;
-  if (e.has<PlayerControl>() && e.has<TypeName>()) {
+  if (kind::isPlayerSpaceship(e)) {
     ship = exportTemplateBased(host_, e, "PlayerSpaceship()", "playership", ScanState::Full);
   }
-  if (!ship && e.has<AiController>() && e.has<TypeName>()) {
+  if (!ship && kind::isCpuShip(e)) {
     ship = exportTemplateBased(host_, e, "CpuShip()", "ship", ScanState::None);
   }
-  if (const auto* physics = e.get<Physics>();
-      !ship && e.has<TypeName>() && physics && physics->type == PhysicsType::Static) {
+  if (!ship && kind::isSpaceStation(e)) {
     ship = exportTemplateBased(host_, e, "SpaceStation()", "station", ScanState::None);
   }
   if (ship) return *ship;
 
-  if (e.has<Spin>() && e.has<AvoidObject>() && e.has<ExplodeOnTouch>()) return withBasics("Asteroid()", e);
-  if (e.has<Spin>() && e.has<MeshRender>() && !e.has<Physics>() && !e.has<AvoidObject>()) {
-    return withBasics("VisualAsteroid()", e);
-  }
-  if (e.has<DelayedExplodeOnTouch>() && e.has<ConstantParticleEmitter>()) return withBasics("Mine()", e);
-  if (e.has<NebulaRenderer>()) return withBasics("Nebula()", e);
-  if (e.has<PlanetRender>()) return exportPlanet(e);
-  if (const auto* gravity = e.get<Gravity>(); gravity && e.has<BillboardRender>()) {
-    if (gravity->damage) return withBasics("BlackHole()", e);
-    const Vec2 target = gravity->wormhole_target;
+  if (kind::isAsteroid(e)) return withBasics("Asteroid()", e);
+  if (kind::isVisualAsteroid(e)) return withBasics("VisualAsteroid()", e);
+  if (kind::isMine(e)) return withBasics("Mine()", e);
+  if (kind::isNebula(e)) return withBasics("Nebula()", e);
+  if (kind::isPlanet(e)) return exportPlanet(e);
+  if (kind::isGravityWell(e)) {
+    if (kind::isBlackHole(e)) return withBasics("BlackHole()", e);
+    const Vec2 target = e.get<Gravity>()->wormhole_target;
     if (target.x != 0.0 || target.y != 0.0) {
       std::string out = withBasics("WormHole()", e);
       appendCall(out, "setTargetPosition", {numberLiteral(target.x, 0), numberLiteral(target.y, 0)});
@@ -279,7 +277,7 @@ std::string Environment::getEntityExportString(Entity e) const {
     }
   }
   if (const auto* pickup = e.get<Pickup>(); pickup && givesAnything(*pickup)) return exportSupplyDrop(e);
-  if (const auto* mesh = e.get<MeshRender>(); mesh && mesh->mesh.starts_with("mesh/Artifact")) {
+  if (kind::isArtifact(e)) {
     std::string out = withBasics("Artifact()", e);
     if (const auto* spin = e.get<Spin>(); spin && spin->rate != 0.0) {
       appendCall(out, "setSpin", {numberLiteral(spin->rate, 2)});
@@ -291,7 +289,7 @@ std::string Environment::getEntityExportString(Entity e) const {
     appendCall(out, "setRange", {numberLiteral(jammer->range, 0)});
     return out;
   }
-  if (e.has<AllowRadarLink>()) return exportScanProbe(e);
+  if (kind::isScanProbe(e)) return exportScanProbe(e);
   if (e.has<ZoneRecord>()) return exportZone(e);
   return {};
 }

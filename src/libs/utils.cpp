@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "api/environment.h"
+#include "api/object_kinds.h"
 #include "data/perlin_noise.h"
 #include "host/components/all.h"
 #include "host/fields.h"
@@ -111,39 +112,18 @@ double angleHeading(double x1, double y1, double x2, double y2) {
 
 namespace {
 
-bool isStation(Entity e) {
-  const auto* physics = e.get<Physics>();
-  return e.has<TypeName>() && physics && physics->type == PhysicsType::Static;
-}
-
-bool isArtifact(Entity e) {
-  const auto* mesh = e.get<MeshRender>();
-  return mesh && mesh->mesh.starts_with("mesh/Artifact");
-}
-
-bool isBlackHole(Entity e) {
-  const auto* gravity = e.get<Gravity>();
-  return gravity && gravity->damage && e.has<BillboardRender>();
-}
-
 struct Kind {
   std::string_view name;
   bool (*test)(Entity);
 };
 
 constexpr Kind kKinds[] = {
-    {"SpaceStation", isStation},
-    {"PlayerSpaceship", [](Entity e) { return e.has<PlayerControl>() && e.has<TypeName>(); }},
-    {"CpuShip", [](Entity e) { return e.has<AiController>() && e.has<TypeName>(); }},
-    {"Asteroid", [](Entity e) { return e.has<Spin>() && e.has<AvoidObject>() && e.has<ExplodeOnTouch>(); }},
-    {"VisualAsteroid",
-     [](Entity e) { return e.has<Spin>() && e.has<MeshRender>() && !e.has<Physics>() && !e.has<AvoidObject>(); }},
-    {"Artifact", isArtifact},
-    {"Mine", [](Entity e) { return e.has<DelayedExplodeOnTouch>() && e.has<ConstantParticleEmitter>(); }},
-    {"Nebula", [](Entity e) { return e.has<NebulaRenderer>(); }},
-    {"ScanProbe", [](Entity e) { return e.has<AllowRadarLink>(); }},
-    {"Planet", [](Entity e) { return e.has<PlanetRender>(); }},
-    {"BlackHole", isBlackHole},
+    {"SpaceStation", kind::isSpaceStation}, {"PlayerSpaceship", kind::isPlayerSpaceship},
+    {"CpuShip", kind::isCpuShip},           {"Asteroid", kind::isAsteroid},
+    {"VisualAsteroid", kind::isVisualAsteroid}, {"Artifact", kind::isArtifact},
+    {"Mine", kind::isMine},                 {"Nebula", kind::isNebula},
+    {"ScanProbe", kind::isScanProbe},       {"Planet", kind::isPlanet},
+    {"BlackHole", kind::isBlackHole},
 };
 
 }  // namespace
