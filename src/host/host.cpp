@@ -183,6 +183,13 @@ bool Host::pressGMFunction(std::string_view caption) {
   return true;
 }
 
+bool Host::clickGMMap(double x, double y) {
+  const auto handler = gm_.clickHandler();  // a copy: the handler may clear itself
+  if (!handler) return false;
+  call(currentEnvironment(), "GM map click", [&] { handler(x, y); });
+  return true;
+}
+
 Entity Host::findFaction(std::string_view name) const {
   auto it = factions_.find(name);
   return it == factions_.end() ? Entity() : it->second;

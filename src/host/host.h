@@ -131,6 +131,9 @@ class Host {
 
   /// Presses the GM button with this caption, as the GM would; false when there is none.
   bool pressGMFunction(std::string_view caption);
+  /// A GM click on the map at (x, y): calls the click handler, if any (which may replace or clear
+  /// itself). False when no handler is set.
+  bool clickGMMap(double x, double y);
 
   /// The faction registry: faction entities by exact name.
   void registerFaction(std::string name, Entity faction) { factions_[std::move(name)] = faction; }
