@@ -34,7 +34,7 @@ class Environment {
   /// Called by the host on every tick while the environment is updated (0 while paused).
   virtual void update(double /*delta*/) {}
   /// True once the environment wants no more updates.
-  virtual bool finished() const { return false; }
+  virtual bool wantsNoMoreUpdates() const { return false; }
 
   // ---- entity store and world queries ---------------------------------------------------------
   /// A new entity without components.

@@ -33,7 +33,7 @@ class SeparateScript : public Environment {
   /// Ends the script: it is updated no more.
   void destroyScript() { destroyed_ = true; }
   bool destroyed() const { return destroyed_; }
-  bool finished() const override { return destroyed_; }
+  bool wantsNoMoreUpdates() const override { return destroyed_; }
 
   void setVariable(std::string name, ScriptValue value) { variables_.insert_or_assign(std::move(name), std::move(value)); }
   /// The variable of that name and type; nothing when missing or of another type. Whole numbers

@@ -44,9 +44,9 @@ void Host::tick(double delta) {
   // A snapshot: an update may start another script.
   const std::vector<Environment*> updated = updated_;
   for (Environment* env : updated) {
-    if (!env->finished()) call(env, "update", [&] { env->update(delta); });
+    if (!env->wantsNoMoreUpdates()) call(env, "update", [&] { env->update(delta); });
   }
-  std::erase_if(updated_, [](const Environment* env) { return env->finished(); });
+  std::erase_if(updated_, [](const Environment* env) { return env->wantsNoMoreUpdates(); });
 }
 
 Entity Host::createEntity() { return Entity(&store_, store_.create()); }

@@ -90,7 +90,7 @@ class Host {
     owned_.push_back(std::move(env));
     return ref;
   }
-  /// Calls `update` of `env` on every tick from now on, until it reports `finished()`.
+  /// Calls `update` of `env` on every tick from now on, until it reports `wantsNoMoreUpdates()`.
   void startUpdating(Environment& env) { updated_.push_back(&env); }
 
   Entity createEntity();

@@ -1,0 +1,96 @@
+#include "scenarios/scenario_02_surrounded/surrounded.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/host.h"
+#include "libs/utils.h"
+
+namespace tarnholm {
+namespace {
+
+class SurroundedTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    scenario = dynamic_cast<Surrounded*>(startScenario(host, builtinScenarios().get(Surrounded::kModule)));
+    ASSERT_NE(scenario, nullptr);
+  }
+
+  std::vector<Entity> all(std::string_view kind) {
+    std::vector<Entity> found;
+    for (const Entity& e : host.getAllObjects()) {
+      if (isObjectType(e, kind)) found.push_back(e);
+    }
+    return found;
+  }
+
+  Host host{{.seed = 7, .storage_path = ":memory:"}};
+  Surrounded* scenario = nullptr;
+};
+
+TEST(Surrounded, PlacementAngleIsACompassBearing) {
+  Host host({.storage_path = ":memory:"});
+  const Entity obj = Environment(host).Asteroid();
+  const struct {
+    double angle;
+    double x;
+    double y;
+  } cases[] = {{0, 0, -1000}, {90, 1000, 0}, {180, 0, 1000}, {270, -1000, 0}};
+  for (const auto& c : cases) {
+    Surrounded::setCirclePos(obj, c.angle, 1000);
+    EXPECT_NEAR(obj.getPosition()->x, c.x, 1e-9) << c.angle;
+    EXPECT_NEAR(obj.getPosition()->y, c.y, 1e-9) << c.angle;
+  }
+}
+
+TEST_F(SurroundedTest, RingOfEnemiesInsideABeltOfMinesAndAsteroids) {
+  EXPECT_TRUE(all("PlayerSpaceship").empty());
+  ASSERT_EQ(all("SpaceStation").size(), 1U);
+  EXPECT_EQ(all("SpaceStation")[0].getFaction(), "Independent");
+
+  std::vector<std::string> templates;
+  for (const Entity& ship : scenario->enemyList) {
+    templates.push_back(ship.getTypeName().value_or(""));
+    EXPECT_EQ(ship.getFaction(), "Radadir");
+    const double d = distance(ship, 0, 0);
+    EXPECT_GE(d, 7000.0);
+    EXPECT_LE(d, 10000.0);
+  }
+  EXPECT_EQ(templates, (std::vector<std::string>{"Phobos T3", "Phobos T3", "Phobos T3", "Phobos T3", "Phobos T3",
+                                                 "Piranha F12", "Piranha F12", "Atlantis X23", "MT52 Hornet",
+                                                 "MT52 Hornet", "MT52 Hornet"}));
+  const Entity leader = scenario->enemyList[7];
+  EXPECT_DOUBLE_EQ(distance(leader, 0, 0), 9000.0);
+  for (std::size_t i = 8; i < 11; ++i) {
+    EXPECT_EQ(scenario->enemyList[i].getOrder(), "Fly in formation");
+    EXPECT_EQ(scenario->enemyList[i].getOrderTarget(), leader);
+  }
+  EXPECT_EQ(scenario->enemyList[0].getOrder(), "Roaming");
+
+  EXPECT_EQ(all("Mine").size(), 10U);
+  EXPECT_EQ(all("Asteroid").size(), 300U);
+  for (std::string_view kind : {"Mine", "Asteroid"}) {
+    for (const Entity& obj : all(kind)) {
+      const double d = distance(obj, 0, 0);
+      EXPECT_GE(d, 10000.0 - 1e-6);
+      EXPECT_LE(d, 20000.0 + 1e-6);
+    }
+  }
+}
+
+TEST_F(SurroundedTest, WonInTheTickTheLastEnemyIsGone) {
+  all("SpaceStation")[0].destroy();
+  for (std::size_t i = 1; i < scenario->enemyList.size(); ++i) scenario->enemyList[i].destroy();
+  host.tick(0.1);
+  EXPECT_FALSE(host.game().winner().has_value());
+
+  scenario->enemyList[0].destroy();
+  host.tick(0.1);
+  EXPECT_EQ(host.game().winner(), "Diver Uvud");
+}
+
+}  // namespace
+}  // namespace tarnholm

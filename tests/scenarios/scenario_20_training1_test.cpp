@@ -1,0 +1,167 @@
+#include "scenarios/scenario_20_training1/training_cruiser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/host.h"
+#include "host/ship_log_book.h"
+
+namespace tarnholm {
+namespace {
+
+class TrainingCruiserTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    scenario = dynamic_cast<TrainingCruiser*>(startScenario(host, builtinScenarios().get(TrainingCruiser::kModule)));
+    ASSERT_NE(scenario, nullptr);
+  }
+
+  void destroyTheTwelve() {
+    for (const Entity& ship : std::vector<Entity>(scenario->enemyList)) ship.destroy();
+  }
+
+  /// Ticks of 0.1 s until `seconds` of game time have passed.
+  void run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) host.tick(0.1);
+  }
+
+  std::vector<std::string> messages() {
+    std::vector<std::string> texts;
+    for (const auto& m : host.game().globalMessages()) texts.push_back(m.text);
+    return texts;
+  }
+
+  std::size_t instructionsLogged() const {
+    const auto* book = scenario->player.get<ShipLogBook>();
+    if (book == nullptr) return 0;
+    std::size_t count = 0;
+    for (const auto& entry : book->entries) {
+      if (entry.text.starts_with("This is Commander Ostravel.")) ++count;
+    }
+    return count;
+  }
+
+  Host host{{.seed = 2, .storage_path = ":memory:"}};
+  TrainingCruiser* scenario = nullptr;
+};
+
+TEST_F(TrainingCruiserTest, TrainingGroundAndTheRookieCruiser) {
+  std::vector<std::string> call_signs;
+  for (const Entity& ship : scenario->enemyList) {
+    call_signs.push_back(ship.getCallSign());
+    EXPECT_EQ(ship.getFaction(), "Dizede");
+  }
+  EXPECT_EQ(call_signs, (std::vector<std::string>{"Fgt1", "Fgt2", "B2", "B1", "A1", "A2", "BR2", "BR1", "Omega1",
+                                                  "Omega2", "Omega3", "FTR1"}));
+  const Entity weak_bomber = scenario->enemyList[2];
+  EXPECT_EQ(weak_bomber.getWeaponTubeCount(), 0);
+  EXPECT_EQ(weak_bomber.getWeaponStorageMax("HVLI"), 0);
+  EXPECT_EQ(weak_bomber.getBeamWeaponRange(0), 0.0);
+  EXPECT_EQ(weak_bomber.getOrder(), "Defend Location");
+  EXPECT_GT(scenario->enemyList[4].getBeamWeaponRange(0), 0.0);  // a real interceptor
+  EXPECT_EQ(scenario->enemyList[6].getOrder(), "Stand Ground");
+  EXPECT_EQ(scenario->enemyList[11].getOrder(), "Fly towards");
+  EXPECT_DOUBLE_EQ(scenario->enemyList[11].getHeading(), 300.0);
+
+  EXPECT_EQ(scenario->bonus.getCallSign(), "bonus");
+  EXPECT_FALSE(scenario->bonus.hasWarpDrive());
+  EXPECT_EQ(scenario->bonus.getBeamWeaponRange(1), 0.0);
+  EXPECT_EQ(scenario->bonus.getOrder(), "Fly towards (ignore all)");
+
+  const Entity player = scenario->player;
+  EXPECT_EQ(player.getCallSign(), "Rookie 1");
+  EXPECT_EQ(player.getTypeName(), "Phobos M3P");
+  EXPECT_FALSE(player.hasJumpDrive());
+  EXPECT_EQ(player.getLongRangeRadarRange(), 20000.0);
+  EXPECT_EQ(scenario->command.getFaction(), "Diver Uvud");
+}
+
+TEST_F(TrainingCruiserTest, InstructionOnceAfterEightSecondsOfPlay) {
+  run(8.0);
+  host.tick(0.0);
+  EXPECT_EQ(instructionsLogged(), 0U);
+  host.tick(0.1);
+  EXPECT_EQ(instructionsLogged(), 1U);
+  run(20.0);
+  EXPECT_EQ(instructionsLogged(), 1U);
+}
+
+TEST_F(TrainingCruiserTest, WaitsForTheShuttleThenSummaryAndVictoryFiveSecondsLater) {
+  run(1.0);
+  destroyTheTwelve();
+  run(30.0);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_FALSE(host.game().winner().has_value());
+
+  scenario->bonus.destroy();
+  host.tick(0.1);
+  ASSERT_EQ(messages().size(), 1U);
+  EXPECT_TRUE(messages()[0].starts_with("Mission Complete.\nYour Time: 0:31\nBonus target destroyed.\n\n"))
+      << messages()[0];
+  const double summary_time = host.game().time();
+  run(4.9);
+  EXPECT_FALSE(host.game().winner().has_value());
+  run(0.2);
+  EXPECT_EQ(host.game().winner(), "Diver Uvud");
+  EXPECT_NEAR(host.game().time() - summary_time, 5.1, 1e-6);
+  EXPECT_EQ(messages().size(), 1U);
+}
+
+struct BonusCase {
+  const char* name;
+  bool destroy_after_escape;
+  const char* fate;
+};
+
+class TrainingBonusFate : public TrainingCruiserTest, public testing::WithParamInterface<BonusCase> {};
+
+TEST_P(TrainingBonusFate, CountsTheShuttleAsItIsAtTheFinish) {
+  scenario->bonus.setPosition(-45000, -30000);
+  host.tick(0.1);
+  EXPECT_TRUE(scenario->bonus.hasWarpDrive());
+  EXPECT_TRUE(scenario->bonusAvail);
+  scenario->bonus.setPosition(-50001, -30000);
+  host.tick(0.1);
+  EXPECT_FALSE(scenario->bonusAvail);
+  scenario->bonus.setPosition(0, 0);  // once escaped, it stays escaped
+  host.tick(0.1);
+  EXPECT_FALSE(scenario->bonusAvail);
+  if (GetParam().destroy_after_escape) scenario->bonus.destroy();
+  destroyTheTwelve();
+  host.tick(0.1);
+  ASSERT_EQ(messages().size(), 1U);
+  EXPECT_NE(messages()[0].find(GetParam().fate), std::string::npos) << messages()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrainingBonusFate,
+                         testing::Values(BonusCase{"EscapedAndAlive", false, "Bonus target escaped."},
+                                         BonusCase{"EscapedThenDestroyed", true, "Bonus target destroyed."}),
+                         [](const testing::TestParamInfo<BonusCase>& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(TrainingCruiserTest, TheShuttleFleesWestAndEscapesByItself) {
+  destroyTheTwelve();
+  run(240.0);
+  EXPECT_TRUE(scenario->bonusAvail);
+  EXPECT_TRUE(scenario->bonus.hasWarpDrive());
+  run(60.0);
+  EXPECT_FALSE(scenario->bonusAvail);
+  ASSERT_EQ(messages().size(), 1U);
+  EXPECT_TRUE(messages()[0].starts_with("Mission Complete.\nYour Time: 4:10\nBonus target escaped.\n")) << messages()[0];
+  EXPECT_EQ(host.game().winner(), "Diver Uvud");
+}
+
+TEST_F(TrainingCruiserTest, PauseStopsTheClockAndTheCountdown) {
+  destroyTheTwelve();
+  scenario->bonus.destroy();
+  host.tick(0.1);
+  for (int i = 0; i < 100; ++i) host.tick(0.0);
+  EXPECT_FALSE(host.game().winner().has_value());
+  EXPECT_DOUBLE_EQ(scenario->timer, 0.1);
+  EXPECT_EQ(instructionsLogged(), 0U);
+}
+
+}  // namespace
+}  // namespace tarnholm
