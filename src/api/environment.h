@@ -55,6 +55,9 @@ class Environment {
   double random(double a, double b) { return host_.rng().random(a, b); }
   /// A whole number from a to b, both included, from the host's generator.
   int irandom(int a, int b) { return host_.rng().irandom(a, b); }
+  /// A whole number from a to b, both included, from the second generator: for the draws that
+  /// scripts make beside the host's `random` and `irandom` (shuffles, picks from a list).
+  int scriptIrandom(int a, int b) { return host_.scriptRng().irandom(a, b); }
   std::string _(std::string_view text) const { return host_.catalogue().translate({}, text); }
   std::string _(std::string_view context, std::string_view text) const {
     return host_.catalogue().translate(context, text);

@@ -74,7 +74,8 @@ Scenario* startScenario(Host& host, const ScenarioModule& module, const Scenario
   // No environment to name yet: the host falls back to the first one made, in a game the scenario.
   if (!host.call(nullptr, "top level", [&] { made = module.create(host); })) return nullptr;
   Scenario& scenario = host.adopt(std::move(made));
-  host.call(&scenario, "init", [&] { scenario.init(); });
+  // A failed set-up leaves a half-built world: it is not played.
+  if (!host.call(&scenario, "init", [&] { scenario.init(); })) return nullptr;
   host.startUpdating(scenario);
   return &scenario;
 }

@@ -74,8 +74,8 @@ using ScenarioSettings = std::map<std::string, std::string, std::less<>>;
 /// Starts `module` on `host`: stores the chosen value of each setting (the default where none is
 /// chosen), runs the top level, then `init`, and has the host update the scenario on every tick.
 /// Throws ScenarioError, before anything runs, for a key the header does not declare or a value
-/// the setting does not offer. Returns null when the top level raised an error, which the host
-/// has logged; the game cannot go on then.
+/// the setting does not offer. Returns null when the top level or `init` raised an error, which
+/// the host has logged; the scenario is not updated then.
 Scenario* startScenario(Host& host, const ScenarioModule& module, const ScenarioSettings& chosen = {});
 
 }  // namespace tarnholm

@@ -8,6 +8,7 @@
 #include "api/entity.h"
 #include "host/host.h"
 #include "libs/utils.h"
+#include "scenarios/objects_of_kind.h"
 
 namespace tarnholm {
 namespace {
@@ -19,13 +20,7 @@ class SurroundedTest : public testing::Test {
     ASSERT_NE(scenario, nullptr);
   }
 
-  std::vector<Entity> all(std::string_view kind) {
-    std::vector<Entity> found;
-    for (const Entity& e : host.getAllObjects()) {
-      if (isObjectType(e, kind)) found.push_back(e);
-    }
-    return found;
-  }
+  std::vector<Entity> all(std::string_view kind) { return objectsOfKind(host, kind); }
 
   Host host{{.seed = 7, .storage_path = ":memory:"}};
   Surrounded* scenario = nullptr;

@@ -116,6 +116,28 @@ TEST_F(ScenarioFrame, TopLevelErrorIsLoggedAndNothingStarts) {
   host.tick(1.0);  // nothing left to update
 }
 
+int failing_init_updates = 0;
+
+/// A scenario whose set-up fails half-way.
+struct FailingInit : Scenario {
+  using Scenario::Scenario;
+  void init() override {
+    CpuShip();
+    throw ScriptError("unknown enemies setting: Bogus");
+  }
+  void update(double) override { ++failing_init_updates; }
+};
+
+TEST_F(ScenarioFrame, InitErrorIsLoggedAndTheScenarioIsNotUpdated) {
+  ScenarioRegistry failing;
+  failing.add("scenario_97_failing", "-- Name: Failing\n-- Description: Its init fails.\n-- Type: Development\n",
+              [](Host& h) -> std::unique_ptr<Scenario> { return std::make_unique<FailingInit>(h); });
+  EXPECT_EQ(startScenario(host, failing.get("scenario_97_failing")), nullptr);
+  EXPECT_TRUE(host.log().contains("ERROR: init: unknown enemies setting: Bogus"));
+  host.tick(1.0);
+  EXPECT_EQ(failing_init_updates, 0);
+}
+
 TEST(ScenarioRegistry, ListsScenariosByModuleNameAndRefusesOthers) {
   const ScenarioRegistry registry = testing_scenarios::testScenarios();
   std::vector<std::string> listed;

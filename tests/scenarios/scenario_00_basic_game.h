@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/host.h"
+#include "host/ship_log_book.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_00_basic/basic_battle.h"
+#include "scenarios/objects_of_kind.h"
+
+namespace tarnholm::testing_basic {
+
+/// A started basic battle on a host of its own.
+struct Game {
+  explicit Game(std::initializer_list<ScenarioSettings::value_type> settings = {}, std::uint64_t seed = 1)
+      : host(std::make_unique<Host>(HostOptions{.seed = seed, .storage_path = ":memory:"})),
+        battle(dynamic_cast<BasicBattle*>(
+            startScenario(*host, builtinScenarios().get(BasicBattle::kModule), ScenarioSettings(settings)))) {}
+
+  /// A player ship that a crew takes after the start.
+  Entity spawnPlayerShip(std::string_view template_name = "Atlantis") const {
+    Entity ship;
+    host->call(battle, "new player ship", [&] { ship = battle->spawnPlayerShipFunc(std::string(template_name))(); });
+    return ship;
+  }
+
+  std::vector<std::string> gmCaptions() const {
+    std::vector<std::string> captions;
+    for (const auto& button : host->gm().buttons()) captions.push_back(button.caption);
+    return captions;
+  }
+
+  std::vector<Entity> all(std::string_view kind) const { return objectsOfKind(*host, kind); }
+
+  std::unique_ptr<Host> host;
+  BasicBattle* battle;
+};
+
+/// The texts of a ship's log, oldest first.
+inline std::vector<std::string> logTexts(Entity ship) {
+  std::vector<std::string> texts;
+  if (const ShipLogBook* book = ship.get<ShipLogBook>()) {
+    for (const auto& entry : book->entries) texts.push_back(entry.text);
+  }
+  return texts;
+}
+
+/// How far the angle from the centre to `e` lies from `angle`, in degrees from 0 to 180.
+inline double angleOff(Entity e, double angle) {
+  const double off = std::fmod(std::abs(angleRotation(0, 0, e.getPosition()->x, e.getPosition()->y) - angle), 360.0);
+  return off > 180.0 ? 360.0 - off : off;
+}
+
+}  // namespace tarnholm::testing_basic
