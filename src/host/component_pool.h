@@ -13,6 +13,11 @@ class PoolBase {
   virtual void remove(std::uint32_t index) = 0;
   /// Entity indices that hold the component, in no particular order.
   virtual const std::vector<std::uint32_t>& owners() const = 0;
+  /// Counts the insertions and removals so far: equal counts mean the same owners.
+  std::uint64_t changes() const { return changes_; }
+
+ protected:
+  std::uint64_t changes_ = 0;
 };
 
 /// Dense storage of one component type: a sparse index from entity to slot, and the values packed
@@ -34,6 +39,7 @@ class Pool final : public PoolBase {
     if (index >= sparse_.size()) sparse_.resize(index + 1, 0);
     dense_.emplace_back();
     owners_.push_back(index);
+    ++changes_;
     sparse_[index] = static_cast<std::uint32_t>(dense_.size());
     return dense_.back();
   }
@@ -52,6 +58,7 @@ class Pool final : public PoolBase {
     dense_.pop_back();
     owners_.pop_back();
     sparse_[index] = 0;
+    ++changes_;
   }
   const std::vector<std::uint32_t>& owners() const override { return owners_; }
 

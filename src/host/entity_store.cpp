@@ -49,11 +49,19 @@ std::vector<std::uint32_t> EntityStore::all() const {
 }
 
 std::vector<std::uint32_t> EntityStore::withComponent(std::uint32_t component_id) const {
-  std::vector<std::uint32_t> out;
-  if (component_id >= pools_.size() || !pools_[component_id]) return out;
-  out = pools_[component_id]->owners();
-  sortBySequence(out);
-  return out;
+  if (component_id >= pools_.size() || !pools_[component_id]) return {};
+  const PoolBase& pool = *pools_[component_id];
+  if (component_id >= owners_in_order_.size()) owners_in_order_.resize(component_id + 1);
+  OwnersInOrder& cached = owners_in_order_[component_id];
+  // A slot's sequence changes only when it is released, which removes it from every pool, so a
+  // pool whose change count stands still keeps its order.
+  if (!cached.valid || cached.changes != pool.changes()) {
+    cached.indices = pool.owners();
+    sortBySequence(cached.indices);
+    cached.changes = pool.changes();
+    cached.valid = true;
+  }
+  return cached.indices;
 }
 
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {

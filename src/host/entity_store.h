@@ -88,10 +88,20 @@ class EntityStore {
   void onTransformRemoved(std::uint32_t index);
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
 
+  /// A pool's owners in creation order, as of the pool's change count.
+  struct OwnersInOrder {
+    bool valid = false;
+    std::uint64_t changes = 0;
+    std::vector<std::uint32_t> indices;
+  };
+
   Host& host_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
   std::vector<std::unique_ptr<PoolBase>> pools_;  // by component id
+  // By component id. Systems list the same components every tick, and they rarely change, so the
+  // sort is done once per change rather than once per call.
+  mutable std::vector<OwnersInOrder> owners_in_order_;
   std::vector<EntityId> order_;  // creation order; entries whose slot died or was reused are stale
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;

@@ -39,35 +39,51 @@ TEST(EntityStore, CreationOrderSurvivesSlotReuse) {
 
 TEST(EntityStore, CreationOrderHoldsUnderChurn) {
   // Many creations and removals, so that slots are reused out of order and the store drops its
-  // stale order entries several times; a plain list in creation order is the reference.
+  // stale order entries several times, and components taken off and put back on old entities;
+  // listings are checked all along, between changes too. A plain list in creation order is the
+  // reference.
   Host host;
   std::mt19937 draw(5);
   std::vector<Entity> alive;
   std::vector<Entity> world_objects;
-  std::vector<Entity> with_hull;
+  const auto with_hull = [&] {
+    std::vector<Entity> out;
+    for (const Entity& e : alive) {
+      if (e.has<Hull>()) out.push_back(e);
+    }
+    return out;
+  };
   for (int step = 0; step < 4000; ++step) {
-    if (alive.empty() || draw() % 3 != 0) {
+    const auto action = draw() % 6;
+    if (alive.empty() || action < 3) {
       const Entity e = host.createEntity();
       alive.push_back(e);
       if (draw() % 4 != 0) {
         e.getOrCreate<Transform>();
         world_objects.push_back(e);
       }
-      if (draw() % 2 == 0) {
-        e.getOrCreate<Hull>();
-        with_hull.push_back(e);
-      }
-    } else {
+      if (draw() % 2 == 0) e.getOrCreate<Hull>();
+    } else if (action < 5) {
       const std::size_t i = draw() % alive.size();
       const Entity victim = alive[i];
       victim.destroy();
       alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(i));
       std::erase(world_objects, victim);
-      std::erase(with_hull, victim);
+    } else {
+      const Entity e = alive[draw() % alive.size()];
+      if (e.has<Hull>()) {
+        e.remove<Hull>();
+      } else {
+        e.getOrCreate<Hull>();
+      }
+    }
+    if (step % 97 == 0) {
+      ASSERT_EQ(host.getEntitiesWithComponent("hull"), with_hull()) << step;
     }
   }
   EXPECT_EQ(host.getAllObjects(), world_objects);
-  EXPECT_EQ(host.getEntitiesWithComponent("hull"), with_hull);
+  EXPECT_EQ(host.getEntitiesWithComponent("hull"), with_hull());
+  EXPECT_EQ(host.getEntitiesWithComponent("hull"), with_hull());  // the second listing is the same
   std::vector<Entity> listed;
   for (const std::uint32_t index : host.store().all()) listed.push_back(host.handle(index));
   EXPECT_EQ(listed, alive);
