@@ -55,11 +55,10 @@ std::vector<std::uint32_t> EntityStore::withComponent(std::uint32_t component_id
   OwnersInOrder& cached = owners_in_order_[component_id];
   // A slot's sequence changes only when it is released, which removes it from every pool, so a
   // pool whose change count stands still keeps its order.
-  if (!cached.valid || cached.changes != pool.changes()) {
+  if (cached.changes != pool.changes()) {
     cached.indices = pool.owners();
     sortBySequence(cached.indices);
     cached.changes = pool.changes();
-    cached.valid = true;
   }
   return cached.indices;
 }

@@ -88,9 +88,9 @@ class EntityStore {
   void onTransformRemoved(std::uint32_t index);
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
 
-  /// A pool's owners in creation order, as of the pool's change count.
+  /// A pool's owners in creation order, as of the pool's change count (a new pool's count, 0,
+  /// goes with no owners).
   struct OwnersInOrder {
-    bool valid = false;
     std::uint64_t changes = 0;
     std::vector<std::uint32_t> indices;
   };

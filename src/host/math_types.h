@@ -7,6 +7,7 @@ struct Vec2 {
   double x = 0.0;
   double y = 0.0;
   friend bool operator==(const Vec2&, const Vec2&) = default;
+  friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 };
 
 /// A 3D offset, in map units.

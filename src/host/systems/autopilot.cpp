@@ -154,7 +154,7 @@ class Pilot {
   void keepFormation(Entity leader, Vec2 offset) {
     const auto& frame = *leader.get<Transform>();
     const Vec2 turned = rotated(offset, frame.rotation + 90.0);
-    const Vec2 place{frame.position.x + turned.x, frame.position.y + turned.y};
+    const Vec2 place = frame.position + turned;
     const auto* leader_physics = leader.get<Physics>();
     const double leader_speed =
         leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;

@@ -19,7 +19,8 @@ void followCarrier(Entity ship) {
     return;
   }
   const Vec2 offset = rotated(ship.getOrCreate<Helm>()->berth, carrier_at->rotation);
-  ship.setPosition(carrier_at->position.x + offset.x, carrier_at->position.y + offset.y);
+  const Vec2 at = carrier_at->position + offset;
+  ship.setPosition(at.x, at.y);
   if (auto* physics = ship.get<Physics>()) {
     const auto* carrier_physics = carrier.get<Physics>();
     physics->velocity = carrier_physics ? carrier_physics->velocity : Vec2{};

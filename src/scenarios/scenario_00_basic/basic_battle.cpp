@@ -17,12 +17,6 @@ namespace {
 
 constexpr double kBlackHoleClearance = 5000.0;
 
-/// The point `length` from `from` in the direction `angle`.
-Vec2 offset(Vec2 from, double angle, double length) {
-  const Vec2 v = vectorFromAngle(angle, length);
-  return {from.x + v.x, from.y + v.y};
-}
-
 struct StationKind {
   std::string_view template_name;
   std::string_view defender;
@@ -118,7 +112,7 @@ bool BasicBattle::clearOfBlackHole(Vec2 point) const {
 
 void BasicBattle::placeNebulae() {
   const Vec2 station = station_1.getPosition().value_or(Vec2{});
-  const Vec2 first = offset(station, random(0, 360), 6000);
+  const Vec2 first = station + vectorFromAngle(random(0, 360), 6000);
   if (clearOfBlackHole(first)) Nebula().setPosition(first.x, first.y);
   for (int i = 0; i < 5; ++i) {
     const double angle = random(0, 360);
@@ -144,7 +138,7 @@ void BasicBattle::moveEnemiesOffBlackHole() {
   for (const Entity& enemy : enemyList) {
     const auto p = enemy.getPosition();
     if (!p || distance(black_hole_->x, black_hole_->y, p->x, p->y) >= kBlackHoleClearance) continue;
-    const Vec2 moved = offset(*black_hole_, angleRotation(black_hole_->x, black_hole_->y, p->x, p->y), 6000);
+    const Vec2 moved = *black_hole_ + vectorFromAngle(angleRotation(black_hole_->x, black_hole_->y, p->x, p->y), 6000);
     enemy.setPosition(moved.x, moved.y);
   }
 }
@@ -158,7 +152,7 @@ void BasicBattle::placeAsteroidBelts() {
     for (int i = 0; i < 50; ++i) {
       const double across = random(-1000, 1000);
       const double along = random(-20000, 20000);
-      const Vec2 p = offset(offset(centre, b, across), b + 90, along);
+      const Vec2 p = centre + vectorFromAngle(b, across) + vectorFromAngle(b + 90, along);
       if (std::abs(p.x) < 1000 && std::abs(p.y) < 1000) continue;
       bool clear = clearOfBlackHole(p);
       for (const Entity& station : stationList) clear = clear && distance(station, p.x, p.y) >= 2000;
@@ -167,7 +161,7 @@ void BasicBattle::placeAsteroidBelts() {
     for (int i = 0; i < 50; ++i) {
       const double across = random(-1500, 1500);
       const double along = random(-20000, 20000);
-      const Vec2 p = offset(offset(centre, b, across), b + 90, along);
+      const Vec2 p = centre + vectorFromAngle(b, across) + vectorFromAngle(b + 90, along);
       if (clearOfBlackHole(p)) VisualAsteroid().setPosition(p.x, p.y);
     }
   }
@@ -184,7 +178,7 @@ void BasicBattle::placeMineFields() {
         if (!(random(0, 100) < 90)) continue;
         const double across = i * 1000 + random(-100, 100);
         const double along = j * 1000 + random(-100, 100);
-        const Vec2 p = offset(offset(centre, b, across), b + 90, along);
+        const Vec2 p = centre + vectorFromAngle(b, across) + vectorFromAngle(b + 90, along);
         if (clearOfBlackHole(p)) Mine().setPosition(p.x, p.y);
       }
     }

@@ -61,8 +61,8 @@ void Verav::createNebulae() {
   for (int i = 0; i < 5; ++i) {
     const Entity nebula = Nebula();
     const double angle = random(0, 360);
-    const Vec2 offset = vectorFromAngle(angle, random(2500, 10000));
-    nebula.setPosition(centre.x + offset.x, centre.y + offset.y);
+    const Vec2 at = centre + vectorFromAngle(angle, random(2500, 10000));
+    nebula.setPosition(at.x, at.y);
   }
 }
 
@@ -75,8 +75,8 @@ void Verav::createAsteroidBelts() {
     const Vec2 centre = vectorFromAngle(a, random(3000, 15000 + k * 5000));
     const auto place = [&](Entity obj, double depth) {
       const Vec2 along = vectorFromAngle(b, random(-depth, depth));
-      const Vec2 across = vectorFromAngle(b + 90, random(-10000, 10000));
-      obj.setPosition(centre.x + along.x + across.x, centre.y + along.y + across.y);
+      const Vec2 at = centre + along + vectorFromAngle(b + 90, random(-10000, 10000));
+      obj.setPosition(at.x, at.y);
     };
     for (int i = 0; i < 25; ++i) place(Asteroid(), 1000);
     for (int i = 0; i < 50; ++i) place(VisualAsteroid(), 1500);
