@@ -8,7 +8,7 @@
 #include "api/entity.h"
 #include "api/environment.h"
 #include "data/faction_info.h"
-#include "host/host.h"
+#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
@@ -50,13 +50,13 @@ struct Fleet {
     return {x, env.random(-kHalfSpan, kHalfSpan)};
   }
 
-  Host host;
-  Environment env{host};
+  GameSession game;
+  Environment env{game.host()};
 };
 
 void BM_SimulationTick(benchmark::State& state) {
   Fleet fleet(state.range(0));
-  for (auto _ : state) fleet.host.tick(1.0 / 60.0);
+  for (auto _ : state) fleet.game.step();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SimulationTick)->Arg(1000)->Unit(benchmark::kMicrosecond);

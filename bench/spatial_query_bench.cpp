@@ -23,9 +23,11 @@ struct World {
     std::mt19937_64 draw(static_cast<std::uint64_t>(count));
     std::uniform_real_distribution<double> coordinate(-kHalfSpan, kHalfSpan);
     for (std::int64_t i = 0; i < count; ++i) {
-      const Entity e = host.createEntity();
+      const EntityHandle e = host.createEntity();
       e.getOrCreate<Transform>();
-      e.setPosition(coordinate(draw), coordinate(draw));
+      const double x = coordinate(draw);
+      const double y = coordinate(draw);
+      placeAt(e, {x, y});
     }
   }
   Host host;
@@ -73,7 +75,7 @@ BENCHMARK(BM_GetObjectsInRadius)->ArgNames({"world", "wanted"})->ArgsProduct({{1
 // the simulation moves them. Argument: objects in the world.
 void BM_SetPositionStep(benchmark::State& state) {
   Host& host = world(state.range(0)).host;
-  const std::vector<Entity> objects = host.getAllObjects();
+  const std::vector<Entity> objects = host.getAllObjects<Entity>();
   std::vector<Vec2> positions;
   for (const Entity& e : objects) positions.push_back(*e.getPosition());
   double step = 1.0;

@@ -1,13 +1,15 @@
-// Embeds the headless host: the stock data, one environment, two ships of hostile factions.
+// Embeds the headless host: the game set up, one environment, two ships of hostile factions.
 #include <cstdlib>
 #include <iostream>
 
 #include "api/environment.h"
 #include "data/faction_info.h"
+#include "game/game_setup.h"
 #include "host/host.h"
 
 int main() {
   tarnholm::Host host({.seed = 7});
+  tarnholm::setUpGame(host);
   tarnholm::Environment env(host);
   tarnholm::loadFactionDefinitions(env);
 

@@ -10,10 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "api/callbacks.h"
-#include "host/entity_store.h"
-#include "host/math_types.h"
-#include "host/patch.h"
+#include "core/entity_handle.h"
+#include "core/math_types.h"
+#include "host/callbacks.h"
 
 namespace tarnholm {
 
@@ -26,52 +25,18 @@ enum class ScanState;
 /// none does nothing and returns the handle, a getter returns its fixed fallback. A handle stays a
 /// usable value (comparable, hashable, a map key) after its entity is gone; `isValid()` then gives
 /// false and every method takes its fallback.
-class Entity {
+class Entity : public EntityHandle {
  public:
   constexpr Entity() = default;
-  Entity(EntityStore* store, EntityId id) : store_(store), id_(id) {}
+  Entity(EntityStore* store, EntityId id) : EntityHandle(store, id) {}
+  /// Every handle the host hands out is an Entity to scripts.
+  Entity(EntityHandle handle) : EntityHandle(handle) {}
 
   // ---- handle -------------------------------------------------------------------------------
-  /// False for the empty handle and once the entity is gone.
-  bool isValid() const { return store_ != nullptr && store_->isAlive(id_); }
   /// Runs the `on_destroyed` callback (fields still readable), then removes the entity.
   void destroy() const;
-  EntityId id() const { return id_; }
   /// The host that owns the entity; only for a valid handle.
-  Host& host() const { return store_->host(); }
-
-  /// The live component, or null. Valid until the next creation or removal of that component type.
-  template <class T>
-  T* get() const {
-    return isValid() ? store_->find<T>(id_.index) : nullptr;
-  }
-  template <class T>
-  bool has() const {
-    return get<T>() != nullptr;
-  }
-  /// The component, created with its defaults when missing; null only for a gone entity.
-  template <class T>
-  T* getOrCreate() const {
-    return isValid() ? &store_->emplace<T>(id_.index) : nullptr;
-  }
-  template <class T>
-  void remove() const {
-    if (isValid()) store_->remove<T>(id_.index);
-  }
-  /// Assigns a record: creates the component when missing, then sets the fields the record names.
-  template <class T>
-  void assign(const Patch<T>& record) const {
-    if (T* c = getOrCreate<T>()) {
-      applyPatch(*c, record);
-      afterWrite(*c);
-    }
-  }
-
-  friend bool operator==(const Entity& a, const Entity& b) {
-    return a.store_ == b.store_ && a.id_ == b.id_;
-  }
-  /// Creation order, so maps keyed by handle iterate the same way in every run.
-  friend auto operator<=>(const Entity& a, const Entity& b) { return a.id_ <=> b.id_; }
+  Host& host() const { return store_->owner<Host>(); }
 
   // ---- space object: placement and motion (spaceobject.cpp) ----------------------------------
   /// Map units; does nothing without `transform`.
@@ -879,26 +844,12 @@ class Entity {
   Entity getOwner() const;
 
  private:
-  template <class T>
-  void afterWrite(T& component) const {
-    if constexpr (requires { component.position; T::kTracksPosition; }) {
-      store_->positionChanged(id_.index, component.position);
-    }
-  }
   void setRelationBothWays(Entity other, std::string_view relation, std::string_view method) const;
-  bool hasRelation(Entity target, std::string_view relation) const;
   /// The state of the first scan entry of `faction`; nothing without `scan_state` or entry (spaceship.cpp).
   std::optional<ScanState> scanStateOf(Entity faction) const;
-
-  EntityStore* store_ = nullptr;
-  EntityId id_{};
 };
 
 }  // namespace tarnholm
 
 template <>
-struct std::hash<tarnholm::Entity> {
-  std::size_t operator()(const tarnholm::Entity& e) const noexcept {
-    return std::hash<std::uint64_t>{}(e.id().seq);
-  }
-};
+struct std::hash<tarnholm::Entity> : std::hash<tarnholm::EntityHandle> {};

@@ -36,3 +36,13 @@ void Environment::printArgs(std::initializer_list<FormatArg> args) {
 }
 
 }  // namespace tarnholm
+
+namespace tarnholm {
+
+std::optional<Entity> Environment::getPlayerShip(int index) const {
+  const auto ship = host_.players().getPlayerShip(index);
+  if (!ship) return std::nullopt;
+  return Entity(*ship);
+}
+
+}  // namespace tarnholm

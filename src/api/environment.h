@@ -14,6 +14,7 @@
 #include "api/entity.h"
 #include "host/format.h"
 #include "host/host.h"
+#include "host/script_environment.h"
 
 namespace tarnholm {
 
@@ -22,27 +23,29 @@ class ScriptHandle;
 /// The base of every script environment (a scenario, a separate script, a comms script): the
 /// host's global functions and the creation functions as members under their script names, and
 /// the state that each environment keeps for itself. Environments live until the game ends.
-class Environment {
+class Environment : public ScriptEnvironment {
  public:
   explicit Environment(Host& host);
-  virtual ~Environment();
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
+  ~Environment() override;
 
   Host& host() const { return host_; }
-
-  /// Called by the host on every tick while the environment is updated (0 while paused).
-  virtual void update(double /*delta*/) {}
-  /// True once the environment wants no more updates.
-  virtual bool wantsNoMoreUpdates() const { return false; }
+  /// The environment whose code runs now (see `Host::currentEnvironment`); every script
+  /// environment the host knows is an Environment.
+  static Environment* current(Host& host) { return static_cast<Environment*>(host.currentEnvironment()); }
 
   // ---- entity store and world queries ---------------------------------------------------------
   /// A new entity without components.
   Entity createEntity() { return host_.createEntity(); }
-  std::vector<Entity> getEntitiesWithComponent(std::string_view name) { return host_.getEntitiesWithComponent(name); }
-  std::vector<Entity> getAllObjects() { return host_.getAllObjects(); }
-  std::vector<Entity> getObjectsInRadius(double x, double y, double r) { return host_.getObjectsInRadius(x, y, r); }
-  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return host_.getEnemiesInRadiusFor(e, r); }
+  std::vector<Entity> getEntitiesWithComponent(std::string_view name) {
+    return host_.getEntitiesWithComponent<Entity>(name);
+  }
+  std::vector<Entity> getAllObjects() { return host_.getAllObjects<Entity>(); }
+  std::vector<Entity> getObjectsInRadius(double x, double y, double r) {
+    std::vector<Entity> out;
+    host_.getObjectsInRadius(x, y, r, out);
+    return out;
+  }
+  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return entities(host_.getEnemiesInRadiusFor(e, r)); }
   std::string getSectorName(double x, double y) const;
 
   // ---- log, randomness, translation -----------------------------------------------------------
@@ -73,7 +76,7 @@ class Environment {
   void addGMMessage(std::string text) { host_.gm().addMessage(std::move(text)); }
   /// The handler stays in force until replaced; an empty function clears it.
   void onGMClick(std::function<void(double, double)> handler);
-  std::vector<Entity> getGMSelection() const { return host_.gm().selection(); }
+  std::vector<Entity> getGMSelection() const { return entities(host_.gm().selection()); }
 
   // ---- scenario, time, screens ----------------------------------------------------------------
   /// The chosen option's name as declared; the empty text for an unknown key.
@@ -110,9 +113,9 @@ class Environment {
 
   // ---- player ships: slots, crews, spawn list (playerspaceship.cpp, player_spawn.cpp) -----------
   /// Slot 1 to 32, or -1 for the first player ship; nothing when that slot is empty.
-  std::optional<Entity> getPlayerShip(int index) const { return host_.players().getPlayerShip(index); }
+  std::optional<Entity> getPlayerShip(int index) const;
   /// A new list of the player ships that exist, in slot order.
-  std::vector<Entity> getActivePlayerShips() const { return host_.players().getActivePlayerShips(); }
+  std::vector<Entity> getActivePlayerShips() const { return entities(host_.players().getActivePlayerShips()); }
   /// With a position, only the players who hold it move (with all their positions).
   void transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position = std::nullopt) {
     host_.players().transferPlayersFromShipToShip(from, to, position);
@@ -243,10 +246,12 @@ class Environment {
   Entity comms_target() const { return host_.comms().target(); }
   void setCommsMessage(std::string_view text) { host_.comms().setMessage(text); }
   void addCommsReply(std::string caption, std::function<void(Entity, Entity)> callback) {
-    host_.comms().addReply(std::move(caption), std::move(callback));
+    host_.comms().addReply(std::move(caption), [cb = std::move(callback)](EntityHandle source, EntityHandle target) {
+      cb(source, target);
+    });
   }
   void addCommsReply(std::string caption, std::function<void()> callback) {
-    host_.comms().addReply(std::move(caption), [cb = std::move(callback)](Entity, Entity) { cb(); });
+    host_.comms().addReply(std::move(caption), [cb = std::move(callback)](EntityHandle, EntityHandle) { cb(); });
   }
 
   // ---- call signs (callsign.cpp) --------------------------------------------------------------
@@ -272,6 +277,7 @@ class Environment {
 
  private:
   void printArgs(std::initializer_list<FormatArg> args);
+  static std::vector<Entity> entities(const std::vector<EntityHandle>& handles) { return {handles.begin(), handles.end()}; }
 
   Host& host_;
 };

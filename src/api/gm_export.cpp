@@ -105,7 +105,7 @@ void appendScanStates(std::string& out, const ScanStateRecord& scan, ScanState d
 
 void appendBasics(std::string& out, Entity entity, ScanState default_scan_state) {
   if (const auto* transform = entity.get<Transform>()) {
-    appendCall(out, "setPosition", {numberLiteral(transform->position.x, 0), numberLiteral(transform->position.y, 0)});
+    appendCall(out, "setPosition", {numberLiteral(transform->position().x, 0), numberLiteral(transform->position().y, 0)});
     if (transform->rotation != 0.0) appendCall(out, "setRotation", {numberLiteral(transform->rotation, 0)});
   }
   if (const auto faction = entity.getFaction(); faction && !faction->empty()) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "api/callbacks.h"
+#include "host/callbacks.h"
 #include "api/entity.h"
 #include "api/environment.h"
 
@@ -50,6 +52,49 @@ class SeparateScript : public Environment {
   std::map<std::string, ScriptValue, std::less<>> variables_;
   bool destroyed_ = false;
 };
+
+/// Script modules registered by file name: comms scripts, which run from the top on every hail,
+/// and separate scripts, which `Script().run(name)` starts. One per host (`ScriptRegistry::of`).
+class ScriptRegistry {
+ public:
+  using CommsFactory = std::function<std::unique_ptr<CommsScript>(Host&)>;
+  using ScriptFactory = std::function<std::unique_ptr<SeparateScript>(Host&)>;
+
+  /// The registry of `host`; the game set-up fills it with the built-in scripts.
+  static ScriptRegistry& of(Host& host) { return host.context().get<ScriptRegistry>(); }
+
+  void registerCommsScript(std::string name, CommsFactory factory);
+  void registerScript(std::string name, ScriptFactory factory);
+  /// Script class `S` under its `S::kName`.
+  template <class S>
+  void registerCommsScript() {
+    registerCommsScript(std::string(S::kName), [](Host& host) { return std::make_unique<S>(host); });
+  }
+  template <class S>
+  void registerScript() {
+    registerScript(std::string(S::kName), [](Host& host) { return std::make_unique<S>(host); });
+  }
+  const CommsFactory* findCommsScript(std::string_view name) const;
+  const ScriptFactory* findScript(std::string_view name) const;
+
+  /// Runs the comms script `name` from its top for the hail under way; false when none has the name.
+  bool runCommsScript(Host& host, std::string_view name) const;
+
+ private:
+  std::map<std::string, CommsFactory, std::less<>> comms_;
+  std::map<std::string, ScriptFactory, std::less<>> scripts_;
+};
+
+/// A module's registration, written once at file scope in its own .cpp, at the start of a line
+/// (the build gathers these lines): the class's `kName` is its file name.
+#define TARNHOLM_COMMS_SCRIPT(S)                                                                  \
+  namespace tarnholm::registered {                                                                \
+  void comms_script_##S(ScriptRegistry& registry) { registry.registerCommsScript<S>(); }           \
+  }
+#define TARNHOLM_SCRIPT(S)                                                                        \
+  namespace tarnholm::registered {                                                                \
+  void script_##S(ScriptRegistry& registry) { registry.registerScript<S>(); }                      \
+  }
 
 /// What `Script()` returns: collects variables, then `run(name)` starts the registered script.
 class ScriptHandle {

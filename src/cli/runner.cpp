@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/transcript.h"
+#include "game/game_session.h"
+#include "game/transcript.h"
 #include "host/host.h"
 
 namespace tarnholm {
 
 namespace {
 
-constexpr double kStep = 1.0 / 20.0;
 constexpr double kDefaultTime = 3600.0;
 constexpr int kLoadFailure = 1;
 constexpr int kBadInput = 2;
@@ -179,31 +179,29 @@ void checkShips(Host& host, const std::vector<std::string>& ships) {
   }
 }
 
-void spawnShips(Host& host, Scenario& scenario, const std::vector<std::string>& ships, std::ostream& out,
-                std::ostream& err, Transcript& transcript) {
+void spawnShips(GameSession& game, const std::vector<std::string>& ships, std::ostream& out, std::ostream& err) {
   if (ships.empty()) return;
-  if (!scenario.allowNewPlayerShips()) {
+  if (!game.scenario()->allowNewPlayerShips()) {
     err << "tarnholm: the scenario allows no new player ships; --ship ignored\n";
     return;
   }
   for (const std::string& name : ships) {
-    Entity ship;
-    host.call(&scenario, "new player ship", [&] { ship = scenario.spawnPlayerShipFunc(name)(); });
-    out << timeStamp(host.game().time()) << "new player ship: " << ship.getCallSign() << " (" << name << ")\n";
-    transcript.flush(out);
+    const Entity ship = game.spawnPlayerShip(name);
+    out << timeStamp(game.time()) << "new player ship: " << ship.getCallSign() << " (" << name << ")\n";
+    out << game.takeTranscript();
   }
 }
 
 // Calls each published function by its exact name; 2 when a name has nothing published.
-int callPublished(Host& host, Scenario& scenario, const std::vector<std::string>& names, std::ostream& out,
-                  std::ostream& err, Transcript& transcript) {
+int callPublished(GameSession& game, const std::vector<std::string>& names, std::ostream& out, std::ostream& err) {
+  Host& host = game.host();
   int code = 0;
   for (const std::string& name : names) {
     std::optional<StorageRecord> result;
-    host.call(&scenario, "script storage call", [&] { result = host.storage().call(name); });
-    transcript.flush(out);
+    host.call(game.scenario(), "script storage call", [&] { result = host.storage().call(name); });
+    out << game.takeTranscript();
     if (result) {
-      out << timeStamp(host.game().time()) << "call " << name << ": " << result->toJson() << '\n';
+      out << timeStamp(game.time()) << "call " << name << ": " << result->toJson() << '\n';
       continue;
     }
     const auto published = host.storage().published();
@@ -216,24 +214,23 @@ int callPublished(Host& host, Scenario& scenario, const std::vector<std::string>
 
 int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostream& out, std::ostream& err) {
   const ScenarioModule& module = scenarios.get(options.module);
-  Host host(HostOptions{.seed = options.seed, .storage_path = options.storage});
-  checkShips(host, options.ships);
-  Transcript transcript(host);
-  Scenario* scenario = startScenario(host, module, options.settings);
-  transcript.flush(out);
+  GameSession game({.seed = options.seed, .storage_path = options.storage});
+  checkShips(game.host(), options.ships);
+  Scenario* scenario = game.start(module.module, options.settings, scenarios);
+  out << game.takeTranscript();
   if (!scenario) {
     err << "tarnholm: " << options.module << " failed to load; the log above says why\n";
     return kLoadFailure;
   }
-  spawnShips(host, *scenario, options.ships, out, err, transcript);
+  spawnShips(game, options.ships, out, err);
 
   // Half a step of slack: the clock is a sum of steps, which drifts by rounding.
-  while (!host.game().winner() && host.game().time() + kStep / 2 < options.time) {
-    host.tick(kStep);
-    transcript.flush(out);
+  while (!game.winner() && game.time() + GameSession::kStep / 2 < options.time) {
+    game.step();
+    out << game.takeTranscript();
   }
-  if (!host.game().winner()) out << timeStamp(host.game().time()) << "time limit reached, no victory\n";
-  return callPublished(host, *scenario, options.calls, out, err, transcript);
+  if (!game.winner()) out << timeStamp(game.time()) << "time limit reached, no victory\n";
+  return callPublished(game, options.calls, out, err);
 }
 
 int help(std::ostream& out, std::string_view text) {

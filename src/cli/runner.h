@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/builtin_modules.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {

@@ -126,3 +126,5 @@ bool BorderDefendStation::shipFull() const {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCRIPT(BorderDefendStation)

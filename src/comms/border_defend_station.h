@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "api/entity.h"
 #include "api/script.h"
 
@@ -13,6 +15,7 @@ namespace tarnholm {
 /// returns to the idle fleet and leaves the world.
 class BorderDefendStation : public SeparateScript {
  public:
+  static constexpr std::string_view kName = "border_defend_station";
   using SeparateScript::SeparateScript;
   void init() override;
   void update(double delta) override;

@@ -177,3 +177,5 @@ void CommsShip::addBackReply() {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_COMMS_SCRIPT(CommsShip)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <string>
 
 #include "api/entity.h"
@@ -12,6 +13,7 @@ namespace tarnholm {
 /// ship answers briefly.
 class CommsShip : public CommsScript {
  public:
+  static constexpr std::string_view kName = "comms_ship";
   using CommsScript::CommsScript;
   void run() override;
 

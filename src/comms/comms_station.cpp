@@ -270,3 +270,5 @@ void CommsStation::addBackReply() {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_COMMS_SCRIPT(CommsStation)

@@ -13,6 +13,7 @@ namespace tarnholm {
 /// waypoints, all paid for with the reputation of the player ship's faction.
 class CommsStation : public CommsScript {
  public:
+  static constexpr std::string_view kName = "comms_station";
   using CommsScript::CommsScript;
   void run() override;
 

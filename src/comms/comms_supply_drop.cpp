@@ -16,3 +16,5 @@ bool CommsSupplyDrop::commsShipMainMenu(Entity player, Entity ship) {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_COMMS_SCRIPT(CommsSupplyDrop)

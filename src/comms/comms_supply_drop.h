@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "api/entity.h"
 #include "api/script.h"
 
@@ -9,6 +11,7 @@ namespace tarnholm {
 /// nothing remembered.
 class CommsSupplyDrop : public CommsScript {
  public:
+  static constexpr std::string_view kName = "comms_supply_drop";
   using CommsScript::CommsScript;
   void run() override;
 

@@ -45,3 +45,5 @@ void SupplyDropScript::update(double) {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCRIPT(SupplyDropScript)

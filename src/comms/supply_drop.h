@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "api/entity.h"
 #include "api/script.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -11,6 +13,7 @@ namespace tarnholm {
 /// With `jump_freighter` "yes" the ship has a jump drive. A ship lost on the way delivers nothing.
 class SupplyDropScript : public SeparateScript {
  public:
+  static constexpr std::string_view kName = "supply_drop";
   using SeparateScript::SeparateScript;
   void init() override;
   void update(double delta) override;

@@ -64,3 +64,5 @@ void RandomTransports::update(double delta) {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCRIPT(RandomTransports)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "api/entity.h"
@@ -12,6 +13,7 @@ namespace tarnholm {
 /// it never ends.
 class RandomTransports : public SeparateScript {
  public:
+  static constexpr std::string_view kName = "util_random_transports";
   using SeparateScript::SeparateScript;
   void update(double delta) override;
 

@@ -7,7 +7,7 @@
 #include "api/model_data.h"
 #include "host/format.h"
 #include "host/host.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "api/script.h"
 #include "host/components/all.h"
 #include "host/host.h"
 
@@ -13,14 +12,14 @@ void CommsWindows::setMessage(std::string_view text) {
   message_set_ = true;
 }
 
-void CommsWindows::addReply(std::string caption, std::function<void(Entity, Entity)> callback) {
+void CommsWindows::addReply(std::string caption, std::function<void(EntityHandle, EntityHandle)> callback) {
   building_.replies.push_back({std::move(caption), std::move(callback)});
 }
 
 template <class F>
-bool CommsWindows::runHandler(Entity ship, Entity target, std::string_view where, F&& handler) {
+bool CommsWindows::runHandler(EntityHandle ship, EntityHandle target, std::string_view where, F&& handler) {
   // Handlers may hail from inside a handler (a reply that opens comms elsewhere): keep the outer state.
-  const Entity outer_source = source_, outer_target = target_;
+  const EntityHandle outer_source = source_, outer_target = target_;
   CommsPage outer_page = std::move(building_);
   const bool outer_set = message_set_;
   source_ = ship;
@@ -41,7 +40,7 @@ bool CommsWindows::runHandler(Entity ship, Entity target, std::string_view where
   return answered;
 }
 
-bool CommsWindows::answer(Entity ship, Entity target) {
+bool CommsWindows::answer(EntityHandle ship, EntityHandle target) {
   const auto* receiver = target.get<CommsReceiver>();
   if (!receiver) return false;
   if (receiver->callback) {
@@ -49,35 +48,36 @@ bool CommsWindows::answer(Entity ship, Entity target) {
     return runHandler(ship, target, "comms function", [&] { function(ship, target); });
   }
   if (receiver->script.empty()) return false;
-  const auto* factory = host_.scripts().findCommsScript(receiver->script);
-  if (!factory) {
-    host_.log().write("Failed to find comms script: " + receiver->script);
-    return false;
-  }
-  CommsScript& script = host_.adopt((*factory)(host_));
-  return runHandler(ship, target, receiver->script, [&] { script.run(); });
+  const std::string script = receiver->script;  // copied: the script may change the receiver
+  bool found = false;
+  const bool answered = runHandler(ship, target, script, [&] {
+    found = host_.hooks().run_comms_script && host_.hooks().run_comms_script(script);
+  });
+  if (!found) host_.log().write("Failed to find comms script: " + script);
+  return answered;
 }
 
-bool CommsWindows::hail(Entity ship, Entity target) {
+bool CommsWindows::hail(EntityHandle ship, EntityHandle target) {
   auto* transmitter = ship.get<CommsTransmitter>();
   if (!transmitter || !target.isValid()) return false;
   transmitter->target = target;
-  transmitter->target_name = target.getCallSign();
+  const auto* callsign = target.get<Callsign>();
+  transmitter->target_name = callsign ? callsign->callsign : "?";
   const bool answered = answer(ship, target);
   if (auto* t = ship.get<CommsTransmitter>()) t->state = answered ? CommsState::Open : CommsState::Failed;
   return answered;
 }
 
-bool CommsWindows::accept(Entity ship) {
+bool CommsWindows::accept(EntityHandle ship) {
   auto* transmitter = ship.get<CommsTransmitter>();
   if (!transmitter || transmitter->state != CommsState::Hailed) return false;
-  const Entity hailer = transmitter->target;
+  const EntityHandle hailer = transmitter->target;
   const bool answered = hailer.isValid() && answer(ship, hailer);
   if (auto* t = ship.get<CommsTransmitter>()) t->state = answered ? CommsState::Open : CommsState::Inactive;
   return answered;
 }
 
-bool CommsWindows::choose(Entity ship, std::string_view caption) {
+bool CommsWindows::choose(EntityHandle ship, std::string_view caption) {
   auto it = open_.find(ship);
   if (it == open_.end()) return false;
   const auto& replies = it->second.replies;
@@ -85,7 +85,7 @@ bool CommsWindows::choose(Entity ship, std::string_view caption) {
   if (reply == replies.end()) return false;
   const auto callback = reply->callback;  // the reply rebuilds the page it lives on
   const auto* transmitter = ship.get<CommsTransmitter>();
-  const Entity target = transmitter ? transmitter->target : Entity();
+  const EntityHandle target = transmitter ? transmitter->target : EntityHandle();
   const bool answered = runHandler(ship, target, "comms reply", [&] {
     if (callback) callback(ship, target);
   });
@@ -93,12 +93,12 @@ bool CommsWindows::choose(Entity ship, std::string_view caption) {
   return true;
 }
 
-void CommsWindows::close(Entity ship) {
+void CommsWindows::close(EntityHandle ship) {
   open_.erase(ship);
   if (auto* transmitter = ship.get<CommsTransmitter>()) transmitter->state = CommsState::Inactive;
 }
 
-const CommsPage* CommsWindows::page(Entity ship) const {
+const CommsPage* CommsWindows::page(EntityHandle ship) const {
   auto it = open_.find(ship);
   return it == open_.end() ? nullptr : &it->second;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "api/entity.h"
+#include "core/entity_handle.h"
 
 namespace tarnholm {
 
@@ -15,7 +15,7 @@ class Host;
 /// A reply button of a comms page; the callback gets (comms_source, comms_target).
 struct CommsReply {
   std::string caption;
-  std::function<void(Entity, Entity)> callback;
+  std::function<void(EntityHandle, EntityHandle)> callback;
 };
 
 /// What the relay screen of a player ship shows: the page text and its replies.
@@ -32,37 +32,37 @@ class CommsWindows {
   explicit CommsWindows(Host& host) : host_(host) {}
 
   // ---- while a handler runs -------------------------------------------------------------------
-  Entity source() const { return source_; }
-  Entity target() const { return target_; }
+  EntityHandle source() const { return source_; }
+  EntityHandle target() const { return target_; }
   /// Sets the page text; a later call replaces it.
   void setMessage(std::string_view text);
   /// Adds a reply after those before.
-  void addReply(std::string caption, std::function<void(Entity, Entity)> callback);
+  void addReply(std::string caption, std::function<void(EntityHandle, EntityHandle)> callback);
 
   // ---- the crews' side, for tests and the runner ----------------------------------------------
   /// The crew of `ship` hails `target`. True when the target answered with a page.
-  bool hail(Entity ship, Entity target);
+  bool hail(EntityHandle ship, EntityHandle target);
   /// The crew accepts an incoming hail (the transmitter is "hailed"): the hailer's receiver runs.
-  bool accept(Entity ship);
+  bool accept(EntityHandle ship);
   /// Chooses the reply with this caption on the open page; false when there is none.
-  bool choose(Entity ship, std::string_view caption);
+  bool choose(EntityHandle ship, std::string_view caption);
   /// Closes the window; the transmitter goes back to "inactive".
-  void close(Entity ship);
+  void close(EntityHandle ship);
   /// The open page of the ship, or null.
-  const CommsPage* page(Entity ship) const;
+  const CommsPage* page(EntityHandle ship) const;
 
  private:
   // Runs `target`'s comms receiver for `ship`; true when it set a message.
-  bool answer(Entity ship, Entity target);
+  bool answer(EntityHandle ship, EntityHandle target);
   template <class F>
-  bool runHandler(Entity ship, Entity target, std::string_view where, F&& handler);
+  bool runHandler(EntityHandle ship, EntityHandle target, std::string_view where, F&& handler);
 
   Host& host_;
-  Entity source_;
-  Entity target_;
+  EntityHandle source_;
+  EntityHandle target_;
   CommsPage building_;
   bool message_set_ = false;
-  std::map<Entity, CommsPage> open_;  // by player ship
+  std::map<EntityHandle, CommsPage> open_;  // by player ship
 };
 
 }  // namespace tarnholm

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "api/entity.h"
-#include "host/component_id.h"
-#include "host/patch.h"
+#include "core/entity_handle.h"
+#include "core/component_id.h"
+#include "core/patch.h"
 
 namespace tarnholm {
 
@@ -64,7 +64,7 @@ class ComponentRecords {
   }
 
   /// Assigns every record to the entity, in order.
-  void applyTo(Entity entity) const {
+  void applyTo(EntityHandle entity) const {
     for (const auto& r : records_) r->applyTo(entity);
   }
   bool empty() const { return records_.empty(); }
@@ -80,14 +80,14 @@ class ComponentRecords {
   struct RecordBase {
     virtual ~RecordBase() = default;
     virtual std::uint32_t id() const = 0;
-    virtual void applyTo(Entity entity) const = 0;
+    virtual void applyTo(EntityHandle entity) const = 0;
     virtual std::unique_ptr<RecordBase> clone() const = 0;
   };
   template <class T>
   struct Record final : RecordBase {
     Patch<T> patch;
     std::uint32_t id() const override { return componentId<T>(); }
-    void applyTo(Entity entity) const override { entity.assign(patch); }
+    void applyTo(EntityHandle entity) const override { entity.assign(patch); }
     std::unique_ptr<RecordBase> clone() const override { return std::make_unique<Record<T>>(*this); }
   };
 

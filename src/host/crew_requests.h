@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "api/entity.h"
-#include "host/math_types.h"
+#include "core/entity_handle.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -21,7 +21,7 @@ struct CrewRequests {
   struct TubeFiring {
     int tube = 0;
     /// No entity: fire in the tube's own direction.
-    Entity target;
+    EntityHandle target;
   };
   struct DestructCode {
     int request = 0;  // 0 is code A
@@ -36,15 +36,15 @@ struct CrewRequests {
   bool abort_jump = false;
   std::optional<double> combat_boost;  // -1 to 1
   Docking docking = Docking::None;
-  Entity dock_target;
+  EntityHandle dock_target;
 
   // Weapons and science.
   std::vector<TubeFiring> tube_firings;
   /// No entity: no scan asked for.
-  Entity scan_target;
+  EntityHandle scan_target;
   std::vector<Vec2> probe_launches;
   /// The probe to link science to; an empty handle asks to unlink.
-  std::optional<Entity> science_link;
+  std::optional<EntityHandle> science_link;
 
   // Engineering: requests by system name, power 1.0 and coolant 10 for 100 percent.
   std::map<std::string, double, std::less<>> power_requests;

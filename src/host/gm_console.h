@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "api/entity.h"
+#include "core/entity_handle.h"
 
 namespace tarnholm {
 
@@ -33,14 +33,18 @@ class GmConsole {
   void onClick(std::function<void(double, double)> handler) { click_ = std::move(handler); }
   const std::function<void(double, double)>& clickHandler() const { return click_; }
 
-  void setSelection(std::vector<Entity> selection) { selection_ = std::move(selection); }
-  const std::vector<Entity>& selection() const { return selection_; }
+  /// Any list of handles (the object interface's `Entity` too).
+  template <class Handles>
+  void setSelection(const Handles& selection) {
+    selection_.assign(selection.begin(), selection.end());
+  }
+  const std::vector<EntityHandle>& selection() const { return selection_; }
 
  private:
   std::vector<Button> buttons_;
   std::vector<std::string> messages_;
   std::function<void(double, double)> click_;
-  std::vector<Entity> selection_;
+  std::vector<EntityHandle> selection_;
 };
 
 }  // namespace tarnholm

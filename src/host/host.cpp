@@ -4,15 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "api/entity.h"
-#include "api/environment.h"
-#include "comms/standard_scripts.h"
-#include "data/model_data.h"
-#include "data/ship_templates.h"
 #include "host/components/all.h"
 #include "host/console_widgets.h"
 #include "host/format.h"
 #include "host/log_colour.h"
+#include "host/relations.h"
 #include "host/ship_log_book.h"
 #include "host/systems/systems.h"
 
@@ -23,18 +19,10 @@ constexpr std::uint64_t kScriptRngSalt = 0x9e3779b97f4a7c15ULL;
 }
 
 Host::Host(HostOptions options)
-    : store_(*this),
+    : store_(this),
       rng_(options.seed),
       script_rng_(options.seed ^ kScriptRngSalt),
-      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {
-  // Give every named component its id up front, so by-name lookups never depend on use order.
-  forEachComponentType([]<class T>() { componentId<T>(); });
-  registerStandardScripts(scripts_);
-  if (options.stock_data) {
-    loadModelData(*this);
-    loadShipTemplates(*this);
-  }
-}
+      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {}
 
 Host::~Host() = default;
 
@@ -42,44 +30,33 @@ void Host::tick(double delta) {
   game_.advance(delta);
   runTickSystems(*this, delta);
   // A snapshot: an update may start another script.
-  const std::vector<Environment*> updated = updated_;
-  for (Environment* env : updated) {
+  const std::vector<ScriptEnvironment*> updated = updated_;
+  for (ScriptEnvironment* env : updated) {
     if (!env->wantsNoMoreUpdates()) call(env, "update", [&] { env->update(delta); });
   }
-  std::erase_if(updated_, [](const Environment* env) { return env->wantsNoMoreUpdates(); });
+  std::erase_if(updated_, [](const ScriptEnvironment* env) { return env->wantsNoMoreUpdates(); });
 }
 
-Entity Host::createEntity() { return Entity(&store_, store_.create()); }
+EntityHandle Host::createEntity() { return EntityHandle(&store_, store_.create()); }
 
-std::vector<Entity> Host::getEntitiesWithComponent(std::string_view component_name) {
-  std::vector<Entity> out;
-  const auto id = componentIdByName(component_name);
-  if (!id) return out;
-  for (std::uint32_t index : store_.withComponent(*id)) out.push_back(handle(index));
-  return out;
+void Host::destroy(EntityHandle entity) {
+  if (!entity.isValid() || store_.isDying(entity.id())) return;
+  store_.markDying(entity.id());
+  if (const auto* on_destroyed = entity.get<OnDestroyed>(); on_destroyed && on_destroyed->callback) {
+    // Copy: the callback may change the component it lives in.
+    const EntityCallback callback = on_destroyed->callback;
+    call(currentEnvironment(), "on_destroyed", [&] { callback(entity); });
+  }
+  store_.release(entity.id());
 }
 
-std::vector<Entity> Host::getAllObjects() { return getEntitiesWithComponent(Transform::kName); }
-
-std::vector<Entity> Host::getObjectsInRadius(double x, double y, double radius) {
-  std::vector<Entity> out;
-  getObjectsInRadius(x, y, radius, out);
-  return out;
-}
-
-void Host::getObjectsInRadius(double x, double y, double radius, std::vector<Entity>& out) {
-  out.clear();
-  query_indices_.clear();
-  store_.grid().query({x, y}, radius, query_indices_);
-  for (std::uint32_t index : query_indices_) out.push_back(handle(index));
-}
-
-std::vector<Entity> Host::getEnemiesInRadiusFor(Entity entity, double radius) {
-  std::vector<Entity> out;
-  const auto position = entity.getPosition();
-  if (!position) return out;
-  for (Entity other : getObjectsInRadius(position->x, position->y, radius)) {
-    if (other != entity && entity.isEnemy(other)) out.push_back(other);
+std::vector<EntityHandle> Host::getEnemiesInRadiusFor(EntityHandle entity, double radius) {
+  std::vector<EntityHandle> out;
+  const auto* transform = entity.get<Transform>();
+  if (!transform) return out;
+  const Vec2 position = transform->position();
+  for (EntityHandle other : getObjectsInRadius(position.x, position.y, radius)) {
+    if (other != entity && isEnemy(entity, other)) out.push_back(other);
   }
   return out;
 }
@@ -88,11 +65,11 @@ namespace {
 
 // The shield segment (from 0) that faces `from`: the segments share the circle equally, clockwise
 // from the one centred on the bow. Without a point, or with one at the ship's centre, the bow's.
-std::size_t facingSegment(Entity target, const std::optional<Vec2>& from, std::size_t count) {
+std::size_t facingSegment(EntityHandle target, const std::optional<Vec2>& from, std::size_t count) {
   const auto* transform = target.get<Transform>();
   if (!from || !transform) return 0;
-  const double dx = from->x - transform->position.x;
-  const double dy = from->y - transform->position.y;
+  const double dx = from->x - transform->position().x;
+  const double dy = from->y - transform->position().y;
   if (dx == 0.0 && dy == 0.0) return 0;
   const double width = 360.0 / static_cast<double>(count);
   const double off_bow = std::atan2(dy, dx) * 180.0 / std::numbers::pi - transform->rotation;
@@ -102,14 +79,14 @@ std::size_t facingSegment(Entity target, const std::optional<Vec2>& from, std::s
   return std::min(static_cast<std::size_t>(from_segment_start / width), count - 1);
 }
 
-void runDamageCallback(Host& host, std::string_view where, EntityPairCallback callback, Entity target,
-                       Entity instigator) {
+void runDamageCallback(Host& host, std::string_view where, EntityPairCallback callback, EntityHandle target,
+                       EntityHandle instigator) {
   if (callback) host.call(host.currentEnvironment(), where, [&] { callback(target, instigator); });
 }
 
 }  // namespace
 
-void Host::applyDamageToEntity(Entity target, double amount, DamageInfo info) {
+void Host::applyDamageToEntity(EntityHandle target, double amount, DamageInfo info) {
   if (!(amount > 0.0)) return;
   auto* shields = target.get<Shields>();
   auto* hull = target.get<Hull>();
@@ -140,23 +117,23 @@ void Host::applyDamageToEntity(Entity target, double amount, DamageInfo info) {
   hull = target.get<Hull>();
   if (!hull || hull->current > 0.0 || !hull->allow_destruction) return;
   runDamageCallback(*this, "on_destruction", hull->on_destruction, target, info.instigator);
-  target.destroy();
+  destroy(target);
 }
 
-void Host::addEntryToShipsLog(Entity ship, std::string_view text, std::string_view colour) {
+void Host::addEntryToShipsLog(EntityHandle ship, std::string_view text, std::string_view colour) {
   if (!ship.has<ShipLog>()) return;
   ship.getOrCreate<ShipLogBook>()->entries.push_back(
       {game_.time(), std::string(text), std::string(colour), parseLogColour(colour).value_or(kDefaultLogColour)});
 }
 
-void Host::addEntryToShipsLog(Entity ship, std::string_view text, Color colour) {
+void Host::addEntryToShipsLog(EntityHandle ship, std::string_view text, Color colour) {
   if (!ship.has<ShipLog>()) return;
   const std::string written = "{" + numberText(colour.r) + ", " + numberText(colour.g) + ", " +
                               numberText(colour.b) + ", " + numberText(colour.a) + "}";
   ship.getOrCreate<ShipLogBook>()->entries.push_back({game_.time(), std::string(text), written, colour});
 }
 
-bool Host::pressCustomButton(Entity ship, std::string_view key) {
+bool Host::pressCustomButton(EntityHandle ship, std::string_view key) {
   const auto* widgets = ship.get<ConsoleWidgets>();
   const ConsoleWidget* button = widgets ? widgets->find(key) : nullptr;
   if (!button || button->kind != ConsoleWidget::Kind::Button) return false;
@@ -165,7 +142,7 @@ bool Host::pressCustomButton(Entity ship, std::string_view key) {
   return true;
 }
 
-bool Host::dismissCustomMessage(Entity ship, std::string_view key) {
+bool Host::dismissCustomMessage(EntityHandle ship, std::string_view key) {
   auto* widgets = ship.get<ConsoleWidgets>();
   const ConsoleWidget* message = widgets ? widgets->find(key) : nullptr;
   if (!message || message->kind != ConsoleWidget::Kind::Message) return false;
@@ -190,19 +167,19 @@ bool Host::clickGMMap(double x, double y) {
   return true;
 }
 
-Entity Host::findFaction(std::string_view name) const {
+EntityHandle Host::findFaction(std::string_view name) const {
   auto it = factions_.find(name);
-  return it == factions_.end() ? Entity() : it->second;
+  return it == factions_.end() ? EntityHandle() : it->second;
 }
 
-Environment* Host::currentEnvironment() const {
+ScriptEnvironment* Host::currentEnvironment() const {
   if (!env_stack_.empty() && env_stack_.back() != nullptr) return env_stack_.back();
   return environments_.empty() ? nullptr : environments_.front();
 }
 
-void Host::addEnvironment(Environment& env) { environments_.push_back(&env); }
+void Host::addEnvironment(ScriptEnvironment& env) { environments_.push_back(&env); }
 
-void Host::removeEnvironment(Environment& env) { std::erase(environments_, &env); }
+void Host::removeEnvironment(ScriptEnvironment& env) { std::erase(environments_, &env); }
 
 void Host::reportError(std::string_view where, std::string_view message) {
   log_.write("ERROR: " + std::string(where) + ": " + std::string(message));

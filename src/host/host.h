@@ -9,45 +9,45 @@
 #include <string_view>
 #include <vector>
 
-#include "api/entity.h"
+#include "core/component_view.h"
+#include "core/entity_handle.h"
+#include "core/entity_store.h"
 #include "host/catalogue.h"
 #include "host/comms.h"
-#include "host/entity_store.h"
+#include "host/context.h"
 #include "host/game_state.h"
 #include "host/gm_console.h"
+#include "host/hooks.h"
 #include "host/log.h"
 #include "host/players.h"
 #include "host/registries.h"
 #include "host/rng.h"
-#include "host/script_storage.h"
-#include "host/scripts.h"
+#include "host/script_environment.h"
 #include "host/script_error.h"
+#include "host/script_storage.h"
 #include "host/systems/simulation.h"
 
 namespace tarnholm {
-
-class Environment;
 
 /// One hit: its kind ("energy", "kinetic", "emp"), the point it comes from when known, and who
 /// dealt it (an empty handle when nobody did).
 struct DamageInfo {
   std::string type = "energy";
   std::optional<Vec2> position;
-  Entity instigator;
+  EntityHandle instigator;
 };
 
 struct HostOptions {
   std::uint64_t seed = 1;
-  /// Run the stock data definitions at start; tests that build their own registries turn it off.
-  bool stock_data = true;
   /// The script storage database file, read when the host is made; empty: `defaultStoragePath()`.
   /// ":memory:" keeps nothing.
   std::string_view storage_path{};
 };
 
 /// The headless host: the entity store, the registries every environment sees, the clock, the two
-/// seeded generators, the GM console, screen messages and the log. Scripts reach it through their
-/// Environment; tests and the runner drive it directly.
+/// seeded generators, the GM console, screen messages and the log, and the simulation. It starts
+/// empty: the game set-up (`setUpGame`) loads the stock data and plugs in the layers above.
+/// Scripts reach it through their Environment; tests and the runner drive it directly.
 class Host {
  public:
   explicit Host(HostOptions options = {});
@@ -67,7 +67,7 @@ class Host {
   Catalogue& catalogue() { return catalogue_; }
   GmConsole& gm() { return gm_; }
   GameState& game() { return game_; }
-  /// Model data and ship templates, filled at start-up.
+  /// Model data and ship templates, filled by the game set-up.
   Registries& registries() { return registries_; }
   /// The player ship slots and the players seated on each ship.
   PlayerRegistry& players() { return players_; }
@@ -80,9 +80,12 @@ class Host {
   Simulation& simulation() { return simulation_; }
 
   CommsWindows& comms() { return comms_; }
-  ScriptRegistry& scripts() { return scripts_; }
   /// Text values kept between games, and what scenarios publish for outside callers.
   ScriptStorage& storage() { return storage_; }
+  /// What the layers above plug in for the simulation and the comms windows.
+  HostHooks& hooks() { return hooks_; }
+  /// What the layers above attach to the host, one object per type.
+  HostContext& context() { return context_; }
   /// Keeps an environment the host made until the game ends, and returns it.
   template <class E>
   E& adopt(std::unique_ptr<E> env) {
@@ -91,43 +94,76 @@ class Host {
     return ref;
   }
   /// Calls `update` of `env` on every tick from now on, until it reports `wantsNoMoreUpdates()`.
-  void startUpdating(Environment& env) { updated_.push_back(&env); }
+  void startUpdating(ScriptEnvironment& env) { updated_.push_back(&env); }
 
-  Entity createEntity();
-  Entity handle(std::uint32_t index) { return Entity(&store_, {index, store_.sequence(index)}); }
-  /// Handles of the entities with the named component, in creation order.
-  std::vector<Entity> getEntitiesWithComponent(std::string_view component_name);
+  /// A walk over the entities with component T, in creation order, safe against callbacks that
+  /// create or remove entities meanwhile (see `ComponentView`): `for (auto [e, hull] : host.each<Hull>())`.
+  template <class T>
+  ComponentView<T> each() {
+    return ComponentView<T>(store_);
+  }
+
+  EntityHandle createEntity();
+  /// Runs the entity's `on_destroyed` callback (its fields still readable), then removes it.
+  /// Nothing for a gone entity or one whose destruction is under way.
+  void destroy(EntityHandle entity);
+  EntityHandle handle(std::uint32_t index) { return EntityHandle(&store_, {index, store_.sequence(index)}); }
+  /// Handles of the entities with the named component, in creation order. `H` is a handle type
+  /// made from the store and an id (`EntityHandle`, the object interface's `Entity`).
+  template <class H = EntityHandle>
+  std::vector<H> getEntitiesWithComponent(std::string_view component_name) {
+    std::vector<H> out;
+    if (const auto id = componentIdByName(component_name)) {
+      for (std::uint32_t index : store_.withComponent(*id)) out.emplace_back(&store_, EntityId{index, store_.sequence(index)});
+    }
+    return out;
+  }
   /// World objects (entities with a transform), in creation order.
-  std::vector<Entity> getAllObjects();
+  template <class H = EntityHandle>
+  std::vector<H> getAllObjects() {
+    return getEntitiesWithComponent<H>("transform");
+  }
   /// World objects whose position lies within `radius` of (x, y), in creation order.
-  std::vector<Entity> getObjectsInRadius(double x, double y, double radius);
-  /// As above, into `out` (cleared first), so that per-tick queries reuse one buffer.
-  void getObjectsInRadius(double x, double y, double radius, std::vector<Entity>& out);
+  template <class H = EntityHandle>
+  std::vector<H> getObjectsInRadius(double x, double y, double radius) {
+    std::vector<H> out;
+    getObjectsInRadius(x, y, radius, out);
+    return out;
+  }
+  /// As above, into `out` (cleared first), so that per-tick queries reuse one buffer. `H` is a
+  /// handle type made from the store and an id (`EntityHandle`, the object interface's `Entity`).
+  template <class H>
+  void getObjectsInRadius(double x, double y, double radius, std::vector<H>& out) {
+    out.clear();
+    query_indices_.clear();
+    store_.grid().query({x, y}, radius, query_indices_);
+    for (std::uint32_t index : query_indices_) out.emplace_back(&store_, EntityId{index, store_.sequence(index)});
+  }
   /// The objects within `radius` of `entity` that it counts as enemies.
-  std::vector<Entity> getEnemiesInRadiusFor(Entity entity, double radius);
+  std::vector<EntityHandle> getEnemiesInRadiusFor(EntityHandle entity, double radius);
   /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
   /// false without `zone` or `transform`, or with fewer than three corners.
-  bool isInsideZone(double x, double y, Entity zone) const;
+  bool isInsideZone(double x, double y, EntityHandle zone) const;
 
   /// Shields of the segment facing `info.position` (the front one when none) take the damage
   /// first, then the hull; "emp" damage stops at the shields. Runs the damage callbacks and
   /// destroys the target when its hull is gone and destruction is allowed. Amounts of 0 or less,
   /// and targets without hull and shields, are left alone.
-  void applyDamageToEntity(Entity target, double amount, DamageInfo info);
+  void applyDamageToEntity(EntityHandle target, double amount, DamageInfo info);
 
   /// Appends an entry to the ship's log of an entity that keeps one (`ship_log`); else nothing.
   /// The colour in a form of `parseLogColour`; any other text (the empty one too) gives
   /// `kDefaultLogColour`.
-  void addEntryToShipsLog(Entity ship, std::string_view text, std::string_view colour);
+  void addEntryToShipsLog(EntityHandle ship, std::string_view text, std::string_view colour);
   /// The colour as {r, g, b, a}, parts from 0 to 255, taken as it is.
-  void addEntryToShipsLog(Entity ship, std::string_view text, Color colour);
+  void addEntryToShipsLog(EntityHandle ship, std::string_view text, Color colour);
 
   /// Presses the ship's custom button under `key`, as its crew would: calls its callback, if any.
   /// False when the ship has no button under that key.
-  bool pressCustomButton(Entity ship, std::string_view key);
+  bool pressCustomButton(EntityHandle ship, std::string_view key);
   /// Dismisses the ship's custom message under `key`: removes it, then calls its callback, if
   /// any. False when the ship has no message under that key.
-  bool dismissCustomMessage(Entity ship, std::string_view key);
+  bool dismissCustomMessage(EntityHandle ship, std::string_view key);
 
   /// Presses the GM button with this caption, as the GM would; false when there is none.
   bool pressGMFunction(std::string_view caption);
@@ -136,20 +172,20 @@ class Host {
   bool clickGMMap(double x, double y);
 
   /// The faction registry: faction entities by exact name.
-  void registerFaction(std::string name, Entity faction) { factions_[std::move(name)] = faction; }
-  Entity findFaction(std::string_view name) const;
-  const std::map<std::string, Entity, std::less<>>& factions() const { return factions_; }
+  void registerFaction(std::string name, EntityHandle faction) { factions_[std::move(name)] = faction; }
+  EntityHandle findFaction(std::string_view name) const;
+  const std::map<std::string, EntityHandle, std::less<>>& factions() const { return factions_; }
 
   /// The environment whose code runs now: the innermost entry point, else the first environment
   /// made (the scenario's), else null.
-  Environment* currentEnvironment() const;
-  void addEnvironment(Environment& env);
-  void removeEnvironment(Environment& env);
+  ScriptEnvironment* currentEnvironment() const;
+  void addEnvironment(ScriptEnvironment& env);
+  void removeEnvironment(ScriptEnvironment& env);
 
   /// Runs one entry point into the scripts with `env` current. A ScriptError (or any other
   /// exception) is caught and logged with `where`; the result tells whether the call completed.
   template <class F>
-  bool call(Environment* env, std::string_view where, F&& f);
+  bool call(ScriptEnvironment* env, std::string_view where, F&& f);
   void reportError(std::string_view where, std::string_view message);
 
  private:
@@ -164,22 +200,23 @@ class Host {
   GameState game_;
   Registries registries_;
   PlayerRegistry players_;
-  std::map<std::string, Entity, std::less<>> factions_;
-  std::vector<Environment*> environments_;
-  std::vector<Environment*> env_stack_;
+  std::map<std::string, EntityHandle, std::less<>> factions_;
+  std::vector<ScriptEnvironment*> environments_;
+  std::vector<ScriptEnvironment*> env_stack_;
   CommsWindows comms_{*this};
-  ScriptRegistry scripts_;
+  HostHooks hooks_;
   Simulation simulation_;
   std::vector<std::uint32_t> query_indices_;
   ScriptStorage storage_;
-  std::vector<Environment*> updated_;
-  std::vector<std::unique_ptr<Environment>> owned_;  // declared last: destroyed first
+  HostContext context_;
+  std::vector<ScriptEnvironment*> updated_;
+  std::vector<std::unique_ptr<ScriptEnvironment>> owned_;  // declared last: destroyed first
 };
 
 /// Makes `env` the current environment for the lifetime of the scope.
 class EnvironmentScope {
  public:
-  EnvironmentScope(Host& host, Environment* env) : host_(host) { host_.env_stack_.push_back(env); }
+  EnvironmentScope(Host& host, ScriptEnvironment* env) : host_(host) { host_.env_stack_.push_back(env); }
   ~EnvironmentScope() { host_.env_stack_.pop_back(); }
   EnvironmentScope(const EnvironmentScope&) = delete;
   EnvironmentScope& operator=(const EnvironmentScope&) = delete;
@@ -189,7 +226,7 @@ class EnvironmentScope {
 };
 
 template <class F>
-bool Host::call(Environment* env, std::string_view where, F&& f) {
+bool Host::call(ScriptEnvironment* env, std::string_view where, F&& f) {
   EnvironmentScope scope(*this, env);
   try {
     std::forward<F>(f)();

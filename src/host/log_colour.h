@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 

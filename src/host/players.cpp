@@ -8,7 +8,7 @@
 namespace tarnholm {
 namespace {
 
-bool isPlayerShip(Entity ship) { return ship.has<PlayerControl>(); }
+bool isPlayerShip(EntityHandle ship) { return ship.has<PlayerControl>(); }
 
 }  // namespace
 
@@ -35,35 +35,35 @@ std::optional<CrewPosition> parseCrewPosition(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<int> PlayerRegistry::addShip(Entity ship) {
+std::optional<int> PlayerRegistry::addShip(EntityHandle ship) {
   // A slot whose ship is gone is free again.
-  const auto free = std::find_if(slots_.begin(), slots_.end(), [](Entity e) { return !e.isValid(); });
+  const auto free = std::find_if(slots_.begin(), slots_.end(), [](EntityHandle e) { return !e.isValid(); });
   if (free == slots_.end()) return std::nullopt;
   *free = ship;
   return static_cast<int>(free - slots_.begin()) + 1;
 }
 
-std::optional<Entity> PlayerRegistry::getPlayerShip(int index) const {
+std::optional<EntityHandle> PlayerRegistry::getPlayerShip(int index) const {
   if (index == -1) {
-    const auto first = std::find_if(slots_.begin(), slots_.end(), [](Entity e) { return e.isValid(); });
+    const auto first = std::find_if(slots_.begin(), slots_.end(), [](EntityHandle e) { return e.isValid(); });
     if (first == slots_.end()) return std::nullopt;
     return *first;
   }
   if (index < 1 || index > kSlotCount) return std::nullopt;
-  const Entity ship = slots_[static_cast<std::size_t>(index - 1)];
+  const EntityHandle ship = slots_[static_cast<std::size_t>(index - 1)];
   if (!ship.isValid()) return std::nullopt;
   return ship;
 }
 
-std::vector<Entity> PlayerRegistry::getActivePlayerShips() const {
-  std::vector<Entity> ships;
-  for (const Entity ship : slots_) {
+std::vector<EntityHandle> PlayerRegistry::getActivePlayerShips() const {
+  std::vector<EntityHandle> ships;
+  for (const EntityHandle ship : slots_) {
     if (ship.isValid()) ships.push_back(ship);
   }
   return ships;
 }
 
-bool PlayerRegistry::seatCrew(Entity ship, std::initializer_list<std::string_view> positions) {
+bool PlayerRegistry::seatCrew(EntityHandle ship, std::initializer_list<std::string_view> positions) {
   if (!isPlayerShip(ship) || positions.size() == 0) return false;
   Player player{ship, {}};
   for (const std::string_view name : positions) {
@@ -77,7 +77,7 @@ bool PlayerRegistry::seatCrew(Entity ship, std::initializer_list<std::string_vie
   return true;
 }
 
-void PlayerRegistry::transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position) {
+void PlayerRegistry::transferPlayersFromShipToShip(EntityHandle from, EntityHandle to, std::optional<std::string_view> position) {
   if (!from.isValid() || !isPlayerShip(to)) return;
   std::optional<CrewPosition> only;
   if (position) {
@@ -91,7 +91,7 @@ void PlayerRegistry::transferPlayersFromShipToShip(Entity from, Entity to, std::
   }
 }
 
-bool PlayerRegistry::hasPlayerCrewAtPosition(Entity ship, std::string_view position) const {
+bool PlayerRegistry::hasPlayerCrewAtPosition(EntityHandle ship, std::string_view position) const {
   const auto wanted = parseCrewPosition(position);
   if (!wanted || !ship.isValid()) return false;
   return std::any_of(players_.begin(), players_.end(), [&](const Player& p) {

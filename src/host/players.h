@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "api/entity.h"
-#include "data/th.h"
+#include "core/entity_handle.h"
+#include "core/th.h"
 
 namespace tarnholm {
 
@@ -42,30 +42,30 @@ class PlayerRegistry {
   static constexpr int kSlotCount = th::MAX_PLAYER_SHIPS;
 
   /// Puts the ship in the first free slot and returns the slot (1 to 32); nothing when all are taken.
-  std::optional<int> addShip(Entity ship);
+  std::optional<int> addShip(EntityHandle ship);
   /// The ship in slot `index` (1 to 32), or with -1 the first ship of any slot; nothing for an
   /// empty slot or any other index.
-  std::optional<Entity> getPlayerShip(int index) const;
+  std::optional<EntityHandle> getPlayerShip(int index) const;
   /// A new list of the ships in the slots, in slot order.
-  std::vector<Entity> getActivePlayerShips() const;
+  std::vector<EntityHandle> getActivePlayerShips() const;
 
   /// Seats one new player at these positions of a player ship; false, seating nobody, for an
   /// unknown position name, no position, or a ship without `player_control`.
-  bool seatCrew(Entity ship, std::initializer_list<std::string_view> positions);
-  bool seatCrew(Entity ship, std::string_view position) { return seatCrew(ship, {position}); }
+  bool seatCrew(EntityHandle ship, std::initializer_list<std::string_view> positions);
+  bool seatCrew(EntityHandle ship, std::string_view position) { return seatCrew(ship, {position}); }
   /// Moves the players of `from` to the same positions on `to`; with a position, only the players
   /// who hold it, with all their positions. Nothing moves when `to` is no player ship.
-  void transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position = std::nullopt);
+  void transferPlayersFromShipToShip(EntityHandle from, EntityHandle to, std::optional<std::string_view> position = std::nullopt);
   /// False for an unknown position name and for a gone ship.
-  bool hasPlayerCrewAtPosition(Entity ship, std::string_view position) const;
+  bool hasPlayerCrewAtPosition(EntityHandle ship, std::string_view position) const;
 
  private:
   struct Player {
-    Entity ship;
+    EntityHandle ship;
     std::bitset<kCrewPositionCount> positions;
   };
 
-  std::array<Entity, kSlotCount> slots_{};
+  std::array<EntityHandle, kSlotCount> slots_{};
   std::vector<Player> players_;
 };
 

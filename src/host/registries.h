@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/component_records.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 

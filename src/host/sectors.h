@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/log_colour.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "host/fields.h"
+#include "core/fields.h"
 
 namespace tarnholm {
 

@@ -11,7 +11,7 @@
 #include "api/object_kinds.h"
 #include "data/perlin_noise.h"
 #include "host/components/all.h"
-#include "host/fields.h"
+#include "core/fields.h"
 #include "host/format.h"
 #include "host/sectors.h"
 

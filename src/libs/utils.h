@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "api/entity.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 #include "libs/comms_data.h"
 
 namespace tarnholm {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/environment.h"
+#include "libs/mission_state.h"
 #include "scenarios/header_parser.h"
 
 namespace tarnholm {
@@ -25,6 +26,9 @@ class Scenario : public Environment {
 
   /// Called once after the top level; the world, GM buttons and lists are built here.
   virtual void init() {}
+
+  /// What the scenario's libraries share.
+  MissionState mission;
 };
 
 /// An error in what the operator chose: a module, a setting key or a value that does not exist.
@@ -46,11 +50,12 @@ struct ScenarioModule {
 /// Scenario modules by module name ("scenario_00_basic"), with their parsed headers.
 class ScenarioRegistry {
  public:
-  /// Registers scenario class `S` and its `S::kHeader`. Throws HeaderError for a broken header or
-  /// a module name registered before.
+  /// Registers scenario class `S` under its `S::kModule` with its `S::kHeader`. Throws HeaderError
+  /// for a broken header or a module name registered before.
   template <class S>
-  void add(std::string module) {
-    add(std::move(module), S::kHeader, [](Host& host) -> std::unique_ptr<Scenario> { return std::make_unique<S>(host); });
+  void add() {
+    add(std::string(S::kModule), S::kHeader,
+        [](Host& host) -> std::unique_ptr<Scenario> { return std::make_unique<S>(host); });
   }
   /// The same with the parts given; `header` must outlive the registry, as a `kHeader` does.
   void add(std::string module, std::string_view header, ScenarioModule::Factory create);
@@ -65,9 +70,6 @@ class ScenarioRegistry {
   std::map<std::string, ScenarioModule, std::less<>> modules_;
 };
 
-/// The scenarios of the product, registered in src/scenarios/all.cpp.
-const ScenarioRegistry& builtinScenarios();
-
 /// Setting keys to the chosen value names.
 using ScenarioSettings = std::map<std::string, std::string, std::less<>>;
 
@@ -79,3 +81,10 @@ using ScenarioSettings = std::map<std::string, std::string, std::less<>>;
 Scenario* startScenario(Host& host, const ScenarioModule& module, const ScenarioSettings& chosen = {});
 
 }  // namespace tarnholm
+
+/// A scenario module's registration, written once at file scope in its own .cpp, at the start of
+/// a line (the build gathers these lines into the list of built-in scenarios).
+#define TARNHOLM_SCENARIO(S)                                                         \
+  namespace tarnholm::registered {                                                   \
+  void scenario_##S(ScenarioRegistry& registry) { registry.add<S>(); }               \
+  }

@@ -9,13 +9,14 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
 class ArtifactZoneEffects : public testing::Test {
  protected:
-  Host host{HostOptions{.seed = 7, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 7}, {.stock_data = false}};
   Environment env{host};
 };
 
@@ -69,7 +70,8 @@ TEST_F(ArtifactZoneEffects, SetPointsCentresTheZoneOnTheMeanOfItsCorners) {
 TEST_F(ArtifactZoneEffects, MovingAZoneMovesItsPolygon) {
   const Entity zone = env.Zone().setPoints({-100, -100, 100, -100, 100, 100, -100, 100});
   const Entity inside = env.createEntity();
-  inside.assign(Patch<Transform>().set(&Transform::position, Vec2{50, 50}));
+  inside.getOrCreate<Transform>();
+    placeAt(inside, {50, 50});
   EXPECT_TRUE(zone.isInside(inside));
   EXPECT_TRUE(env.isInsideZone(-99, 99, zone));
   EXPECT_FALSE(env.isInsideZone(101, 0, zone));
@@ -171,7 +173,7 @@ TEST_F(ArtifactZoneEffects, ExplodeLeavesAnExplosionWhereTheEntityWas) {
   EXPECT_FALSE(artifact.isValid());
   EXPECT_EQ(destroyed, 1);
 
-  const auto effects = host.getEntitiesWithComponent("explosion_effect");
+  const auto effects = host.getEntitiesWithComponent<Entity>("explosion_effect");
   ASSERT_EQ(effects.size(), 1U);
   EXPECT_EQ(effects[0].get<ExplosionEffectRecord>()->size, 120.0);
   EXPECT_FALSE(effects[0].get<ExplosionEffectRecord>()->electrical);

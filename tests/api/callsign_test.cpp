@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/environment.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -26,7 +27,7 @@ CallSign split(const std::string& call_sign) {
 
 TEST(CallSign, FirstCallIsOneLetterAndTwoToFour) {
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    Host host({.seed = seed});
+    TestHost host({.seed = seed});
     Environment env(host);
     const CallSign first = split(env.generateRandomCallSign());
     EXPECT_EQ(first.prefix.size(), 1u);
@@ -36,7 +37,7 @@ TEST(CallSign, FirstCallIsOneLetterAndTwoToFour) {
 }
 
 TEST(CallSign, PrefixesOfOneLengthAreAllUsedBeforeTheNext) {
-  Host host;
+  TestHost host;
   Environment env(host);
   for (std::size_t length : {1u, 2u}) {
     const std::size_t count = length == 1 ? 26 : 26 * 26;
@@ -54,7 +55,7 @@ TEST(CallSign, PrefixesOfOneLengthAreAllUsedBeforeTheNext) {
 // The pool is never spelled out; it must still draw exactly what a spelled-out alphabetical pool
 // would, position by position, from the language's generator.
 TEST(CallSign, PrefixDrawsMatchAnAlphabeticalPool) {
-  Host host({.seed = 11});
+  TestHost host({.seed = 11});
   Rng twin = host.scriptRng();
   Environment env(host);
   std::vector<std::string> pool;
@@ -81,7 +82,7 @@ TEST(CallSign, PrefixDrawsMatchAnAlphabeticalPool) {
 TEST(CallSign, NumberWrapsAbove999) {
   std::set<int> outcomes;
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-    Host host({.seed = seed});
+    TestHost host({.seed = seed});
     Environment env(host);
     env.random_callsign.index = 998;
     Rng twin = host.rng();
@@ -95,7 +96,7 @@ TEST(CallSign, NumberWrapsAbove999) {
 }
 
 TEST(CallSign, NumbersRiseByOneToThreeWithin1To999) {
-  Host host;
+  TestHost host;
   Environment env(host);
   int previous = env.random_callsign.index;
   for (int k = 0; k < 3000; ++k) {
@@ -112,7 +113,7 @@ TEST(CallSign, NumbersRiseByOneToThreeWithin1To999) {
 }
 
 TEST(CallSign, GivenPrefixIsUsedUnchangedAndLeavesThePool) {
-  Host host;
+  TestHost host;
   Environment env(host);
   env.generateRandomCallSign();
   const Environment::CallSignState before = env.random_callsign;
@@ -129,7 +130,7 @@ TEST(CallSign, GivenPrefixIsUsedUnchangedAndLeavesThePool) {
 
 TEST(CallSign, SeedDecidesTheSequence) {
   auto sequence = [](std::uint64_t seed) {
-    Host host({.seed = seed});
+    TestHost host({.seed = seed});
     Environment env(host);
     std::vector<std::string> call_signs;
     for (int k = 0; k < 40; ++k) call_signs.push_back(env.generateRandomCallSign());
@@ -140,7 +141,7 @@ TEST(CallSign, SeedDecidesTheSequence) {
 }
 
 TEST(CallSign, EnvironmentsCountIndependently) {
-  Host host;
+  TestHost host;
   Environment scenario(host);
   for (int k = 0; k < 30; ++k) scenario.generateRandomCallSign();
   const Environment::CallSignState scenario_state = scenario.random_callsign;

@@ -7,6 +7,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -15,7 +16,7 @@ class CpuShip : public testing::Test {
  protected:
   CpuShip() { env.FactionInfo().setName("Radadir"); }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
 };
 

@@ -7,6 +7,7 @@
 #include "api/entity.h"
 #include "api/environment.h"
 #include "host/components/all.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -15,7 +16,7 @@ static_assert(std::is_trivially_copyable_v<Entity>);
 static_assert(std::is_default_constructible_v<Entity>);
 
 TEST(EntityHandle, DestroyedHandleStillComparesAndKeysMaps) {
-  Host host;
+  TestHost host;
   Environment env(host);
   const Entity ship = env.createEntity();
   ship.getOrCreate<Transform>();

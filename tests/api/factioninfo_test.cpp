@@ -8,6 +8,7 @@
 #include "api/entity.h"
 #include "api/environment.h"
 #include "host/components/all.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -30,7 +31,7 @@ class FactionInfo : public ::testing::Test {
     return out;
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

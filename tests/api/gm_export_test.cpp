@@ -9,6 +9,7 @@
 #include "api/ship_template.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -41,7 +42,7 @@ class GmExport : public testing::Test {
   static constexpr const char* kTestbed =
       "CpuShip():setTemplate('Testbed'):setPosition(0, 0):setFaction('Radadir'):setCallSign('T1')";
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

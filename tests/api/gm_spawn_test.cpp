@@ -13,15 +13,10 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/script_error.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
-
-HostOptions withoutStockData() {
-  HostOptions options;
-  options.stock_data = false;
-  return options;
-}
 
 class GmSpawn : public testing::Test {
  protected:
@@ -30,7 +25,7 @@ class GmSpawn : public testing::Test {
   }
   ShipTemplate& define(std::string_view name) { return templates.emplace_back(host).setName(name); }
 
-  Host host{withoutStockData()};
+  TestHost host{{}, {.stock_data = false}};
   Environment env{host};
   std::deque<ShipTemplate> templates;
 };

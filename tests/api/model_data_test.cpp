@@ -7,6 +7,7 @@
 #include "host/components/placement.h"
 #include "host/components/rendering.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 constexpr const char* kNoScaleLine =
     "addEngineEmitter() called without mesh_render.scale value; using default 1.0 for mesh_render.scale";
 
-constexpr HostOptions kNoStockData{.seed = 1, .stock_data = false};
+constexpr HostOptions kNoStockData{.seed = 1};
+constexpr GameSetup kOwnRegistries{.stock_data = false};
 
 const Patch<MeshRender>* mesh(const ModelData& model) { return model.record()->components.find<MeshRender>(); }
 
@@ -39,7 +41,7 @@ void expectEmitter(const EngineEmitterElement& e, Vec3 position, ColorF color, d
 }
 
 TEST(ModelData, MethodsNameOnlyTheirOwnField) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   EXPECT_TRUE(model.record()->components.empty());
   model.setTexture("t.png");
@@ -53,7 +55,7 @@ TEST(ModelData, MethodsNameOnlyTheirOwnField) {
 }
 
 TEST(ModelData, EmitterIsScaledByTheMeshScaleAtTheTimeOfTheCall) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   model.setScale(3).addEngineEmitter(-8, 0, 0.5, 1.0, 0.2, 0.2, 1.5).setScale(10);
   const auto stored = emitters(model);
@@ -63,7 +65,7 @@ TEST(ModelData, EmitterIsScaledByTheMeshScaleAtTheTimeOfTheCall) {
 }
 
 TEST(ModelData, EmitterOnAMeshWithoutScaleSetsScaleOneAndLogs) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   model.setMesh("m.model").addEngineEmitter(-8, 0, 0.5, 1.0, 0.2, 0.2, 1.5);
   EXPECT_EQ(host.log().lines(), std::vector<std::string>{kNoScaleLine});
@@ -78,7 +80,7 @@ TEST(ModelData, EmitterOnAMeshWithoutScaleSetsScaleOneAndLogs) {
 }
 
 TEST(ModelData, EmitterWithoutMeshRenderIsStoredUnchangedAndSilently) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   model.addEngineEmitter(-8, 0, 0.5, 1.0, 0.2, 0.2, 1.5);
   EXPECT_EQ(mesh(model), nullptr);
@@ -89,7 +91,7 @@ TEST(ModelData, EmitterWithoutMeshRenderIsStoredUnchangedAndSilently) {
 }
 
 TEST(ModelData, DeprecatedEmitorLogsThenAddsTheSameEmitter) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   model.setScale(2).addEngineEmitor(1, 2, 3, 0.1, 0.2, 0.3, 4).addEngineEmitter(1, 2, 3, 0.1, 0.2, 0.3, 4);
   EXPECT_EQ(host.log().lines(), std::vector<std::string>{"Called DEPRECATED addEngineEmitor function"});
@@ -100,7 +102,7 @@ TEST(ModelData, DeprecatedEmitorLogsThenAddsTheSameEmitter) {
 }
 
 TEST(ModelData, TheLaterColliderCallDecides) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData radius_first(host);
   radius_first.setRadius(300).setCollisionBox(400, 400);
   ModelData box_first(host);
@@ -120,7 +122,7 @@ TEST(ModelData, TheLaterColliderCallDecides) {
 }
 
 TEST(ModelData, PointsAreStoredUnscaledInOrderEvenWhenEqual) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   model.setScale(6).addTubePosition(18, 0, -3.5).addTubePosition(18, 0, -3.5).addBeamPosition(-1.6, -8, -2)
       .addBeamPosition(-1.6, 8, -2);
@@ -129,14 +131,14 @@ TEST(ModelData, PointsAreStoredUnscaledInOrderEvenWhenEqual) {
 }
 
 TEST(ModelData, SecondRenderOffsetReplacesTheFirst) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData model(host);
   model.setRenderOffset(1, 2, 3).setRenderOffset(10, 0, 5);
   EXPECT_EQ(mesh(model)->value.mesh_offset, (Vec3{10, 0, 5}));
 }
 
 TEST(ModelData, SetNameRegistersTheSharedRecord) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData first(host);
   first.setName("a").setName("b").setScale(4);
   auto& registry = host.registries().model_data;

@@ -8,6 +8,7 @@
 #include "api/model_data.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -26,7 +27,7 @@ class Multiuse : public testing::Test {
     return e;
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

@@ -8,13 +8,14 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
 class NaturalObjects : public testing::Test {
  protected:
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

@@ -9,6 +9,7 @@
 #include "host/components/all.h"
 #include "host/crew_requests.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -25,7 +26,7 @@ class PlayerCommands : public testing::Test {
   }
   static const CrewRequests& requests(Entity ship) { return *ship.getOrCreate<CrewRequests>(); }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

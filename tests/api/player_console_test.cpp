@@ -12,6 +12,7 @@
 #include "host/log_colour.h"
 #include "host/script_error.h"
 #include "host/ship_log_book.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -34,7 +35,7 @@ class PlayerConsole : public testing::Test {
     return widgets ? widgets->find(key) : nullptr;
   }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
   Entity ship = env.PlayerSpaceship();
   int calls = 0;

@@ -12,6 +12,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/script_error.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -37,7 +38,7 @@ class PlayerSpawn : public testing::Test {
     return "";
   }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
   std::deque<ShipTemplate> templates;
 };

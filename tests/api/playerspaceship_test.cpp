@@ -11,13 +11,14 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
 class PlayerSpaceship : public testing::Test {
  protected:
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
 };
 
@@ -73,7 +74,7 @@ TEST_F(PlayerSpaceship, IsListedAmongThePlayerShipsFromCreation) {
 // The methods on a ship of a stock player template, and their fallbacks on a bare entity.
 class PlayerShipMethods : public testing::Test {
  protected:
-  Host host;
+  TestHost host;
   Environment env{host};
   Entity ship = env.PlayerSpaceship().setTemplate("Atlantis");
   Entity bare = host.createEntity();

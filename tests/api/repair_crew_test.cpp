@@ -10,6 +10,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -25,7 +26,7 @@ class RepairCrew : public testing::Test {
     return {{x, y}, {w, h}, std::move(system)};
   }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
 };
 

@@ -12,6 +12,7 @@
 #include "api/model_data.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -28,7 +29,7 @@ class ScienceDatabase : public ::testing::Test {
     return out;
   }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
 };
 

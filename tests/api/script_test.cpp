@@ -5,6 +5,7 @@
 #include "api/environment.h"
 #include "api/script.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -23,10 +24,10 @@ class Countdown : public SeparateScript {
 };
 
 TEST(SeparateScript, GetsItsVariablesAndEndsItself) {
-  Host host{HostOptions{.seed = 1, .stock_data = false, .storage_path = ":memory:"}};
+  TestHost host{HostOptions{.seed = 1, .storage_path = ":memory:"}, {.stock_data = false}};
   Environment env{host};
   Countdown::updates = 0;
-  host.scripts().registerScript("countdown", [](Host& h) { return std::make_unique<Countdown>(h); });
+  ScriptRegistry::of(host).registerScript("countdown", [](Host& h) { return std::make_unique<Countdown>(h); });
   ASSERT_TRUE(env.Script().setVariable("ticks", 3).run("countdown"));
   for (int i = 0; i < 10; ++i) host.tick(0.1);
   EXPECT_EQ(Countdown::updates, 3);

@@ -11,6 +11,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/script_error.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -45,7 +46,7 @@ class SetTemplate : public testing::Test {
     return crew;
   }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
   std::deque<ShipTemplate> templates;
 };

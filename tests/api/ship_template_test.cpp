@@ -8,11 +8,13 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/script_error.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
-constexpr HostOptions kNoStockData{.seed = 1, .stock_data = false};
+constexpr HostOptions kNoStockData{.seed = 1};
+constexpr GameSetup kOwnRegistries{.stock_data = false};
 
 template <class T, class M>
 bool names(const Patch<T>& patch, M T::*member) {
@@ -25,7 +27,7 @@ const Patch<T>* record(const ShipTemplate& tpl) {
 }
 
 TEST(ShipTemplate, NewTemplateHoldsOnlyTheInitialRecords) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setName("A");
   EXPECT_EQ(host.registries().findTemplate("A"), tpl.data());
@@ -56,7 +58,7 @@ TEST(ShipTemplate, NewTemplateHoldsOnlyTheInitialRecords) {
 }
 
 TEST(ShipTemplate, LaterTemplateOfTheSameNameReplacesTheEntry) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate first(host);
   first.setName("Adv. Gunship").setHull(10);
   ShipTemplate second(host);
@@ -66,7 +68,7 @@ TEST(ShipTemplate, LaterTemplateOfTheSameNameReplacesTheEntry) {
 }
 
 TEST(ShipTemplate, PlayershipTypeReplacesPlayerRecordsAndDropsAiAndComms) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setName("P").setEnergyStorage(800).setClass("Corvette", "Destroyer").setDefaultAI("fighter");
   tpl.setType("playership");
@@ -103,7 +105,7 @@ TEST(ShipTemplate, PlayershipTypeReplacesPlayerRecordsAndDropsAiAndComms) {
 }
 
 TEST(ShipTemplate, ClassTurnsOnMissileReloadOnlyForShips) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   struct Case {
     const char* type_before;
     const char* type_after;
@@ -133,7 +135,7 @@ TEST(ShipTemplate, ClassTurnsOnMissileReloadOnlyForShips) {
 }
 
 TEST(ShipTemplate, StationTypeGivesServicesBlipIconAndStationDialogue) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate plain(host);
   plain.setType("station");
   const auto* bay = record<DockingBay>(plain);
@@ -158,7 +160,7 @@ TEST(ShipTemplate, StationTypeGivesServicesBlipIconAndStationDialogue) {
 }
 
 TEST(ShipTemplate, SettersThatNeedTheirRecordFirstDoNothingWithoutIt) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setRepairDocked(true)
       .setSharesEnergyWithDocked(true)
@@ -182,7 +184,7 @@ TEST(ShipTemplate, SettersThatNeedTheirRecordFirstDoNothingWithoutIt) {
 }
 
 TEST(ShipTemplate, UnknownModelRaisesAndLeavesTheTemplateUnchanged) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setName("A");
   try {
@@ -197,7 +199,7 @@ TEST(ShipTemplate, UnknownModelRaisesAndLeavesTheTemplateUnchanged) {
 }
 
 TEST(ShipTemplate, ModelBringsItsRecordsAndSetsTheRadarRadius) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   struct Case {
     const char* model;
     double expected_radius;
@@ -223,7 +225,7 @@ TEST(ShipTemplate, ModelBringsItsRecordsAndSetsTheRadarRadius) {
 }
 
 TEST(ShipTemplate, BeamMountTakesTheModelPositionTimesScale) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData(host).setName("scaled").setScale(2).setRadius(100).addBeamPosition(10, -5, 1).addBeamPosition(3, 4, 0);
   ModelData(host).setName("unscaled").setMesh("m.obj").addBeamPosition(10, -5, 1);
 
@@ -246,7 +248,7 @@ TEST(ShipTemplate, BeamMountTakesTheModelPositionTimesScale) {
 }
 
 TEST(ShipTemplate, BeamMountIsReplacedAsAWholeAndATrailingEmptyRangeIsDropped) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ModelData(host).setName("m").setRadius(100);
   ShipTemplate tpl(host);
   tpl.setModel("m").setBeamWeapon(0, 90, 0, 1000, 6, 8);
@@ -271,7 +273,7 @@ TEST(ShipTemplate, BeamMountIsReplacedAsAWholeAndATrailingEmptyRangeIsDropped) {
 }
 
 TEST(ShipTemplate, TubesAreCutAndReloadedKeepingTheirOtherFields) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setWeaponStorage("Homing", 6).setTubes(4, 8).setTubeDirection(0, -90).setTubeSize(3, "large");
   tpl.setTubes(2, 10);
@@ -289,7 +291,7 @@ TEST(ShipTemplate, TubesAreCutAndReloadedKeepingTheirOtherFields) {
 }
 
 TEST(ShipTemplate, TubePermissionsTakeTheLowerCasedType) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setTubes(2, 8).weaponTubeAllowMissle(0, "HVLI").weaponTubeAllowMissle(0, "Nuke");
   tpl.weaponTubeDisallowMissle(0, "nuke").setWeaponTubeExclusiveFor(1, "Mine");
@@ -307,7 +309,7 @@ TEST(ShipTemplate, TubePermissionsTakeTheLowerCasedType) {
 }
 
 TEST(ShipTemplate, ShieldsAndHullAreWholeRecords) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setShields({100, 80}).setShields({50}).setHull(70);
   const auto& segments = record<Shields>(tpl)->elements;
@@ -320,7 +322,7 @@ TEST(ShipTemplate, ShieldsAndHullAreWholeRecords) {
 }
 
 TEST(ShipTemplate, SpeedTakesForwardValuesForAbsentReverseOnes) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setSpeed(90, 12, 15);
   EXPECT_EQ(record<ManeuveringThrusters>(tpl)->value.speed, 12.0);
@@ -333,7 +335,7 @@ TEST(ShipTemplate, SpeedTakesForwardValuesForAbsentReverseOnes) {
 }
 
 TEST(ShipTemplate, DriveAndCapabilitySwitchesReplaceOrRemoveTheirRecord) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.setWarpSpeed(750);
   EXPECT_EQ(record<WarpDrive>(tpl)->value.speed_per_level, 750.0);
@@ -359,7 +361,7 @@ TEST(ShipTemplate, DriveAndCapabilitySwitchesReplaceOrRemoveTheirRecord) {
 }
 
 TEST(ShipTemplate, RoomsAndDoorsAppendInOrder) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate tpl(host);
   tpl.addDoor(1, 1, true).addRoom(0, 0, 2, 1).addRoomSystem(2, 0, 1, 1, "Reactor").addDoor(2, 0, false);
   const auto* rooms = record<InternalRooms>(tpl);
@@ -373,7 +375,7 @@ TEST(ShipTemplate, RoomsAndDoorsAppendInOrder) {
 }
 
 TEST(ShipTemplate, CopyKeepsMetaValuesButNotTheNameOrThePlayerListEntry) {
-  Host host(kNoStockData);
+  TestHost host(kNoStockData, kOwnRegistries);
   ShipTemplate original(host);
   original.setName("A").setLocaleName("Alpha").setType("playership").hidden().setDescription("d");
   original.setRepairCrewCount(5).setHull(100);

@@ -9,6 +9,7 @@
 #include "api/ship_template.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -32,7 +33,7 @@ class ShipTemplateBasedObject : public testing::Test {
     EXPECT_TRUE(hull.on_destruction);
   }
 
-  Host host;
+  TestHost host;
 };
 
 TEST_F(ShipTemplateBasedObject, WithoutHullNothingIsCreated) {

@@ -9,6 +9,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -28,7 +29,7 @@ class SpaceObjectStatus : public testing::Test {
     return e;
   }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
   Environment env{host};
 };
 

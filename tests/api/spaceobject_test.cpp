@@ -8,6 +8,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/ship_log_book.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -31,7 +32,7 @@ class SpaceObject : public ::testing::Test {
     return ship;
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

@@ -11,6 +11,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -51,7 +52,7 @@ class SpaceshipSystems : public testing::Test {
     return ship;
   }
 
-  Host host{HostOptions{.stock_data = false}};
+  TestHost host{HostOptions{}, {.stock_data = false}};
 };
 
 TEST_F(SpaceshipSystems, EveryNameInAnyCaseReachesItsOwnSystemOnly) {
@@ -161,7 +162,7 @@ TEST_F(SpaceshipSystems, UnknownNamesAndMissingSystemsFallBack) {
 }
 
 TEST_F(SpaceshipSystems, StockTemplatesBringTheirSystems) {
-  Host stock;
+  TestHost stock;
   Environment env{stock};
   struct Case {
     const char* template_name;

@@ -11,6 +11,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/ship_log_book.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -32,7 +33,7 @@ class Spaceship : public testing::Test {
     return book ? book->entries : std::vector<ShipLogBook::Entry>{};
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 
@@ -251,7 +252,7 @@ TEST_F(Spaceship, SetScanStateWalksTheRegisteredFactionsInCreationOrder) {
   ship.setScanState("simplescan");
 
   std::vector<Entity> expected_order;
-  for (const Entity faction : host.getEntitiesWithComponent("faction_info")) {
+  for (const Entity faction : host.getEntitiesWithComponent<Entity>("faction_info")) {
     const std::string& name = faction.get<FactionInfoRecord>()->name;
     if (name == "Ghosts") {
       expected_order.insert(expected_order.begin(), faction);  // its entry was there first
@@ -275,7 +276,7 @@ TEST_F(Spaceship, SetScanStateNoneHidesAPlayerShipFromEveryFaction) {
   const Entity radadir_ship = cpuShip("Adder MK5");
   ASSERT_TRUE(player.isFullyScannedBy(radadir_ship));
   player.setScanState("none");
-  for (const Entity faction : host.getEntitiesWithComponent("faction_info")) {
+  for (const Entity faction : host.getEntitiesWithComponent<Entity>("faction_info")) {
     const std::string& name = faction.get<FactionInfoRecord>()->name;
     SCOPED_TRACE(name);
     EXPECT_FALSE(player.isFriendOrFoeIdentifiedByFaction(name));
@@ -322,7 +323,7 @@ TEST_F(Spaceship, BroadcastReachesReceiversByTheirViewOfTheSender) {
     }
     EXPECT_TRUE(log(no_log).empty());
     // Ships of earlier cases do not hear this sender: clear the world for the next one.
-    for (const Entity ship : host.getEntitiesWithComponent("ship_log")) ship.destroy();
+    for (const Entity ship : host.getEntitiesWithComponent<Entity>("ship_log")) ship.destroy();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -19,7 +20,7 @@ class SpaceshipWeapons : public testing::Test {
  protected:
   /// A missile system with room for 10 of each type and `tubes` default tubes.
   Entity missileShip(int tubes = 2) {
-    const Entity ship = host.createEntity().setWeaponTubeCount(tubes);
+    const Entity ship = Entity(host.createEntity()).setWeaponTubeCount(tubes);
     for (const char* type : {"Homing", "Nuke", "Mine", "EMP", "HVLI"}) ship.setWeaponStorageMax(type, 10);
     return ship;
   }
@@ -41,7 +42,7 @@ class SpaceshipWeapons : public testing::Test {
     EXPECT_EQ(mount.damage_type, "energy");
   }
 
-  Host host{HostOptions{.stock_data = false}};
+  TestHost host{HostOptions{}, {.stock_data = false}};
 };
 
 // ---- missile storage ------------------------------------------------------------------------
@@ -69,7 +70,7 @@ TEST_F(SpaceshipWeapons, StorageTypesMatchInAnyCase) {
 }
 
 TEST_F(SpaceshipWeapons, StorageIsLimitedToTheCapacityOnly) {
-  Host stock;
+  TestHost stock;
   Environment env{stock};
   const Entity atlantis = env.PlayerSpaceship().setTemplate("Atlantis");
   ASSERT_EQ(atlantis.getWeaponStorageMax("Nuke"), 4);
@@ -183,7 +184,7 @@ TEST_F(SpaceshipWeapons, MountGettersReadTheirFieldAndFallBackOutOfRange) {
 }
 
 TEST_F(SpaceshipWeapons, SetBeamWeaponAppendsDefaultMountsUpToTheIndex) {
-  const Entity ship = host.createEntity().setBeamWeapon(0, 30, -15, 800, 4, 2);
+  const Entity ship = Entity(host.createEntity()).setBeamWeapon(0, 30, -15, 800, 4, 2);
   ship.setBeamWeaponTexture(0, "texture/beam_blue.png");
   EXPECT_EQ(ship.setBeamWeapon(3, 90, 180, 1000, 1, 1), ship);
   const auto& mounts = ship.get<BeamWeapons>()->mounts;

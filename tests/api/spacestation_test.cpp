@@ -6,12 +6,13 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
 TEST(SpaceStation, HasADeepSpaceCallSignTheDefaultFactionAndNoHull) {
-  Host host(HostOptions{.seed = 1, .stock_data = false});
+  TestHost host(HostOptions{.seed = 1}, {.stock_data = false});
   Environment env(host);
   env.FactionInfo().setName("Independent");
   const Entity station = env.SpaceStation();

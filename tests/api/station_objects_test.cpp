@@ -7,6 +7,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -15,7 +16,7 @@ class StationObjects : public testing::Test {
  protected:
   StationObjects() { env.FactionInfo().setName("Diver Uvud"); }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 
@@ -138,7 +139,7 @@ TEST_F(StationObjects, ProbeTakesItsOwnersFaction) {
 }
 
 TEST(StationObjectsWithoutModels, MissingModelIsLoggedAndTheKindStillMade) {
-  Host host(HostOptions{.seed = 1, .stock_data = false});
+  TestHost host(HostOptions{.seed = 1}, {.stock_data = false});
   Environment env(host);
   const Entity drop = env.SupplyDrop();
   EXPECT_TRUE(host.log().contains("Failed to find model: ammo_box"));

@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "scenarios/test_scenario.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -31,7 +32,7 @@ Outcome runTarnholm(std::vector<std::string_view> args) {
 
 // The init line the countdown logs under a seed: it holds a draw from the game's generator.
 std::string initLine(std::uint64_t seed, const ScenarioSettings& chosen) {
-  Host host({.seed = seed, .storage_path = ":memory:"});
+  TestHost host({.seed = seed, .storage_path = ":memory:"});
   startScenario(host, testing_scenarios::testScenarios().get(Countdown::kModule), chosen);
   return host.log().lines().at(1);
 }

@@ -247,7 +247,7 @@ TEST_F(CommsStation, BoughtSupplyDropIsDeliveredAndPickedUp) {
   std::vector<Entity> drops;
   for (int i = 0; i < 1200 && drops.empty(); ++i) {
     host.tick(0.5);
-    drops = host.getEntitiesWithComponent(Pickup::kName);
+    drops = host.getEntitiesWithComponent<Entity>(Pickup::kName);
   }
   ASSERT_EQ(drops.size(), 1U);
   EXPECT_EQ(drops[0].getPosition(), (Vec2{6000, -2000}));

@@ -13,6 +13,7 @@
 #include "data/faction_info.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm::testing_world {
 
@@ -54,9 +55,9 @@ struct World {
   }
 
   /// The CPU ships in creation order.
-  std::vector<Entity> cpuShips() { return host.getEntitiesWithComponent(AiController::kName); }
+  std::vector<Entity> cpuShips() { return host.getEntitiesWithComponent<Entity>(AiController::kName); }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

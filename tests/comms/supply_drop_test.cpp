@@ -23,7 +23,7 @@ class SupplyDropScript : public testing_world::DialogueWorld {
     script.run("supply_drop");
     return cpuShips().back();
   }
-  std::vector<Entity> drops() { return host.getEntitiesWithComponent(Pickup::kName); }
+  std::vector<Entity> drops() { return host.getEntitiesWithComponent<Entity>(Pickup::kName); }
   /// Ticks until a drop appears; false when none does within `seconds`.
   bool waitForDrop(double seconds) {
     for (double t = 0; t < seconds && drops().empty(); t += 0.5) host.tick(0.5);

@@ -11,7 +11,7 @@ using testing_world::World;
 
 std::vector<Entity> transports(Host& host) {
   std::vector<Entity> found;
-  for (const Entity ship : host.getEntitiesWithComponent("ai_controller")) {
+  for (const Entity ship : host.getEntitiesWithComponent<Entity>("ai_controller")) {
     if (ship.getTypeName().value_or("").starts_with("Transport")) found.push_back(ship);
   }
   return found;

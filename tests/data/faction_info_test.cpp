@@ -11,6 +11,7 @@
 #include "api/entity.h"
 #include "api/environment.h"
 #include "host/components/all.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -57,7 +58,7 @@ class FactionDefinitions : public ::testing::Test {
   }
   static std::string_view nameOf(Entity faction) { return faction.get<FactionInfoRecord>()->name; }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

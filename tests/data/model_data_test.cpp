@@ -9,6 +9,7 @@
 #include "host/components/placement.h"
 #include "host/components/rendering.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -68,7 +69,7 @@ bool sameEmitters(const ModelDataRecord& a, const ModelDataRecord& b) {
 }
 
 TEST(StockModelData, RegistersAll141RecordsSilently) {
-  Host host;
+  TestHost host;
   EXPECT_EQ(host.registries().model_data.size(), 141U);
   // Every record with emitters sets its scale first, so the builder never complains.
   EXPECT_TRUE(host.log().lines().empty());
@@ -80,7 +81,7 @@ TEST(StockModelData, RegistersAll141RecordsSilently) {
 }
 
 TEST(StockModelData, RecordsCarryTheirAssetsScaleAndOffset) {
-  Host host;
+  TestHost host;
   const struct {
     const char* name;
     const char* mesh;
@@ -141,7 +142,7 @@ TEST(StockModelData, RecordsCarryTheirAssetsScaleAndOffset) {
 }
 
 TEST(StockModelData, ColliderIsTheLastOneSet) {
-  Host host;
+  TestHost host;
   const struct {
     const char* name;
     PhysicsSize size;
@@ -162,7 +163,7 @@ TEST(StockModelData, ColliderIsTheLastOneSet) {
 }
 
 TEST(StockModelData, EmittersAreStoredScaledAndPointsUnscaled) {
-  Host host;
+  TestHost host;
   const ModelDataRecord& fighter = model(host, "small_fighter_1");
   const auto fighter_emitters = emitters(fighter);
   ASSERT_EQ(fighter_emitters.size(), 1U);
@@ -189,14 +190,14 @@ TEST(StockModelData, EmittersAreStoredScaledAndPointsUnscaled) {
 }
 
 TEST(StockModelData, SomeRecordsHoldTwoEqualTubePoints) {
-  Host host;
+  TestHost host;
   EXPECT_EQ(model(host, "space_frigate_6").tube_positions, (std::vector<Vec3>{{18, 0, -3.5}, {18, 0, -3.5}}));
   EXPECT_EQ(model(host, "battleship_destroyer_5_upgraded").tube_positions,
             (std::vector<Vec3>{{27, 0, -0.5}, {27, 0, -0.5}}));
 }
 
 TEST(StockModelData, LoopRecordsDifferOnlyWhereTheirLoopSays) {
-  Host host;
+  TestHost host;
   const struct {
     const char* a;
     const char* b;

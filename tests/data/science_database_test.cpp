@@ -13,6 +13,7 @@
 #include "api/ship_template.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::string> names(const std::vector<Entity>& entries) {
 // The pages built from the stock templates.
 struct StockDatabase {
   StockDatabase() { loadScienceDatabase(env); }
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 
@@ -110,7 +111,7 @@ TEST(ScienceDatabaseDefinitions, EveryShipTemplateHasOnePageAndStationsHaveTheir
 }
 
 TEST(ScienceDatabaseDefinitions, FileTemplatesByTypeAndDisplayName) {
-  Host host(HostOptions{.seed = 1, .stock_data = false});
+  TestHost host(HostOptions{.seed = 1}, {.stock_data = false});
   ModelData(host).setName("hull").setMesh("mesh/hull.obj").setRadius(45.4);
   ShipTemplate(host).setName("Plain").setModel("hull").setJumpDrive(true);
   ShipTemplate(host).setName("Gunboat").setLocaleName("Kanonenboot").setClass("Frigate", "");

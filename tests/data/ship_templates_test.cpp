@@ -10,11 +10,12 @@
 
 #include "api/entity.h"
 #include "api/environment.h"
+#include "core/th.h"
 #include "data/faction_info.h"
 #include "data/model_data.h"
-#include "data/th.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -97,7 +98,7 @@ class ShipTemplates : public testing::Test {
     return bay ? bay->value.internal_dock_classes : std::vector<std::string>{};
   }
 
-  Host host;
+  TestHost host;
 };
 
 TEST_F(ShipTemplates, EveryNameExistsWithTheTypeItsCreationFunctionExpects) {
@@ -467,7 +468,7 @@ TEST_F(ShipTemplates, JumpFreightersJumpAndFreightersSaySo) {
 }
 
 TEST_F(ShipTemplates, DisplayTextsComeFromTheCatalogue) {
-  Host translated(HostOptions{.seed = 1, .stock_data = false});
+  TestHost translated(HostOptions{.seed = 1}, {.stock_data = false});
   translated.catalogue().add("", "Adder MK5", "Natter V");
   translated.catalogue().add("class", "Starfighter", "Jaeger");
   loadModelData(translated);

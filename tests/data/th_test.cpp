@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/th.h"
+#include "core/th.h"
 #include "host/components/enums.h"
 
 namespace tarnholm {

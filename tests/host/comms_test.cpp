@@ -6,6 +6,7 @@
 #include "api/script.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -25,7 +26,7 @@ class GateScript : public CommsScript {
 };
 
 struct Comms : ::testing::Test {
-  Host host{HostOptions{.seed = 1, .stock_data = false, .storage_path = ":memory:"}};
+  TestHost host{HostOptions{.seed = 1, .storage_path = ":memory:"}, {.stock_data = false}};
   Environment env{host};
   Entity ship = makeShip("Friend");
   Entity station = env.createEntity();
@@ -37,7 +38,7 @@ struct Comms : ::testing::Test {
   }
   void SetUp() override {
     GateScript::runs = 0;
-    host.scripts().registerCommsScript("gate", [](Host& h) { return std::make_unique<GateScript>(h); });
+    ScriptRegistry::of(host).registerCommsScript("gate", [](Host& h) { return std::make_unique<GateScript>(h); });
   }
   CommsState state(Entity e) { return e.get<CommsTransmitter>()->state; }
 };

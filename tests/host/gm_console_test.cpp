@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
 TEST(GmConsole, MapClickCallsTheHandlerWhichMayClearItself) {
-  Host host({.stock_data = false, .storage_path = ":memory:"});
+  TestHost host({.storage_path = ":memory:"}, {.stock_data = false});
   EXPECT_FALSE(host.clickGMMap(1, 2));
 
   std::vector<double> clicks;
@@ -24,7 +25,7 @@ TEST(GmConsole, MapClickCallsTheHandlerWhichMayClearItself) {
 }
 
 TEST(GmConsole, AnErrorInTheClickHandlerIsLogged) {
-  Host host({.stock_data = false, .storage_path = ":memory:"});
+  TestHost host({.storage_path = ":memory:"}, {.stock_data = false});
   host.gm().onClick([](double, double) { throw ScriptError("no wave here"); });
   EXPECT_TRUE(host.clickGMMap(0, 0));
   EXPECT_TRUE(host.log().contains("ERROR: GM map click: no wave here"));

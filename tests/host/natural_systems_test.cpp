@@ -8,6 +8,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -17,7 +18,8 @@ class NaturalSystems : public testing::Test {
   // A ship without shields: a body, a hull and an engine.
   Entity ship(double x, double y) {
     const Entity e = env.createEntity();
-    e.assign(Patch<Transform>().set(&Transform::position, Vec2{x, y}));
+    e.getOrCreate<Transform>();
+    placeAt(e, {x, y});
     e.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{100, {}}));
     e.assign(Patch<Hull>().set(&Hull::current, 1000.0).set(&Hull::max, 1000.0));
     e.assign(Patch<ImpulseEngine>());
@@ -32,7 +34,7 @@ class NaturalSystems : public testing::Test {
     return std::hypot(p.x - q.x, p.y - q.y);
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

@@ -8,6 +8,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/players.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -26,7 +27,7 @@ class Players : public testing::Test {
   }
   PlayerRegistry& players() { return host.players(); }
 
-  Host host{HostOptions{.seed = 1, .stock_data = false}};
+  TestHost host{HostOptions{.seed = 1}, {.stock_data = false}};
 };
 
 TEST_F(Players, ShipsFillTheFirstFreeSlotAndLeaveItWhenGone) {
@@ -39,11 +40,11 @@ TEST_F(Players, ShipsFillTheFirstFreeSlotAndLeaveItWhenGone) {
 
   second.destroy();
   EXPECT_EQ(players().getPlayerShip(2), std::nullopt);
-  EXPECT_EQ(players().getActivePlayerShips(), (std::vector<Entity>{first, third}));
+  EXPECT_EQ(players().getActivePlayerShips(), (std::vector<EntityHandle>{first, third}));
 
   const Entity fourth = playerShip();
   EXPECT_EQ(players().addShip(fourth), 2);
-  EXPECT_EQ(players().getActivePlayerShips(), (std::vector<Entity>{first, fourth, third}));
+  EXPECT_EQ(players().getActivePlayerShips(), (std::vector<EntityHandle>{first, fourth, third}));
 }
 
 TEST_F(Players, AShipBeyondTheLastSlotIsNotListed) {

@@ -7,6 +7,7 @@
 
 #include "host/host.h"
 #include "host/rng.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -29,9 +30,9 @@ TEST(Rng, SameSeedSameDrawsOtherSeedOtherDraws) {
   EXPECT_EQ(first, transcript(b));
   EXPECT_NE(first, transcript(c));
 
-  Host one(HostOptions{.seed = 7});
-  Host two(HostOptions{.seed = 7});
-  Host three(HostOptions{.seed = 8});
+  TestHost one(HostOptions{.seed = 7});
+  TestHost two(HostOptions{.seed = 7});
+  TestHost three(HostOptions{.seed = 8});
   const auto game = transcript(one.rng());
   EXPECT_EQ(game, transcript(two.rng()));
   EXPECT_NE(game, transcript(three.rng()));

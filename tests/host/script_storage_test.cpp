@@ -10,6 +10,7 @@
 #include "api/environment.h"
 #include "host/host.h"
 #include "host/script_error.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -31,7 +32,7 @@ class ScriptStorageFile : public testing::Test {
 TEST_F(ScriptStorageFile, TextOutlivesTheGame) {
   const std::string path = (folder / "data" / "storage.db").string();
   {
-    Host host({.storage_path = path});
+    TestHost host({.storage_path = path});
     Environment env(host);
     EXPECT_FALSE(std::filesystem::exists(path));  // nothing is made before the first use
     EXPECT_EQ(env.getScriptStorage().get("Cadet_1"), "");
@@ -39,7 +40,7 @@ TEST_F(ScriptStorageFile, TextOutlivesTheGame) {
     env.getScriptStorage().set("Cadet_1", "Hawk;level=3");
     env.getScriptStorage().set("Cadet_2", "");
   }
-  Host next({.storage_path = path});
+  TestHost next({.storage_path = path});
   EXPECT_EQ(next.storage().get("Cadet_1"), "Hawk;level=3");
   EXPECT_EQ(next.storage().get("Cadet_2"), "");
   EXPECT_EQ(next.storage().get("Cadet_3"), "");

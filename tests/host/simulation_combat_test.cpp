@@ -162,7 +162,7 @@ TEST_F(Combat, CrewFiresALoadedTube) {
   // A mine is laid behind the tube, and does not go off under its layer.
   ship.commandLoadTube(4, "Mine").commandFireTube(4);
   runFor(2, 0.1);
-  const auto mines = host.getEntitiesWithComponent("delayed_explode_on_touch");
+  const auto mines = host.getEntitiesWithComponent<Entity>("delayed_explode_on_touch");
   ASSERT_EQ(mines.size(), 1U);
   EXPECT_EQ(mines[0].getOwner(), ship);
   EXPECT_LT(mines[0].getPosition()->x, -100.0);

@@ -8,6 +8,7 @@
 #include "data/faction_info.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 std::uint64_t skirmish(std::uint64_t seed) {
   HostOptions options;
   options.seed = seed;
-  Host host(options);
+  TestHost host(options);
   Environment env(host);
   loadFactionDefinitions(env);
   const char* const templates[] = {"Adder MK5", "Phobos T3", "MT52 Hornet"};

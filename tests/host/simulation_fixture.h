@@ -10,6 +10,7 @@
 #include "data/faction_info.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 
@@ -43,7 +44,7 @@ class SimulationTest : public testing::Test {
   static double distanceBetween(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
   static double distanceBetween(Entity a, Entity b) { return distanceBetween(*a.getPosition(), *b.getPosition()); }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 

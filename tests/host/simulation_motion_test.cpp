@@ -119,7 +119,7 @@ TEST_F(Motion, ShipsGoOnFromWhereAScriptPutsThem) {
   e.setPosition(-7000, 3000);
   host.tick(kFrame);
   EXPECT_NEAR(e.getPosition()->x, -7000 + 100.0 * kFrame, 1e-6);
-  EXPECT_EQ(host.getObjectsInRadius(-7000, 3000, 10), std::vector<Entity>{e});
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(-7000, 3000, 10), std::vector<Entity>{e});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/script_error.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -17,7 +18,8 @@ class Systems : public testing::Test {
   // A ship without shields: a body, a hull and an engine.
   Entity ship(double x, double y, double radius = 100) {
     const Entity e = env.createEntity();
-    e.assign(Patch<Transform>().set(&Transform::position, Vec2{x, y}));
+    e.getOrCreate<Transform>();
+    placeAt(e, {x, y});
     e.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{radius, {}}));
     e.assign(Patch<Hull>().set(&Hull::current, 1000.0).set(&Hull::max, 1000.0));
     e.assign(Patch<ImpulseEngine>());
@@ -38,7 +40,7 @@ class Systems : public testing::Test {
     for (int i = 0; i < ticks; ++i) host.tick(delta);
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
 };
 
@@ -135,7 +137,7 @@ TEST_F(Systems, PickupNeverLowersWhatIsAboveTheMaximum) {
   env.SupplyDrop().setEnergy(100);
   host.tick(1);
   EXPECT_EQ(player.getEnergy(), 1500.0);
-  EXPECT_TRUE(host.getEntitiesWithComponent("pickup").empty());
+  EXPECT_TRUE(host.getEntitiesWithComponent<Entity>("pickup").empty());
 }
 
 TEST_F(Systems, CollisionCallbackRunsEveryTickWhileTouching) {
@@ -201,7 +203,8 @@ TEST_F(Systems, MineIgnoresItsLayerAndNonShips) {
   const Entity mine = env.Mine();
   mine.get<DelayedExplodeOnTouch>()->owner = layer;
   const Entity station = env.createEntity();
-  station.assign(Patch<Transform>().set(&Transform::position, Vec2{0, -100}));
+  station.getOrCreate<Transform>();
+    placeAt(station, {0, -100});
   station.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(&Physics::size, PhysicsSize{300, {}}));
   run(4, 1);
   EXPECT_TRUE(mine.isValid());

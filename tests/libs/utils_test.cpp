@@ -11,6 +11,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -27,7 +28,7 @@ class Utils : public testing::Test {
     };
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
   std::vector<Entity> made;
 };

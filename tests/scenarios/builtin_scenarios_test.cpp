@@ -7,7 +7,9 @@
 
 #include "cli/runner.h"
 #include "host/host.h"
+#include "game/builtin_modules.h"
 #include "scenarios/scenario.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -75,7 +77,7 @@ TEST(BuiltinScenarios, ListNamesEveryOneOfThem) {
 TEST(BuiltinScenarios, EachRunsAMinuteWithoutErrors) {
   for (const ScenarioModule* module : builtinScenarios().scenarios()) {
     SCOPED_TRACE(module->module);
-    Host host({.seed = 11, .storage_path = ":memory:"});
+    TestHost host({.seed = 11, .storage_path = ":memory:"});
     ASSERT_NE(startScenario(host, *module), nullptr);
     for (int i = 0; i < 600; ++i) host.tick(0.1);
     for (const std::string& line : host.log().lines()) EXPECT_FALSE(line.starts_with("ERROR")) << line;

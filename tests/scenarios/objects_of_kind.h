@@ -12,7 +12,7 @@ namespace tarnholm {
 /// The world objects of one kind ("Mine", "CpuShip" ...), in creation order.
 inline std::vector<Entity> objectsOfKind(Host& host, std::string_view kind) {
   std::vector<Entity> found;
-  for (const Entity& e : host.getAllObjects()) {
+  for (const Entity& e : host.getAllObjects<Entity>()) {
     if (isObjectType(e, kind)) found.push_back(e);
   }
   return found;

@@ -12,15 +12,17 @@
 #include "host/host.h"
 #include "host/ship_log_book.h"
 #include "libs/utils.h"
-#include "scenarios/scenario_00_basic/basic_battle.h"
 #include "scenarios/objects_of_kind.h"
+#include "scenarios/scenario_00_basic/basic_battle.h"
+#include "support/test_host.h"
+#include "game/builtin_modules.h"
 
 namespace tarnholm::testing_basic {
 
 /// A started basic battle on a host of its own.
 struct Game {
   explicit Game(std::initializer_list<ScenarioSettings::value_type> settings = {}, std::uint64_t seed = 1)
-      : host(std::make_unique<Host>(HostOptions{.seed = seed, .storage_path = ":memory:"})),
+      : host(std::make_unique<TestHost>(HostOptions{.seed = seed, .storage_path = ":memory:"})),
         battle(dynamic_cast<BasicBattle*>(
             startScenario(*host, builtinScenarios().get(BasicBattle::kModule), ScenarioSettings(settings)))) {}
 

@@ -14,6 +14,8 @@
 #include "libs/comms_data.h"
 #include "scenarios/common/entity_lists.h"
 #include "scenarios/scenario_00_basic_game.h"
+#include "support/test_host.h"
+#include "game/builtin_modules.h"
 
 namespace tarnholm {
 namespace {
@@ -152,7 +154,7 @@ TEST(BasicBattle, EmptyBringsNoEnemies) {
 }
 
 TEST(BasicBattle, UnknownEnemiesSettingStopsInit) {
-  Host host({.seed = 1, .storage_path = ":memory:"});
+  TestHost host({.seed = 1, .storage_path = ":memory:"});
   // A value the header does not offer never gets past startScenario, so set it here.
   host.game().setSetting("Enemies", "Bogus");
   host.game().setSetting("Time", "Unlimited");

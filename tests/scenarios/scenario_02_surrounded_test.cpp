@@ -9,6 +9,8 @@
 #include "host/host.h"
 #include "libs/utils.h"
 #include "scenarios/objects_of_kind.h"
+#include "support/test_host.h"
+#include "game/builtin_modules.h"
 
 namespace tarnholm {
 namespace {
@@ -22,12 +24,12 @@ class SurroundedTest : public testing::Test {
 
   std::vector<Entity> all(std::string_view kind) { return objectsOfKind(host, kind); }
 
-  Host host{{.seed = 7, .storage_path = ":memory:"}};
+  TestHost host{{.seed = 7, .storage_path = ":memory:"}};
   Surrounded* scenario = nullptr;
 };
 
 TEST(Surrounded, PlacementAngleIsACompassBearing) {
-  Host host({.storage_path = ":memory:"});
+  TestHost host({.storage_path = ":memory:"});
   const Entity obj = Environment(host).Asteroid();
   const struct {
     double angle;

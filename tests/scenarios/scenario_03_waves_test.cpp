@@ -17,6 +17,8 @@
 #include "host/ship_log_book.h"
 #include "libs/utils.h"
 #include "scenarios/objects_of_kind.h"
+#include "support/test_host.h"
+#include "game/builtin_modules.h"
 
 namespace tarnholm {
 namespace {
@@ -24,7 +26,7 @@ namespace {
 /// A started game of the scenario on its own host.
 struct Game {
   explicit Game(std::uint64_t seed = 1, std::string_view enemies = "Normal")
-      : host(std::make_unique<Host>(HostOptions{.seed = seed, .storage_path = ":memory:"})) {
+      : host(std::make_unique<TestHost>(HostOptions{.seed = seed, .storage_path = ":memory:"})) {
     scenario = dynamic_cast<Verav*>(
         startScenario(*host, builtinScenarios().get(Verav::kModule), {{"Enemies", std::string(enemies)}}));
   }

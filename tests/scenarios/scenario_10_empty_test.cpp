@@ -13,6 +13,8 @@
 #include "cli/runner.h"
 #include "host/host.h"
 #include "libs/utils.h"
+#include "support/test_host.h"
+#include "game/builtin_modules.h"
 
 namespace tarnholm {
 namespace {
@@ -31,11 +33,11 @@ class EmptySpaceTest : public testing::Test {
   }
 
   long count(std::string_view kind) {
-    const std::vector<Entity> all = host.getAllObjects();
+    const std::vector<Entity> all = host.getAllObjects<Entity>();
     return std::count_if(all.begin(), all.end(), [&](Entity e) { return isObjectType(e, kind); });
   }
 
-  Host host{{.seed = 1, .storage_path = ":memory:"}};
+  TestHost host{{.seed = 1, .storage_path = ":memory:"}};
   Scenario* scenario = nullptr;
 };
 
@@ -57,7 +59,7 @@ TEST_F(EmptySpaceTest, OffersThreeGmButtonsAndNoWorld) {
   std::vector<std::string> captions;
   for (const auto& button : host.gm().buttons()) captions.push_back(button.caption);
   EXPECT_EQ(captions, (std::vector<std::string>{"Reset to asteroids", "Reset to nebulae", "Delete unselected"}));
-  EXPECT_TRUE(host.getAllObjects().empty());
+  EXPECT_TRUE(host.getAllObjects<Entity>().empty());
   host.tick(60.0);
   EXPECT_FALSE(host.game().winner().has_value());
 }
@@ -80,7 +82,7 @@ TEST_F(EmptySpaceTest, ResetToAsteroidsTwiceLeavesOneFieldAndTheShipsNearTheCent
   ASSERT_TRUE(pos.has_value());
   EXPECT_LE(std::abs(pos->x), 100.0);
   EXPECT_LE(std::abs(pos->y), 100.0);
-  for (const Entity& obj : host.getAllObjects()) {
+  for (const Entity& obj : host.getAllObjects<Entity>()) {
     const auto p = obj.getPosition();
     ASSERT_TRUE(p.has_value());
     EXPECT_LE(std::abs(p->x), 50000.0);
@@ -92,7 +94,7 @@ TEST_F(EmptySpaceTest, ResetToNebulaeReplacesTheAsteroids) {
   ASSERT_TRUE(host.pressGMFunction("Reset to asteroids"));
   ASSERT_TRUE(host.pressGMFunction("Reset to nebulae"));
   EXPECT_EQ(count("Nebula"), 50);
-  EXPECT_EQ(host.getAllObjects().size(), 50U);
+  EXPECT_EQ(host.getAllObjects<Entity>().size(), 50U);
 }
 
 TEST_F(EmptySpaceTest, DeleteUnselectedKeepsOnlyTheSelection) {
@@ -107,7 +109,7 @@ TEST_F(EmptySpaceTest, DeleteUnselectedKeepsOnlyTheSelection) {
     kept.setPosition(1234, 5678);
     host.gm().setSelection(c.select_first_ship ? std::vector<Entity>{kept} : std::vector<Entity>{});
     ASSERT_TRUE(host.pressGMFunction("Delete unselected"));
-    EXPECT_EQ(host.getAllObjects().size(), c.left);
+    EXPECT_EQ(host.getAllObjects<Entity>().size(), c.left);
     if (c.select_first_ship) {
       ASSERT_TRUE(kept.isValid());
       EXPECT_DOUBLE_EQ(kept.getPosition()->x, 1234.0);

@@ -8,6 +8,8 @@
 #include "api/entity.h"
 #include "host/host.h"
 #include "host/ship_log_book.h"
+#include "support/test_host.h"
+#include "game/builtin_modules.h"
 
 namespace tarnholm {
 namespace {
@@ -44,7 +46,7 @@ class TrainingCruiserTest : public testing::Test {
     return count;
   }
 
-  Host host{{.seed = 2, .storage_path = ":memory:"}};
+  TestHost host{{.seed = 2, .storage_path = ":memory:"}};
   TrainingCruiser* scenario = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "game/builtin_modules.h"
 #include "scenarios/scenario.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "host/host.h"
 #include "scenarios/test_scenario.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -22,7 +24,7 @@ class ScenarioFrame : public testing::Test {
   }
 
   ScenarioRegistry registry = testing_scenarios::testScenarios();
-  Host host{{.storage_path = ":memory:"}};
+  TestHost host{{.storage_path = ":memory:"}};
 };
 
 TEST_F(ScenarioFrame, UnsetSettingsTakeTheirDefaults) {
@@ -36,7 +38,7 @@ TEST_F(ScenarioFrame, UnsetSettingsTakeTheirDefaults) {
       {{{"Winner", "Radadir"}, {"Length", "Short"}}, "Short", "Radadir"},
   };
   for (const auto& c : cases) {
-    Host fresh({.storage_path = ":memory:"});
+    TestHost fresh({.storage_path = ":memory:"});
     Scenario* scenario = startScenario(fresh, registry.get(Countdown::kModule), c.chosen);
     ASSERT_NE(scenario, nullptr);
     EXPECT_EQ(scenario->getScenarioSetting("Length"), c.length);
@@ -63,7 +65,7 @@ TEST_F(ScenarioFrame, UnknownKeysAndValuesAreRefusedBeforeAnythingRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    Host fresh({.storage_path = ":memory:"});
+    TestHost fresh({.storage_path = ":memory:"});
     try {
       startScenario(fresh, registry.get(c.module), c.chosen);
       ADD_FAILURE() << "no error";

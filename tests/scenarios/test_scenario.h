@@ -72,8 +72,8 @@ class Broken : public Scenario {
 /// The test scenarios, and a module with a library's header (no type), which is no scenario.
 inline ScenarioRegistry testScenarios() {
   ScenarioRegistry registry;
-  registry.add<Countdown>(std::string(Countdown::kModule));
-  registry.add<Broken>(std::string(Broken::kModule));
+  registry.add<Countdown>();
+  registry.add<Broken>();
   registry.add("comms_test_utility", "-- Name: Comms test utility\n-- Description: A library.\n-- Author: Nobody\n",
                [](Host& host) -> std::unique_ptr<Scenario> { return std::make_unique<Scenario>(host); });
   return registry;

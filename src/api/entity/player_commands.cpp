@@ -6,7 +6,7 @@
 #include <string>
 
 #include "api/entity.h"
-#include "data/th.h"
+#include "core/th.h"
 #include "host/components/all.h"
 #include "host/components/missile_types.h"
 #include "host/crew_requests.h"

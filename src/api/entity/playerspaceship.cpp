@@ -6,7 +6,7 @@
 
 #include "api/entity.h"
 #include "api/environment.h"
-#include "data/th.h"
+#include "core/th.h"
 #include "host/components/all.h"
 #include "host/host.h"
 

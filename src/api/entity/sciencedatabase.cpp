@@ -16,7 +16,7 @@ Entity newEntry(Host& host) {
   return entry;
 }
 
-std::vector<Entity> allEntries(Host& host) { return host.getEntitiesWithComponent(ScienceDatabaseRecord::kName); }
+std::vector<Entity> allEntries(Host& host) { return host.getEntitiesWithComponent<Entity>(ScienceDatabaseRecord::kName); }
 
 // A parent that is gone counts as none, so its children move up to the top level.
 bool isTopLevel(const ScienceDatabaseRecord& entry) { return !entry.parent.isValid(); }

@@ -63,7 +63,7 @@ void writeAutoRepair(Entity ship) {
 // The hook of the environment whose code runs now; its errors never stop the ship's creation.
 void announceNewPlayerShip(Entity ship) {
   Host& host = ship.host();
-  Environment* env = host.currentEnvironment();
+  Environment* env = Environment::current(host);
   if (!env || !env->on_new_player_ship) return;
   const auto hook = env->on_new_player_ship;  // the hook may replace itself
   try {

@@ -3,6 +3,7 @@
 
 #include "api/entity.h"
 #include "host/components/all.h"
+#include "host/relations.h"
 #include "host/host.h"
 #include "host/sectors.h"
 
@@ -22,14 +23,14 @@ double positiveModulo(double value, double modulus) {
 // ---- placement and motion ---------------------------------------------------------------------
 
 Entity Entity::setPosition(double x, double y) const {
-  if (has<Transform>()) assign(Patch<Transform>().set(&Transform::position, Vec2{x, y}));
+  placeAt(*this, {x, y});
   return *this;
 }
 
 std::optional<Vec2> Entity::getPosition() const {
   const auto* transform = get<Transform>();
   if (!transform) return std::nullopt;
-  return transform->position;
+  return transform->position();
 }
 
 Entity Entity::setRotation(double rotation) const {
@@ -111,22 +112,9 @@ std::optional<Entity> Entity::getFactionId() const {
   return faction->entity;
 }
 
-bool Entity::hasRelation(Entity target, std::string_view relation) const {
-  const auto own = getFactionId();
-  if (!own) return false;
-  const auto* info = own->get<FactionInfoRecord>();
-  if (!info) return false;
-  const auto other = target.getFactionId();
-  if (!other) return false;
-  for (const FactionRelation& element : info->relations) {
-    if (element.other_faction == *other) return element.relation == relation;
-  }
-  return false;
-}
+bool Entity::isEnemy(Entity target) const { return tarnholm::isEnemy(*this, target); }
 
-bool Entity::isEnemy(Entity target) const { return hasRelation(target, "enemy"); }
-
-bool Entity::isFriendly(Entity target) const { return hasRelation(target, "friendly"); }
+bool Entity::isFriendly(Entity target) const { return tarnholm::isFriendly(*this, target); }
 
 // ---- comms receiver and call sign -------------------------------------------------------------
 
@@ -188,7 +176,9 @@ bool Entity::areEnemiesInRange(double range) const {
 std::vector<Entity> Entity::getObjectsInRange(double range) const {
   const auto position = getPosition();
   if (!position) return {};
-  return host().getObjectsInRadius(position->x, position->y, range);
+  std::vector<Entity> out;
+  host().getObjectsInRadius(position->x, position->y, range, out);
+  return out;
 }
 
 std::string Entity::getSectorName() const {

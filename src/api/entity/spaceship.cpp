@@ -238,14 +238,7 @@ Entity Entity::setScanStateByFaction(std::string_view faction, std::string_view 
   auto* scan_state = get<ScanStateRecord>();
   if (!parsed || !scan_state) return *this;
   const Entity faction_entity = host().findFaction(faction);
-  if (!faction_entity.isValid()) return *this;
-  for (ScanStateEntry& entry : scan_state->entries) {
-    if (entry.faction == faction_entity) {
-      entry.state = *parsed;
-      return *this;
-    }
-  }
-  scan_state->entries.push_back({.faction = faction_entity, .state = *parsed});
+  if (faction_entity.isValid()) scan_state->set(faction_entity, *parsed);
   return *this;
 }
 

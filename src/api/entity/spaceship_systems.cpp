@@ -1,68 +1,27 @@
 // Ships: systems by name.
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "api/entity.h"
-#include "data/th.h"
 #include "host/components/all.h"
+#include "host/ship_systems.h"
 
 namespace tarnholm {
 namespace {
 
-using SystemLookup = ShipSystem* (*)(Entity);
-
-template <class C>
-ShipSystem* ownSystem(Entity entity) {
-  auto* component = entity.get<C>();
-  return component ? &component->system : nullptr;
-}
-
-// Both shield systems live in `shields`; the rear one exists only once a second segment does.
-ShipSystem* frontShield(Entity entity) {
-  auto* shields = entity.get<Shields>();
-  return shields ? &shields->front : nullptr;
-}
-
-ShipSystem* rearShield(Entity entity) {
-  auto* shields = entity.get<Shields>();
-  return shields && shields->segments.size() >= 2 ? &shields->rear : nullptr;
-}
-
-constexpr std::array<std::pair<std::string_view, SystemLookup>, 9> kSystems{{
-    {th::SYS_REACTOR, &ownSystem<Reactor>},
-    {th::SYS_BEAMWEAPONS, &ownSystem<BeamWeapons>},
-    {th::SYS_MISSILESYSTEM, &ownSystem<MissileTubes>},
-    {th::SYS_MANEUVER, &ownSystem<ManeuveringThrusters>},
-    {th::SYS_IMPULSE, &ownSystem<ImpulseEngine>},
-    {th::SYS_WARP, &ownSystem<WarpDrive>},
-    {th::SYS_JUMPDRIVE, &ownSystem<JumpDrive>},
-    {th::SYS_FRONTSHIELD, &frontShield},
-    {th::SYS_REARSHIELD, &rearShield},
-}};
-
-// The named system of the entity, or null when the name is no system or the entity lacks it.
-ShipSystem* getSystemByName(Entity entity, std::string_view system_name) {
-  for (const auto& [name, lookup] : kSystems) {
-    if (equalsIgnoreCase(name, system_name)) return lookup(entity);
-  }
-  return nullptr;
-}
-
 double getSystemPropertyByName(Entity entity, std::string_view system_name, double ShipSystem::*property) {
-  const ShipSystem* system = getSystemByName(entity, system_name);
+  const ShipSystem* system = findShipSystem(entity, system_name);
   return system ? system->*property : 0.0;
 }
 
 Entity setSystemPropertyByName(Entity entity, std::string_view system_name, double ShipSystem::*property,
                                double value) {
-  if (ShipSystem* system = getSystemByName(entity, system_name)) system->*property = value;
+  if (ShipSystem* system = findShipSystem(entity, system_name)) system->*property = value;
   return entity;
 }
 
 }  // namespace
 
-bool Entity::hasSystem(std::string_view system_name) const { return getSystemByName(*this, system_name) != nullptr; }
+bool Entity::hasSystem(std::string_view system_name) const { return findShipSystem(*this, system_name) != nullptr; }
 
 double Entity::getSystemHackedLevel(std::string_view system_name) const {
   return getSystemPropertyByName(*this, system_name, &ShipSystem::hacked_level);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "api/entity.h"
-#include "data/th.h"
+#include "core/th.h"
 #include "host/components/all.h"
 #include "host/components/missile_types.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "data/th.h"
+#include "core/th.h"
 
 namespace tarnholm::stock {
 namespace {

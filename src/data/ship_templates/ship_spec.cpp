@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "data/th.h"
+#include "core/th.h"
 #include "host/host.h"
 
 namespace tarnholm::stock {

@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "api/entity.h"
+#include "core/entity_handle.h"
 #include "host/components/enums.h"
-#include "host/fields.h"
-#include "host/math_types.h"
+#include "core/fields.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -58,7 +58,7 @@ struct InternalRooms {
 /// "internal_crew": held by a crew member's own entity.
 struct InternalCrew {
   static constexpr std::string_view kName = "internal_crew";
-  Entity ship;
+  EntityHandle ship;
   Vec2 target_position;
   static constexpr auto fields() {
     return std::tuple{field<InternalCrew>("ship", &InternalCrew::ship),

@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "api/callbacks.h"
-#include "api/entity.h"
+#include "host/callbacks.h"
+#include "core/entity_handle.h"
 #include "host/components/enums.h"
-#include "host/fields.h"
-#include "host/math_types.h"
+#include "core/fields.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -20,7 +20,7 @@ struct CommsTransmitter {
   static constexpr std::string_view kName = "comms_transmitter";
   CommsState state = CommsState::Inactive;
   std::string incomming_message;
-  Entity target;
+  EntityHandle target;
   std::string target_name;
   static constexpr auto fields() {
     using C = CommsTransmitter;
@@ -61,12 +61,12 @@ struct TypeName {
 /// "faction": the faction entity the entity belongs to.
 struct Faction {
   static constexpr std::string_view kName = "faction";
-  Entity entity;
+  EntityHandle entity;
   static constexpr auto fields() { return std::tuple{field<Faction>("entity", &Faction::entity)}; }
 };
 
 struct FactionRelation {
-  Entity other_faction;
+  EntityHandle other_faction;
   std::string relation;  // "enemy", "friendly" or "neutral"
   static constexpr auto fields() {
     return std::tuple{field<FactionRelation>("other_faction", &FactionRelation::other_faction),
@@ -98,7 +98,7 @@ struct AiController {
   static constexpr std::string_view kName = "ai_controller";
   std::string new_name;
   AiOrder orders = AiOrder::Idle;
-  Entity order_target;
+  EntityHandle order_target;
   Vec2 order_target_location;
   static constexpr auto fields() {
     using A = AiController;
@@ -111,7 +111,7 @@ struct AiController {
 /// "weapons_target": what the ship's weapons aim at.
 struct WeaponsTarget {
   static constexpr std::string_view kName = "weapons_target";
-  Entity entity;
+  EntityHandle entity;
   static constexpr auto fields() { return std::tuple{field<WeaponsTarget>("entity", &WeaponsTarget::entity)}; }
 };
 
@@ -130,7 +130,7 @@ struct ScienceDatabaseRecord {
   std::string name;
   std::string description;
   std::string image;
-  Entity parent;
+  EntityHandle parent;
   std::vector<KeyValue> key_values;
   static constexpr auto kList = &ScienceDatabaseRecord::key_values;
   static constexpr auto fields() {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "data/th.h"
+#include "core/th.h"
 #include "host/components/enums.h"
 #include "host/components/placement.h"
 #include "host/components/ship.h"

@@ -7,28 +7,38 @@
 #include <variant>
 #include <vector>
 
-#include "api/callbacks.h"
-#include "api/entity.h"
+#include "host/callbacks.h"
+#include "core/entity_handle.h"
 #include "host/components/enums.h"
-#include "host/fields.h"
-#include "host/math_types.h"
+#include "core/fields.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
 // Placement, motion and physics.
 
-/// "transform": where the entity is and which way it points (rotation 0 east, unbounded).
-/// Write `position` through `Entity::setPosition` or an assigned record, so the grid follows.
+/// "transform": where the entity is and which way it points (rotation 0 east, unbounded). The
+/// position is written only through the store (`placeAt`, an assigned record), which keeps the
+/// spatial grid in step.
 struct Transform {
   static constexpr std::string_view kName = "transform";
   static constexpr bool kTracksPosition = true;
-  Vec2 position;
+  const Vec2& position() const { return position_; }
   double rotation = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<Transform>("position", &Transform::position),
+    return std::tuple{field<Transform>("position", &Transform::position_),
                       field<Transform>("rotation", &Transform::rotation)};
   }
+
+ private:
+  friend class EntityStore;
+  Vec2 position_;
 };
+
+/// Moves the entity to `position`; nothing without `transform`.
+inline void placeAt(EntityHandle entity, Vec2 position) {
+  if (entity.isValid()) entity.store()->setPosition<Transform>(entity.id().index, position);
+}
 
 /// A collision radius, or the width and height of a collision box.
 struct PhysicsSize {
@@ -61,7 +71,7 @@ struct Spin {
 /// "orbit": circular orbit around `target`; `center` and `distance` as they were when set.
 struct Orbit {
   static constexpr std::string_view kName = "orbit";
-  Entity target;
+  EntityHandle target;
   Vec2 center;
   double distance = 0.0;
   double time = 0.0;
@@ -135,7 +145,7 @@ struct DelayedExplodeOnTouch {
   double damage_at_center = 0.0;
   double damage_at_edge = 0.0;
   double blast_range = 0.0;
-  Entity owner;
+  EntityHandle owner;
   static constexpr auto fields() {
     using D = DelayedExplodeOnTouch;
     return std::tuple{field<D>("delay", &D::delay), field<D>("damage_at_center", &D::damage_at_center),

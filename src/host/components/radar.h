@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "api/callbacks.h"
-#include "api/entity.h"
+#include "host/callbacks.h"
+#include "core/entity_handle.h"
 #include "host/components/enums.h"
-#include "host/fields.h"
-#include "host/math_types.h"
+#include "core/fields.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -97,7 +97,7 @@ struct LongRangeRadar {
 /// "allow_radar_link": a probe that its owner's science officer may link to.
 struct AllowRadarLink {
   static constexpr std::string_view kName = "allow_radar_link";
-  Entity owner;
+  EntityHandle owner;
   static constexpr auto fields() { return std::tuple{field<AllowRadarLink>("owner", &AllowRadarLink::owner)}; }
 };
 
@@ -113,7 +113,7 @@ struct RadarLink {
 };
 
 struct ScanStateEntry {
-  Entity faction;
+  EntityHandle faction;
   ScanState state = ScanState::None;
   static constexpr auto fields() {
     return std::tuple{field<ScanStateEntry>("faction", &ScanStateEntry::faction),
@@ -133,6 +133,16 @@ struct ScanStateRecord {
   ScanCallback on_scan_cancelled;
   std::vector<ScanStateEntry> entries;
   static constexpr auto kList = &ScanStateRecord::entries;
+  /// Sets the faction's first entry, or appends one.
+  void set(EntityHandle faction, ScanState state) {
+    for (ScanStateEntry& entry : entries) {
+      if (entry.faction == faction) {
+        entry.state = state;
+        return;
+      }
+    }
+    entries.push_back({.faction = faction, .state = state});
+  }
   static constexpr auto fields() {
     using S = ScanStateRecord;
     return std::tuple{field<S>("complexity", &S::complexity), field<S>("depth", &S::depth),

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "api/entity.h"
-#include "host/fields.h"
-#include "host/math_types.h"
+#include "core/entity_handle.h"
+#include "core/fields.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -128,8 +128,8 @@ struct ConstantParticleEmitter {
 struct BeamEffectRecord {
   static constexpr std::string_view kName = "beam_effect";
   std::string beam_texture;
-  Entity source;
-  Entity target;
+  EntityHandle source;
+  EntityHandle target;
   Vec3 source_offset;
   Vec3 target_offset;
   double lifetime = 1.0;

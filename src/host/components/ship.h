@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "api/callbacks.h"
-#include "api/entity.h"
+#include "host/callbacks.h"
+#include "core/entity_handle.h"
 #include "host/components/enums.h"
-#include "host/fields.h"
-#include "host/math_types.h"
+#include "core/fields.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -323,7 +323,7 @@ struct DockingPort {
   std::string dock_subclass;
   bool auto_reload_missiles = false;
   DockingState state = DockingState::NotDocking;
-  Entity target;
+  EntityHandle target;
   static constexpr auto fields() {
     using D = DockingPort;
     return std::tuple{field<D>("dock_class", &D::dock_class), field<D>("dock_subclass", &D::dock_subclass),

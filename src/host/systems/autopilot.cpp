@@ -8,7 +8,6 @@
 #include "host/systems/combat.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -41,14 +40,21 @@ bool needsTarget(AiOrder order) {
          order == AiOrder::Dock || order == AiOrder::Retreat;
 }
 
+// An order the autopilot gives by itself; as a script's order does, it keeps the earlier target.
+void reorder(EntityHandle ship, AiOrder order, Vec2 location) {
+  auto& ai = ship.getChecked<AiController>();
+  ai.orders = order;
+  ai.order_target_location = location;
+}
+
 class Pilot {
  public:
-  Pilot(Host& host, WarpJamming& jamming, Entity ship, Helm& helm)
-      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(ship.get<Transform>()->position) {}
+  Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm)
+      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(ship.get<Transform>()->position()) {}
 
-  void fly(AiOrder order, Entity target, Vec2 location) {
+  void fly(AiOrder order, EntityHandle target, Vec2 location) {
     if (needsTarget(order) && !target.has<Transform>()) {
-      ship_.orderRoaming();
+      reorder(ship_, AiOrder::Roaming, at_);
       order = AiOrder::Roaming;
       location = at_;
     }
@@ -78,11 +84,11 @@ class Pilot {
         break;
       case AiOrder::FlyTowards:
         fightOr(at_, kEngageRange,
-                [&] { arriveThen(location, [&] { ship_.orderDefendLocation(location.x, location.y); }); });
+                [&] { arriveThen(location, [&] { reorder(ship_, AiOrder::DefendLocation, location); }); });
         break;
       case AiOrder::FlyTowardsBlind:
-        setWeaponsTarget(ship_, Entity());
-        arriveThen(location, [&] { ship_.orderIdle(); });
+        setWeaponsTarget(ship_, EntityHandle());
+        arriveThen(location, [&] { reorder(ship_, AiOrder::Idle, location); });
         break;
       case AiOrder::Attack:
         attack(target);
@@ -95,10 +101,10 @@ class Pilot {
   }
 
  private:
-  static Vec2 positionOf(Entity entity) { return entity.get<Transform>()->position; }
+  static Vec2 positionOf(EntityHandle entity) { return entity.get<Transform>()->position(); }
 
   // A dock or an approach lasts only while the order is to dock there.
-  void leaveDockUnlessOrdered(AiOrder order, Entity target) {
+  void leaveDockUnlessOrdered(AiOrder order, EntityHandle target) {
     const auto* port = ship_.get<DockingPort>();
     if (!port || port->state == DockingState::NotDocking) return;
     const bool docking_order = order == AiOrder::Dock || order == AiOrder::Retreat;
@@ -106,7 +112,7 @@ class Pilot {
   }
 
   void hold() {
-    setWeaponsTarget(ship_, Entity());
+    setWeaponsTarget(ship_, EntityHandle());
     helm_.target_rotation.reset();
     helm_.impulse_request = 0.0;
   }
@@ -115,20 +121,20 @@ class Pilot {
   // else the nearest within `radius`); without one, does `otherwise`.
   template <class F>
   void fightOr(Vec2 centre, double radius, F&& otherwise) {
-    Entity enemy = weaponsTargetOf(ship_);
+    EntityHandle enemy = weaponsTargetOf(ship_);
     if (!enemy.isValid() || !isHostile(ship_, enemy) || distance(positionOf(enemy), centre) > radius * kPursuitFactor) {
       enemy = nearestHostile(host_, ship_, centre, radius);
     }
     if (enemy.isValid()) {
       attack(enemy);
     } else {
-      setWeaponsTarget(ship_, Entity());
+      setWeaponsTarget(ship_, EntityHandle());
       otherwise();
     }
   }
 
   // Closes in to beam range, or to missile range without beams.
-  void attack(Entity enemy) {
+  void attack(EntityHandle enemy) {
     setWeaponsTarget(ship_, enemy);
     const double reach = beamReach(ship_) > 0.0 ? beamReach(ship_) : weaponReach(ship_);
     travel(positionOf(enemy), reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
@@ -140,8 +146,8 @@ class Pilot {
     if (distance(at_, destination) <= kArrivalRange) on_arrival();
   }
 
-  void dock(Entity carrier) {
-    setWeaponsTarget(ship_, Entity());
+  void dock(EntityHandle carrier) {
+    setWeaponsTarget(ship_, EntityHandle());
     // The approach and the stay are the docking system's.
     if (const auto* port = ship_.get<DockingPort>(); port && port->state != DockingState::NotDocking) return;
     if (startDocking(ship_, carrier)) return;
@@ -151,10 +157,10 @@ class Pilot {
 
   // The place is the leader's position plus the offset in the leader's frame: x off its right
   // wing, y off its tail.
-  void keepFormation(Entity leader, Vec2 offset) {
+  void keepFormation(EntityHandle leader, Vec2 offset) {
     const auto& frame = *leader.get<Transform>();
     const Vec2 turned = rotated(offset, frame.rotation + 90.0);
-    const Vec2 place = frame.position + turned;
+    const Vec2 place = frame.position() + turned;
     const auto* leader_physics = leader.get<Physics>();
     const double leader_speed =
         leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
@@ -187,7 +193,7 @@ class Pilot {
 
   Host& host_;
   WarpJamming& jamming_;
-  Entity ship_;
+  EntityHandle ship_;
   Helm& helm_;
   Vec2 at_;
 };
@@ -195,16 +201,12 @@ class Pilot {
 }  // namespace
 
 void runAutopilots(Host& host) {
-  Simulation& sim = host.simulation();
   WarpJamming jamming(host);
-  collect<AiController>(host, sim.ships);
-  for (Entity ship : sim.ships) {
-    // Read for each ship: an order may have been changed or the ship removed since the snapshot.
-    const auto* ai = ship.get<AiController>();
-    if (!ai || !ship.has<Transform>()) continue;
-    const AiOrder order = ai->orders;
-    const Entity target = ai->order_target;
-    const Vec2 location = ai->order_target_location;
+  for (auto [ship, ai] : host.each<AiController>()) {
+    if (!ship.has<Transform>()) continue;
+    const AiOrder order = ai.orders;
+    const EntityHandle target = ai.order_target;
+    const Vec2 location = ai.order_target_location;
     Pilot(host, jamming, ship, *ship.getOrCreate<Helm>()).fly(order, target, location);
   }
 }

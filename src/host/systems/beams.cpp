@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "host/components/all.h"
+#include "host/host.h"
 #include "host/systems/combat.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -31,7 +31,7 @@ bool covers(const BeamMount& mount, double off_bow) {
 
 // Fires mount `index` when it is ready and the target in reach; false once the ship or its
 // weapons are gone.
-bool fireMount(Host& host, Entity ship, Entity target, std::size_t index) {
+bool fireMount(Host& host, EntityHandle ship, EntityHandle target, std::size_t index) {
   // Read again for each mount: an earlier hit's callbacks may have changed or removed either ship.
   const auto* beams = ship.get<BeamWeapons>();
   auto* cycles = ship.get<BeamCycles>();
@@ -41,25 +41,25 @@ bool fireMount(Host& host, Entity ship, Entity target, std::size_t index) {
   if (!target_at) return false;
   const BeamMount& mount = beams->mounts[index];
   double& time_left = cycles->time_left[index];
-  const double reach = distance(at->position, target_at->position) - bodyRadiusOf(target);
-  const double off_bow = bearing(at->position, target_at->position) - at->rotation;
+  const double reach = distance(at->position(), target_at->position()) - bodyRadiusOf(target);
+  const double off_bow = bearing(at->position(), target_at->position()) - at->rotation;
   if (time_left > 0.0 || reach > mount.range || !covers(mount, off_bow)) return true;
   time_left = mount.cycle_time;
   const double damage = mount.damage * effectiveness(beams->system);
-  DamageInfo info{.type = mount.damage_type, .position = at->position, .instigator = ship};
+  DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->system_target;
   dealHit(host, target, damage, std::move(info), aimed_at);
   return true;
 }
 
-void fire(Host& host, Entity ship, double delta) {
+void fire(Host& host, EntityHandle ship, double delta) {
   const auto* beams = ship.get<BeamWeapons>();
   if (!beams || !ship.has<Transform>()) return;
   const std::size_t mounts = beams->mounts.size();
   auto& cycles = ship.getOrCreate<BeamCycles>()->time_left;
   cycles.resize(mounts, 0.0);
   for (double& time_left : cycles) time_left = std::max(0.0, time_left - delta);
-  const Entity target = weaponsTargetOf(ship);
+  const EntityHandle target = weaponsTargetOf(ship);
   if (!mayFireAt(ship, target)) return;
   for (std::size_t index = 0; index < mounts; ++index) {
     if (!fireMount(host, ship, target, index)) return;
@@ -69,9 +69,7 @@ void fire(Host& host, Entity ship, double delta) {
 }  // namespace
 
 void fireBeams(Host& host, double delta) {
-  Simulation& sim = host.simulation();
-  collect<BeamWeapons>(host, sim.ships);
-  for (Entity ship : sim.ships) fire(host, ship, delta);
+  for (auto [ship, component] : host.each<BeamWeapons>()) fire(host, ship, delta);
 }
 
 }  // namespace tarnholm

@@ -6,16 +6,15 @@
 namespace tarnholm {
 
 void runCollisionCallbacks(Host& host) {
-  const auto entities = host.getEntitiesWithComponent(CollisionCallback::kName);
-  if (entities.empty()) return;
+  const auto entities = host.each<CollisionCallback>();
+  if (entities.snapshotSize() == 0) return;
   const double any_reach = largestBodyRadius<Physics>(host);
   const double player_reach = largestBodyRadius<PlayerControl>(host);
-  for (Entity entity : entities) {
-    const auto* record = entity.get<CollisionCallback>();
-    if (!record || !record->callback) continue;
-    const bool players_only = record->player;
-    const EntityPairCallback callback = record->callback;  // copied: the callback may replace it
-    for (Entity other : touchingBodies(host, entity, players_only ? player_reach : any_reach)) {
+  for (auto [entity, record] : entities) {
+    if (!record.callback) continue;
+    const bool players_only = record.player;
+    const EntityPairCallback callback = record.callback;  // copied: the callback may replace it
+    for (EntityHandle other : touchingBodies(host, entity, players_only ? player_reach : any_reach)) {
       if (!entity.isValid()) break;  // it exploded or was destroyed by an earlier call
       if (!other.isValid() || (players_only && !other.has<PlayerControl>())) continue;
       runCallback(host, "collision callback", [&] { callback(entity, other); });

@@ -6,8 +6,9 @@
 #include <limits>
 #include <utility>
 
-#include "data/th.h"
 #include "host/components/all.h"
+#include "host/relations.h"
+#include "host/ship_systems.h"
 #include "host/systems/piloting.h"
 
 namespace tarnholm {
@@ -16,38 +17,40 @@ namespace {
 
 // The system a hit damages: the aimed one when the target has it, else the target's systems in
 // turn (deterministic, and no draw from the scripts' generator). Empty when it has none.
-std::string_view damagedSystem(Host& host, Entity target, std::string_view aimed) {
-  if (!aimed.empty() && target.hasSystem(aimed)) return aimed;
-  std::array<std::string_view, th::SYSTEMS.size()> present{};
-  std::size_t count = 0;
-  for (std::string_view name : th::SYSTEMS) {
-    if (target.hasSystem(name)) present[count++] = name;
+ShipSystem* damagedSystem(Host& host, EntityHandle target, std::string_view aimed) {
+  if (!aimed.empty()) {
+    if (ShipSystem* system = findShipSystem(target, aimed)) return system;
   }
-  if (count == 0) return {};
+  std::array<ShipSystem*, kShipSystems.size()> present{};
+  std::size_t count = 0;
+  for (const ShipSystemKind& kind : kShipSystems) {
+    if (ShipSystem* system = kind.find(target)) present[count++] = system;
+  }
+  if (count == 0) return nullptr;
   return present[host.simulation().system_hits++ % count];
 }
 
 }  // namespace
 
-bool isHostile(Entity ship, Entity other) {
-  return other != ship && other.has<Hull>() && other.has<Transform>() && ship.isEnemy(other);
+bool isHostile(EntityHandle ship, EntityHandle other) {
+  return other != ship && other.has<Hull>() && other.has<Transform>() && isEnemy(ship, other);
 }
 
-bool mayFireAt(Entity ship, Entity target) {
+bool mayFireAt(EntityHandle ship, EntityHandle target) {
   if (isHostile(ship, target)) return true;
   const auto* ai = ship.get<AiController>();
   const bool ordered = ai && ai->orders == AiOrder::Attack && ai->order_target == target;
   return ordered && target != ship && target.has<Hull>() && target.has<Transform>();
 }
 
-Entity nearestHostile(Host& host, Entity ship, Vec2 centre, double radius) {
-  std::vector<Entity>& nearby = host.simulation().nearby;
+EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double radius) {
+  std::vector<EntityHandle>& nearby = host.simulation().nearby;
   host.getObjectsInRadius(centre.x, centre.y, radius, nearby);
-  Entity nearest;
+  EntityHandle nearest;
   double nearest_distance = std::numeric_limits<double>::infinity();
-  for (Entity other : nearby) {
+  for (EntityHandle other : nearby) {
     if (!isHostile(ship, other)) continue;
-    const double d = distance(other.get<Transform>()->position, centre);
+    const double d = distance(other.getChecked<Transform>().position(), centre);
     if (d < nearest_distance) {
       nearest = other;
       nearest_distance = d;
@@ -56,7 +59,7 @@ Entity nearestHostile(Host& host, Entity ship, Vec2 centre, double radius) {
   return nearest;
 }
 
-double beamReach(Entity ship) {
+double beamReach(EntityHandle ship) {
   double reach = 0.0;
   if (const auto* beams = ship.get<BeamWeapons>()) {
     for (const BeamMount& mount : beams->mounts) reach = std::max(reach, mount.range);
@@ -64,21 +67,21 @@ double beamReach(Entity ship) {
   return reach;
 }
 
-double weaponReach(Entity ship) {
+double weaponReach(EntityHandle ship) {
   const auto* tubes = ship.get<MissileTubes>();
   return std::max(beamReach(ship), tubes && !tubes->tubes.empty() ? kMissileRange : 0.0);
 }
 
-Entity weaponsTargetOf(Entity ship) {
+EntityHandle weaponsTargetOf(EntityHandle ship) {
   const auto* target = ship.get<WeaponsTarget>();
-  return target ? target->entity : Entity();
+  return target ? target->entity : EntityHandle();
 }
 
-void setWeaponsTarget(Entity ship, Entity target) {
+void setWeaponsTarget(EntityHandle ship, EntityHandle target) {
   if (weaponsTargetOf(ship) != target) ship.getOrCreate<WeaponsTarget>()->entity = target;
 }
 
-void dealHit(Host& host, Entity target, double amount, DamageInfo info, std::string_view system_name) {
+void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, std::string_view system_name) {
   const auto* hull = target.get<Hull>();
   const double before = hull ? hull->current : 0.0;
   host.applyDamageToEntity(target, amount, std::move(info));
@@ -88,9 +91,7 @@ void dealHit(Host& host, Entity target, double amount, DamageInfo info, std::str
   const double lost = before - hull->current;
   const double share = lost / std::max(hull->max, 1.0);
   if (!(share > 0.0)) return;
-  const std::string_view system = damagedSystem(host, target, system_name);
-  if (system.empty()) return;
-  target.setSystemHealth(system, std::max(-1.0, target.getSystemHealth(system) - share));
+  if (ShipSystem* system = damagedSystem(host, target, system_name)) system->health = std::max(-1.0, system->health - share);
 }
 
 }  // namespace tarnholm

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "api/entity.h"
+#include "core/entity_handle.h"
 #include "host/host.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
@@ -14,25 +14,25 @@ namespace tarnholm {
 inline constexpr double kMissileRange = 5000.0;
 
 /// Whether `ship` fights `other`: another world object with a hull that it counts as an enemy.
-bool isHostile(Entity ship, Entity other);
+bool isHostile(EntityHandle ship, EntityHandle other);
 /// Whether the ship's weapons fire at `target`: an enemy, or what the ship is ordered to attack
 /// whatever its side.
-bool mayFireAt(Entity ship, Entity target);
+bool mayFireAt(EntityHandle ship, EntityHandle target);
 /// The nearest entity within `radius` of `centre` that `ship` fights (of equally near ones the
 /// first created); an empty handle when there is none.
-Entity nearestHostile(Host& host, Entity ship, Vec2 centre, double radius);
+EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double radius);
 /// The range of the ship's longest beam; 0 without beams.
-double beamReach(Entity ship);
+double beamReach(EntityHandle ship);
 /// The reach of the ship's weapons: its longest beam, or the missiles' range when it has tubes;
 /// 0 for an unarmed ship.
-double weaponReach(Entity ship);
+double weaponReach(EntityHandle ship);
 /// The entity the ship's weapons aim at; an empty handle when none.
-Entity weaponsTargetOf(Entity ship);
-void setWeaponsTarget(Entity ship, Entity target);
+EntityHandle weaponsTargetOf(EntityHandle ship);
+void setWeaponsTarget(EntityHandle ship, EntityHandle target);
 
 /// Deals a hit through the host's damage rules. With per-system damage, the hull points it takes
 /// also damage one of the target's systems in proportion to its hull: `system_name` when the
 /// target has that system, else its systems in turn.
-void dealHit(Host& host, Entity target, double amount, DamageInfo info, std::string_view system_name = {});
+void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, std::string_view system_name = {});
 
 }  // namespace tarnholm

@@ -11,32 +11,34 @@ double bodyRadius(const Physics& physics) {
   return size.box ? std::hypot(size.box->x, size.box->y) * 0.5 : size.radius;
 }
 
-bool isShip(Entity entity) { return entity.has<ImpulseEngine>(); }
+bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 
-std::vector<Entity> touchingBodies(Host& host, Entity entity, double reach) {
-  std::vector<Entity> out;
+std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double reach) {
+  std::vector<EntityHandle> out;
   const auto* physics = entity.get<Physics>();
   const auto* transform = entity.get<Transform>();
   if (!physics || !transform) return out;
   const double radius = bodyRadius(*physics);
-  const Vec2 at = transform->position;
+  const Vec2 at = transform->position();
   const bool sensor = physics->type == PhysicsType::Sensor;
-  for (Entity other : host.getObjectsInRadius(at.x, at.y, radius + reach)) {
+  for (EntityHandle other : host.getObjectsInRadius(at.x, at.y, radius + reach)) {
     const auto* other_physics = other.get<Physics>();
     if (other == entity || !other_physics) continue;
     if (sensor && other_physics->type == PhysicsType::Sensor) continue;
-    const Vec2 p = other.get<Transform>()->position;
+    // Found by the grid, which indexes only entities with a transform.
+    const Vec2 p = other.getChecked<Transform>().position();
     if (std::hypot(p.x - at.x, p.y - at.y) <= radius + bodyRadius(*other_physics)) out.push_back(other);
   }
   return out;
 }
 
-void blast(Host& host, Entity source, Vec2 centre, double at_centre, double at_edge, double range, Entity instigator) {
+void blast(Host& host, EntityHandle source, Vec2 centre, double at_centre, double at_edge, double range, EntityHandle instigator) {
   if (!(range > 0.0)) return;
-  for (Entity target : host.getObjectsInRadius(centre.x, centre.y, range)) {
+  for (EntityHandle target : host.getObjectsInRadius(centre.x, centre.y, range)) {
     // Earlier damage in this blast may have destroyed it (and run its callbacks).
-    if (target == source || !target.isValid()) continue;
-    const Vec2 p = target.get<Transform>()->position;
+    const auto* transform = target.get<Transform>();
+    if (target == source || !transform) continue;
+    const Vec2 p = transform->position();
     const double share = std::hypot(p.x - centre.x, p.y - centre.y) / range;
     const double amount = at_centre + (at_edge - at_centre) * share;
     host.applyDamageToEntity(target, amount,

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "api/entity.h"
-#include "host/component_id.h"
+#include "core/entity_handle.h"
+#include "core/component_id.h"
 #include "host/components/placement.h"
 #include "host/host.h"
 
@@ -31,16 +31,16 @@ double largestBodyRadius(Host& host) {
 
 /// A ship: anything that flies under its own power (an impulse engine). Only ships set off what
 /// explodes on touch.
-bool isShip(Entity entity);
+bool isShip(EntityHandle entity);
 
 /// The entities whose bodies touch `entity`'s (centre distance at most the sum of the radii), in
 /// creation order. `reach` is the largest radius a toucher may have. Two sensors never touch, and
 /// an entity without a body touches nothing.
-std::vector<Entity> touchingBodies(Host& host, Entity entity, double reach);
+std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double reach);
 
 /// A blast at `centre`: every other object within `range` takes damage falling linearly from
 /// `at_centre` to `at_edge`, dealt by `instigator`.
-void blast(Host& host, Entity source, Vec2 centre, double at_centre, double at_edge, double range, Entity instigator);
+void blast(Host& host, EntityHandle source, Vec2 centre, double at_centre, double at_edge, double range, EntityHandle instigator);
 
 /// Runs a script callback as a host entry point: its errors are logged, not thrown.
 template <class F>

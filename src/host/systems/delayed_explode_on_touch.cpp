@@ -15,32 +15,31 @@ struct MineFuse {
   double time_left = 0.0;
 };
 
-void detonate(Host& host, Entity mine) {
-  const DelayedExplodeOnTouch record = *mine.get<DelayedExplodeOnTouch>();
-  const Entity instigator = record.owner.isValid() ? record.owner : mine;
-  blast(host, mine, mine.get<Transform>()->position, record.damage_at_center, record.damage_at_edge,
-        record.blast_range, instigator);
-  mine.destroy();
+void detonate(Host& host, EntityHandle mine, const DelayedExplodeOnTouch& record, Vec2 at) {
+  const EntityHandle instigator = record.owner.isValid() ? record.owner : mine;
+  blast(host, mine, at, record.damage_at_center, record.damage_at_edge, record.blast_range, instigator);
+  host.destroy(mine);
 }
 
 }  // namespace
 
 void burnMineFuses(Host& host, double delta) {
-  const auto mines = host.getEntitiesWithComponent(DelayedExplodeOnTouch::kName);
-  if (mines.empty()) return;
+  const auto mines = host.each<DelayedExplodeOnTouch>();
+  if (mines.snapshotSize() == 0) return;
   const double reach = largestBodyRadius<ImpulseEngine>(host);
-  for (Entity mine : mines) {
-    const auto* record = mine.get<DelayedExplodeOnTouch>();
-    if (!record || !mine.has<Transform>()) continue;
+  for (auto [mine, record] : mines) {
+    const auto* transform = mine.get<Transform>();
+    if (!transform) continue;
     if (auto* fuse = mine.get<MineFuse>()) {
       fuse->time_left -= delta;
-      if (fuse->time_left <= 0.0) detonate(host, mine);
+      // Copied: the blast runs callbacks.
+      if (fuse->time_left <= 0.0) detonate(host, mine, DelayedExplodeOnTouch(record), transform->position());
       continue;
     }
-    const Entity owner = record->owner;
-    const double delay = record->delay;
+    const EntityHandle owner = record.owner;
+    const double delay = record.delay;
     const auto touchers = touchingBodies(host, mine, reach);
-    if (std::ranges::any_of(touchers, [&](Entity e) { return isShip(e) && e != owner; })) {
+    if (std::ranges::any_of(touchers, [&](EntityHandle e) { return isShip(e) && e != owner; })) {
       mine.getOrCreate<MineFuse>()->time_left = delay;
     }
   }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/components/all.h"
+#include "host/host.h"
 #include "host/components/missile_types.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -37,7 +37,7 @@ bool due(double& clock, double interval, double delta) {
   return true;
 }
 
-void serve(Entity ship, double delta) {
+void serve(EntityHandle ship, double delta) {
   const auto* port = ship.get<DockingPort>();
   if (!port || port->state != DockingState::Docked) return;
   const auto* bay = port->target.get<DockingBay>();
@@ -62,9 +62,7 @@ void serve(Entity ship, double delta) {
 }  // namespace
 
 void serveDockedShips(Host& host, double delta) {
-  Simulation& sim = host.simulation();
-  collect<DockingPort>(host, sim.ships);
-  for (Entity ship : sim.ships) serve(ship, delta);
+  for (auto [ship, component] : host.each<DockingPort>()) serve(ship, delta);
 }
 
 }  // namespace tarnholm

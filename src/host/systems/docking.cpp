@@ -1,9 +1,9 @@
 // Ships docking: they fly to the carrier and are docked once their hulls touch, inside the carrier
 // or alongside it as its bay takes their class.
 #include "host/components/all.h"
+#include "host/host.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -13,10 +13,10 @@ namespace {
 // Map units between the hulls at which they count as touching.
 constexpr double kTouchingGap = 50.0;
 
-void approach(Entity ship) {
+void approach(EntityHandle ship) {
   auto* port = ship.get<DockingPort>();
   if (!port || port->state != DockingState::Docking) return;
-  const Entity carrier = port->target;
+  const EntityHandle carrier = port->target;
   const auto* bay = carrier.get<DockingBay>();
   const auto place = bay ? dockPlaceFor(*bay, *port) : std::nullopt;
   const auto* at = ship.get<Transform>();
@@ -27,14 +27,14 @@ void approach(Entity ship) {
   }
   Helm& helm = *ship.getOrCreate<Helm>();
   const double touching = bodyRadiusOf(ship) + bodyRadiusOf(carrier);
-  if (distance(at->position, carrier_at->position) - touching > kTouchingGap) {
-    steerTowards(ship, helm, carrier_at->position, touching);
+  if (distance(at->position(), carrier_at->position()) - touching > kTouchingGap) {
+    steerTowards(ship, helm, carrier_at->position(), touching);
     return;
   }
   port->state = DockingState::Docked;
   helm = Helm{};
   if (*place == DockPlace::Outside) {
-    const Vec2 offset{at->position.x - carrier_at->position.x, at->position.y - carrier_at->position.y};
+    const Vec2 offset{at->position().x - carrier_at->position().x, at->position().y - carrier_at->position().y};
     helm.berth = rotated(offset, -carrier_at->rotation);
   }
 }
@@ -42,9 +42,7 @@ void approach(Entity ship) {
 }  // namespace
 
 void approachDocks(Host& host) {
-  Simulation& sim = host.simulation();
-  collect<DockingPort>(host, sim.ships);
-  for (Entity ship : sim.ships) approach(ship);
+  for (auto [ship, component] : host.each<DockingPort>()) approach(ship);
 }
 
 }  // namespace tarnholm

@@ -8,16 +8,15 @@
 namespace tarnholm {
 
 void explodeOnTouch(Host& host) {
-  const auto bombs = host.getEntitiesWithComponent(ExplodeOnTouch::kName);
-  if (bombs.empty()) return;
+  const auto bombs = host.each<ExplodeOnTouch>();
+  if (bombs.snapshotSize() == 0) return;
   const double reach = largestBodyRadius<ImpulseEngine>(host);
-  for (Entity bomb : bombs) {
-    const auto* found = bomb.get<ExplodeOnTouch>();
-    if (!found || !std::ranges::any_of(touchingBodies(host, bomb, reach), isShip)) continue;
-    const ExplodeOnTouch record = *found;
-    blast(host, bomb, bomb.get<Transform>()->position, record.damage_at_center, record.damage_at_edge,
-          record.blast_range, bomb);
-    bomb.destroy();
+  for (auto [bomb, found] : bombs) {
+    const auto* transform = bomb.get<Transform>();
+    if (!transform || !std::ranges::any_of(touchingBodies(host, bomb, reach), isShip)) continue;
+    const ExplodeOnTouch record = found;  // copied: the blast runs callbacks
+    blast(host, bomb, transform->position(), record.damage_at_center, record.damage_at_edge, record.blast_range, bomb);
+    host.destroy(bomb);
   }
 }
 

@@ -16,54 +16,54 @@ constexpr double kPullAtCentre = 1000.0;  // map units per second
 // A black hole's damage at the centre, falling linearly with closeness.
 constexpr double kDamageAtCentre = 100.0;  // hit points per second
 
-bool isPulled(Entity entity) {
+bool isPulled(EntityHandle entity) {
   const auto* physics = entity.get<Physics>();
   return physics && physics->type != PhysicsType::Static;
 }
 
-void pull(Host& host, Entity well, Entity body, double delta) {
+void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
   // Read again for each body: an earlier callback may have moved, retargeted or removed the well.
   const auto* gravity = well.get<Gravity>();
-  const auto centre = well.getPosition();
-  const auto position = body.getPosition();
-  if (!gravity || !(gravity->range > 0.0) || !centre || !position || body == well || !isPulled(body)) return;
+  const auto* well_at = well.get<Transform>();
+  const auto* body_at = body.get<Transform>();
+  if (!gravity || !(gravity->range > 0.0) || !well_at || !body_at || body == well || !isPulled(body)) return;
   const double range = gravity->range;
   const bool black_hole = gravity->damage;
   const Vec2 target = gravity->wormhole_target;
-  const double dx = centre->x - position->x;
-  const double dy = centre->y - position->y;
+  const Vec2 centre = well_at->position();
+  const Vec2 position = body_at->position();
+  const double dx = centre.x - position.x;
+  const double dy = centre.y - position.y;
   const double distance = std::hypot(dx, dy);
   if (distance > range) return;
   const double closeness = 1.0 - distance / range;
   const double step = std::min(distance, kPullAtCentre * closeness * closeness * delta);
   const bool reached_centre = step >= distance;
-  if (reached_centre) {
-    body.setPosition(centre->x, centre->y);
-  } else {
-    body.setPosition(position->x + dx / distance * step, position->y + dy / distance * step);
-  }
+  placeAt(body, reached_centre ? centre : Vec2{position.x + dx / distance * step, position.y + dy / distance * step});
 
   if (black_hole) {
     const double drawn_in = 1.0 - (distance - step) / range;
     host.applyDamageToEntity(body, kDamageAtCentre * drawn_in * delta,
-                             DamageInfo{.type = "kinetic", .position = *centre, .instigator = well});
+                             DamageInfo{.type = "kinetic", .position = centre, .instigator = well});
     return;
   }
   // {0, 0} is no destination: what reaches the centre stays there.
   if (!reached_centre || target == Vec2{}) return;
-  const EntityPairCallback on_teleportation = well.get<Gravity>()->on_teleportation;  // copied: it may replace itself
-  body.setPosition(target.x, target.y);
+  // Read again: the damage above ran callbacks. Copied: the callback may replace itself.
+  const auto* after = well.get<Gravity>();
+  const EntityPairCallback on_teleportation = after ? after->on_teleportation : nullptr;
+  placeAt(body, target);
   if (on_teleportation) runCallback(host, "on_teleportation", [&] { on_teleportation(well, body); });
 }
 
 }  // namespace
 
 void applyGravity(Host& host, double delta) {
-  for (Entity well : host.getEntitiesWithComponent(Gravity::kName)) {
-    const auto* gravity = well.get<Gravity>();
-    const auto centre = well.getPosition();
-    if (!gravity || !centre || !(gravity->range > 0.0)) continue;
-    for (Entity body : host.getObjectsInRadius(centre->x, centre->y, gravity->range)) pull(host, well, body, delta);
+  for (auto [well, gravity] : host.each<Gravity>()) {
+    const auto* transform = well.get<Transform>();
+    if (!transform || !(gravity.range > 0.0)) continue;
+    const Vec2 centre = transform->position();
+    for (EntityHandle body : host.getObjectsInRadius(centre.x, centre.y, gravity.range)) pull(host, well, body, delta);
   }
 }
 

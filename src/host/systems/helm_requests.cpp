@@ -3,22 +3,22 @@
 #include <utility>
 
 #include "host/components/all.h"
+#include "host/host.h"
 #include "host/crew_requests.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
 
 namespace {
 
-void abortJump(Entity ship, Helm& helm) {
+void abortJump(EntityHandle ship, Helm& helm) {
   helm.jump_distance.reset();
   if (auto* drive = ship.get<JumpDrive>()) drive->delay = 0.0;
 }
 
-void dockingRequest(Entity ship, CrewRequests& requests) {
+void dockingRequest(EntityHandle ship, CrewRequests& requests) {
   const auto* port = ship.get<DockingPort>();
   const DockingState state = port ? port->state : DockingState::NotDocking;
   switch (std::exchange(requests.docking, CrewRequests::Docking::None)) {
@@ -34,10 +34,10 @@ void dockingRequest(Entity ship, CrewRequests& requests) {
     case CrewRequests::Docking::None:
       break;
   }
-  requests.dock_target = Entity();
+  requests.dock_target = EntityHandle();
 }
 
-void takeRequests(Entity ship, WarpJamming& jamming) {
+void takeRequests(EntityHandle ship, WarpJamming& jamming) {
   auto* requests = ship.get<CrewRequests>();
   if (!requests) return;
   Helm& helm = *ship.getOrCreate<Helm>();
@@ -52,10 +52,8 @@ void takeRequests(Entity ship, WarpJamming& jamming) {
 }  // namespace
 
 void takeHelmRequests(Host& host) {
-  Simulation& sim = host.simulation();
   WarpJamming jamming(host);
-  collect<CrewRequests>(host, sim.ships);
-  for (Entity ship : sim.ships) takeRequests(ship, jamming);
+  for (auto [ship, component] : host.each<CrewRequests>()) takeRequests(ship, jamming);
 }
 
 }  // namespace tarnholm

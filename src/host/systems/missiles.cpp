@@ -7,14 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "api/environment.h"
 #include "host/components/all.h"
 #include "host/crew_requests.h"
 #include "host/systems/combat.h"
 #include "host/systems/missile_kinds.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -31,21 +29,20 @@ struct TubeLoads {
   std::vector<const MissileKind*> kind;
 };
 
-void layMine(Host& host, Entity ship, double direction) {
-  Environment* env = host.currentEnvironment();
+void layMine(Host& host, EntityHandle ship, double direction) {
   const auto* at = ship.get<Transform>();
-  if (!env || !at) return;
-  const Vec2 from = at->position;
+  if (!at || !host.hooks().lay_mine) return;
+  const Vec2 from = at->position();
   const Vec2 out = directionOf(at->rotation + direction);
   const double gap = bodyRadiusOf(ship) + kMineDropGap;
-  const Entity mine = env->Mine();
-  mine.setPosition(from.x + out.x * gap, from.y + out.y * gap);
-  mine.get<DelayedExplodeOnTouch>()->owner = ship;
+  const EntityHandle mine = host.hooks().lay_mine(ship, {from.x + out.x * gap, from.y + out.y * gap});
+  if (auto* record = mine.get<DelayedExplodeOnTouch>()) record->owner = ship;
 }
 
-// Empties tube `index` and sends its missile at `target` (an empty handle: at nothing).
-void launch(Host& host, Entity ship, std::size_t index, Entity target) {
-  auto& tube = ship.get<MissileTubes>()->tubes[index];
+// Empties tube `index`, which the ship has, and sends its missile at `target` (an empty handle:
+// at nothing).
+void launch(Host& host, EntityHandle ship, std::size_t index, EntityHandle target) {
+  auto& tube = ship.getChecked<MissileTubes>().tubes[index];
   const MissileKind* kind = findMissileKind(tube.type_loaded);
   if (!kind) return;
   tube.type_loaded = "none";
@@ -57,13 +54,13 @@ void launch(Host& host, Entity ship, std::size_t index, Entity target) {
   const auto* at = ship.get<Transform>();
   const auto* target_at = target.get<Transform>();
   if (!at || !target_at) return;
-  const double range = distance(at->position, target_at->position);
+  const double range = distance(at->position(), target_at->position());
   if (range > kMissileRange) return;
   host.simulation().missiles.push_back(
-      {target, ship, kind->damage, kind->damage_type, at->position, range / kMissileSpeed});
+      {target, ship, kind->damage, kind->damage_type, at->position(), range / kMissileSpeed});
 }
 
-void fireCrewTubes(Host& host, Entity ship) {
+void fireCrewTubes(Host& host, EntityHandle ship) {
   auto* requests = ship.get<CrewRequests>();
   if (!requests || requests->tube_firings.empty()) return;
   const auto firings = std::exchange(requests->tube_firings, {});
@@ -85,8 +82,8 @@ const MissileKind* startLoading(MissileTubes& tubes, const MissileTube& tube) {
   return nullptr;
 }
 
-void loadTubes(Entity ship, double delta) {
-  auto* tubes = ship.get<MissileTubes>();
+void loadTubes(EntityHandle ship, double delta) {
+  auto* tubes = &ship.getChecked<MissileTubes>();
   auto& loads = *ship.getOrCreate<TubeLoads>();
   loads.time_left.resize(tubes->tubes.size(), 0.0);
   loads.kind.resize(tubes->tubes.size(), nullptr);
@@ -105,15 +102,15 @@ void loadTubes(Entity ship, double delta) {
   }
 }
 
-void fireCpuTubes(Host& host, Entity ship, double delta) {
-  if (!ship.has<AiController>() || !ship.has<MissileTubes>()) return;
+void fireCpuTubes(Host& host, EntityHandle ship, double delta) {
+  if (!ship.has<MissileTubes>() || !ship.has<AiController>()) return;
   loadTubes(ship, delta);
-  const Entity target = weaponsTargetOf(ship);
+  const EntityHandle target = weaponsTargetOf(ship);
   const auto* at = ship.get<Transform>();
   if (!at || !mayFireAt(ship, target)) return;
-  if (distance(at->position, target.get<Transform>()->position) > kMissileRange) return;
-  const std::size_t count = ship.get<MissileTubes>()->tubes.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  if (distance(at->position(), target.getChecked<Transform>().position()) > kMissileRange) return;
+  // Read at each tube: a launch lays mines, which are new entities.
+  for (std::size_t i = 0; ship.has<MissileTubes>() && i < ship.get<MissileTubes>()->tubes.size(); ++i) {
     if (ship.get<MissileTubes>()->tubes[i].type_loaded != "none") launch(host, ship, i, target);
   }
 }
@@ -144,9 +141,7 @@ void strike(Host& host, double delta) {
 void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
-  Simulation& sim = host.simulation();
-  collect<MissileTubes>(host, sim.ships);
-  for (Entity ship : sim.ships) {
+  for (auto [ship, tubes] : host.each<MissileTubes>()) {
     fireCrewTubes(host, ship);
     fireCpuTubes(host, ship, delta);
   }

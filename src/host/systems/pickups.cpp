@@ -16,26 +16,26 @@ void addCapped(double& value, double amount, double cap) {
   if (amount > 0.0 && value < cap) value = std::min(value + amount, cap);
 }
 
-void pickUp(Host& host, Entity item, Entity ship) {
-  const Pickup pickup = *item.get<Pickup>();  // copied: the callback may change or remove it
+void pickUp(Host& host, EntityHandle item, const Pickup& pickup, EntityHandle ship) {
   if (auto* reactor = ship.get<Reactor>()) addCapped(reactor->energy, pickup.give_energy, reactor->max_energy);
   if (auto* tubes = ship.get<MissileTubes>()) {
     for (const MissileType& type : kMissileTypes) addCapped(tubes->*type.storage, pickup.*type.give, tubes->*type.max);
   }
   if (pickup.callback) runCallback(host, "pickup callback", [&] { pickup.callback(item, ship); });
-  item.destroy();
+  host.destroy(item);
 }
 
 }  // namespace
 
 void collectPickups(Host& host) {
-  const auto items = host.getEntitiesWithComponent(Pickup::kName);
-  if (items.empty()) return;
+  const auto items = host.each<Pickup>();
+  if (items.snapshotSize() == 0) return;
   const double reach = largestBodyRadius<PlayerControl>(host);
-  for (Entity item : items) {
-    for (Entity ship : touchingBodies(host, item, reach)) {
+  for (auto [item, record] : items) {
+    for (EntityHandle ship : touchingBodies(host, item, reach)) {
       if (!ship.has<PlayerControl>()) continue;
-      pickUp(host, item, ship);
+      const Pickup pickup = record;  // copied: the callback may change or remove it
+      pickUp(host, item, pickup, ship);
       break;
     }
   }

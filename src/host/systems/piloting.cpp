@@ -48,7 +48,7 @@ Vec2 rotated(Vec2 offset, double degrees) {
   return {offset.x * d.x - offset.y * d.y, offset.x * d.y + offset.y * d.x};
 }
 
-double bodyRadiusOf(Entity entity) {
+double bodyRadiusOf(EntityHandle entity) {
   const auto* physics = entity.get<Physics>();
   return physics ? bodyRadius(*physics) : 0.0;
 }
@@ -64,17 +64,17 @@ WarpJamming::WarpJamming(Host& host) : host_(host) {
 bool WarpJamming::at(Vec2 point) {
   if (!(reach_ > 0.0)) return false;
   host_.getObjectsInRadius(point.x, point.y, reach_, nearby_);
-  return std::ranges::any_of(nearby_, [&](Entity e) {
+  return std::ranges::any_of(nearby_, [&](EntityHandle e) {
     const auto* jammer = e.get<WarpJammerRecord>();
-    return jammer && distance(e.get<Transform>()->position, point) <= jammer->range;
+    return jammer && distance(e.get<Transform>()->position(), point) <= jammer->range;
   });
 }
 
-void steerTowards(Entity ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
+void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
   const auto* transform = ship.get<Transform>();
   if (!transform) return;
-  const double to_go = distance(transform->position, point);
-  if (to_go > kAimedClose) helm.target_rotation = bearing(transform->position, point);
+  const double to_go = distance(transform->position(), point);
+  if (to_go > kAimedClose) helm.target_rotation = bearing(transform->position(), point);
   const auto* engine = ship.get<ImpulseEngine>();
   const double remaining = to_go - stop_within;
   const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
@@ -93,13 +93,13 @@ void steerTowards(Entity ship, Helm& helm, Vec2 point, double stop_within, doubl
   helm.impulse_request = std::clamp(wanted / top * facing, 0.0, 1.0);
 }
 
-bool startJump(Entity ship, Helm& helm, double distance, WarpJamming& jamming) {
+bool startJump(EntityHandle ship, Helm& helm, double distance, WarpJamming& jamming) {
   auto* drive = ship.get<JumpDrive>();
   const auto* transform = ship.get<Transform>();
   if (!drive || !transform || helm.jump_distance || drive->delay > 0.0) return false;
   if (drive->charge < drive->max_distance) return false;
   if (const auto* port = ship.get<DockingPort>(); port && port->state != DockingState::NotDocking) return false;
-  if (jamming.at(transform->position)) return false;
+  if (jamming.at(transform->position())) return false;
   helm.jump_distance = distance;
   drive->delay = kJumpDelay;
   return true;
@@ -112,7 +112,7 @@ std::optional<DockPlace> dockPlaceFor(const DockingBay& bay, const DockingPort& 
   return std::nullopt;
 }
 
-bool startDocking(Entity ship, Entity carrier) {
+bool startDocking(EntityHandle ship, EntityHandle carrier) {
   auto* port = ship.get<DockingPort>();
   const auto* bay = carrier.get<DockingBay>();
   const auto* at = ship.get<Transform>();
@@ -120,17 +120,17 @@ bool startDocking(Entity ship, Entity carrier) {
   if (!port || !bay || !at || !carrier_at || carrier == ship) return false;
   if (port->state != DockingState::NotDocking || !dockPlaceFor(*bay, *port)) return false;
   if (const auto* drive = ship.get<JumpDrive>(); drive && drive->delay > 0.0) return false;
-  const double gap = distance(at->position, carrier_at->position) - bodyRadiusOf(ship) - bodyRadiusOf(carrier);
+  const double gap = distance(at->position(), carrier_at->position()) - bodyRadiusOf(ship) - bodyRadiusOf(carrier);
   if (gap > kDockingRange) return false;
   port->state = DockingState::Docking;
   port->target = carrier;
   return true;
 }
 
-void undock(Entity ship) {
+void undock(EntityHandle ship) {
   if (auto* port = ship.get<DockingPort>()) {
     port->state = DockingState::NotDocking;
-    port->target = Entity();
+    port->target = EntityHandle();
   }
 }
 

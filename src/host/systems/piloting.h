@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "api/entity.h"
+#include "core/entity_handle.h"
 #include "host/components/ship.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 #include "host/systems/simulation.h"
 
 namespace tarnholm {
@@ -25,7 +25,7 @@ double distance(Vec2 a, Vec2 b);
 Vec2 rotated(Vec2 offset, double degrees);
 
 /// The radius of the entity's collision body; 0 without `physics`.
-double bodyRadiusOf(Entity entity);
+double bodyRadiusOf(EntityHandle entity);
 
 /// How well a system works: its health (none below 0) times its power.
 double effectiveness(const ShipSystem& system);
@@ -40,17 +40,17 @@ class WarpJamming {
  private:
   Host& host_;
   double reach_ = 0.0;
-  std::vector<Entity> nearby_;
+  std::vector<EntityHandle> nearby_;
 };
 
 /// Sets the helm to bring the ship to rest within `stop_within` of `point`, turning towards it and
 /// slowing in time to stop; `extra_speed` is added to the approach speed to keep up with a point
 /// that moves.
-void steerTowards(Entity ship, Helm& helm, Vec2 point, double stop_within, double extra_speed = 0.0);
+void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed = 0.0);
 
 /// Starts a jump of `distance` map units along the bow: only with a drive that is charged (at
 /// least its longest jump) and idle, and outside every jammer's range. False when it did not start.
-bool startJump(Entity ship, Helm& helm, double distance, WarpJamming& jamming);
+bool startJump(EntityHandle ship, Helm& helm, double distance, WarpJamming& jamming);
 
 /// Map units between the hulls within which a ship may start docking.
 inline constexpr double kDockingRange = 1000.0;
@@ -62,8 +62,8 @@ enum class DockPlace { Outside, Inside };
 std::optional<DockPlace> dockPlaceFor(const DockingBay& bay, const DockingPort& port);
 /// Starts docking with `carrier` when it has a bay that takes the ship, lies within docking range
 /// and the ship is neither docked nor waiting for a jump. False when it did not start.
-bool startDocking(Entity ship, Entity carrier);
+bool startDocking(EntityHandle ship, EntityHandle carrier);
 /// Leaves the dock, or gives up the approach: no docking state, no partner.
-void undock(Entity ship);
+void undock(EntityHandle ship);
 
 }  // namespace tarnholm

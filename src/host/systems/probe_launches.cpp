@@ -3,32 +3,30 @@
 #include <utility>
 #include <vector>
 
-#include "api/environment.h"
 #include "host/components/all.h"
 #include "host/crew_requests.h"
 #include "host/systems/contact.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
 
 namespace {
 
-void launchProbe(Host& host, Entity ship, Vec2 point) {
-  auto* launcher = ship.get<ScanProbeLauncher>();
-  const auto from = ship.getPosition();
-  // Probes are made in a script environment, as the creation functions are.
-  Environment* env = host.currentEnvironment();
-  if (!launcher || !from || !env || launcher->stock < 1.0) return;
-  launcher->stock -= 1.0;
-  const EntityPairCallback on_launch = launcher->on_launch;  // copied: it may replace itself
-  const Entity probe = env->ScanProbe();
-  probe.setPosition(from->x, from->y).setOwner(ship).setTarget(point.x, point.y);
+void launchProbe(Host& host, EntityHandle ship, Vec2 point) {
+  const auto* launcher = ship.get<ScanProbeLauncher>();
+  const auto* at = ship.get<Transform>();
+  if (!launcher || !at || launcher->stock < 1.0 || !host.hooks().launch_probe) return;
+  const EntityHandle probe = host.hooks().launch_probe(ship, at->position(), point);
+  // Read again: making the probe may have moved the launcher's record.
+  auto* after = ship.get<ScanProbeLauncher>();
+  if (!probe.isValid() || !after) return;
+  after->stock -= 1.0;
+  const EntityPairCallback on_launch = after->on_launch;  // copied: it may replace itself
   if (on_launch) runCallback(host, "on_launch", [&] { on_launch(ship, probe); });
 }
 
-void launchOrderedProbes(Host& host, Entity ship) {
+void launchOrderedProbes(Host& host, EntityHandle ship) {
   auto* requests = ship.get<CrewRequests>();
   if (!requests || requests->probe_launches.empty()) return;
   const std::vector<Vec2> points = std::exchange(requests->probe_launches, {});
@@ -38,9 +36,7 @@ void launchOrderedProbes(Host& host, Entity ship) {
 }  // namespace
 
 void launchProbes(Host& host) {
-  Simulation& sim = host.simulation();
-  collect<CrewRequests>(host, sim.ships);
-  for (Entity ship : sim.ships) launchOrderedProbes(host, ship);
+  for (auto [ship, requests] : host.each<CrewRequests>()) launchOrderedProbes(host, ship);
 }
 
 }  // namespace tarnholm

@@ -8,7 +8,6 @@
 #include "host/crew_requests.h"
 #include "host/systems/contact.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -19,35 +18,35 @@ constexpr double kScanSeconds = 3.0;
 
 /// The scan a ship runs.
 struct ScanUnderWay {
-  Entity target;
+  EntityHandle target;
   double time_left = 0.0;
 };
 
 // The scanning ship is also the one that gave the order.
-void notify(Host& host, Entity target, Entity scanner, ScanCallback ScanStateRecord::*which, std::string_view where) {
+void notify(Host& host, EntityHandle target, EntityHandle scanner, ScanCallback ScanStateRecord::*which, std::string_view where) {
   const auto* record = target.get<ScanStateRecord>();
   if (!record || !(record->*which)) return;
   const ScanCallback callback = record->*which;  // copied: it may replace itself
   runCallback(host, where, [&] { callback(target, scanner, scanner); });
 }
 
-void startOrderedScan(Host& host, Entity ship) {
+void startOrderedScan(Host& host, EntityHandle ship) {
   auto* requests = ship.get<CrewRequests>();
   if (!requests || !requests->scan_target.isValid()) return;
-  const Entity target = std::exchange(requests->scan_target, Entity());
+  const EntityHandle target = std::exchange(requests->scan_target, EntityHandle());
   if (target == ship || !target.has<ScanStateRecord>()) return;
   const auto* running = ship.get<ScanUnderWay>();
-  const Entity previous = running ? running->target : Entity();
+  const EntityHandle previous = running ? running->target : EntityHandle();
   if (previous == target) return;
   *ship.getOrCreate<ScanUnderWay>() = {target, kScanSeconds};
   if (previous.isValid()) notify(host, previous, ship, &ScanStateRecord::on_scan_cancelled, "on_scan_cancelled");
   notify(host, target, ship, &ScanStateRecord::on_scan_initiated, "on_scan_initiated");
 }
 
-void advanceScan(Host& host, Entity ship, double delta) {
+void advanceScan(Host& host, EntityHandle ship, double delta) {
   auto* scan = ship.get<ScanUnderWay>();
   if (!scan) return;
-  const Entity target = scan->target;
+  const EntityHandle target = scan->target;
   if (!target.isValid()) {
     ship.remove<ScanUnderWay>();
     return;
@@ -55,18 +54,17 @@ void advanceScan(Host& host, Entity ship, double delta) {
   scan->time_left -= delta;
   if (scan->time_left > 0.0) return;
   ship.remove<ScanUnderWay>();
-  if (const auto faction = ship.getFaction()) target.setScanStateByFaction(*faction, "full");
+  const auto* faction = ship.get<Faction>();
+  auto* scan_state = target.get<ScanStateRecord>();
+  if (faction && faction->entity.has<FactionInfoRecord>() && scan_state) scan_state->set(faction->entity, ScanState::Full);
   notify(host, target, ship, &ScanStateRecord::on_scan_completed, "on_scan_completed");
 }
 
 }  // namespace
 
 void runScans(Host& host, double delta) {
-  Simulation& sim = host.simulation();
-  collect<CrewRequests>(host, sim.ships);
-  for (Entity ship : sim.ships) startOrderedScan(host, ship);
-  collect<ScanUnderWay>(host, sim.ships);
-  for (Entity ship : sim.ships) advanceScan(host, ship, delta);
+  for (auto [ship, requests] : host.each<CrewRequests>()) startOrderedScan(host, ship);
+  for (auto [ship, scan] : host.each<ScanUnderWay>()) advanceScan(host, ship, delta);
 }
 
 }  // namespace tarnholm

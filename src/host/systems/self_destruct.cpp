@@ -6,7 +6,6 @@
 #include "host/crew_requests.h"
 #include "host/systems/contact.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -19,7 +18,7 @@ struct SelfDestructCountdown {
   double time_left = 0.0;
 };
 
-void takeRequest(Entity ship) {
+void takeRequest(EntityHandle ship) {
   auto* requests = ship.get<CrewRequests>();
   if (!requests) return;
   switch (std::exchange(requests->self_destruct, CrewRequests::SelfDestruct::None)) {
@@ -36,7 +35,7 @@ void takeRequest(Entity ship) {
   }
 }
 
-void countDown(Host& host, Entity ship, double delta) {
+void countDown(Host& host, EntityHandle ship, double delta) {
   auto* countdown = ship.get<SelfDestructCountdown>();
   if (!countdown) return;
   countdown->time_left -= delta;
@@ -48,18 +47,15 @@ void countDown(Host& host, Entity ship, double delta) {
     return;
   }
   const double damage = record->damage;
-  blast(host, ship, at->position, damage, damage, record->size, ship);
-  ship.destroy();
+  blast(host, ship, at->position(), damage, damage, record->size, ship);
+  host.destroy(ship);
 }
 
 }  // namespace
 
 void runSelfDestructs(Host& host, double delta) {
-  Simulation& sim = host.simulation();
-  collect<CrewRequests>(host, sim.ships);
-  for (Entity ship : sim.ships) takeRequest(ship);
-  collect<SelfDestructCountdown>(host, sim.ships);
-  for (Entity ship : sim.ships) countDown(host, ship, delta);
+  for (auto [ship, requests] : host.each<CrewRequests>()) takeRequest(ship);
+  for (auto [ship, countdown] : host.each<SelfDestructCountdown>()) countDown(host, ship, delta);
 }
 
 }  // namespace tarnholm

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "host/components/all.h"
+#include "host/host.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
-#include "host/systems/snapshot.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
@@ -22,7 +22,7 @@ double approach(double value, double goal, double max_step) {
 }
 
 // Degrees turned this tick.
-double turn(Entity ship, const Helm& helm, Transform& transform, double delta) {
+double turn(EntityHandle ship, const Helm& helm, Transform& transform, double delta) {
   const auto* thrusters = ship.get<ManeuveringThrusters>();
   if (!thrusters || !helm.target_rotation) return 0.0;
   const double step = thrusters->speed * effectiveness(thrusters->system) * delta;
@@ -72,7 +72,7 @@ Vec2 runJumpDrive(JumpDrive& drive, Helm& helm, Vec2 position, double rotation, 
   return landing;
 }
 
-void move(Entity ship, WarpJamming& jamming, double delta) {
+void move(EntityHandle ship, WarpJamming& jamming, double delta) {
   auto* transform = ship.get<Transform>();
   if (!transform) return;
   Helm& helm = *ship.getOrCreate<Helm>();
@@ -84,7 +84,7 @@ void move(Entity ship, WarpJamming& jamming, double delta) {
   const double turned = turn(ship, helm, *transform, delta);
   runEngine(*ship.get<ImpulseEngine>(), helm, delta);
   const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
-  const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position), delta);
+  const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position()), delta);
 
   const Vec2 bow = directionOf(transform->rotation);
   const double speed = helm.speed + warp_speed;
@@ -93,22 +93,20 @@ void move(Entity ship, WarpJamming& jamming, double delta) {
     physics->velocity = velocity;
     physics->angular_velocity = turned / delta;
   }
-  Vec2 next{transform->position.x + velocity.x * delta, transform->position.y + velocity.y * delta};
+  Vec2 next{transform->position().x + velocity.x * delta, transform->position().y + velocity.y * delta};
   if (auto* drive = ship.get<JumpDrive>()) {
     next = runJumpDrive(*drive, helm, next, transform->rotation, jamming, delta);
   } else {
     helm.jump_distance.reset();
   }
-  if (next != transform->position) ship.setPosition(next.x, next.y);
+  if (next != transform->position()) placeAt(ship, next);
 }
 
 }  // namespace
 
 void moveShips(Host& host, double delta) {
-  Simulation& sim = host.simulation();
   WarpJamming jamming(host);
-  collect<ImpulseEngine>(host, sim.ships);
-  for (Entity ship : sim.ships) move(ship, jamming, delta);
+  for (auto [ship, component] : host.each<ImpulseEngine>()) move(ship, jamming, delta);
 }
 
 }  // namespace tarnholm

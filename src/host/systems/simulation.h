@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "api/entity.h"
-#include "host/math_types.h"
+#include "core/entity_handle.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 
 /// A missile on its way: it hits `target` when `time_left` runs out, unless the target is gone.
 struct MissileFlight {
-  Entity target;
-  Entity shooter;
+  EntityHandle target;
+  EntityHandle shooter;
   double damage = 0.0;
   std::string_view damage_type;
   Vec2 launched_from;
@@ -23,10 +23,8 @@ struct MissileFlight {
 /// The ship simulation's own state, kept by the host: buffers that the systems reuse on every tick,
 /// so a tick allocates next to nothing, and what is under way between ticks.
 struct Simulation {
-  /// Snapshot of the entities a system walks; callbacks may create or remove entities meanwhile.
-  std::vector<Entity> ships;
   /// Results of the last radius query.
-  std::vector<Entity> nearby;
+  std::vector<EntityHandle> nearby;
   std::vector<MissileFlight> missiles;
   /// Counts hits that damage a system the shooter did not aim at, so that they take turns.
   std::uint64_t system_hits = 0;

@@ -6,10 +6,8 @@
 namespace tarnholm {
 
 void turnSpinningEntities(Host& host, double delta) {
-  for (Entity entity : host.getEntitiesWithComponent(Spin::kName)) {
-    const auto* spin = entity.get<Spin>();
-    auto* transform = entity.get<Transform>();
-    if (spin && transform) transform->rotation += spin->rate * delta;
+  for (auto [entity, spin] : host.each<Spin>()) {
+    if (auto* transform = entity.get<Transform>()) transform->rotation += spin.rate * delta;
   }
 }
 

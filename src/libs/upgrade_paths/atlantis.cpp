@@ -1,9 +1,7 @@
 // The Atlantis starts well below its stock ship in every system and passes it at the top.
 #include "libs/upgrade_paths/template_paths.h"
 
-namespace tarnholm::upgrades {
-
-void addAtlantisUpgradePath(UpgradePathTable& table) {
+TARNHOLM_UPGRADE_PATHS(Atlantis) {
   table.emplace("Atlantis", TemplateUpgradePath{
     .beam = {
       .levels = {
@@ -187,5 +185,3 @@ void addAtlantisUpgradePath(UpgradePathTable& table) {
     .score = 33,
   });
 }
-
-}  // namespace tarnholm::upgrades

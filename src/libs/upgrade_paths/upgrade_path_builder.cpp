@@ -23,7 +23,7 @@ void translateTexts(const Environment& env, TemplateUpgradePath& entry) {
 void UpgradePathUtility::playerShipUpgradeDowngradeData() {
   if (!globals_.base_upgrade_cost) globals_.base_upgrade_cost = kDefaultBaseUpgradeCost;
   auto table = std::make_shared<UpgradePathTable>();
-  addAtlantisUpgradePath(*table);
+  registerBuiltinUpgradePaths(*table);
   for (auto& [key, entry] : *table) translateTexts(env_, entry);
   globals_.upgrade_path = std::move(table);
 }

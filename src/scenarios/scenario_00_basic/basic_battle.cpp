@@ -266,3 +266,5 @@ void BasicBattle::sendTimeWarning() {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCENARIO(BasicBattle)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/entity.h"
-#include "host/math_types.h"
+#include "core/math_types.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {

@@ -67,3 +67,5 @@ void Surrounded::update(double /*delta*/) {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCENARIO(Surrounded)

@@ -126,3 +126,5 @@ void Verav::logToFirstPlayerShip(std::string_view text, std::string_view colour)
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCENARIO(Verav)

@@ -61,3 +61,5 @@ void EmptySpace::deleteUnselected() {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCENARIO(EmptySpace)

@@ -150,3 +150,5 @@ void TrainingCruiser::finished(double delta) {
 }
 
 }  // namespace tarnholm
+
+TARNHOLM_SCENARIO(TrainingCruiser)

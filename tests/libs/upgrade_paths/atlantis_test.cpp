@@ -6,19 +6,14 @@
 #include <tuple>
 #include <vector>
 
-#include "libs/upgrade_paths/template_paths.h"
+#include "libs/upgrade_paths/builtin_table.h"
 #include "libs/upgrade_paths/upgrade_path_check.h"
 
 namespace tarnholm::upgrades {
 namespace {
 
 const TemplateUpgradePath& atlantis() {
-  static const UpgradePathTable table = [] {
-    UpgradePathTable t;
-    addAtlantisUpgradePath(t);
-    return t;
-  }();
-  return table.at("Atlantis");
+  return builtinTable().at("Atlantis");
 }
 
 // One step up: what changes from the level below, and the offer that names it.
@@ -58,8 +53,7 @@ std::function<void(BeamLevel&)> allMounts(double BeamMount::*field, double value
 }
 
 TEST(AtlantisUpgradePath, PassesTheTableCheck) {
-  UpgradePathTable table;
-  addAtlantisUpgradePath(table);
+  const UpgradePathTable table = tableOf("Atlantis");
   EXPECT_EQ(checkUpgradePathTable(table), std::vector<std::string>{});
   EXPECT_FALSE(table.at("Atlantis").providers);
 }

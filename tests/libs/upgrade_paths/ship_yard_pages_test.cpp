@@ -11,8 +11,9 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
-#include "libs/upgrade_paths/template_paths.h"
+#include "libs/upgrade_paths/builtin_table.h"
 #include "libs/upgrade_paths/upgrade_path_utility.h"
+#include "support/test_host.h"
 
 namespace tarnholm::upgrades {
 namespace {
@@ -44,11 +45,7 @@ std::string readGolden(const char* name) {
   return text.str();
 }
 
-UpgradePathTable atlantisOnly() {
-  UpgradePathTable table;
-  addAtlantisUpgradePath(table);
-  return table;
-}
+UpgradePathTable atlantisOnly() { return tableOf("Atlantis"); }
 
 class ShipYardPages : public ::testing::Test {
  protected:
@@ -65,7 +62,7 @@ class ShipYardPages : public ::testing::Test {
     return out;
   }
 
-  Host host;
+  TestHost host;
   Environment env{host};
   UpgradeGlobals globals;
   UpgradePathUtility utility{env, globals};

@@ -7,6 +7,7 @@
 #include "api/environment.h"
 #include "host/host.h"
 #include "libs/upgrade_paths/upgrade_path_utility.h"
+#include "support/test_host.h"
 
 namespace tarnholm::upgrades {
 namespace {
@@ -15,7 +16,7 @@ class UpgradePathBuilder : public ::testing::Test {
  protected:
   void build() { UpgradePathUtility(env, globals).playerShipUpgradeDowngradeData(); }
 
-  Host host{{.seed = 1, .stock_data = false}};
+  TestHost host{{.seed = 1}, {.stock_data = false}};
   Environment env{host};
   UpgradeGlobals globals;
 };

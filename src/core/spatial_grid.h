@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/math_types.h"
+#include "core/math_types.h"
 
 namespace tarnholm {
 

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "api/entity.h"
+#include "core/patch.h"
 #include "host/components/all.h"
 #include "host/host.h"
-#include "host/patch.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
 TEST(Patch, RecordNamingOnlyScriptKeepsTheCallback) {
-  Host host;
+  TestHost host;
   const Entity station = host.createEntity();
   int hails = 0;
   station.setCommsFunction([&](Entity, Entity) { ++hails; });
@@ -28,7 +29,7 @@ TEST(Patch, RecordNamingOnlyScriptKeepsTheCallback) {
 }
 
 TEST(Patch, AssignLeavesUnnamedFieldsOfAPresentComponent) {
-  Host host;
+  TestHost host;
   const Entity ship = host.createEntity();
   Hull& hull = *ship.getOrCreate<Hull>();
   hull.current = 80.0;
@@ -47,7 +48,7 @@ TEST(Patch, AssignLeavesUnnamedFieldsOfAPresentComponent) {
 }
 
 TEST(Patch, AssignedRecordIsACopy) {
-  Host host;
+  TestHost host;
   const Entity first = host.createEntity();
   const Entity second = host.createEntity();
   Patch<Shields> record;
@@ -76,7 +77,7 @@ TEST(Patch, AssignedRecordIsACopy) {
 
 // Fields that nobody writes read as the defaults scripts rely on.
 TEST(Patch, AssigningCreatesTheComponentAtItsDefaults) {
-  Host host;
+  TestHost host;
   const Entity e = host.createEntity();
   e.assign(Patch<JumpDrive>().set(&JumpDrive::charge, 10.0));
   e.assign(Patch<WarpDrive>().set(&WarpDrive::energy_warp_per_second, 2.0));
@@ -112,7 +113,7 @@ TEST(Patch, AssigningCreatesTheComponentAtItsDefaults) {
 }
 
 TEST(Patch, ElementPatchAppendsDefaultElementsUpToIt) {
-  Host host;
+  TestHost host;
   const Entity ship = host.createEntity();
   BeamMount& only = ship.getOrCreate<BeamWeapons>()->mounts.emplace_back();
   only.arc = 30.0;
@@ -143,7 +144,7 @@ TEST(Patch, ElementPatchAppendsDefaultElementsUpToIt) {
 }
 
 TEST(Patch, ElementPatchChangesOnlyTheFieldsAndElementsItNames) {
-  Host host;
+  TestHost host;
   const Entity ship = host.createEntity();
   auto& tubes = ship.getOrCreate<MissileTubes>()->tubes;
   tubes.resize(3);
@@ -163,7 +164,7 @@ TEST(Patch, ElementPatchChangesOnlyTheFieldsAndElementsItNames) {
 }
 
 TEST(Patch, ShieldSegmentsAndTheTwoShieldSystemsAreApart) {
-  Host host;
+  TestHost host;
   const Entity ship = host.createEntity();
   Patch<Shields> record;
   for (std::size_t i = 0; i < 3; ++i) record.element(i).set(&ShieldSegment::max, 10.0 * static_cast<double>(i + 1));
@@ -180,7 +181,7 @@ TEST(Patch, ShieldSegmentsAndTheTwoShieldSystemsAreApart) {
 }
 
 TEST(Patch, WholeRecordCopiesEveryFieldAndElement) {
-  Host host;
+  TestHost host;
   const Entity ship = host.createEntity();
   Shields source;
   source.active = false;

@@ -8,9 +8,10 @@
 
 #include "api/entity.h"
 #include "api/environment.h"
+#include "core/spatial_grid.h"
 #include "host/components/all.h"
 #include "host/host.h"
-#include "host/spatial_grid.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -51,13 +52,13 @@ class World {
     return out;
   }
   std::vector<Entity> query(std::int64_t x, std::int64_t y, std::int64_t r) {
-    return host.getObjectsInRadius(static_cast<double>(x), static_cast<double>(y), static_cast<double>(r));
+    return host.getObjectsInRadius<Entity>(static_cast<double>(x), static_cast<double>(y), static_cast<double>(r));
   }
   void expectQueryMatches(std::int64_t x, std::int64_t y, std::int64_t r) {
     EXPECT_EQ(query(x, y, r), bruteForce(x, y, r)) << "centre (" << x << ", " << y << "), radius " << r;
   }
 
-  Host host;
+  TestHost host;
   std::mt19937_64 draw{20240611};
   std::vector<Entity> objects;  // in creation order, gone ones included
 };
@@ -160,28 +161,29 @@ TEST(SpatialGrid, RadiusQueriesMatchABruteForceScan) {
 }
 
 TEST(SpatialGrid, MovedObjectIsFoundAtItsNewPlaceOnly) {
-  Host host;
+  TestHost host;
   const Entity probe = objectAt(host, 100.0, 100.0);
   const std::vector<Entity> just_probe{probe};
 
   probe.setPosition(140.0, 130.0);  // stays in its cell
-  EXPECT_TRUE(host.getObjectsInRadius(100.0, 100.0, 10.0).empty());
-  EXPECT_EQ(host.getObjectsInRadius(140.0, 130.0, 0.0), just_probe);
+  EXPECT_TRUE(host.getObjectsInRadius<Entity>(100.0, 100.0, 10.0).empty());
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(140.0, 130.0, 0.0), just_probe);
 
   probe.setPosition(-3'000'000.0, 4'000'000.0);
-  EXPECT_TRUE(host.getObjectsInRadius(140.0, 130.0, 10'000.0).empty());
-  EXPECT_EQ(host.getObjectsInRadius(-3'000'000.0, 4'000'000.0, 1.0), just_probe);
+  EXPECT_TRUE(host.getObjectsInRadius<Entity>(140.0, 130.0, 10'000.0).empty());
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(-3'000'000.0, 4'000'000.0, 1.0), just_probe);
 
-  probe.assign(Patch<Transform>().set(&Transform::position, Vec2{2'500'000.0, 0.0}));
-  EXPECT_TRUE(host.getObjectsInRadius(-3'000'000.0, 4'000'000.0, 10'000.0).empty());
-  EXPECT_EQ(host.getObjectsInRadius(2'500'000.0, 0.0, 1.0), just_probe);
+  probe.getOrCreate<Transform>();
+    placeAt(probe, {2'500'000.0, 0.0});
+  EXPECT_TRUE(host.getObjectsInRadius<Entity>(-3'000'000.0, 4'000'000.0, 10'000.0).empty());
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(2'500'000.0, 0.0, 1.0), just_probe);
 
   probe.destroy();
-  EXPECT_TRUE(host.getObjectsInRadius(2'500'000.0, 0.0, 1e9).empty());
+  EXPECT_TRUE(host.getObjectsInRadius<Entity>(2'500'000.0, 0.0, 1e9).empty());
 }
 
 TEST(SpatialGrid, ResultsComeInCreationOrder) {
-  Host host;
+  TestHost host;
   // The later objects sit in cells that come first by coordinate, and one reuses a freed slot.
   const Entity first = objectAt(host, 9000.0, 9000.0);
   const Entity gone = objectAt(host, 0.0, 0.0);
@@ -189,12 +191,12 @@ TEST(SpatialGrid, ResultsComeInCreationOrder) {
   gone.destroy();
   const Entity third = objectAt(host, -12'000.0, 0.0);
   ASSERT_EQ(third.id().index, gone.id().index);
-  EXPECT_EQ(host.getObjectsInRadius(0.0, 0.0, 20'000.0), (std::vector<Entity>{first, second, third}));
-  EXPECT_EQ(host.getObjectsInRadius(0.0, 0.0, 1e12), (std::vector<Entity>{first, second, third}));
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(0.0, 0.0, 20'000.0), (std::vector<Entity>{first, second, third}));
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(0.0, 0.0, 1e12), (std::vector<Entity>{first, second, third}));
 }
 
 TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
-  Host host;
+  TestHost host;
   Environment env(host);
   const Entity human = env.FactionInfo().setName("Human Navy");
   const Entity raider = env.FactionInfo().setName("Raiders");
@@ -209,10 +211,10 @@ TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
   const Entity rock = objectAt(host, 10.0, 0.0);
   const Entity r2 = ship("Raiders", -300.0);
 
-  EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 1000.0), (std::vector<Entity>{r1, r2}));
-  EXPECT_EQ(host.getEnemiesInRadiusFor(r1, 1000.0), (std::vector<Entity>{h1, h2}));
-  EXPECT_EQ(host.getEnemiesInRadiusFor(r_far, 1000.0), std::vector<Entity>{});
-  EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 200.0), std::vector<Entity>{r1});
+  EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 1000.0), (std::vector<EntityHandle>{r1, r2}));
+  EXPECT_EQ(host.getEnemiesInRadiusFor(r1, 1000.0), (std::vector<EntityHandle>{h1, h2}));
+  EXPECT_EQ(host.getEnemiesInRadiusFor(r_far, 1000.0), std::vector<EntityHandle>{});
+  EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 200.0), std::vector<EntityHandle>{r1});
   EXPECT_TRUE(host.getEnemiesInRadiusFor(t1, 1e9).empty());
   EXPECT_TRUE(host.getEnemiesInRadiusFor(rock, 1e9).empty());
   EXPECT_TRUE(host.getEnemiesInRadiusFor(human, 1e9).empty());

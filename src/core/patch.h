@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/fields.h"
+#include "core/fields.h"
 
 namespace tarnholm {
 

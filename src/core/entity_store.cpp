@@ -1,4 +1,4 @@
-#include "host/entity_store.h"
+#include "core/entity_store.h"
 
 #include <algorithm>
 
@@ -48,8 +48,9 @@ std::vector<std::uint32_t> EntityStore::all() const {
   return out;
 }
 
-std::vector<std::uint32_t> EntityStore::withComponent(std::uint32_t component_id) const {
-  if (component_id >= pools_.size() || !pools_[component_id]) return {};
+const std::vector<std::uint32_t>& EntityStore::withComponent(std::uint32_t component_id) const {
+  static const std::vector<std::uint32_t> kNone;
+  if (component_id >= pools_.size() || !pools_[component_id]) return kNone;
   const PoolBase& pool = *pools_[component_id];
   if (component_id >= owners_in_order_.size()) owners_in_order_.resize(component_id + 1);
   OwnersInOrder& cached = owners_in_order_[component_id];
@@ -63,15 +64,24 @@ std::vector<std::uint32_t> EntityStore::withComponent(std::uint32_t component_id
   return cached.indices;
 }
 
+void EntityStore::ownersInOrder(std::uint32_t component_id, std::vector<EntityId>& out) const {
+  out.clear();
+  for (const std::uint32_t index : withComponent(component_id)) out.push_back({index, slots_[index].seq});
+}
+
+std::vector<EntityId> EntityStore::borrowBuffer() {
+  if (spare_buffers_.empty()) return {};
+  std::vector<EntityId> buffer = std::move(spare_buffers_.back());
+  spare_buffers_.pop_back();
+  buffer.clear();
+  return buffer;
+}
+
+void EntityStore::returnBuffer(std::vector<EntityId> buffer) { spare_buffers_.push_back(std::move(buffer)); }
+
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {
   std::sort(indices.begin(), indices.end(),
             [this](std::uint32_t a, std::uint32_t b) { return slots_[a].seq < slots_[b].seq; });
 }
-
-void EntityStore::onTransformAdded(std::uint32_t index, Vec2 position) {
-  grid_.insert(index, slots_[index].seq, position);
-}
-
-void EntityStore::onTransformRemoved(std::uint32_t index) { grid_.erase(index); }
 
 }  // namespace tarnholm

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "api/entity.h"
+#include "core/entity_handle.h"
 
 namespace tarnholm {
 
@@ -20,9 +19,9 @@ class Transcript {
  public:
   explicit Transcript(Host& host) : host_(host) {}
 
-  /// Writes what the host recorded since the previous call, stamped with the time now, in that
+  /// Appends what the host recorded since the previous call, stamped with the time now, in that
   /// order of kinds. Lines of a text after its first are indented by the width of the stamp.
-  void flush(std::ostream& out);
+  void flush(std::string& out);
 
  private:
   Host& host_;
@@ -31,7 +30,7 @@ class Transcript {
   std::size_t gm_messages_ = 0;
   std::string banner_;
   std::vector<std::string> gm_buttons_;
-  std::unordered_map<Entity, std::size_t> ship_log_entries_;  // entries written, per ship
+  std::unordered_map<EntityHandle, std::size_t> ship_log_entries_;  // entries written, per ship
   bool victory_written_ = false;
 };
 

@@ -5,15 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include "host/component_id.h"
-#include "host/component_pool.h"
-#include "host/math_types.h"
-#include "host/spatial_grid.h"
+#include "core/component_id.h"
+#include "core/component_pool.h"
+#include "core/math_types.h"
+#include "core/patch.h"
+#include "core/spatial_grid.h"
 
 namespace tarnholm {
 
-class Host;
-struct Transform;
+/// A component whose position the spatial grid indexes (the host's `transform`). It keeps the
+/// position in a private `position_` that only the store writes, so the grid is always in step.
+template <class T>
+concept TracksPosition = T::kTracksPosition;
 
 /// Slot index and creation sequence of an entity. The sequence is the slot's generation: it tells
 /// a reused slot from the entity that held it before, and it orders entities by creation.
@@ -24,15 +27,19 @@ struct EntityId {
   friend auto operator<=>(const EntityId& a, const EntityId& b) { return a.seq <=> b.seq; }
 };
 
-/// The host's entity store: slots with generations, one dense pool per component type, the order
-/// of creation, and the spatial grid over every entity that has a `transform`.
+/// The entity store: slots with generations, one dense pool per component type, the order of
+/// creation, and the spatial grid over every entity with a component that tracks its position.
 class EntityStore {
  public:
-  explicit EntityStore(Host& host) : host_(host) {}
+  /// `owner` is what the store belongs to (the host), handed back by `owner()`.
+  explicit EntityStore(void* owner) : owner_(owner) {}
   EntityStore(const EntityStore&) = delete;
   EntityStore& operator=(const EntityStore&) = delete;
 
-  Host& host() const { return host_; }
+  template <class Owner>
+  Owner& owner() const {
+    return *static_cast<Owner*>(owner_);
+  }
 
   EntityId create();
   bool isAlive(EntityId id) const {
@@ -53,15 +60,26 @@ class EntityStore {
   T& emplace(std::uint32_t index);
   template <class T>
   void remove(std::uint32_t index);
+  /// Creates the component when missing, then sets the fields the record names.
+  template <class T>
+  void assign(std::uint32_t index, const Patch<T>& record);
+  /// Writes the position of the entity's T, if it has one, and moves the entity in the grid.
+  template <TracksPosition T>
+  void setPosition(std::uint32_t index, Vec2 position);
 
-  /// Live entity indices with the component, in creation order.
-  std::vector<std::uint32_t> withComponent(std::uint32_t component_id) const;
+  /// Live entity indices with the component, in creation order; valid until the next insertion or
+  /// removal of that component.
+  const std::vector<std::uint32_t>& withComponent(std::uint32_t component_id) const;
+  /// Replaces `out` with the ids of the live entities with the component, in creation order.
+  void ownersInOrder(std::uint32_t component_id, std::vector<EntityId>& out) const;
+
+  /// A cleared buffer for a snapshot of ids, to give back with `returnBuffer` once done.
+  std::vector<EntityId> borrowBuffer();
+  void returnBuffer(std::vector<EntityId> buffer);
   /// Live entity indices, in creation order.
   std::vector<std::uint32_t> all() const;
   std::size_t liveCount() const { return live_count_; }
 
-  /// Moves an entity in the grid after its position was written.
-  void positionChanged(std::uint32_t index, Vec2 position) { grid_.move(index, position); }
   const SpatialGrid& grid() const { return grid_; }
 
  private:
@@ -84,8 +102,6 @@ class EntityStore {
     return static_cast<Pool<T>&>(*pools_[id]);
   }
   bool isCurrent(const EntityId& c) const { return slots_[c.index].alive && slots_[c.index].seq == c.seq; }
-  void onTransformAdded(std::uint32_t index, Vec2 position);
-  void onTransformRemoved(std::uint32_t index);
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
 
   /// A pool's owners in creation order, as of the pool's change count (a new pool's count, 0,
@@ -95,7 +111,7 @@ class EntityStore {
     std::vector<std::uint32_t> indices;
   };
 
-  Host& host_;
+  void* owner_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
   std::vector<std::unique_ptr<PoolBase>> pools_;  // by component id
@@ -103,6 +119,7 @@ class EntityStore {
   // sort is done once per change rather than once per call.
   mutable std::vector<OwnersInOrder> owners_in_order_;
   std::vector<EntityId> order_;  // creation order; entries whose slot died or was reused are stale
+  std::vector<std::vector<EntityId>> spare_buffers_;
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;
@@ -117,8 +134,8 @@ T& EntityStore::emplace(std::uint32_t index) {
   Pool<T>& p = pool<T>();
   const bool added = !p.has(index);
   T& value = p.emplace(index);
-  if constexpr (std::is_same_v<T, Transform>) {
-    if (added) onTransformAdded(index, value.position);
+  if constexpr (TracksPosition<T>) {
+    if (added) grid_.insert(index, slots_[index].seq, value.position_);
   }
   return value;
 }
@@ -127,7 +144,22 @@ template <class T>
 void EntityStore::remove(std::uint32_t index) {
   if (auto* p = poolIfAny<T>(); p && p->has(index)) {
     p->remove(index);
-    if constexpr (std::is_same_v<T, Transform>) onTransformRemoved(index);
+    if constexpr (TracksPosition<T>) grid_.erase(index);
+  }
+}
+
+template <class T>
+void EntityStore::assign(std::uint32_t index, const Patch<T>& record) {
+  T& value = emplace<T>(index);
+  applyPatch(value, record);
+  if constexpr (TracksPosition<T>) grid_.move(index, value.position_);
+}
+
+template <TracksPosition T>
+void EntityStore::setPosition(std::uint32_t index, Vec2 position) {
+  if (T* value = find<T>(index)) {
+    value->position_ = position;
+    grid_.move(index, position);
   }
 }
 

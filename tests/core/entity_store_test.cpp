@@ -10,6 +10,7 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -25,15 +26,15 @@ TEST(EntityStore, CreationOrderSurvivesSlotReuse) {
   // middle one is the case the new entity takes over the freed slot without moving anything.
   for (const std::size_t victim : {0U, 1U}) {
     SCOPED_TRACE(victim);
-    Host host;
+    TestHost host;
     std::vector<Entity> alive{worldObject(host), worldObject(host), worldObject(host)};
     const std::uint32_t freed_slot = alive[victim].id().index;
     alive[victim].destroy();
     alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(victim));
     alive.push_back(worldObject(host));
     EXPECT_EQ(alive.back().id().index, freed_slot);
-    EXPECT_EQ(host.getEntitiesWithComponent("transform"), alive);
-    EXPECT_EQ(host.getAllObjects(), alive);
+    EXPECT_EQ(host.getEntitiesWithComponent<Entity>("transform"), alive);
+    EXPECT_EQ(host.getAllObjects<Entity>(), alive);
   }
 }
 
@@ -42,7 +43,7 @@ TEST(EntityStore, CreationOrderHoldsUnderChurn) {
   // stale order entries several times, and components taken off and put back on old entities;
   // listings are checked all along, between changes too. A plain list in creation order is the
   // reference.
-  Host host;
+  TestHost host;
   std::mt19937 draw(5);
   std::vector<Entity> alive;
   std::vector<Entity> world_objects;
@@ -78,12 +79,12 @@ TEST(EntityStore, CreationOrderHoldsUnderChurn) {
       }
     }
     if (step % 97 == 0) {
-      ASSERT_EQ(host.getEntitiesWithComponent("hull"), with_hull()) << step;
+      ASSERT_EQ(host.getEntitiesWithComponent<Entity>("hull"), with_hull()) << step;
     }
   }
-  EXPECT_EQ(host.getAllObjects(), world_objects);
-  EXPECT_EQ(host.getEntitiesWithComponent("hull"), with_hull());
-  EXPECT_EQ(host.getEntitiesWithComponent("hull"), with_hull());  // the second listing is the same
+  EXPECT_EQ(host.getAllObjects<Entity>(), world_objects);
+  EXPECT_EQ(host.getEntitiesWithComponent<Entity>("hull"), with_hull());
+  EXPECT_EQ(host.getEntitiesWithComponent<Entity>("hull"), with_hull());  // the second listing is the same
   std::vector<Entity> listed;
   for (const std::uint32_t index : host.store().all()) listed.push_back(host.handle(index));
   EXPECT_EQ(listed, alive);
@@ -91,28 +92,28 @@ TEST(EntityStore, CreationOrderHoldsUnderChurn) {
 }
 
 TEST(EntityStore, UnknownOrUnusedComponentNameListsNothing) {
-  Host host;
+  TestHost host;
   worldObject(host);
-  EXPECT_TRUE(host.getEntitiesWithComponent("no_such").empty());
-  EXPECT_TRUE(host.getEntitiesWithComponent("").empty());
-  EXPECT_TRUE(host.getEntitiesWithComponent("hull").empty());
+  EXPECT_TRUE(host.getEntitiesWithComponent<Entity>("no_such").empty());
+  EXPECT_TRUE(host.getEntitiesWithComponent<Entity>("").empty());
+  EXPECT_TRUE(host.getEntitiesWithComponent<Entity>("hull").empty());
 }
 
 TEST(EntityStore, WorldQueriesListOnlyObjectsWithTransform) {
-  Host host;
+  TestHost host;
   Environment env(host);
   const Entity faction = env.FactionInfo();
   const Entity ship = worldObject(host);
   const Entity stripped = worldObject(host);
   stripped.remove<Transform>();
-  EXPECT_EQ(host.getAllObjects(), std::vector<Entity>{ship});
-  EXPECT_EQ(host.getObjectsInRadius(0.0, 0.0, 1e12), std::vector<Entity>{ship});
-  EXPECT_EQ(host.getEntitiesWithComponent("faction_info"), std::vector<Entity>{faction});
+  EXPECT_EQ(host.getAllObjects<Entity>(), std::vector<Entity>{ship});
+  EXPECT_EQ(host.getObjectsInRadius<Entity>(0.0, 0.0, 1e12), std::vector<Entity>{ship});
+  EXPECT_EQ(host.getEntitiesWithComponent<Entity>("faction_info"), std::vector<Entity>{faction});
   EXPECT_TRUE(stripped.isValid());
 }
 
 TEST(EntityStore, OnDestroyedSeesTheLiveEntity) {
-  Host host;
+  TestHost host;
   const Entity ship = worldObject(host);
   ship.setPosition(300.0, -40.0).setCallSign("CV-7");
   int calls = 0;
@@ -133,8 +134,8 @@ TEST(EntityStore, OnDestroyedSeesTheLiveEntity) {
   EXPECT_EQ(*position_inside, (Vec2{300.0, -40.0}));
   EXPECT_EQ(callsign_inside, "CV-7");
   EXPECT_FALSE(ship.isValid());
-  EXPECT_TRUE(host.getAllObjects().empty());
-  EXPECT_TRUE(host.getObjectsInRadius(300.0, -40.0, 1.0).empty());
+  EXPECT_TRUE(host.getAllObjects<Entity>().empty());
+  EXPECT_TRUE(host.getObjectsInRadius<Entity>(300.0, -40.0, 1.0).empty());
 }
 
 TEST(EntityStore, DestroyRemovesTheEntityWhateverItsCallbackDoes) {
@@ -160,7 +161,7 @@ TEST(EntityStore, DestroyRemovesTheEntityWhateverItsCallbackDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Host host;
+    TestHost host;
     const Entity self = worldObject(host);
     const Entity partner = worldObject(host);
     int self_calls = 0;
@@ -178,7 +179,7 @@ TEST(EntityStore, DestroyRemovesTheEntityWhateverItsCallbackDoes) {
     EXPECT_LE(partner_calls, 1);
     EXPECT_FALSE(self.isValid());
     EXPECT_EQ(host.log().lines(), c.log);
-    for (const Entity& e : host.getAllObjects()) EXPECT_NE(e, self);
+    for (const Entity& e : host.getAllObjects<Entity>()) EXPECT_NE(e, self);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "host/component_id.h"
+#include "core/component_id.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,9 @@
-#include "cli/transcript.h"
+#include "game/transcript.h"
 
 #include <cstdio>
 
-#include "host/component_id.h"
+#include "api/entity.h"
+#include "core/component_id.h"
 #include "host/host.h"
 #include "host/ship_log_book.h"
 
@@ -10,13 +11,15 @@ namespace tarnholm {
 
 namespace {
 
-void writeLine(std::ostream& out, const std::string& stamp, std::string_view label, std::string_view text) {
-  out << stamp << label << ": ";
+void writeLine(std::string& out, const std::string& stamp, std::string_view label, std::string_view text) {
+  out += stamp;
+  out += label;
+  out += ": ";
   for (const char c : text) {
-    out << c;
-    if (c == '\n') out << std::string(stamp.size(), ' ');
+    out += c;
+    if (c == '\n') out.append(stamp.size(), ' ');
   }
-  out << '\n';
+  out += '\n';
 }
 
 std::string joined(const std::vector<std::string>& captions) {
@@ -34,7 +37,7 @@ std::string timeStamp(double seconds) {
   return text;
 }
 
-void Transcript::flush(std::ostream& out) {
+void Transcript::flush(std::string& out) {
   const std::string stamp = timeStamp(host_.game().time());
 
   const auto& lines = host_.log().lines();

@@ -27,6 +27,16 @@ std::uint32_t componentId() {
   return id;
 }
 
+/// The script name of a named component type; "unnamed component" for the others.
+template <class T>
+constexpr std::string_view componentTypeName() {
+  if constexpr (NamedComponent<T>) {
+    return T::kName;
+  } else {
+    return "unnamed component";
+  }
+}
+
 /// The id of the component registered under `name`, or nothing.
 std::optional<std::uint32_t> componentIdByName(std::string_view name);
 

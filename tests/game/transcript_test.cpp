@@ -1,4 +1,4 @@
-#include "cli/transcript.h"
+#include "game/transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "api/environment.h"
 #include "data/faction_info.h"
 #include "host/host.h"
+#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
@@ -15,12 +16,12 @@ namespace {
 class TranscriptTest : public testing::Test {
  protected:
   std::string flush() {
-    std::ostringstream out;
+    std::string out;
     transcript.flush(out);
-    return out.str();
+    return out;
   }
 
-  Host host{{.storage_path = ":memory:"}};
+  TestHost host{{.storage_path = ":memory:"}};
   Environment env{host};
   Transcript transcript{host};
 };

@@ -1,0 +1,113 @@
+#include "game/game_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "game/game_setup.h"
+#include "host/components/all.h"
+
+namespace tarnholm {
+
+GameSession::GameSession(SessionOptions options)
+    : storage_path_(std::move(options.storage_path)),
+      host_(std::make_unique<Host>(HostOptions{.seed = options.seed, .storage_path = storage_path_})),
+      transcript_writer_(*host_) {
+  setUpGame(*host_);
+}
+
+Scenario* GameSession::start(std::string_view module, const ScenarioSettings& settings,
+                             const ScenarioRegistry& scenarios) {
+  scenario_ = startScenario(*host_, scenarios.get(module), settings);
+  return scenario_;
+}
+
+void GameSession::step() {
+  steer();
+  host_->tick(kStep);
+}
+
+void GameSession::run(double seconds) {
+  const double end = time() + seconds;
+  while (time() + kStep / 2 < end) step();
+}
+
+bool GameSession::runUntilVictory(double at_most) {
+  return runWhile([this] { return !winner(); }, at_most);
+}
+
+bool GameSession::logged(std::string_view text) const {
+  return std::ranges::any_of(log(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> GameSession::messages() const {
+  std::vector<std::string> texts;
+  for (const auto& message : host_->game().globalMessages()) texts.push_back(message.text);
+  return texts;
+}
+
+const std::string& GameSession::transcript() {
+  transcript_writer_.flush(transcript_);
+  return transcript_;
+}
+
+std::string GameSession::takeTranscript() {
+  transcript_writer_.flush(transcript_);
+  return std::exchange(transcript_, {});
+}
+
+std::vector<std::string> GameSession::gmButtons() const {
+  std::vector<std::string> captions;
+  for (const auto& button : host_->gm().buttons()) captions.push_back(button.caption);
+  return captions;
+}
+
+Entity GameSession::spawnPlayerShip(std::string_view template_name) {
+  const auto data = host_->registries().findTemplate(template_name);
+  if (!scenario_ || !data || data->type != "playership" || !scenario_->allowNewPlayerShips()) return {};
+  Entity ship;
+  host_->call(scenario_, "new player ship", [&] { ship = scenario_->spawnPlayerShipFunc(std::string(template_name))(); });
+  return ship;
+}
+
+void GameSession::flyTo(Entity ship, Vec2 point) {
+  std::erase_if(courses_, [&](const Course& c) { return c.ship == ship; });
+  courses_.push_back({ship, point});
+}
+
+bool GameSession::flying(Entity ship) const {
+  return std::ranges::any_of(courses_, [&](const Course& c) { return c.ship == ship; });
+}
+
+void GameSession::steer() {
+  std::erase_if(courses_, [](const Course& course) {
+    const auto at = course.ship.getPosition();
+    if (!at) return true;
+    const double dx = course.point.x - at->x;
+    const double dy = course.point.y - at->y;
+    if (std::hypot(dx, dy) <= kArrival) {
+      course.ship.commandImpulse(0);
+      return true;
+    }
+    course.ship.commandTargetRotation(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
+    course.ship.commandImpulse(1);
+    return false;
+  });
+}
+
+std::vector<std::string> GameSession::replies(Entity ship) const {
+  std::vector<std::string> captions;
+  if (const CommsPage* page = commsPage(ship)) {
+    for (const CommsReply& reply : page->replies) captions.push_back(reply.caption);
+  }
+  return captions;
+}
+
+void GameSession::fire(Entity ship, Entity target) {
+  ship.commandSetTarget(target);
+  for (int tube = 0; tube < ship.getWeaponTubeCount(); ++tube) {
+    if (ship.getWeaponTubeLoadType(tube)) ship.commandFireTubeAtTarget(tube, target);
+  }
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "game/builtin_modules.h"
+#include "game/transcript.h"
+#include "host/comms.h"
+#include "host/host.h"
+#include "scenarios/scenario.h"
+
+namespace tarnholm {
+
+struct SessionOptions {
+  std::uint64_t seed = 1;
+  /// The script storage database; ":memory:" keeps nothing.
+  std::string storage_path = ":memory:";
+};
+
+/// One game on a host of its own, played the way the runner plays it: a scenario module started
+/// by name, the clock advanced at the runner's fixed step, and the crews and the GM acting through
+/// the same calls as their consoles. The runner, the scenario tests and the benchmarks all drive
+/// their games through it.
+class GameSession {
+ public:
+  /// Game seconds per tick, the same for the runner and the tests: what counts ticks (a nova's
+  /// growth, a countdown shown once a second) plays the same in both.
+  static constexpr double kStep = 1.0 / 20.0;
+
+  explicit GameSession(SessionOptions options = {});
+
+  Host& host() { return *host_; }
+  /// The scenario started, or null.
+  Scenario* scenario() const { return scenario_; }
+  template <class S>
+  S* scenarioAs() const {
+    return dynamic_cast<S*>(scenario_);
+  }
+
+  /// Starts the module with the chosen settings (defaults for the others). Throws ScenarioError,
+  /// before anything runs, for a module, key or value that does not exist; null when the
+  /// scenario's top level or `init` raised an error, which the log shows.
+  Scenario* start(std::string_view module, const ScenarioSettings& settings = {},
+                  const ScenarioRegistry& scenarios = builtinScenarios());
+
+  // ---- time ------------------------------------------------------------------------------------
+  double time() const { return host_->game().time(); }
+  /// One tick of `kStep`: the crews' standing orders are given first.
+  void step();
+  /// Ticks through `seconds` more of game time (half a step of slack for the clock's rounding).
+  void run(double seconds);
+  /// Ticks until a faction wins or `at_most` more seconds have passed; true when one won.
+  bool runUntilVictory(double at_most);
+  /// Ticks while `keep_going()` holds, at most `at_most` more seconds; true when it stopped holding.
+  template <class F>
+  bool runWhile(F&& keep_going, double at_most) {
+    const double end = time() + at_most;
+    while (keep_going()) {
+      if (time() + kStep / 2 >= end) return false;
+      step();
+    }
+    return true;
+  }
+
+  // ---- what crews and the GM see --------------------------------------------------------------
+  const std::vector<std::string>& log() const { return host_->log().lines(); }
+  /// Whether some log line contains `text`.
+  bool logged(std::string_view text) const;
+  /// The texts of the global messages, oldest first.
+  std::vector<std::string> messages() const;
+  const std::optional<std::string>& winner() const { return host_->game().winner(); }
+  /// What the runner prints, up to now.
+  const std::string& transcript();
+  /// The transcript written since the last call, handed over: the runner prints it.
+  std::string takeTranscript();
+
+  // ---- the GM ----------------------------------------------------------------------------------
+  bool pressGM(std::string_view caption) { return host_->pressGMFunction(caption); }
+  bool clickMap(Vec2 at) { return host_->clickGMMap(at.x, at.y); }
+  std::vector<std::string> gmButtons() const;
+
+  // ---- the crews -------------------------------------------------------------------------------
+  /// A crew takes a new ship of the template, as from the ship selection: the scenario's
+  /// new-player-ship hook runs. An empty handle when the template is no player ship's or the
+  /// scenario allows no new ships.
+  Entity spawnPlayerShip(std::string_view template_name);
+  /// The helm steers for the point at full impulse on every tick and stops within `kArrival` of it.
+  void flyTo(Entity ship, Vec2 point);
+  static constexpr double kArrival = 500.0;
+  /// Whether the ship still has a course to fly.
+  bool flying(Entity ship) const;
+  /// The helm asks to dock with `target`; the simulation docks once in range.
+  void dock(Entity ship, Entity target) { ship.commandDock(target); }
+  /// Relay hails `target`; true when it answered with a page.
+  bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
+  /// Relay chooses the reply with this caption on the open page; false when there is none.
+  bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
+  /// The ship's open comms page, or null.
+  const CommsPage* commsPage(Entity ship) const { return host_->comms().page(ship); }
+  /// The captions of the open page's replies; empty without a page.
+  std::vector<std::string> replies(Entity ship) const;
+  /// Science scans `target`.
+  void scan(Entity ship, Entity target) { ship.commandScan(target); }
+  /// Weapons aim at `target` and fire every loaded tube at it; the beams fire on their own.
+  void fire(Entity ship, Entity target);
+  void destroy(Entity target) { target.destroy(); }
+
+ private:
+  struct Course {
+    Entity ship;
+    Vec2 point;
+  };
+  void steer();
+
+  std::string storage_path_;
+  std::unique_ptr<Host> host_;
+  Scenario* scenario_ = nullptr;
+  Transcript transcript_writer_;
+  std::string transcript_;
+  std::vector<Course> courses_;
+};
+
+}  // namespace tarnholm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/entity_handle.h"
+#include "core/math_types.h"
+
+namespace tarnholm {
+
+/// What the layers above the host plug into it, where its simulation and comms windows need
+/// scripted objects: the game set-up installs them. Where one is unset, that work is not done.
+struct HostHooks {
+  /// A mine at `at`, laid by `layer`.
+  std::function<EntityHandle(EntityHandle layer, Vec2 at)> lay_mine;
+  /// A probe of `launcher`'s crew, from `from` on its way to `to`.
+  std::function<EntityHandle(EntityHandle launcher, Vec2 from, Vec2 to)> launch_probe;
+  /// Runs the comms script registered under `name` from its top, for the hail or reply under way;
+  /// false when no script has that name.
+  std::function<bool(std::string_view name)> run_comms_script;
+};
+
+}  // namespace tarnholm

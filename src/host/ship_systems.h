@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/entity_handle.h"
+#include "host/components/ship.h"
+
+namespace tarnholm {
+
+/// One of the nine systems a ship may have: its name and where an entity keeps it.
+struct ShipSystemKind {
+  std::string_view name;
+  /// The entity's system, or null when it lacks it.
+  ShipSystem* (*find)(EntityHandle entity);
+};
+
+/// "reactor", "beamweapons", "missilesystem", "maneuver", "impulse", "warp", "jumpdrive",
+/// "frontshield" and "rearshield", in that order. Both shield systems live in `shields`; the rear
+/// one exists only once a second segment does.
+extern const std::array<ShipSystemKind, 9> kShipSystems;
+
+/// The named system (any letter case) of the entity; null when the name is no system or the
+/// entity lacks it.
+ShipSystem* findShipSystem(EntityHandle entity, std::string_view name);
+
+}  // namespace tarnholm
