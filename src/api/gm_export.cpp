@@ -14,6 +14,7 @@
 #include "api/environment.h"
 #include "api/object_kinds.h"
 #include "host/components/all.h"
+#include "host/components/missile_types.h"
 #include "host/format.h"
 #include "host/host.h"
 
@@ -193,20 +194,16 @@ std::string exportSupplyDrop(Entity drop) {
   std::string out = withBasics("SupplyDrop()", drop);
   const Pickup& pickup = *drop.get<Pickup>();
   if (pickup.give_energy > 0) appendCall(out, "setEnergy", {numberLiteral(pickup.give_energy, 0)});
-  const std::pair<std::string_view, double> missiles[] = {{"Homing", pickup.give_homing},
-                                                          {"Nuke", pickup.give_nuke},
-                                                          {"Mine", pickup.give_mine},
-                                                          {"EMP", pickup.give_emp},
-                                                          {"HVLI", pickup.give_hvli}};
-  for (const auto& [type, amount] : missiles) {
-    if (amount > 0) appendCall(out, "setWeaponStorage", {textLiteral(type), wholeLiteral(amount)});
+  for (const MissileType& type : kMissileTypes) {
+    const double amount = pickup.*type.give;
+    if (amount > 0) appendCall(out, "setWeaponStorage", {textLiteral(type.name), wholeLiteral(amount)});
   }
   return out;
 }
 
 bool givesAnything(const Pickup& pickup) {
-  return pickup.give_energy > 0 || pickup.give_homing > 0 || pickup.give_nuke > 0 || pickup.give_mine > 0 ||
-         pickup.give_emp > 0 || pickup.give_hvli > 0;
+  return pickup.give_energy > 0 ||
+         std::ranges::any_of(kMissileTypes, [&](const MissileType& type) { return pickup.*type.give > 0; });
 }
 
 std::string exportScanProbe(Entity probe) {

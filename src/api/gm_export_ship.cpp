@@ -10,6 +10,7 @@
 
 #include "api/gm_export.h"
 #include "host/components/all.h"
+#include "host/components/missile_types.h"
 
 namespace tarnholm::gm_export {
 namespace {
@@ -82,18 +83,7 @@ void appendMissileStocks(std::string& out, Entity ship, const ShipTemplateData& 
   const auto* tubes = ship.get<MissileTubes>();
   const auto* t = recordOf<MissileTubes>(tpl);
   if (!tubes || !t) return;
-  struct Type {
-    std::string_view name;
-    double MissileTubes::*max;
-    double MissileTubes::*storage;
-  };
-  using M = MissileTubes;
-  static constexpr Type kTypes[] = {{"Homing", &M::max_homing, &M::storage_homing},
-                                    {"Nuke", &M::max_nuke, &M::storage_nuke},
-                                    {"Mine", &M::max_mine, &M::storage_mine},
-                                    {"EMP", &M::max_emp, &M::storage_emp},
-                                    {"HVLI", &M::max_hvli, &M::storage_hvli}};
-  for (const Type& type : kTypes) {
+  for (const MissileType& type : kMissileTypes) {
     const double max = tubes->*type.max;
     const double stock = tubes->*type.storage;
     // The capacity first: the stock setter caps at it.

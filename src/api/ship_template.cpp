@@ -1,40 +1,17 @@
 #include "api/ship_template.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "host/components/all.h"
+#include "host/components/missile_types.h"
 #include "host/host.h"
 #include "host/script_error.h"
 
 namespace tarnholm {
 namespace {
-
-constexpr std::string_view kMissileTypes[] = {"homing", "nuke", "mine", "emp", "hvli"};
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// Replaces, in `to`, every record that `from` holds by a copy of it; the other records of `to` stay.
-void copyRecords(const ComponentRecords& from, ComponentRecords& to) {
-  forEachComponentType([&]<class T>() {
-    if (const Patch<T>* record = from.find<T>()) to.set<T>(*record);
-  });
-}
-
-// Names the field `name` of `record` with `value`; a name that T does not list (an unknown missile
-// type) is ignored.
-template <class T, class V>
-void setNamedField(Patch<T>& record, const std::string& name, V value) {
-  const int index = fieldIndex<T>(name);
-  if (index >= 0) record.setField(static_cast<std::size_t>(index), value);
-}
 
 // Element `index` (from 0) of T's list in the template; null when the template has no such element.
 template <class T>
@@ -154,7 +131,7 @@ ShipTemplate& ShipTemplate::setModel(std::string_view model_data_name) {
   if (!model) throw ScriptError("Failed to find model: " + std::string(model_data_name));
   data_->model_data_name = std::string(model_data_name);
   auto& components = data_->components;
-  copyRecords(model->components, components);
+  components.setAll(model->components);
   const auto* physics = components.find<Physics>();
   auto* trace = components.find<RadarTrace>();
   if (physics && trace) {
@@ -289,22 +266,22 @@ ShipTemplate& ShipTemplate::setTubeLoadTime(int index, double time) {
 
 ShipTemplate& ShipTemplate::weaponTubeAllowMissle(int index, std::string_view type) {
   if (auto* tube = elementAt<MissileTubes>(data_->components, index)) {
-    setNamedField(*tube, "allow_" + lowered(type), true);
+    if (const MissileType* missile = findMissileType(type)) tube->set(missile->allow, true);
   }
   return *this;
 }
 
 ShipTemplate& ShipTemplate::weaponTubeDisallowMissle(int index, std::string_view type) {
   if (auto* tube = elementAt<MissileTubes>(data_->components, index)) {
-    setNamedField(*tube, "allow_" + lowered(type), false);
+    if (const MissileType* missile = findMissileType(type)) tube->set(missile->allow, false);
   }
   return *this;
 }
 
 ShipTemplate& ShipTemplate::setWeaponTubeExclusiveFor(int index, std::string_view type) {
   if (auto* tube = elementAt<MissileTubes>(data_->components, index)) {
-    for (std::string_view each : kMissileTypes) setNamedField(*tube, "allow_" + std::string(each), false);
-    setNamedField(*tube, "allow_" + lowered(type), true);
+    for (const MissileType& each : kMissileTypes) tube->set(each.allow, false);
+    if (const MissileType* missile = findMissileType(type)) tube->set(missile->allow, true);
   }
   return *this;
 }
@@ -321,9 +298,7 @@ ShipTemplate& ShipTemplate::setTubeSize(int index, std::string_view size) {
 
 ShipTemplate& ShipTemplate::setWeaponStorage(std::string_view type, double amount) {
   auto& tubes = data_->components.getOrCreate<MissileTubes>();
-  const std::string name = lowered(type);
-  setNamedField(tubes, "storage_" + name, amount);
-  setNamedField(tubes, "max_" + name, amount);
+  if (const MissileType* missile = findMissileType(type)) tubes.set(missile->storage, amount).set(missile->max, amount);
   return *this;
 }
 
@@ -470,7 +445,7 @@ ShipTemplate& ShipTemplate::setCanDock(bool enabled) {
 ShipTemplate ShipTemplate::copy(std::string_view new_name) const {
   ShipTemplate result(host_);
   ShipTemplateData& to = *result.data_;
-  copyRecords(data_->components, to.components);
+  to.components.setAll(data_->components);
   to.type = data_->type;
   to.description = data_->description;
   to.hidden = data_->hidden;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/th.h"
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/utils.h"
@@ -51,9 +52,6 @@ const Taunt& tauntOf(Entity ship) {
   }
   return kDefaultTaunt;
 }
-
-// In the order the status report lists them.
-constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
 
 // Rounded down; 0 for a part with no maximum.
 int percent(double level, double max) { return max > 0.0 ? static_cast<int>(std::floor(level / max * 100.0)) : 0; }
@@ -162,7 +160,7 @@ std::string CommsShip::getStatusReport(Entity ship) const {
   } else {
     for (int i = 0; i < shields; ++i) report += format(_("shipAssist-comms", "Shield %d: %d%%\n"), i, level(i));
   }
-  for (const std::string_view type : kMissileTypes) {
+  for (const std::string_view type : th::MISSILE_TYPES) {
     const int max = ship.getWeaponStorageMax(type);
     if (max <= 0) continue;
     report += format(_("shipAssist-comms", "%s Missiles: %d/%d\n"), type, ship.getWeaponStorage(type), max);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,18 @@ class ComponentRecords {
   template <class T>
   void remove() {
     std::erase_if(records_, [](const auto& r) { return r->id() == componentId<T>(); });
+  }
+  /// Replaces each record of this holder by a copy of the one `from` holds for the same component
+  /// (appending those it lacks); the records `from` does not hold stay.
+  void setAll(const ComponentRecords& from) {
+    for (const auto& record : from.records_) {
+      auto same = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->id() == record->id(); });
+      if (same == records_.end()) {
+        records_.push_back(record->clone());
+      } else {
+        *same = record->clone();
+      }
+    }
   }
 
   /// Assigns every record to the entity, in order.

@@ -19,8 +19,8 @@ struct MissileType {
   bool MissileTube::*allow;
 };
 
-/// The five missile types in their standard order.
-inline constexpr std::array<MissileType, 5> kMissileTypes{{
+/// The five missile types in the standard order of their names (`th::MISSILE_TYPES`).
+inline constexpr std::array<MissileType, th::MISSILE_TYPES.size()> kMissileTypes{{
     {th::MISSILE_HOMING, &MissileTubes::storage_homing, &MissileTubes::max_homing, &Pickup::give_homing,
      &MissileTube::allow_homing},
     {th::MISSILE_NUKE, &MissileTubes::storage_nuke, &MissileTubes::max_nuke, &Pickup::give_nuke,
@@ -32,6 +32,13 @@ inline constexpr std::array<MissileType, 5> kMissileTypes{{
     {th::MISSILE_HVLI, &MissileTubes::storage_hvli, &MissileTubes::max_hvli, &Pickup::give_hvli,
      &MissileTube::allow_hvli},
 }};
+
+static_assert([] {
+  for (std::size_t i = 0; i < kMissileTypes.size(); ++i) {
+    if (kMissileTypes[i].name != th::MISSILE_TYPES[i]) return false;
+  }
+  return true;
+}());
 
 /// The type named `name` in any letter case; null for "none" and unknown names.
 inline const MissileType* findMissileType(std::string_view name) {

@@ -10,7 +10,9 @@ void runCollisionCallbacks(Host& host) {
   if (entities.snapshotSize() == 0) return;
   const double any_reach = largestBodyRadius<Physics>(host);
   const double player_reach = largestBodyRadius<PlayerControl>(host);
-  for (auto [entity, record] : entities) {
+  for (const auto step : entities) {
+    const EntityHandle entity = step.entity;  // not a structured binding: the lambda below captures it
+    const CollisionCallback& record = step.component;
     if (!record.callback) continue;
     const bool players_only = record.player;
     const EntityPairCallback callback = record.callback;  // copied: the callback may replace it

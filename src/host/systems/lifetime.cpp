@@ -6,7 +6,9 @@
 namespace tarnholm {
 
 void expireLifetimes(Host& host, double delta) {
-  for (auto [entity, life] : host.each<Lifetime>()) {
+  for (const auto step : host.each<Lifetime>()) {
+    const EntityHandle entity = step.entity;  // not a structured binding: the lambda below captures it
+    Lifetime& life = step.component;
     life.lifetime -= delta;
     if (life.lifetime > 0.0) continue;
     const EntityCallback on_expire = life.on_expire;  // copied: the callback may replace it

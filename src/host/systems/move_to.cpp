@@ -9,7 +9,9 @@
 namespace tarnholm {
 
 void flyToTargets(Host& host, double delta) {
-  for (auto [entity, move] : host.each<MoveTo>()) {
+  for (const auto flight : host.each<MoveTo>()) {
+    const EntityHandle entity = flight.entity;  // not a structured binding: the lambda below captures it
+    const MoveTo& move = flight.component;
     const auto* transform = entity.get<Transform>();
     if (!transform) continue;
     const Vec2 position = transform->position();
