@@ -37,10 +37,14 @@ void RandomTransports::launchTransport(const std::vector<Entity>& stations) {
   const Entity from = stations[static_cast<std::size_t>(irandom(1, static_cast<int>(stations.size()))) - 1];
   const auto position = from.getPosition();
   if (!position) return;
-  const std::string hull = "Transport" + std::to_string(irandom(1, 5)) + "x" + std::to_string(irandom(1, 5));
+  const int rows = irandom(1, 5);
+  const int columns = irandom(1, 5);
+  const std::string hull = "Transport" + std::to_string(rows) + "x" + std::to_string(columns);
   const std::string name = host().registries().findTemplate(hull) ? hull : "Transport1x1";
   Entity transport = CpuShip().setTemplate(name).setFaction("Independent").setCommsScript("comms_supply_drop");
-  const Vec2 offset = vectorFromAngle(random(0, 360), random(2000, 4000));
+  const double angle = random(0, 360);
+  const double distance = random(2000, 4000);
+  const Vec2 offset = vectorFromAngle(angle, distance);
   transport.setPosition(position->x + offset.x, position->y + offset.y);
   sendToAnotherStation(transport, stations);
   transports_.push_back(transport);

@@ -125,7 +125,8 @@ TEST(CallSign, GivenPrefixIsUsedUnchangedAndLeavesThePool) {
   }
   EXPECT_EQ(env.random_callsign.prefix_length, before.prefix_length);
   EXPECT_EQ(env.random_callsign.drawn_prefixes, before.drawn_prefixes);
-  EXPECT_EQ(host.scriptRng().irandom(1, 1000000), untouched.irandom(1, 1000000));
+  const int drawn = host.scriptRng().irandom(1, 1000000);
+  EXPECT_EQ(drawn, untouched.irandom(1, 1000000));
 }
 
 TEST(CallSign, SeedDecidesTheSequence) {

@@ -95,7 +95,8 @@ TEST(TableHelpers, ShuffleOfFewerThanTwoDrawsNothing) {
     Rng twin = rng;
     table::shuffle(list, rng);
     EXPECT_EQ(list, before);
-    EXPECT_EQ(rng.irandom(1, 1000000), twin.irandom(1, 1000000));
+    const int drawn = rng.irandom(1, 1000000);
+    EXPECT_EQ(drawn, twin.irandom(1, 1000000));
   }
 }
 

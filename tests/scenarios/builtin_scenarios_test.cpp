@@ -1,88 +1,127 @@
+// Every registered scenario, read from the registered headers: listed, playable for a few minutes
+// without errors, and the same world for the same seed in every build.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "api/entity.h"
 #include "cli/runner.h"
-#include "host/host.h"
 #include "game/builtin_modules.h"
+#include "game/game_session.h"
 #include "scenarios/scenario.h"
-#include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
-struct ListedSetting {
-  std::string key;
-  std::vector<std::string> values;
-  std::string default_value;
-};
-
-struct Listed {
-  std::string module;
-  std::string name;
-  std::vector<std::string> types;
-  std::vector<ListedSetting> settings;
-};
-
-const std::vector<Listed>& expectedScenarios() {
-  static const std::vector<Listed> scenarios{
-      {"scenario_00_basic",
-       "Basic Battle",
-       {"Basic"},
-       {{"Enemies", {"Empty", "Easy", "Normal", "Hard", "Extreme"}, "Normal"},
-        {"Time", {"Unlimited", "20min", "30min", "60min"}, "Unlimited"},
-        {"PlayerShip", {"Atlantis", "Phobos M3P"}, "Atlantis"}}},
-      {"scenario_02_surrounded", "Surrounded", {"Basic"}, {}},
-      {"scenario_03_waves", "Verav", {"Basic"}, {{"Enemies", {"Easy", "Normal", "Hard"}, "Normal"}}},
-      {"scenario_10_empty", "Empty space", {"Development"}, {}},
-      {"scenario_20_training1", "Training: Cruiser", {"Basic"}, {}},
-  };
-  return scenarios;
+std::vector<std::string> registeredModules() {
+  std::vector<std::string> modules;
+  for (const ScenarioModule* module : builtinScenarios().scenarios()) modules.push_back(module->module);
+  return modules;
 }
 
-TEST(BuiltinScenarios, HeadersDeclareTheirNamesTypesAndSettings) {
-  for (const Listed& expected : expectedScenarios()) {
-    SCOPED_TRACE(expected.module);
-    const ScenarioInfo& info = builtinScenarios().get(expected.module).info;
-    EXPECT_EQ(info.name, expected.name);
-    EXPECT_EQ(info.types, expected.types);
-    EXPECT_FALSE(info.description.empty());
-    ASSERT_EQ(info.settings.size(), expected.settings.size());
-    for (std::size_t i = 0; i < info.settings.size(); ++i) {
-      const ScenarioSetting& setting = info.settings[i];
-      EXPECT_EQ(setting.key, expected.settings[i].key);
-      EXPECT_EQ(setting.default_value, expected.settings[i].default_value);
-      std::vector<std::string> values;
-      for (const auto& value : setting.values) values.push_back(value.name);
-      EXPECT_EQ(values, expected.settings[i].values);
-    }
-  }
-}
-
-TEST(BuiltinScenarios, ListNamesEveryOneOfThem) {
+std::string listing() {
   std::ostringstream out;
   std::ostringstream err;
   const std::vector<std::string_view> args{"list"};
-  ASSERT_EQ(runCli(args, out, err), 0);
-  for (const Listed& expected : expectedScenarios()) {
-    EXPECT_NE(out.str().find(expected.module + ": " + expected.name + "\n  Type: " + expected.types[0] + "\n"),
-              std::string::npos)
-        << expected.module;
+  EXPECT_EQ(runCli(args, out, err), 0);
+  return out.str();
+}
+
+class EveryScenario : public testing::TestWithParam<std::string> {
+ protected:
+  const ScenarioModule& module() const { return builtinScenarios().get(GetParam()); }
+};
+
+TEST_P(EveryScenario, IsListedWithItsHeader) {
+  static const std::string listed = listing();
+  const ScenarioInfo& info = module().info;
+  EXPECT_NE(listed.find(GetParam() + ": " + info.name + "\n"), std::string::npos);
+  for (const std::string& type : info.types) EXPECT_NE(listed.find("  Type: " + type), std::string::npos) << type;
+  for (const ScenarioSetting& setting : info.settings) {
+    EXPECT_NE(listed.find("    " + setting.key + ": " + setting.description + "\n"), std::string::npos) << setting.key;
+    EXPECT_NE(listed.find("      " + setting.default_value + " (default)"), std::string::npos) << setting.key;
   }
 }
 
-TEST(BuiltinScenarios, EachRunsAMinuteWithoutErrors) {
-  for (const ScenarioModule* module : builtinScenarios().scenarios()) {
-    SCOPED_TRACE(module->module);
-    TestHost host({.seed = 11, .storage_path = ":memory:"});
-    ASSERT_NE(startScenario(host, *module), nullptr);
-    for (int i = 0; i < 600; ++i) host.tick(0.1);
-    for (const std::string& line : host.log().lines()) EXPECT_FALSE(line.starts_with("ERROR")) << line;
+// Lines that mean the game lost something: an error caught at an entry point, or a name (a
+// template, a faction, a model, a script) that nothing defines.
+bool isFault(const std::string& line) {
+  return line.starts_with("ERROR") || line.find("Failed to find") != std::string::npos;
+}
+
+TEST_P(EveryScenario, PlaysAMinuteWithoutFaults) {
+  GameSession game({.seed = 11});
+  ASSERT_NE(game.start(GetParam()), nullptr);
+  game.run(60);
+  for (const std::string& line : game.log()) EXPECT_FALSE(isFault(line)) << line;
+}
+
+// Each world object's type, call sign, whole-unit position and hull, in creation order.
+std::uint64_t worldHash(GameSession& game) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto mix = [&hash](std::string_view text) {
+    for (const char c : text) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ULL;
+    }
+    hash ^= 0xff;
+    hash *= 1099511628211ULL;
+  };
+  for (const Entity object : game.host().getAllObjects<Entity>()) {
+    const Vec2 at = object.getPosition().value_or(Vec2{});
+    mix(object.getTypeName().value_or(""));
+    mix(object.getCallSign());
+    mix(std::to_string(std::llround(at.x)) + "," + std::to_string(std::llround(at.y)));
+    mix(std::to_string(std::llround(object.getHull())));
+  }
+  return hash;
+}
+
+std::string hex(std::uint64_t value) {
+  std::ostringstream out;
+  out << std::hex << value;
+  return out.str();
+}
+
+// "module seed hash" per line, the same for every build.
+std::map<std::string, std::string> pinnedHashes() {
+  std::map<std::string, std::string> pinned;
+  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "world_hashes.txt");
+  std::string module, seed, hash;
+  while (file >> module >> seed >> hash) pinned[module + " " + seed] = hash;
+  return pinned;
+}
+
+constexpr double kHashedPlay = 180.0;  // seconds of game time before the world is hashed
+
+TEST_P(EveryScenario, SameSeedGivesThePinnedWorld) {
+  static const std::map<std::string, std::string> pinned = pinnedHashes();
+  for (const std::uint64_t seed : {std::uint64_t{1}, std::uint64_t{2}}) {
+    GameSession game({.seed = seed});
+    ASSERT_NE(game.start(GetParam()), nullptr);
+    game.run(kHashedPlay);
+    const std::string key = GetParam() + " " + std::to_string(seed);
+    const std::string actual = hex(worldHash(game));
+    const auto it = pinned.find(key);
+    if (it == pinned.end()) {
+      ADD_FAILURE() << "no pinned world in world_hashes.txt; this build gives: " << key << " " << actual;
+      continue;
+    }
+    EXPECT_EQ(actual, it->second) << "the world after " << kHashedPlay << " s differs; this build gives: " << key
+                                  << " " << actual;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryScenario, testing::ValuesIn(registeredModules()),
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
 }  // namespace tarnholm
