@@ -137,7 +137,10 @@ bool templateIsOfType(const ShipTemplateData& tpl, std::string_view type) {
 // The first template of the type, in registry order, whose type name is the entity's: a ship whose
 // type name was changed has none.
 std::optional<TemplateMatch> findTemplateOf(Host& host, Entity entity, std::string_view type) {
-  const std::string& type_name = entity.get<TypeName>()->type_name;
+  // A ship made without a template has no type name, and so no template.
+  const auto* type_record = entity.get<TypeName>();
+  if (!type_record) return std::nullopt;
+  const std::string& type_name = type_record->type_name;
   const int field = fieldIndex<TypeName>(&TypeName::type_name);
   for (const auto& [name, tpl] : host.registries().ship_templates) {
     const auto* record = tpl->components.find<TypeName>();
@@ -169,7 +172,7 @@ std::string withBasics(std::string_view creation, Entity entity) {
 
 std::string exportPlanet(Entity planet) {
   std::string out = withBasics("Planet()", planet);
-  const PlanetRender& render = *planet.get<PlanetRender>();
+  const PlanetRender& render = planet.getChecked<PlanetRender>();
   appendCall(out, "setPlanetRadius", {numberLiteral(render.size, 0)});
   appendCall(out, "setPlanetSurfaceTexture", {textLiteral(render.texture)});
   appendCall(out, "setPlanetAtmosphereTexture", {textLiteral(render.atmosphere_texture)});
@@ -192,7 +195,7 @@ std::string exportPlanet(Entity planet) {
 
 std::string exportSupplyDrop(Entity drop) {
   std::string out = withBasics("SupplyDrop()", drop);
-  const Pickup& pickup = *drop.get<Pickup>();
+  const Pickup& pickup = drop.getChecked<Pickup>();
   if (pickup.give_energy > 0) appendCall(out, "setEnergy", {numberLiteral(pickup.give_energy, 0)});
   for (const MissileType& type : kMissileTypes) {
     const double amount = pickup.*type.give;
@@ -216,7 +219,7 @@ std::string exportScanProbe(Entity probe) {
 // A zone takes its position from its corners, so it has no basics.
 std::string exportZone(Entity zone) {
   std::string out = "Zone()";
-  const ZoneRecord& record = *zone.get<ZoneRecord>();
+  const ZoneRecord& record = zone.getChecked<ZoneRecord>();
   const Color& colour = record.color;
   if (colour.r != 255 || colour.g != 255 || colour.b != 255) {
     appendCall(out, "setColor", {wholeLiteral(colour.r), wholeLiteral(colour.g), wholeLiteral(colour.b)});
@@ -266,7 +269,7 @@ std::string Environment::getEntityExportString(Entity e) const {
   if (kind::isPlanet(e)) return exportPlanet(e);
   if (kind::isGravityWell(e)) {
     if (kind::isBlackHole(e)) return withBasics("BlackHole()", e);
-    const Vec2 target = e.get<Gravity>()->wormhole_target;
+    const Vec2 target = e.getChecked<Gravity>().wormhole_target;
     if (target.x != 0.0 || target.y != 0.0) {
       std::string out = withBasics("WormHole()", e);
       appendCall(out, "setTargetPosition", {numberLiteral(target.x, 0), numberLiteral(target.y, 0)});

@@ -22,7 +22,7 @@ inline bool isNebula(Entity e) { return e.has<NebulaRenderer>(); }
 inline bool isPlanet(Entity e) { return e.has<PlanetRender>(); }
 /// A gravity well drawn as a billboard: a black hole when it damages, else a wormhole.
 inline bool isGravityWell(Entity e) { return e.has<Gravity>() && e.has<BillboardRender>(); }
-inline bool isBlackHole(Entity e) { return isGravityWell(e) && e.get<Gravity>()->damage; }
+inline bool isBlackHole(Entity e) { return isGravityWell(e) && e.getChecked<Gravity>().damage; }
 inline bool isArtifact(Entity e) {
   const auto* mesh = e.get<MeshRender>();
   return mesh && mesh->mesh.starts_with("mesh/Artifact");

@@ -54,7 +54,7 @@ void Transcript::flush(std::string& out) {
 
   for (const std::uint32_t index : host_.store().withComponent(componentId<ShipLogBook>())) {
     const Entity ship = host_.handle(index);
-    const auto& entries = ship.get<ShipLogBook>()->entries;
+    const auto& entries = ship.getChecked<ShipLogBook>().entries;
     std::size_t& written = ship_log_entries_[ship];
     for (; written < entries.size(); ++written) {
       writeLine(out, stamp, "ship's log (" + ship.getCallSign() + ")", entries[written].text);

@@ -164,6 +164,7 @@ TEST_F(GmExport, EffectsAndUnknownKindsGiveTheEmptyText) {
       {"CPU ship renamed away from its template",
        [&] { return env.CpuShip().setTemplate("Adder MK5").setTypeName("Custom"); }},
       {"CPU ship of a template of another type", [&] { return env.CpuShip().setTemplate("Drone"); }},
+      {"CPU ship without a template", [&] { return env.CpuShip(); }},
       {"wormhole without target", [&] { return env.WormHole().setTargetPosition(0, 0); }},
       {"supply drop that gives nothing", [&] { return env.SupplyDrop(); }},
       {"artifact with another model", [&] { return env.Artifact().setModel("ammo_box"); }},

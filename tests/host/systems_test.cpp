@@ -132,6 +132,35 @@ TEST_F(Systems, PlayerShipPicksUpASupplyDrop) {
   EXPECT_FALSE(cpu.has<Reactor>());
 }
 
+TEST_F(Systems, PickupCallbackMayUndoOtherPickupsOfTheSameTick) {
+  // The first drop's callback acts on the drops that the same ship touches later in this tick.
+  const struct {
+    const char* what;
+    void (*act)(Entity other);
+    bool other_stays;
+  } cases[] = {
+      {"destroys them", [](Entity other) { other.destroy(); }, false},
+      {"takes their pickup away", [](Entity other) { other.allowPickup(false); }, true},
+      {"explodes them", [](Entity other) { other.explode(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestHost world;
+    Environment here{world};
+    const Entity player = here.PlayerSpaceship().setTemplate("Atlantis").setPosition(0, 0).setEnergy(0);
+    const Entity first = here.SupplyDrop().setPosition(10, 0).setEnergy(1);
+    const std::vector<Entity> others{here.SupplyDrop().setPosition(-10, 0).setEnergy(10),
+                                     here.SupplyDrop().setPosition(0, 10).setEnergy(100)};
+    first.onPickUp([&](Entity, Entity) {
+      for (const Entity other : others) c.act(other);
+    });
+    world.tick(0.05);
+    EXPECT_FALSE(first.isValid());
+    EXPECT_EQ(player.getEnergy(), 1.0);
+    for (const Entity other : others) EXPECT_EQ(other.isValid(), c.other_stays);
+  }
+}
+
 TEST_F(Systems, PickupNeverLowersWhatIsAboveTheMaximum) {
   const Entity player = playerShip(0, 0).setEnergy(1500);
   env.SupplyDrop().setEnergy(100);

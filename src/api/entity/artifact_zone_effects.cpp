@@ -156,7 +156,7 @@ Entity Entity::setPoints(const std::vector<double>& coordinates) const {
     corner.y -= centre.y;
   }
   setPosition(centre.x, centre.y);
-  get<ZoneRecord>()->points = std::move(corners);
+  getChecked<ZoneRecord>().points = std::move(corners);
   return *this;
 }
 

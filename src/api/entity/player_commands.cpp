@@ -177,7 +177,7 @@ Entity Entity::commandSetBeamSystemTarget(std::string_view system) const {
 Entity Entity::commandSetShieldFrequency(int index) const {
   auto* requests = requestsFor<Shields>(*this);
   if (!requests || !isFrequency(index)) return *this;
-  get<Shields>()->frequency = index;
+  getChecked<Shields>().frequency = index;
   requests->shield_calibration = true;
   return *this;
 }
@@ -233,7 +233,7 @@ Entity Entity::commandSetSystemPowerRequest(std::string_view system, double requ
 Entity Entity::commandSetSystemCoolantRequest(std::string_view system, double request) const {
   auto* requests = requestsFor<Coolant>(*this);
   const auto name = requests ? systemOf(*this, system) : std::nullopt;
-  if (name) requests->coolant_requests[*name] = std::clamp(request, 0.0, std::max(get<Coolant>()->max, 0.0));
+  if (name) requests->coolant_requests[*name] = std::clamp(request, 0.0, std::max(getChecked<Coolant>().max, 0.0));
   return *this;
 }
 
@@ -259,7 +259,7 @@ Entity Entity::commandAddWaypoint(double x, double y) const {
 
 Entity Entity::commandRemoveWaypoint(int index) const {
   if (waypointOf(*this, index)) {
-    auto& points = get<Waypoints>()->points;
+    auto& points = getChecked<Waypoints>().points;
     points.erase(points.begin() + index);
   }
   return *this;

@@ -39,7 +39,7 @@ std::vector<Entity> Entity::getRepairCrew() const {
   std::vector<Entity> crew;
   if (!isValid()) return crew;
   for (const Entity member : host().getEntitiesWithComponent(InternalCrew::kName)) {
-    if (member.get<InternalCrew>()->ship == *this) crew.push_back(member);
+    if (member.getChecked<InternalCrew>().ship == *this) crew.push_back(member);
   }
   return crew;
 }
@@ -91,7 +91,7 @@ bool Entity::moveRepairCrewToPosition(int crew_index, Vec2 pos) const {
   if (!has<InternalRooms>() || !isValidCrewPosition(pos)) return false;
   const Entity member = crewMember(*this, crew_index);
   if (!member.isValid()) return false;
-  member.get<InternalCrew>()->target_position = pos;
+  member.getChecked<InternalCrew>().target_position = pos;
   return true;
 }
 
@@ -103,7 +103,7 @@ bool Entity::moveRepairCrewToRoom(int crew_index, const std::optional<InternalRo
   if (!cells || cells->empty()) return false;
   // The scripts' own generator, not `irandom`: the host's draws stay as they were.
   const int pick = host().scriptRng().irandom(1, static_cast<int>(cells->size()));
-  member.get<InternalCrew>()->target_position = (*cells)[static_cast<std::size_t>(pick - 1)];
+  member.getChecked<InternalCrew>().target_position = (*cells)[static_cast<std::size_t>(pick - 1)];
   return true;
 }
 

@@ -30,7 +30,7 @@ Entity Environment::ScienceDatabase() { return newEntry(host()); }
 std::optional<std::vector<Entity>> Environment::getScienceDatabases() {
   std::vector<Entity> top;
   for (const Entity entry : allEntries(host())) {
-    if (isTopLevel(*entry.get<ScienceDatabaseRecord>())) top.push_back(entry);
+    if (isTopLevel(entry.getChecked<ScienceDatabaseRecord>())) top.push_back(entry);
   }
   if (top.empty()) return std::nullopt;
   return top;
@@ -42,7 +42,7 @@ std::optional<Entity> Environment::queryScienceDatabasePath(std::span<const std:
   std::optional<Entity> current;
   for (const std::string_view name : path) {
     const auto match = std::find_if(entries.begin(), entries.end(), [&](const Entity entry) {
-      const auto& record = *entry.get<ScienceDatabaseRecord>();
+      const auto& record = entry.getChecked<ScienceDatabaseRecord>();
       const bool placed = current ? record.parent == *current : isTopLevel(record);
       return placed && equalsIgnoreCase(record.name, name);
     });
@@ -80,14 +80,14 @@ std::vector<Entity> Entity::getEntries() const {
   std::vector<Entity> children;
   if (!has<ScienceDatabaseRecord>()) return children;
   for (const Entity entry : allEntries(host())) {
-    if (entry.get<ScienceDatabaseRecord>()->parent == *this) children.push_back(entry);
+    if (entry.getChecked<ScienceDatabaseRecord>().parent == *this) children.push_back(entry);
   }
   return children;
 }
 
 std::optional<Entity> Entity::getEntryByName(std::string_view name) const {
   for (const Entity child : getEntries()) {
-    if (equalsIgnoreCase(child.get<ScienceDatabaseRecord>()->name, name)) return child;
+    if (equalsIgnoreCase(child.getChecked<ScienceDatabaseRecord>().name, name)) return child;
   }
   return std::nullopt;
 }

@@ -155,7 +155,7 @@ bool Entity::openCommsTo(Entity target) const {
 
 bool Entity::sendCommsMessageNoLog(Entity target, std::string_view message) const {
   if (!openCommsTo(target)) return false;
-  target.get<CommsTransmitter>()->incomming_message = std::string(message);
+  target.getChecked<CommsTransmitter>().incomming_message = std::string(message);
   return true;
 }
 

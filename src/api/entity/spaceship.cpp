@@ -228,7 +228,7 @@ Entity Entity::setScanState(std::string_view state) const {
   // Creation order, so that the entries a call appends come out the same in every run. A faction
   // that was never named finds no registered faction and gets no entry.
   for (const Entity faction : host().getEntitiesWithComponent(FactionInfoRecord::kName)) {
-    setScanStateByFaction(faction.get<FactionInfoRecord>()->name, state);
+    setScanStateByFaction(faction.getChecked<FactionInfoRecord>().name, state);
   }
   return *this;
 }

@@ -50,7 +50,7 @@ void reorder(EntityHandle ship, AiOrder order, Vec2 location) {
 class Pilot {
  public:
   Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm)
-      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(ship.get<Transform>()->position()) {}
+      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(ship.getChecked<Transform>().position()) {}
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
     if (needsTarget(order) && !target.has<Transform>()) {
@@ -101,7 +101,7 @@ class Pilot {
   }
 
  private:
-  static Vec2 positionOf(EntityHandle entity) { return entity.get<Transform>()->position(); }
+  static Vec2 positionOf(EntityHandle entity) { return entity.getChecked<Transform>().position(); }
 
   // A dock or an approach lasts only while the order is to dock there.
   void leaveDockUnlessOrdered(AiOrder order, EntityHandle target) {
@@ -158,7 +158,7 @@ class Pilot {
   // The place is the leader's position plus the offset in the leader's frame: x off its right
   // wing, y off its tail.
   void keepFormation(EntityHandle leader, Vec2 offset) {
-    const auto& frame = *leader.get<Transform>();
+    const auto& frame = leader.getChecked<Transform>();
     const Vec2 turned = rotated(offset, frame.rotation + 90.0);
     const Vec2 place = frame.position() + turned;
     const auto* leader_physics = leader.get<Physics>();
@@ -186,7 +186,7 @@ class Pilot {
     const double remaining = distance(at_, destination) - stop_within;
     if (!drive || remaining <= kImpulseReach) return;
     const double length = std::min(remaining, drive->max_distance);
-    const double off_course = wrapDegrees(bearing(at_, destination) - ship_.get<Transform>()->rotation);
+    const double off_course = wrapDegrees(bearing(at_, destination) - ship_.getChecked<Transform>().rotation);
     if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
     startJump(ship_, helm_, length, jamming_);
   }

@@ -109,9 +109,11 @@ void fireCpuTubes(Host& host, EntityHandle ship, double delta) {
   const auto* at = ship.get<Transform>();
   if (!at || !mayFireAt(ship, target)) return;
   if (distance(at->position(), target.getChecked<Transform>().position()) > kMissileRange) return;
-  // Read at each tube: a launch lays mines, which are new entities.
-  for (std::size_t i = 0; ship.has<MissileTubes>() && i < ship.get<MissileTubes>()->tubes.size(); ++i) {
-    if (ship.get<MissileTubes>()->tubes[i].type_loaded != "none") launch(host, ship, i, target);
+  for (std::size_t i = 0;; ++i) {
+    // Read at each tube: a launch lays mines, which are new entities.
+    const auto* tubes = ship.get<MissileTubes>();
+    if (!tubes || i >= tubes->tubes.size()) break;
+    if (tubes->tubes[i].type_loaded != "none") launch(host, ship, i, target);
   }
 }
 

@@ -66,7 +66,7 @@ bool WarpJamming::at(Vec2 point) {
   host_.getObjectsInRadius(point.x, point.y, reach_, nearby_);
   return std::ranges::any_of(nearby_, [&](EntityHandle e) {
     const auto* jammer = e.get<WarpJammerRecord>();
-    return jammer && distance(e.get<Transform>()->position(), point) <= jammer->range;
+    return jammer && distance(e.getChecked<Transform>().position(), point) <= jammer->range;
   });
 }
 

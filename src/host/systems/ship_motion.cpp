@@ -82,7 +82,7 @@ void move(EntityHandle ship, WarpJamming& jamming, double delta) {
     return;
   }
   const double turned = turn(ship, helm, *transform, delta);
-  runEngine(*ship.get<ImpulseEngine>(), helm, delta);
+  runEngine(ship.getChecked<ImpulseEngine>(), helm, delta);
   const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
   const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position()), delta);
 
