@@ -18,9 +18,9 @@ constexpr std::string_view kIndependentDescription =
 Most merchant crews count themselves independent, and most navies are content to let them. Every few years a guild of traders talks of binding the independents into a merchant faction of their own, with shared convoys and a common treasury. So far the talks have always ended where they began, over the question of who would hold the keys.)";
 
 constexpr std::string_view kDiverUvudDescription =
-    R"(The Diver Uvud are what remains of the human navy. Humanity did not leave its homeworld out of curiosity: the planet could no longer feed, cool or shelter the billions living on it, and the exodus was a flight as much as a voyage. Some older species still speak of humans the way farmers speak of locusts, as a swarm that strips a world bare and moves on.
+    R"(The Diver Uvud are the remnant of humanity's fleet. Humanity did not leave its homeworld out of curiosity: the planet could no longer feed, cool or shelter the billions living on it, and the exodus was a flight as much as a voyage. Some older species still speak of humans the way farmers speak of locusts, as a swarm that strips a world bare and moves on.
 
-By standing law only ships of the navy may venture into deep space under the human flag. That has not kept humans at home. They crew the holds of alien freighters, keep the engines of independent haulers running, and more than a few have turned up on the bridges of pirate raiders. The Diver Uvud regard these wanderers with a mix of pride and embarrassment; their patrols are told to bring them home when they can and to stop them when they must.)";
+By standing law only ships of the fleet may venture into deep space under the human flag. That has not kept humans at home. They crew the holds of alien freighters, keep the engines of independent haulers running, and more than a few have turned up on the bridges of pirate raiders. The Diver Uvud regard these wanderers with a mix of pride and embarrassment; their patrols are told to bring them home when they can and to stop them when they must.)";
 
 constexpr std::string_view kRadadirDescription =
     R"(The Radadir are a reptilian warrior people bound by a single religious dogma: the faith must spread, and those who will not accept it must be conquered. Their worlds are ruled by a strict order of rank, and rank is won by physical might. A Radadir commander holds the bridge because no one aboard has managed to take it from him.
@@ -48,12 +48,12 @@ constexpr std::string_view kVedodozaDescription =
 Their ships are small and weak, but they never come alone: a Vedodoza swarm wins by numbers, not by quality. Most of their craft carry no shields at all, so an EMP that would cripple another fleet barely troubles them, and their pilots will ram, detonate or throw themselves away without hesitation if it serves the hive.)";
 
 constexpr std::string_view kTsnDescription =
-    R"(The TSN is a mostly human navy whose home stations orbit close to Terra. It answers to a command of its own, separate from the Diver Uvud, yet the two fleets train together, share what they learn and count each other as firm friends.
+    R"(The TSN is a mostly human fleet whose home stations orbit close to Terra. It answers to a command of its own, separate from the Diver Uvud, yet the two fleets train together, share what they learn and count each other as firm friends.
 
-The TSN keeps its own quarrels. It treats the Devudored as a threat, whatever their gifts, and it holds no grudge against the Ghosts that the Diver Uvud fight on sight. Its bitterest feud is with the USN: the TSN has never forgiven the USN for standing neutral towards the Radadir, and the two navies now meet as enemies.)";
+The TSN keeps its own quarrels. It treats the Devudored as a threat, whatever their gifts, and it holds no grudge against the Ghosts that the Diver Uvud fight on sight. Its bitterest feud is with the USN: the TSN has never forgiven the USN for standing neutral towards the Radadir, and the two fleets now meet as enemies.)";
 
 constexpr std::string_view kUsnDescription =
-    R"(The USN is a mostly human navy stationed along the border between human and Radadir space. Its chain of command mirrors that of the Diver Uvud, and the two fleets are close friends.
+    R"(The USN is a mostly human fleet stationed along the border between human and Radadir space. Its chain of command mirrors that of the Diver Uvud, and the two fleets are close friends.
 
 Life on the border has made the USN practical. Over the years it has taken in Radadir who turned their backs on the dogma of their people, and some of them now command USN ships. That choice made an enemy of the TSN, which sees any Radadir in a human uniform as a betrayal.)";
 

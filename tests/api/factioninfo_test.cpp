@@ -95,18 +95,18 @@ TEST_F(FactionInfo, EnemyOfItselfReplacesItsOwnElement) {
 }
 
 TEST_F(FactionInfo, NamesAddRegistryEntriesAndALaterFactionTakesOverAName) {
-  const Entity first = faction("Raiders");
+  const Entity first = faction("Radadir");
   const Entity other = faction("Other");
   first.setEnemy(other);
-  const Entity second = faction("Raiders");
-  EXPECT_EQ(env.getFactionInfo("Raiders"), second);
+  const Entity second = faction("Radadir");
+  EXPECT_EQ(env.getFactionInfo("Radadir"), second);
   EXPECT_TRUE(first.isValid());
-  EXPECT_EQ(first.get<FactionInfoRecord>()->name, "Raiders");
+  EXPECT_EQ(first.get<FactionInfoRecord>()->name, "Radadir");
   EXPECT_EQ(relations(first), (Relations{{first, "friendly"}, {other, "enemy"}}));
 
   second.setName("Corsairs");
   EXPECT_EQ(env.getFactionInfo("Corsairs"), second);
-  EXPECT_EQ(env.getFactionInfo("Raiders"), second);
+  EXPECT_EQ(env.getFactionInfo("Radadir"), second);
 }
 
 TEST_F(FactionInfo, PresentationIsWrittenOnFactionsOnly) {

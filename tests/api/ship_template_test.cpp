@@ -148,8 +148,8 @@ TEST(ShipTemplate, StationTypeGivesServicesBlipIconAndStationDialogue) {
   EXPECT_EQ(record<CommsReceiver>(plain)->value.script, "comms_station");
 
   ShipTemplate chosen(host);
-  chosen.setRadarTrace("ktlitan_destroyer.png").setType("station");
-  EXPECT_EQ(record<RadarTrace>(chosen)->value.icon, "radar/ktlitan_destroyer.png");
+  chosen.setRadarTrace("vedodoza_destroyer.png").setType("station");
+  EXPECT_EQ(record<RadarTrace>(chosen)->value.icon, "radar/vedodoza_destroyer.png");
 
   // Another type text is stored and changes nothing else.
   ShipTemplate odd(host);

@@ -198,18 +198,18 @@ TEST(SpatialGrid, ResultsComeInCreationOrder) {
 TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
   TestHost host;
   Environment env(host);
-  const Entity human = env.FactionInfo().setName("Human Navy");
-  const Entity raider = env.FactionInfo().setName("Raiders");
-  const Entity trader = env.FactionInfo().setName("Traders");
-  human.setEnemy(raider).setNeutral(trader);
+  const Entity crews = env.FactionInfo().setName("Diver Uvud");
+  const Entity enemy = env.FactionInfo().setName("Radadir");
+  const Entity neutral = env.FactionInfo().setName("Independent");
+  crews.setEnemy(enemy).setNeutral(neutral);
   auto ship = [&](const char* faction, double x) { return objectAt(host, x, 0.0).setFaction(faction); };
-  const Entity h1 = ship("Human Navy", 0.0);
-  const Entity h2 = ship("Human Navy", 100.0);
-  const Entity r1 = ship("Raiders", 200.0);
-  const Entity r_far = ship("Raiders", 100'000.0);
-  const Entity t1 = ship("Traders", 50.0);
+  const Entity h1 = ship("Diver Uvud", 0.0);
+  const Entity h2 = ship("Diver Uvud", 100.0);
+  const Entity r1 = ship("Radadir", 200.0);
+  const Entity r_far = ship("Radadir", 100'000.0);
+  const Entity t1 = ship("Independent", 50.0);
   const Entity rock = objectAt(host, 10.0, 0.0);
-  const Entity r2 = ship("Raiders", -300.0);
+  const Entity r2 = ship("Radadir", -300.0);
 
   EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 1000.0), (std::vector<EntityHandle>{r1, r2}));
   EXPECT_EQ(host.getEnemiesInRadiusFor(r1, 1000.0), (std::vector<EntityHandle>{h1, h2}));
@@ -217,7 +217,7 @@ TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
   EXPECT_EQ(host.getEnemiesInRadiusFor(h1, 200.0), std::vector<EntityHandle>{r1});
   EXPECT_TRUE(host.getEnemiesInRadiusFor(t1, 1e9).empty());
   EXPECT_TRUE(host.getEnemiesInRadiusFor(rock, 1e9).empty());
-  EXPECT_TRUE(host.getEnemiesInRadiusFor(human, 1e9).empty());
+  EXPECT_TRUE(host.getEnemiesInRadiusFor(crews, 1e9).empty());
 }
 
 }  // namespace

@@ -16,32 +16,26 @@
 #include "scenarios/scenario_00_basic/basic_battle.h"
 #include "support/test_host.h"
 #include "game/builtin_modules.h"
+#include "game/game_session.h"
 
 namespace tarnholm::testing_basic {
 
 /// A started basic battle on a host of its own.
 struct Game {
   explicit Game(std::initializer_list<ScenarioSettings::value_type> settings = {}, std::uint64_t seed = 1)
-      : host(std::make_unique<TestHost>(HostOptions{.seed = seed, .storage_path = ":memory:"})),
-        battle(dynamic_cast<BasicBattle*>(
-            startScenario(*host, builtinScenarios().get(BasicBattle::kModule), ScenarioSettings(settings)))) {}
+      : session(std::make_unique<GameSession>(SessionOptions{.seed = seed})),
+        host(&session->host()),
+        battle(dynamic_cast<BasicBattle*>(session->start(BasicBattle::kModule, ScenarioSettings(settings)))) {}
 
   /// A player ship that a crew takes after the start.
   Entity spawnPlayerShip(std::string_view template_name = "Atlantis") const {
-    Entity ship;
-    host->call(battle, "new player ship", [&] { ship = battle->spawnPlayerShipFunc(std::string(template_name))(); });
-    return ship;
+    return session->spawnPlayerShip(template_name);
   }
-
-  std::vector<std::string> gmCaptions() const {
-    std::vector<std::string> captions;
-    for (const auto& button : host->gm().buttons()) captions.push_back(button.caption);
-    return captions;
-  }
-
+  std::vector<std::string> gmCaptions() const { return session->gmButtons(); }
   std::vector<Entity> all(std::string_view kind) const { return objectsOfKind(*host, kind); }
 
-  std::unique_ptr<Host> host;
+  std::unique_ptr<GameSession> session;
+  Host* host;
   BasicBattle* battle;
 };
 

@@ -11,6 +11,7 @@
 #include "scenarios/objects_of_kind.h"
 #include "support/test_host.h"
 #include "game/builtin_modules.h"
+#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
@@ -18,13 +19,14 @@ namespace {
 class SurroundedTest : public testing::Test {
  protected:
   void SetUp() override {
-    scenario = dynamic_cast<Surrounded*>(startScenario(host, builtinScenarios().get(Surrounded::kModule)));
+    scenario = dynamic_cast<Surrounded*>(game.start(Surrounded::kModule));
     ASSERT_NE(scenario, nullptr);
   }
 
   std::vector<Entity> all(std::string_view kind) { return objectsOfKind(host, kind); }
 
-  TestHost host{{.seed = 7, .storage_path = ":memory:"}};
+  GameSession game{{.seed = 7}};
+  Host& host = game.host();
   Surrounded* scenario = nullptr;
 };
 

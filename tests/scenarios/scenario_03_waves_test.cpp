@@ -19,6 +19,7 @@
 #include "scenarios/objects_of_kind.h"
 #include "support/test_host.h"
 #include "game/builtin_modules.h"
+#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
@@ -26,9 +27,8 @@ namespace {
 /// A started game of the scenario on its own host.
 struct Game {
   explicit Game(std::uint64_t seed = 1, std::string_view enemies = "Normal")
-      : host(std::make_unique<TestHost>(HostOptions{.seed = seed, .storage_path = ":memory:"})) {
-    scenario = dynamic_cast<Verav*>(
-        startScenario(*host, builtinScenarios().get(Verav::kModule), {{"Enemies", std::string(enemies)}}));
+      : session(std::make_unique<GameSession>(SessionOptions{.seed = seed})), host(&session->host()) {
+    scenario = dynamic_cast<Verav*>(session->start(Verav::kModule, {{"Enemies", std::string(enemies)}}));
   }
 
   Entity player() const { return host->players().getPlayerShip(-1).value_or(Entity()); }
@@ -46,14 +46,15 @@ struct Game {
   void destroyStations() const {
     for (const Entity& station : scenario->friendlyList) station.destroy();
   }
-  /// Ticks of 0.05 s until the wave number moves on; false when it does not within 30 s.
+  /// Plays until the wave number moves on; false when it does not within 30 s.
   bool tickUntilNextWave() const {
     const int wave = scenario->waveNumber;
-    for (int i = 0; i < 600 && scenario->waveNumber == wave; ++i) host->tick(0.05);
+    session->runWhile([&] { return scenario->waveNumber == wave; }, 30);
     return scenario->waveNumber == wave + 1;
   }
 
-  std::unique_ptr<Host> host;
+  std::unique_ptr<GameSession> session;
+  Host* host;
   Verav* scenario = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "libs/utils.h"
 #include "support/test_host.h"
 #include "game/builtin_modules.h"
+#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
@@ -22,22 +23,19 @@ namespace {
 class EmptySpaceTest : public testing::Test {
  protected:
   void SetUp() override {
-    scenario = startScenario(host, builtinScenarios().get(EmptySpace::kModule));
+    scenario = game.start(EmptySpace::kModule);
     ASSERT_NE(scenario, nullptr);
   }
 
-  Entity spawnShip(std::string_view template_name) {
-    Entity ship;
-    host.call(scenario, "new player ship", [&] { ship = scenario->spawnPlayerShipFunc(std::string(template_name))(); });
-    return ship;
-  }
+  Entity spawnShip(std::string_view template_name) { return game.spawnPlayerShip(template_name); }
 
   long count(std::string_view kind) {
     const std::vector<Entity> all = host.getAllObjects<Entity>();
     return std::count_if(all.begin(), all.end(), [&](Entity e) { return isObjectType(e, kind); });
   }
 
-  TestHost host{{.seed = 1, .storage_path = ":memory:"}};
+  GameSession game{{.seed = 1}};
+  Host& host = game.host();
   Scenario* scenario = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "host/ship_log_book.h"
 #include "support/test_host.h"
 #include "game/builtin_modules.h"
+#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class TrainingCruiserTest : public testing::Test {
  protected:
   void SetUp() override {
-    scenario = dynamic_cast<TrainingCruiser*>(startScenario(host, builtinScenarios().get(TrainingCruiser::kModule)));
+    scenario = dynamic_cast<TrainingCruiser*>(game.start(TrainingCruiser::kModule));
     ASSERT_NE(scenario, nullptr);
   }
 
@@ -25,16 +26,8 @@ class TrainingCruiserTest : public testing::Test {
     for (const Entity& ship : std::vector<Entity>(scenario->enemyList)) ship.destroy();
   }
 
-  /// Ticks of 0.1 s until `seconds` of game time have passed.
-  void run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) host.tick(0.1);
-  }
-
-  std::vector<std::string> messages() {
-    std::vector<std::string> texts;
-    for (const auto& m : host.game().globalMessages()) texts.push_back(m.text);
-    return texts;
-  }
+  void run(double seconds) { game.run(seconds); }
+  std::vector<std::string> messages() const { return game.messages(); }
 
   std::size_t instructionsLogged() const {
     const auto* book = scenario->player.get<ShipLogBook>();
@@ -46,7 +39,8 @@ class TrainingCruiserTest : public testing::Test {
     return count;
   }
 
-  TestHost host{{.seed = 2, .storage_path = ":memory:"}};
+  GameSession game{{.seed = 2}};
+  Host& host = game.host();
   TrainingCruiser* scenario = nullptr;
 };
 
