@@ -45,7 +45,8 @@ time limit is reached, and prints what crews and the GM would see, each line wit
 log lines, messages and banners, ship's log entries, GM messages and buttons, and the victory.
 
 Options:
-  --set KEY=VALUE  choose VALUE for the setting KEY; unset settings take their default
+  --set KEY=VALUE  choose VALUE for the setting KEY (the last --set of a key wins); unset
+                   settings take their default
   --seed N         seed of the game's random generators (default 1)
   --time SECONDS   the time limit in seconds of game time (default 3600)
   --ship TEMPLATE  a crew takes a new player ship of TEMPLATE once the scenario is set up

@@ -62,6 +62,21 @@ TEST(Runner, ListsEveryScenarioWithItsSettings) {
             "      Radadir: the enemy\n");
 }
 
+TEST(Runner, TheLastSetOfAKeyWins) {
+  const struct {
+    std::string_view first;
+    std::string_view last;
+    std::string_view victory;
+  } cases[] = {{"Length=Short", "Length=Long", "[   3.0] victory: Diver Uvud\n"},
+               {"Length=Long", "Length=Short", "[   1.0] victory: Diver Uvud\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.last);
+    const Outcome run = runTarnholm({"run", Countdown::kModule, "--set", c.first, "--set", c.last, "--storage", ":memory:"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(c.victory), std::string::npos) << run.out;
+  }
+}
+
 TEST(Runner, RunPrintsWhatCrewsAndTheGmSeeUntilVictory) {
   const Outcome run = runTarnholm({"run", Countdown::kModule, "--set", "Length=Long", "--ship", "Atlantis", "--seed",
                                    "7", "--storage", ":memory:", "--call", "progress"});

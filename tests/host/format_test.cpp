@@ -73,5 +73,27 @@ TEST(Format, RaisesForTextWhereNumberIsExpected) {
   }
 }
 
+TEST(NumberText, WholeNumbersWithoutAPointOthersToFourteenSignificantDigits) {
+  const struct {
+    double value;
+    std::string_view text;
+  } cases[] = {
+      {7.0, "7"},
+      {-0.0, "0"},
+      {1e15, "1e+15"},
+      {0.1, "0.1"},
+      {1.0 / 3.0, "0.33333333333333"},
+      {-2.0 / 3.0, "-0.66666666666667"},
+      {123456.789, "123456.789"},
+      {98765432.123456789, "98765432.123457"},
+      {1.0e-7 / 3.0, "3.3333333333333e-08"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(numberText(c.value), c.text);
+    EXPECT_EQ(format("%s", c.value), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

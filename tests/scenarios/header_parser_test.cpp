@@ -127,6 +127,10 @@ const std::vector<HeaderCase> kCases = {
       .types = {"Basic"},
       .settings = {{"Unique Ship", "u", {{"ZX-Lindworm", "z"}, {"0.25", "q"}, {"Say \"hi\"", "h"}}, "Say \"hi\""},
                    {"Murphy", "m", {{"Easy", "e"}, {"Hard", ""}}, "Easy"}}}},
+    {"a value name with a bar in it is no value line and ends the header",
+     "-- Name: N\n-- Description: d\n-- Type: Basic\n-- Setting[Time]: t\n-- Time[5|Default]: five\n"
+     "-- Time[10|Fast]: ten\n-- Author: A\n",
+     {.name = "N", .description = {"d"}, .types = {"Basic"}, .settings = {{"Time", "t", {{"5", "five"}}, "5"}}}},
     {"a header that does not start at the first line is empty", "\n-- Name: Late\n-- Type: Basic\n", {}},
 };
 
