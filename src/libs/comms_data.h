@@ -9,26 +9,27 @@
 
 namespace tarnholm {
 
+/// Units of one good that a station has in stock, and the reputation it asks for each.
+struct GoodStock {
+  int quantity = 0;
+  double cost = 0.0;
+  friend bool operator==(const GoodStock&, const GoodStock&) = default;
+};
+
+/// Which of the three trade goods a station takes in exchange for its own.
+struct TradeGoods {
+  bool food = false;
+  bool medicine = false;
+  bool luxury = false;
+  friend bool operator==(const TradeGoods&, const TradeGoods&) = default;
+};
+
 /// The dialogue record `comms_data` of a station or ship, shared by every dialogue and script that
 /// talks to it: `e.getOrCreate<CommsData>()`. A field that is absent is an empty optional or an
 /// empty map, so that `mergeTables` can fill in defaults without touching what a scenario set.
 struct CommsData {
   template <class V>
   using Map = std::map<std::string, V, std::less<>>;
-
-  /// Units of one good in stock and the reputation asked for each.
-  struct GoodStock {
-    int quantity = 0;
-    double cost = 0.0;
-    friend bool operator==(const GoodStock&, const GoodStock&) = default;
-  };
-  /// Which of the three trade goods a station takes in exchange for its own.
-  struct Trade {
-    bool food = false;
-    bool medicine = false;
-    bool luxury = false;
-    friend bool operator==(const Trade&, const Trade&) = default;
-  };
 
   /// 0 to 100; how willing a ship is to help or to be taunted.
   std::optional<double> friendlyness;
@@ -48,7 +49,7 @@ struct CommsData {
   Map<double> max_weapon_refill_amount;
   /// Good ("food", "warp" ...) to what the station sells of it.
   Map<GoodStock> goods;
-  std::optional<Trade> trade;
+  std::optional<TradeGoods> trade;
   /// Good to the reputation the station pays per unit.
   Map<double> buy;
   /// The station's science description, its own words about itself, and its story.

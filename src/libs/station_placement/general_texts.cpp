@@ -1,7 +1,7 @@
 // What each station says about itself when a crew asks for general information.
 #include "libs/station_placement/station_texts.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
 constexpr StationText kGeneralTexts[] = {
@@ -79,7 +79,7 @@ constexpr StationText kGeneralTexts[] = {
                         "every month."},
     {"Zefram", "We make warp engine components, from coils to field regulators. Everything we sell is rated for the "
                "highest warp factors."},
-    // Spec Sci Fi
+    // "Spec Sci Fi"
     {"Alcaleica", "We grind lenses and build optical components for sensors and beam weapons."},
     {"Bethesda", "We research new treatments and train the medics of the fleet. Our clinic takes patients of every "
                  "species."},
@@ -109,4 +109,4 @@ constexpr StationText kGeneralTexts[] = {
 
 std::span<const StationText> generalTexts() { return kGeneralTexts; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

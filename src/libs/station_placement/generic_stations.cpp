@@ -1,13 +1,13 @@
 // The "Generic" group of the station pool.
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
-constexpr GoodSpec kLuxuryAnyPrice{"luxury", 5, {30, 80}};
-constexpr GoodSpec kNickel{"nickel", 5, 20};
+constexpr GoodRow kLuxuryAnyPrice{"luxury", 5, {30, 80}};
+constexpr GoodRow kNickel{"nickel", 5, 20};
 
-constexpr StationSpec kStations[] = {
+constexpr StationRow kStations[] = {
     {.name = "California", .description = "Mining station", .goods = {{"gold", 5, 90}, {"dilithium", 2, 25}}},
     {.name = "Corsavine",
      .description = "Impulse engine components",
@@ -79,6 +79,6 @@ constexpr StationSpec kStations[] = {
 
 }  // namespace
 
-GroupSpec genericStations() { return {.name = "Generic", .stations = kStations}; }
+GroupTable genericStations() { return {.name = "Generic", .stations = kStations}; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

@@ -1,10 +1,10 @@
 // The "History" group of the station pool.
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
-constexpr StationSpec kStations[] = {
+constexpr StationRow kStations[] = {
     {.name = "Palodrin",
      .description = "Energy and particle beam components",
      .goods = {{"beam", 5, 80}},
@@ -53,6 +53,6 @@ constexpr StationSpec kStations[] = {
 
 }  // namespace
 
-GroupSpec historyStations() { return {.name = "History", .stations = kStations}; }
+GroupTable historyStations() { return {.name = "History", .stations = kStations}; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

@@ -1,7 +1,7 @@
 // Where each station's name comes from, or how the station came to be.
 #include "libs/station_placement/station_texts.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
 constexpr StationText kHistoryTexts[] = {
@@ -68,7 +68,7 @@ constexpr StationText kHistoryTexts[] = {
                  "crossing in its history."},
     {"Tokra", "Named after the Tokra refinery, the first to make foamed alloys by the ton."},
     {"Zefram", "Named after the Zefram field, the calm stretch of space where the first warp coils were tested."},
-    // Spec Sci Fi
+    // "Spec Sci Fi"
     {"Alcaleica", "Named after the Alcaleica guild of lens makers, which moved its works into orbit for purer glass."},
     {"Bethesda", "Named after the medical transport that brought the station's first doctors; its hull is still "
                  "part of the clinic."},
@@ -96,4 +96,4 @@ constexpr StationText kHistoryTexts[] = {
 
 std::span<const StationText> historyTexts() { return kHistoryTexts; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

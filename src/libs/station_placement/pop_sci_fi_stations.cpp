@@ -1,10 +1,10 @@
 // The "Pop Sci Fi" group of the station pool.
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
-constexpr StationSpec kStations[] = {
+constexpr StationRow kStations[] = {
     {.name = "Anderson",
      .description = "Battery and software engineering",
      .goods = {{"battery", 5, 66}, {"software", 5, 115}},
@@ -115,6 +115,6 @@ constexpr StationSpec kStations[] = {
 
 }  // namespace
 
-GroupSpec popSciFiStations() { return {.name = "Pop Sci Fi", .stations = kStations}; }
+GroupTable popSciFiStations() { return {.name = "Pop Sci Fi", .stations = kStations}; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

@@ -1,10 +1,10 @@
 // The "Science" group of the station pool.
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
-constexpr StationSpec kStations[] = {
+constexpr StationRow kStations[] = {
     {.name = "Velmora",
      .description = "Training and Coordination",
      .goods = {{"tractor", 5, 48}, {"repulsor", 5, 48}},
@@ -66,6 +66,6 @@ constexpr StationSpec kStations[] = {
 
 }  // namespace
 
-GroupSpec scienceStations() { return {.name = "Science", .stations = kStations}; }
+GroupTable scienceStations() { return {.name = "Science", .stations = kStations}; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

@@ -1,10 +1,10 @@
 // The "Sinister" group of the station pool: names only.
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
-constexpr StationSpec kStations[] = {
+constexpr StationRow kStations[] = {
     {.name = "Aramanth"}, {.name = "Empok Nor"}, {.name = "Ganalda"}, {.name = "Hassenstadt"},
     {.name = "Kaldor"}, {.name = "Magenta Mesra"}, {.name = "Mos Eisley"}, {.name = "Questa Verde"},
     {.name = "R'lyeh"}, {.name = "Scarlet Citadel"}, {.name = "Stahlstadt"}, {.name = "Ticonderoga"},
@@ -21,6 +21,6 @@ constexpr StationSpec kStations[] = {
 
 }  // namespace
 
-GroupSpec sinisterStations() { return {.name = "Sinister", .stations = kStations, .full = false}; }
+GroupTable sinisterStations() { return {.name = "Sinister", .stations = kStations, .full = false}; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

@@ -98,6 +98,55 @@ std::string tabbed(std::initializer_list<std::string_view> fields) {
   return line;
 }
 
+// The records that a pick may take, or why there are none.
+struct Selection {
+  std::vector<Candidate> candidates;
+  /// The last field of the diagnostic line of a pick that names no group and no station.
+  std::string picked_by;
+  bool by_group = false;
+  std::string failure;
+  /// The failure is printed also without diagnostics.
+  bool failure_always = false;
+};
+
+Selection selectCandidates(const StationPool& pool, const std::optional<std::vector<std::string>>& priority,
+                           std::optional<std::string_view> name) {
+  Selection selection;
+  std::vector<Candidate>& candidates = selection.candidates;
+  const auto random_pick = name ? std::ranges::find(kRandomPicks, *name, &RandomPick::name) : std::end(kRandomPicks);
+  if (!name) {
+    for (const std::string& group_name : priority.value_or(std::vector<std::string>{})) {
+      const auto group = findGroup(pool, group_name);
+      if (!group || pool[*group].records.empty()) continue;
+      addGroup(pool, *group, candidates);
+      break;
+    }
+    selection.picked_by = "name is nil";
+    selection.failure = kPriorityExhausted;
+  } else if (random_pick != std::end(kRandomPicks)) {
+    for (std::size_t group = 0; group < pool.size(); ++group) {
+      if (random_pick->takes(pool[group].name)) addGroup(pool, group, candidates);
+    }
+    selection.picked_by = "name is " + std::string(*name);
+    selection.failure = random_pick->exhausted;
+  } else if (const auto group = findGroup(pool, *name)) {
+    addGroup(pool, *group, candidates);
+    selection.by_group = true;
+    selection.failure = tabbed(
+        {"place station diagnostic: pick station returned nothing, station selection list provided:", *name,
+         "...was empty"});
+  } else {
+    for (std::size_t g = 0; g < pool.size() && candidates.empty(); ++g) {
+      const auto& records = pool[g].records;
+      const auto it = std::ranges::find(records, *name, &StationRecord::name);
+      if (it != records.end()) candidates.push_back({g, static_cast<std::size_t>(it - records.begin())});
+    }
+    selection.failure = kNameNotFound;
+    selection.failure_always = true;
+  }
+  return selection;
+}
+
 std::string handleText(Entity entity) { return format("entity #%d", entity.id().seq); }
 
 // A size or faction that the map does not name counts 0.
@@ -176,52 +225,11 @@ std::optional<StationPlacement::Pick> StationPlacement::pickStation(std::optiona
   if (!mission_.station_template_chance) mission_.station_template_chance = kDefaultTemplateChance;
   StationPool& pool = *station_pool;
 
-  std::vector<Candidate> candidates;
-  // The last field of the diagnostic line for the picks that do not name a group or a station.
-  std::string picked_by;
-  bool by_group = false;
-  const auto random_pick = name ? std::ranges::find(kRandomPicks, *name, &RandomPick::name) : std::end(kRandomPicks);
-  if (!name) {
-    for (const std::string& group_name : mission_.station_priority.value_or(std::vector<std::string>{})) {
-      const auto group = findGroup(pool, group_name);
-      if (!group || pool[*group].records.empty()) continue;
-      addGroup(pool, *group, candidates);
-      break;
-    }
-    if (candidates.empty()) {
-      if (diagnostic) env_.print(kPriorityExhausted);
-      return std::nullopt;
-    }
-    picked_by = "name is nil";
-  } else if (random_pick != std::end(kRandomPicks)) {
-    for (std::size_t group = 0; group < pool.size(); ++group) {
-      if (random_pick->takes(pool[group].name)) addGroup(pool, group, candidates);
-    }
-    if (candidates.empty()) {
-      if (diagnostic) env_.print(random_pick->exhausted);
-      return std::nullopt;
-    }
-    picked_by = "name is " + std::string(*name);
-  } else if (const auto group = findGroup(pool, *name)) {
-    addGroup(pool, *group, candidates);
-    if (candidates.empty()) {
-      if (diagnostic) {
-        env_.print(tabbed({"place station diagnostic: pick station returned nothing, station selection list provided:",
-                           *name, "...was empty"}));
-      }
-      return std::nullopt;
-    }
-    by_group = true;
-  } else {
-    for (std::size_t g = 0; g < pool.size() && candidates.empty(); ++g) {
-      const auto& records = pool[g].records;
-      const auto it = std::ranges::find(records, *name, &StationRecord::name);
-      if (it != records.end()) candidates.push_back({g, static_cast<std::size_t>(it - records.begin())});
-    }
-    if (candidates.empty()) {
-      env_.print(kNameNotFound);
-      return std::nullopt;
-    }
+  const Selection selection = selectCandidates(pool, mission_.station_priority, name);
+  const std::vector<Candidate>& candidates = selection.candidates;
+  if (candidates.empty()) {
+    if (diagnostic || selection.failure_always) env_.print(selection.failure);
+    return std::nullopt;
   }
 
   std::size_t chosen = 0;
@@ -242,10 +250,10 @@ std::optional<StationPlacement::Pick> StationPlacement::pickStation(std::optiona
   *station.getOrCreate<CommsData>() = std::move(record->data);
   group.records.erase(record);
 
-  if (diagnostic && !picked_by.empty()) {
+  if (diagnostic && !selection.picked_by.empty()) {
     env_.print(tabbed({"place station diagnostic: pick station returned group:", group.name, "...and station:",
-                       handleText(station), station.getCallSign(), picked_by}));
-  } else if (diagnostic && by_group) {
+                       handleText(station), station.getCallSign(), selection.picked_by}));
+  } else if (diagnostic && selection.by_group) {
     env_.print(tabbed({"place station diagnostic: pick station returned group (which was passed in):", group.name,
                        "...and station:", handleText(station), station.getCallSign()}));
   }

@@ -13,6 +13,10 @@ namespace tarnholm {
 
 class Environment;
 
+namespace station_tables {
+struct StationRow;
+}
+
 /// One named station of the pool: the name becomes the call sign, the record the `comms_data`.
 struct StationRecord {
   std::string name;
@@ -77,6 +81,8 @@ class StationPlacement {
  private:
   std::optional<std::string> randomGood(const std::vector<std::string>& list, std::string_view function_name,
                                         std::string_view list_name, std::optional<std::string_view> exclude);
+  // The drawn and fixed terms of a full record, drawn now.
+  void drawTerms(const station_tables::StationRow& station, CommsData& record);
   void rollServices(Entity station, std::string_view faction);
   bool rollChance(double chance);
 

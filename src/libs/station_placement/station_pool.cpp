@@ -5,25 +5,25 @@
 
 #include "api/environment.h"
 #include "libs/station_placement/station_placement.h"
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 #include "libs/station_placement/station_texts.h"
 
 namespace tarnholm {
 
 namespace {
 
-using namespace station_specs;
+using namespace station_tables;
 
 struct MissileRule {
   std::string_view type;
   /// Available when the draw is at most this minus the difficulty.
   double threshold;
-  Stock MissileSpec::*stock;
+  Stock MissileStock::*stock;
 };
 
 constexpr MissileRule kMissileRules[] = {
-    {"Homing", 8, &MissileSpec::homing}, {"HVLI", 9, &MissileSpec::hvli}, {"Mine", 7, &MissileSpec::mine},
-    {"Nuke", 5, &MissileSpec::nuke},     {"EMP", 6, &MissileSpec::emp},
+    {"Homing", 8, &MissileStock::homing}, {"HVLI", 9, &MissileStock::hvli}, {"Mine", 7, &MissileStock::mine},
+    {"Nuke", 5, &MissileStock::nuke},     {"EMP", 6, &MissileStock::emp},
 };
 
 struct ServicePrice {
@@ -36,8 +36,8 @@ struct ServicePrice {
 constexpr ServicePrice kServicePrices[] = {
     {"supplydrop", 80, 120}, {"reinforcements", 125, 175}, {"jumpsupplydrop", 110, 140}};
 
-GroupSpec (*const kGroups[])() = {scienceStations,   historyStations, popSciFiStations,
-                                  specSciFiStations, genericStations, sinisterStations};
+GroupTable (*const kGroups[])() = {scienceStations,   historyStations, popSciFiStations,
+                                  speculativeSciFiStations, genericStations, sinisterStations};
 
 const std::vector<std::string> kComponentGoods{"impulse", "warp",        "shield",    "tractor",       "repulsor",
                                                "beam",    "optic",       "robotic",   "filament",      "transporter",
@@ -74,56 +74,15 @@ bool drawTrade(Environment& env, int chance) {
 
 void StationPlacement::populateStationPool() {
   StationPool pool;
-  for (const auto group_spec : kGroups) {
-    const GroupSpec spec = group_spec();
-    StationGroup& group = pool.emplace_back(StationGroup{std::string(spec.name), {}});
-    for (const StationSpec& station : spec.stations) {
+  for (const auto group_table : kGroups) {
+    const GroupTable table = group_table();
+    StationGroup& group = pool.emplace_back(StationGroup{std::string(table.name), {}});
+    for (const StationRow& station : table.stations) {
       CommsData& record = group.records.emplace_back(StationRecord{std::string(station.name), {}}).data;
       record.description = translated(env_, "scienceDescription-station", station.description);
       record.general = translated(env_, "stationGeneralInfo-comms", textFor(generalTexts(), station.name));
       record.history = translated(env_, "stationStory-comms", textFor(historyTexts(), station.name));
-      if (!spec.full) continue;
-
-      for (const MissileRule& rule : kMissileRules) {
-        const Stock stock = station.missiles.*rule.stock;
-        bool available = stock == Stock::always;
-        if (stock == Stock::rolled) {
-          const double roll = env_.random(1, station.missile_roll_top);
-          available = roll <= rule.threshold - mission_.difficulty;
-        }
-        record.weapon_available[std::string(rule.type)] = available;
-      }
-      for (const WeaponPriceSpec& price : station.weapon_cost) {
-        if (!price.missile.empty()) record.weapon_cost[std::string(price.missile)] = draw(env_, price.price);
-      }
-      for (const ServicePrice& price : kServicePrices) {
-        record.services[std::string(price.service)] = "friend";
-        record.service_cost[std::string(price.service)] = env_.irandom(price.low, price.high);
-      }
-      if (station.neutral) record.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", *station.neutral}};
-      for (const GoodSpec& good : station.goods) {
-        if (good.good.empty()) continue;
-        const int quantity = draw(env_, good.quantity);
-        const double cost = draw(env_, good.cost);
-        record.goods[std::string(good.good)] = {quantity, cost};
-      }
-      CommsData::Trade trade;
-      trade.food = drawTrade(env_, station.trade.food);
-      trade.medicine = drawTrade(env_, station.trade.medicine);
-      trade.luxury = drawTrade(env_, station.trade.luxury);
-      record.trade = trade;
-      for (const BuySpec& buy : station.buys) {
-        if (buy.kind == BuyKind::none) continue;
-        std::optional<std::string> good;
-        if (buy.kind == BuyKind::mineral) {
-          good = randomMineral();
-        } else if (buy.other_than.empty()) {
-          good = randomComponent();
-        } else {
-          good = randomComponent(buy.other_than);
-        }
-        if (good) record.buy[*good] = env_.irandom(40, 200);
-      }
+      if (table.full) drawTerms(station, record);
     }
   }
   station_pool = std::move(pool);
@@ -132,9 +91,46 @@ void StationPlacement::populateStationPool() {
     mission_.station_priority.emplace(kDefaultPriority.begin(), kDefaultPriority.end());
   }
   std::vector<std::string>& priority = *mission_.station_priority;
+  // In pool order, so that every build completes the list alike.
   for (const StationGroup& group : *station_pool) {
     if (group.name == "Sinister" || std::ranges::find(priority, group.name) != priority.end()) continue;
     priority.push_back(group.name);
+  }
+}
+
+void StationPlacement::drawTerms(const StationRow& station, CommsData& record) {
+  for (const MissileRule& rule : kMissileRules) {
+    const Stock stock = station.missiles.*rule.stock;
+    bool available = stock == Stock::always;
+    if (stock == Stock::rolled) {
+      const double roll = env_.random(1, station.missile_roll_top);
+      available = roll <= rule.threshold - mission_.difficulty;
+    }
+    record.weapon_available[std::string(rule.type)] = available;
+  }
+  for (const WeaponPriceRow& price : station.weapon_cost) {
+    if (!price.missile.empty()) record.weapon_cost[std::string(price.missile)] = draw(env_, price.price);
+  }
+  for (const ServicePrice& price : kServicePrices) {
+    record.services[std::string(price.service)] = "friend";
+    record.service_cost[std::string(price.service)] = env_.irandom(price.low, price.high);
+  }
+  if (station.neutral) record.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", *station.neutral}};
+  for (const GoodRow& good : station.goods) {
+    if (good.good.empty()) continue;
+    const int quantity = draw(env_, good.quantity);
+    const double cost = draw(env_, good.cost);
+    record.goods[std::string(good.good)] = {quantity, cost};
+  }
+  TradeGoods& trade = record.trade.emplace();
+  trade.food = drawTrade(env_, station.trade.food);
+  trade.medicine = drawTrade(env_, station.trade.medicine);
+  trade.luxury = drawTrade(env_, station.trade.luxury);
+  for (const BuyRow& buy : station.buys) {
+    if (buy.kind == BuyKind::none) continue;
+    const auto other_than = buy.other_than.empty() ? std::nullopt : std::optional(buy.other_than);
+    const std::optional<std::string> good = buy.kind == BuyKind::mineral ? randomMineral() : randomComponent(other_than);
+    if (good) record.buy[*good] = env_.irandom(40, 200);
   }
 }
 

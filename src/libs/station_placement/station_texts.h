@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 
 struct StationText {
   std::string_view station;
@@ -15,4 +15,4 @@ struct StationText {
 std::span<const StationText> generalTexts();
 std::span<const StationText> historyTexts();
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

@@ -53,7 +53,7 @@ TEST_F(StationPlacementTest, AStationNameTakesThatRecordOnce) {
   EXPECT_EQ(station->getDescription("notscanned"), "Logistics coordination");
   EXPECT_EQ(station->getPosition(), (Vec2{1000, -2000}));
   const CommsData& data = *station->get<CommsData>();
-  EXPECT_EQ(data.goods, (CommsData::Map<CommsData::GoodStock>{{"food", {5, 1}}}));
+  EXPECT_EQ(data.goods, (CommsData::Map<GoodStock>{{"food", {5, 1}}}));
   EXPECT_EQ(data.description, "Logistics coordination");
   // The record moved into the station: the pool has no copy left.
   EXPECT_EQ(recordsLeft("Pop Sci Fi"), 24);

@@ -97,7 +97,7 @@ TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
   const tarnholm::StationPool& pool = *placement.station_pool;
   // The only full record without a description.
   EXPECT_EQ(recordOf(pool, "Outpost-8").description, "");
-  EXPECT_EQ(recordOf(pool, "Tiberius").goods, (CommsData::Map<CommsData::GoodStock>{{"food", {5, 1}}}));
+  EXPECT_EQ(recordOf(pool, "Tiberius").goods, (CommsData::Map<GoodStock>{{"food", {5, 1}}}));
   EXPECT_EQ(recordOf(pool, "Nexus-6").buy.size(), 2U);
   EXPECT_FALSE(recordOf(pool, "Nexus-6").buy.contains("android"));
   EXPECT_FALSE(recordOf(pool, "Calvin").buy.contains("robotic"));
@@ -111,10 +111,10 @@ TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
 
 TEST_F(StationPool, EveryTextLandsInItsRecord) {
   placement.populateStationPool();
-  for (const station_specs::StationText& text : station_specs::generalTexts()) {
+  for (const station_tables::StationText& text : station_tables::generalTexts()) {
     EXPECT_EQ(recordOf(*placement.station_pool, text.station).general, text.text) << text.station;
   }
-  for (const station_specs::StationText& text : station_specs::historyTexts()) {
+  for (const station_tables::StationText& text : station_tables::historyTexts()) {
     EXPECT_EQ(recordOf(*placement.station_pool, text.station).history, text.text) << text.station;
   }
 }
@@ -135,7 +135,7 @@ TEST_F(StationPool, DrawnQuantitiesAndPricesStayInTheirRanges) {
     placement.populateStationPool();
     for (const Case& c : cases) {
       SCOPED_TRACE(c.station);
-      const CommsData::GoodStock stock = recordOf(*placement.station_pool, c.station).goods.at(std::string(c.good));
+      const GoodStock stock = recordOf(*placement.station_pool, c.station).goods.at(std::string(c.good));
       EXPECT_GE(stock.quantity, c.quantity_low);
       EXPECT_LE(stock.quantity, c.quantity_high);
       EXPECT_GE(stock.cost, c.cost_low);
@@ -178,10 +178,10 @@ TEST_F(StationPool, TradeIsRolledAgainstTheRecordsChance) {
   nextRoll(62);
   placement.populateStationPool();
   EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
-  EXPECT_EQ(recordOf(*placement.station_pool, "Tesquith").trade, (CommsData::Trade{true, false, false}));
-  EXPECT_EQ(recordOf(*placement.station_pool, "Hallvik").trade, (CommsData::Trade{false, false, true}));
+  EXPECT_EQ(recordOf(*placement.station_pool, "Tesquith").trade, (TradeGoods{true, false, false}));
+  EXPECT_EQ(recordOf(*placement.station_pool, "Hallvik").trade, (TradeGoods{false, false, true}));
   // A good without a chance is never traded for, one with no number always.
-  EXPECT_EQ(recordOf(*placement.station_pool, "Palodrin").trade, (CommsData::Trade{true, false, true}));
+  EXPECT_EQ(recordOf(*placement.station_pool, "Palodrin").trade, (TradeGoods{true, false, true}));
 }
 
 TEST_F(StationPool, PriorityIsCompletedInPoolOrderWithoutSinister) {

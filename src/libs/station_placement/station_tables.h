@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 
 /// A whole number drawn from `low` to `high` when the pool is built; a fixed value when one.
 struct Range {
@@ -17,7 +17,7 @@ struct Range {
 };
 
 /// A good the station sells: units in stock and reputation per unit.
-struct GoodSpec {
+struct GoodRow {
   std::string_view good;
   Range quantity{0};
   Range cost{0};
@@ -25,7 +25,7 @@ struct GoodSpec {
 
 /// Percent chance of trading for each good: 0 never and 100 always, neither of them drawn.
 inline constexpr int kAlways = 100;
-struct TradeSpec {
+struct TradeChances {
   int food = 0;
   int medicine = 0;
   int luxury = 0;
@@ -33,7 +33,7 @@ struct TradeSpec {
 
 /// Whether a missile type's availability is drawn when the pool is built, or fixed.
 enum class Stock { rolled, always, never };
-struct MissileSpec {
+struct MissileStock {
   Stock homing = Stock::rolled;
   Stock hvli = Stock::rolled;
   Stock mine = Stock::rolled;
@@ -43,46 +43,46 @@ struct MissileSpec {
 
 /// A good the station buys, named by a draw from one of the goods lists.
 enum class BuyKind { none, mineral, component };
-struct BuySpec {
+struct BuyRow {
   BuyKind kind = BuyKind::none;
   /// A component good that the draw never gives.
   std::string_view other_than{};
 };
-inline constexpr BuySpec kBuysMineral{BuyKind::mineral};
-inline constexpr BuySpec kBuysComponent{BuyKind::component};
+inline constexpr BuyRow kBuysMineral{BuyKind::mineral};
+inline constexpr BuyRow kBuysComponent{BuyKind::component};
 
-struct WeaponPriceSpec {
+struct WeaponPriceRow {
   std::string_view missile;
   Range price{0};
 };
 
 /// One full record; a record of a group that is not full holds only its name.
-struct StationSpec {
+struct StationRow {
   std::string_view name;
   std::string_view description{};
-  GoodSpec goods[3]{};
-  TradeSpec trade{};
+  GoodRow goods[3]{};
+  TradeChances trade{};
   /// The `neutral` price multiplier; none: the record has no multipliers.
   std::optional<double> neutral{};
-  MissileSpec missiles{};
-  BuySpec buys[2]{};
-  WeaponPriceSpec weapon_cost[3]{};
+  MissileStock missiles{};
+  BuyRow buys[2]{};
+  WeaponPriceRow weapon_cost[3]{};
   /// The top of the range that missile availability is drawn from.
   int missile_roll_top = 13;
 };
 
-struct GroupSpec {
+struct GroupTable {
   std::string_view name;
-  std::span<const StationSpec> stations;
+  std::span<const StationRow> stations;
   /// False for the group whose records hold nothing but empty goods and empty texts.
   bool full = true;
 };
 
-GroupSpec scienceStations();
-GroupSpec historyStations();
-GroupSpec popSciFiStations();
-GroupSpec specSciFiStations();
-GroupSpec genericStations();
-GroupSpec sinisterStations();
+GroupTable scienceStations();
+GroupTable historyStations();
+GroupTable popSciFiStations();
+GroupTable speculativeSciFiStations();
+GroupTable genericStations();
+GroupTable sinisterStations();
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables

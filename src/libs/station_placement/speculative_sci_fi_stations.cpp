@@ -1,10 +1,10 @@
 // The "Spec Sci Fi" group of the station pool.
-#include "libs/station_placement/station_specs.h"
+#include "libs/station_placement/station_tables.h"
 
-namespace tarnholm::station_specs {
+namespace tarnholm::station_tables {
 namespace {
 
-constexpr StationSpec kStations[] = {
+constexpr StationRow kStations[] = {
     {.name = "Alcaleica", .description = "Optical Components", .goods = {{"optic", 5, 66}}, .buys = {kBuysMineral}},
     {.name = "Bethesda",
      .description = "Medical research",
@@ -47,6 +47,6 @@ constexpr StationSpec kStations[] = {
 
 }  // namespace
 
-GroupSpec specSciFiStations() { return {.name = "Spec Sci Fi", .stations = kStations}; }
+GroupTable speculativeSciFiStations() { return {.name = "Spec Sci Fi", .stations = kStations}; }
 
-}  // namespace tarnholm::station_specs
+}  // namespace tarnholm::station_tables
