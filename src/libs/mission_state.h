@@ -1,19 +1,46 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/callbacks.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
 
 namespace tarnholm {
 
 /// What the libraries of one scenario share. The scenario sets these before it places stations,
 /// names ships or sells upgrades; every library keeps a reference to the one object and reads the
-/// value set last, never a copy.
+/// value set last, never a copy. An empty optional is a value the scenario has not set; the
+/// library that needs it first builds its default.
 struct MissionState {
+  template <class V>
+  using Map = std::map<std::string, V, std::less<>>;
+
   /// 1 is normal; each scenario maps its own setting ("Difficulty", "Enemies") onto it.
   double difficulty = 1.0;
   /// The bound of the search loops that stop after so many tries. Several modules set it; the
   /// value set last counts.
   int max_repeat_loop = 100;
   upgrades::UpgradeGlobals upgrades;
+
+  /// The station dialogue that placement installs on every station it places while this is set.
+  CommsFunction commsStation;
+  /// The faction of a placed station whose call names none.
+  std::optional<std::string> stationFaction;
+  /// The pool's groups in the order that a placement without a name takes them.
+  std::optional<std::vector<std::string>> station_priority;
+  /// Station template name to the size modifier of a placed station's service chances; its keys
+  /// are the sizes a placement accepts.
+  std::optional<Map<double>> station_template_chance;
+  /// Faction name to the faction modifier of a placed station's service chances.
+  std::optional<Map<double>> faction_station_service_chance;
+  /// The component goods ("impulse", "warp" ...) that stations make and buy.
+  std::optional<std::vector<std::string>> componentGoods;
+  /// The mineral goods ("nickel", "gold" ...) that stations mine and buy.
+  std::optional<std::vector<std::string>> mineralGoods;
 };
 
 }  // namespace tarnholm

@@ -106,5 +106,25 @@ TEST(Rng, RandomStaysBetweenItsBoundsInEitherOrder) {
   }
 }
 
+TEST(Rng, QueuedTestDrawsGoToTheCallsWithTheirBoundsInOrder) {
+  Rng chosen(12);
+  Rng plain(12);
+  chosen.queueTestDraw(1, 100, 40);
+  chosen.queueTestDraw(2, 8, 5);
+  chosen.queueTestDraw(1, 100, 100);
+
+  // A call with other bounds leaves the queue alone and draws what it would have drawn.
+  EXPECT_EQ(chosen.random(0, 360), plain.random(0, 360));
+  // The second value cannot be taken before the first.
+  EXPECT_EQ(chosen.irandom(2, 8), plain.irandom(2, 8));
+  EXPECT_EQ(chosen.random(1, 100), 40);
+  EXPECT_EQ(chosen.irandom(2, 8), 5);
+  EXPECT_EQ(chosen.pendingTestDraws(), 1U);
+  EXPECT_EQ(chosen.random(1, 100), 100);
+  EXPECT_EQ(chosen.pendingTestDraws(), 0U);
+  // Taken values consumed nothing of the generator's stream.
+  EXPECT_EQ(chosen.random(1, 100), plain.random(1, 100));
+}
+
 }  // namespace
 }  // namespace tarnholm
