@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "api/callbacks.h"
+#include "host/callbacks.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
 
 namespace tarnholm {
