@@ -113,8 +113,9 @@ void ControlCodes::changeCodeObject() {
                                 "description field via tweak button"),
                              selection.front().getSectorName()));
   } else if (selection.size() > 1) {
-    env_.addGMMessage(tr("Select only one object to use to set control code via its unscanned description field. "
-                         "No action taken"));
+    env_.addGMMessage(
+        tr("Select only one object to use to set control code via its unscanned description field. "
+           "No action taken"));
   } else {
     env_.addGMMessage(
         tr("Select an object to use to set control code via its unscanned description field. No action taken"));
@@ -180,12 +181,14 @@ void ControlCodes::viewPlayersMatchesDefaults() {
     for (const std::string& line : lines) text = format(tr("%s\n%s"), text, line);
     return text;
   };
-  const std::string match_list = matches.empty() ? tr("No matches between player ships and defaults.")
-                                                 : listing(tr("Matches between active player ships and defaults:"), matches);
+  const std::string match_list = matches.empty()
+                                     ? tr("No matches between player ships and defaults.")
+                                     : listing(tr("Matches between active player ships and defaults:"), matches);
   std::string summary;
   if (matches.size() == callsigns.size()) {
     summary = tr("All active player ships have matches in the list of defaults.\n");
-    if (matches.size() == defaults.size()) summary = format(tr("%s\nAll defaults have matching player ships.\n"), summary);
+    if (matches.size() == defaults.size())
+      summary = format(tr("%s\nAll defaults have matching player ships.\n"), summary);
   }
   env_.addGMMessage(format(tr("%s%s\n%s\n%s"), summary, listing(tr("Active player ships:"), callsigns), match_list,
                            listing(tr("Default ship control codes:"), default_lines)));

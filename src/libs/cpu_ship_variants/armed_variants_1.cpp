@@ -88,8 +88,8 @@ const ArmedSpec kArmedVariantsI[] = {
      .strength = 85,
      .database_class = "Dreadnought",
      .filing = Filing::CreateClass,
-     .changes = {SetHull{200}, SetShieldMaxima{{100, 100, 100, 100, 100}}, SetImpulse{90}, SetTurn{4},
-                 SetTubeCount{1}, SetTube{.index = 0, .load_time = 15}, SetStorage{"Homing", 8}},
+     .changes = {SetHull{200}, SetShieldMaxima{{100, 100, 100, 100, 100}}, SetImpulse{90}, SetTurn{4}, SetTubeCount{1},
+                 SetTube{.index = 0, .load_time = 15}, SetStorage{"Homing", 8}},
      .tube_rows = {{"Tube 0", "15 sec"}},
      .model = "battleship_destroyer_1_upgraded"},
     {.create = &V::droneHeavy,
@@ -120,24 +120,12 @@ const ArmedSpec kArmedVariantsI[] = {
      .base_template = "Blockade Runner",
      .strength = 75,
      .database_class = "Frigate",
-     .changes = {SetRadarTrace{"vedodoza_destroyer.png"},
-                 AddWarpDrive{600},
-                 SetImpulse{100},
-                 SetTurn{20},
-                 SetShields{{200, 100, 100}},
-                 SetHull{100},
-                 SetBeam{0, 30, 5, 1500, 6, 10},
-                 SetBeam{1, 30, -5, 1500, 6, 10},
-                 SetBeam{2, 0, 0, 0, 0, 0},
-                 SetBeam{3, 0, 0, 0, 0, 0},
-                 SetTubeCount{3},
-                 SetTube{.index = 0, .size = "large"},
-                 SetTube{.index = 1, .direction = -15},
-                 SetTube{.index = 2, .direction = 15},
-                 SetTube{.index = 0, .load_time = 18},
-                 SetTube{.index = 1, .load_time = 12},
-                 SetTube{.index = 2, .load_time = 12},
-                 SetStorage{"Homing", 18}},
+     .changes = {SetRadarTrace{"vedodoza_destroyer.png"}, AddWarpDrive{600}, SetImpulse{100}, SetTurn{20},
+                 SetShields{{200, 100, 100}}, SetHull{100}, SetBeam{0, 30, 5, 1500, 6, 10},
+                 SetBeam{1, 30, -5, 1500, 6, 10}, SetBeam{2, 0, 0, 0, 0, 0}, SetBeam{3, 0, 0, 0, 0, 0}, SetTubeCount{3},
+                 SetTube{.index = 0, .size = "large"}, SetTube{.index = 1, .direction = -15},
+                 SetTube{.index = 2, .direction = 15}, SetTube{.index = 0, .load_time = 18},
+                 SetTube{.index = 1, .load_time = 12}, SetTube{.index = 2, .load_time = 12}, SetStorage{"Homing", 18}},
      .tube_rows = {{"Large tube 0", "18 sec"}, {"Tube -15", "12 sec"}, {"Tube 15", "12 sec"}},
      .model = "battleship_destroyer_3_upgraded",
      .page_image = "radar/vedodoza_destroyer.png"},
@@ -238,15 +226,12 @@ const ArmedSpec kArmedVariantsI[] = {
      .base_template = "Piranha F8",
      .strength = 46,
      .database_class = "Frigate",
-     .changes = {AddJumpDrive{5000, 40000},
-                 SetTubeCount{8},
-                 SetTube{.index = 1, .direction = 0, .only = "HVLI"},
+     .changes = {AddJumpDrive{5000, 40000}, SetTubeCount{8}, SetTube{.index = 1, .direction = 0, .only = "HVLI"},
                  SetTube{.index = 3, .direction = -90, .size = "large"},
                  SetTube{.index = 4, .direction = -15, .size = "small", .only = "Homing"},
                  SetTube{.index = 5, .direction = 15, .size = "small", .only = "Homing"},
                  SetTube{.index = 6, .direction = -30, .only = "Homing"},
-                 SetTube{.index = 7, .direction = 30, .only = "Homing"},
-                 SetStorage{"Homing", 24}},
+                 SetTube{.index = 7, .direction = 30, .only = "Homing"}, SetStorage{"Homing", 24}},
      .tube_rows = rowsOf({"Large tube 0", "Tube 0", "Large tube 90", "Large tube -90", "Small tube -15",
                           "Small tube 15", "Tube -30", "Tube 30"},
                          "12 sec"),
@@ -290,9 +275,13 @@ std::span<const ArmedSpec> armedVariantsI() { return kArmedVariantsI; }
 
 Entity CpuShipVariants::atlantisY42(FactionName f, std::string_view) { return build(&CpuShipVariants::atlantisY42, f); }
 Entity CpuShipVariants::barracuda(FactionName f, std::string_view) { return build(&CpuShipVariants::barracuda, f); }
-Entity CpuShipVariants::cruiserdrone(FactionName f, std::string_view) { return build(&CpuShipVariants::cruiserdrone, f); }
+Entity CpuShipVariants::cruiserdrone(FactionName f, std::string_view) {
+  return build(&CpuShipVariants::cruiserdrone, f);
+}
 Entity CpuShipVariants::cucaracha(FactionName f, std::string_view) { return build(&CpuShipVariants::cucaracha, f); }
-Entity CpuShipVariants::dreadnought2(FactionName f, std::string_view) { return build(&CpuShipVariants::dreadnought2, f); }
+Entity CpuShipVariants::dreadnought2(FactionName f, std::string_view) {
+  return build(&CpuShipVariants::dreadnought2, f);
+}
 Entity CpuShipVariants::droneHeavy(FactionName f, std::string_view) { return build(&CpuShipVariants::droneHeavy, f); }
 Entity CpuShipVariants::droneJacket(FactionName f, std::string_view) { return build(&CpuShipVariants::droneJacket, f); }
 Entity CpuShipVariants::droneLite(FactionName f, std::string_view) { return build(&CpuShipVariants::droneLite, f); }

@@ -23,9 +23,7 @@ const ArmedSpec kArmedVariantsII[] = {
      .base_template = "Adder MK5",
      .strength = 34,
      .database_class = "Starfighter",
-     .changes = {SetRadarTrace{"dizede_fighter.png"},
-                 SetImpulse{70},
-                 SetTubeCount{9},
+     .changes = {SetRadarTrace{"dizede_fighter.png"}, SetImpulse{70}, SetTubeCount{9},
                  SetTube{.index = 0, .direction = 0, .size = "small", .load_time = 15},
                  SetTube{.index = 1, .direction = -10, .size = "small", .load_time = 16},
                  SetTube{.index = 2, .direction = 10, .size = "small", .load_time = 17},
@@ -34,11 +32,8 @@ const ArmedSpec kArmedVariantsII[] = {
                  SetTube{.index = 5, .direction = 12, .load_time = 20},
                  SetTube{.index = 6, .direction = 0, .size = "large", .load_time = 21},
                  SetTube{.index = 7, .direction = -15, .size = "large", .load_time = 22},
-                 SetTube{.index = 8, .direction = 15, .size = "large", .load_time = 23},
-                 SetStorage{"Homing", 27},
-                 SetStorage{"EMP", 18},
-                 SetStorage{"Nuke", 27},
-                 SetStorage{"HVLI", 36}},
+                 SetTube{.index = 8, .direction = 15, .size = "large", .load_time = 23}, SetStorage{"Homing", 27},
+                 SetStorage{"EMP", 18}, SetStorage{"Nuke", 27}, SetStorage{"HVLI", 36}},
      .tube_rows = {{"Small tube 0", "15 sec"},
                    {"Small tube -10", "16 sec"},
                    {"Small tube 10", "17 sec"},
@@ -72,14 +67,8 @@ const ArmedSpec kArmedVariantsII[] = {
      .base_template = "Piranha F8",
      .strength = 42,
      .database_class = "Frigate",
-     .changes = {SetShields{{100, 100}},
-                 SetHull{80},
-                 SetImpulse{65},
-                 SetTurn{15},
-                 AddJumpDrive{5000, 35000},
-                 SetBeam{0, 90, 0, 1000, 6, 4},
-                 SetBeam{1, 90, 180, 1000, 6, 4},
-                 SetTubeCount{8},
+     .changes = {SetShields{{100, 100}}, SetHull{80}, SetImpulse{65}, SetTurn{15}, AddJumpDrive{5000, 35000},
+                 SetBeam{0, 90, 0, 1000, 6, 4}, SetBeam{1, 90, 180, 1000, 6, 4}, SetTubeCount{8},
                  SetTube{.index = 0, .direction = -60, .only = "Homing"},
                  SetTube{.index = 1, .direction = -90, .only = "Homing"},
                  SetTube{.index = 2, .direction = -90, .only = "Homing"},
@@ -87,10 +76,8 @@ const ArmedSpec kArmedVariantsII[] = {
                  SetTube{.index = 4, .direction = 90, .only = "Homing"},
                  SetTube{.index = 5, .direction = 90, .only = "Homing"},
                  SetTube{.index = 6, .direction = -120, .only = "Homing"},
-                 SetTube{.index = 7, .direction = 120, .only = "Homing"},
-                 SetStorage{"Homing", 32},
-                 SetStorage{"HVLI", 0},
-                 SetRadarTrace{"missile_cruiser.png"}},
+                 SetTube{.index = 7, .direction = 120, .only = "Homing"}, SetStorage{"Homing", 32},
+                 SetStorage{"HVLI", 0}, SetRadarTrace{"missile_cruiser.png"}},
      .tube_rows = rowsOf({"Large tube -60", "Tube -90", "Large tube -90", "Large tube 60", "Tube 90", "Large tube 90",
                           "Tube -120", "Tube 120"},
                          "12 sec"),
@@ -131,18 +118,11 @@ const ArmedSpec kArmedVariantsII[] = {
      .base_template = "Piranha F12",
      .strength = 30,
      .database_class = "Frigate",
-     .changes = {SetTubeCount{10},
-                 SetTube{.index = 0, .direction = -88},
-                 SetTube{.index = 1, .direction = -89},
-                 SetTube{.index = 3, .direction = 88},
-                 SetTube{.index = 4, .direction = 89},
-                 SetTube{.index = 6, .direction = -91},
-                 SetTube{.index = 7, .direction = -92, .only = "HVLI"},
-                 SetTube{.index = 8, .direction = 91},
-                 SetTube{.index = 9, .direction = 92, .only = "HVLI"},
-                 SetStorage{"Homing", 16},
-                 SetStorage{"Nuke", 8},
-                 SetStorage{"HVLI", 34}},
+     .changes = {SetTubeCount{10}, SetTube{.index = 0, .direction = -88}, SetTube{.index = 1, .direction = -89},
+                 SetTube{.index = 3, .direction = 88}, SetTube{.index = 4, .direction = 89},
+                 SetTube{.index = 6, .direction = -91}, SetTube{.index = 7, .direction = -92, .only = "HVLI"},
+                 SetTube{.index = 8, .direction = 91}, SetTube{.index = 9, .direction = 92, .only = "HVLI"},
+                 SetStorage{"Homing", 16}, SetStorage{"Nuke", 8}, SetStorage{"HVLI", 34}},
      .tube_rows = rowsOf({"Large tube -88", "Tube -89", "Large tube -90", "Large tube 88", "Tube 89", "Large tube 90",
                           "Tube -91", "Tube -92", "Tube 91", "Tube 92"},
                          "15 sec"),
@@ -198,21 +178,14 @@ const ArmedSpec kArmedVariantsII[] = {
      .base_template = "Storm",
      .strength = 26,
      .database_class = "Frigate",
-     .changes = {SetTubeCount{9},
-                 SetTube{.index = 0, .direction = -90},
-                 SetTube{.index = 1, .direction = -92},
-                 SetTube{.index = 2, .direction = -88},
-                 SetTube{.index = 3, .direction = 90},
-                 SetTube{.index = 4, .direction = 92},
-                 SetTube{.index = 5, .direction = 88},
-                 SetTube{.index = 6, .direction = 0},
-                 SetTube{.index = 7, .direction = 2},
-                 SetTube{.index = 8, .direction = -2},
-                 SetStorage{"Homing", 36},
-                 SetStorage{"HVLI", 36}},
-     .tube_rows = rowsOf({"Tube -90", "Tube -92", "Tube -88", "Tube  90", "Tube  92", "Tube  88", "Tube   0", "Tube   2",
-                          "Tube  -2"},
-                         "15 sec"),
+     .changes = {SetTubeCount{9}, SetTube{.index = 0, .direction = -90}, SetTube{.index = 1, .direction = -92},
+                 SetTube{.index = 2, .direction = -88}, SetTube{.index = 3, .direction = 90},
+                 SetTube{.index = 4, .direction = 92}, SetTube{.index = 5, .direction = 88},
+                 SetTube{.index = 6, .direction = 0}, SetTube{.index = 7, .direction = 2},
+                 SetTube{.index = 8, .direction = -2}, SetStorage{"Homing", 36}, SetStorage{"HVLI", 36}},
+     .tube_rows = rowsOf(
+         {"Tube -90", "Tube -92", "Tube -88", "Tube  90", "Tube  92", "Tube  88", "Tube   0", "Tube   2", "Tube  -2"},
+         "15 sec"),
      .model = "HeavyCorvetteYellow"},
     {.create = &V::wzLindworm,
      .type_name = "WZ-Lindworm",
@@ -237,13 +210,17 @@ Entity CpuShipVariants::phobosR2(FactionName f, std::string_view) { return build
 Entity CpuShipVariants::phobosT4(FactionName f, std::string_view) { return build(&CpuShipVariants::phobosT4, f); }
 Entity CpuShipVariants::predator(FactionName f, std::string_view) { return build(&CpuShipVariants::predator, f); }
 Entity CpuShipVariants::shepherd(FactionName f, std::string_view) { return build(&CpuShipVariants::shepherd, f); }
-Entity CpuShipVariants::starhammerIII(FactionName f, std::string_view) { return build(&CpuShipVariants::starhammerIII, f); }
+Entity CpuShipVariants::starhammerIII(FactionName f, std::string_view) {
+  return build(&CpuShipVariants::starhammerIII, f);
+}
 Entity CpuShipVariants::starhammerV(FactionName f, std::string_view) { return build(&CpuShipVariants::starhammerV, f); }
 Entity CpuShipVariants::tempest(FactionName f, std::string_view) { return build(&CpuShipVariants::tempest, f); }
 Entity CpuShipVariants::touchy(FactionName f, std::string_view) { return build(&CpuShipVariants::touchy, f); }
 Entity CpuShipVariants::tyr(FactionName f, std::string_view) { return build(&CpuShipVariants::tyr, f); }
 Entity CpuShipVariants::waddle5(FactionName f, std::string_view) { return build(&CpuShipVariants::waddle5, f); }
-Entity CpuShipVariants::weaponsplatform2(FactionName f, std::string_view) { return build(&CpuShipVariants::weaponsplatform2, f); }
+Entity CpuShipVariants::weaponsplatform2(FactionName f, std::string_view) {
+  return build(&CpuShipVariants::weaponsplatform2, f);
+}
 Entity CpuShipVariants::whirlwind(FactionName f, std::string_view) { return build(&CpuShipVariants::whirlwind, f); }
 Entity CpuShipVariants::wzLindworm(FactionName f, std::string_view) { return build(&CpuShipVariants::wzLindworm, f); }
 

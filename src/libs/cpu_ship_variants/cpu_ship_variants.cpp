@@ -90,7 +90,8 @@ void CpuShipVariants::registerPage(const variants::ArmedSpec& spec, Entity ship)
       env_.queryScienceDatabase(ships, env_._(kContext, spec.base_entry_class.value_or(spec.database_class)),
                                 env_._(kContext, spec.base_entry_name.value_or(spec.base_template)));
   std::vector<TubeRow> tube_rows;
-  for (const TubeRow& row : spec.tube_rows) tube_rows.push_back({env_._(kContext, row.key), env_._(kContext, row.value)});
+  for (const TubeRow& row : spec.tube_rows)
+    tube_rows.push_back({env_._(kContext, row.key), env_._(kContext, row.value)});
   database_.addShipToDatabase(base, page, ship, env_._(kContext, variants::longDescription(spec.type_name)), tube_rows,
                               spec.jump_range, spec.model);
   if (spec.page_image) page.setImage(*spec.page_image);

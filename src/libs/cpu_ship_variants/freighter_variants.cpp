@@ -58,12 +58,26 @@ std::span<const FreighterSpec> freighterVariants() { return kFreighterVariants; 
 
 }  // namespace variants
 
-Entity CpuShipVariants::spaceSedan(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::spaceSedan, f); }
-Entity CpuShipVariants::courier(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::courier, f); }
-Entity CpuShipVariants::workWagon(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::workWagon, f); }
-Entity CpuShipVariants::omnibus(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::omnibus, f); }
-Entity CpuShipVariants::ladenLorry(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::ladenLorry, f); }
-Entity CpuShipVariants::physicsResearch(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::physicsResearch, f); }
-Entity CpuShipVariants::serviceJonque(FactionName f, std::string_view) { return buildFreighter(&CpuShipVariants::serviceJonque, f); }
+Entity CpuShipVariants::spaceSedan(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::spaceSedan, f);
+}
+Entity CpuShipVariants::courier(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::courier, f);
+}
+Entity CpuShipVariants::workWagon(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::workWagon, f);
+}
+Entity CpuShipVariants::omnibus(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::omnibus, f);
+}
+Entity CpuShipVariants::ladenLorry(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::ladenLorry, f);
+}
+Entity CpuShipVariants::physicsResearch(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::physicsResearch, f);
+}
+Entity CpuShipVariants::serviceJonque(FactionName f, std::string_view) {
+  return buildFreighter(&CpuShipVariants::serviceJonque, f);
+}
 
 }  // namespace tarnholm

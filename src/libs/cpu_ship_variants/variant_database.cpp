@@ -95,8 +95,8 @@ void VariantDatabase::addBeamRows(Entity page, Entity ship) {
         format(tr("Beam weapon %s:%s"), degreesText(direction), degreesText(ship.getBeamWeaponArc(index)));
     // Mounts alike in direction and arc are told apart by leading blanks.
     while (!page.getKeyValue(key).empty()) key.insert(key.begin(), ' ');
-    page.setKeyValue(key, format(tr("%.1f Dmg / %.1f sec"), ship.getBeamWeaponDamage(index),
-                                 ship.getBeamWeaponCycleTime(index)));
+    page.setKeyValue(
+        key, format(tr("%.1f Dmg / %.1f sec"), ship.getBeamWeaponDamage(index), ship.getBeamWeaponCycleTime(index)));
     if (ship.getBeamWeaponRange(index + 1) < 1) return;
     if (index + 1 > mission_.max_repeat_loop) {
       env_.print("repeated too many times when going through beams");
@@ -143,9 +143,8 @@ void VariantDatabase::addFreighter(std::optional<std::string_view> freighter_typ
   const Entity freighters = addFreighters();
   if (!freighter_type) return;
   const auto specs = variants::freighterVariants();
-  const auto spec = std::find_if(specs.begin(), specs.end(), [&](const variants::FreighterSpec& f) {
-    return tr(f.type_name) == *freighter_type;
-  });
+  const auto spec = std::find_if(specs.begin(), specs.end(),
+                                 [&](const variants::FreighterSpec& f) { return tr(f.type_name) == *freighter_type; });
   if (spec == specs.end() || freighters.getEntryByName(*freighter_type)) return;
   const Entity page = *freighters.addEntry(*freighter_type);
   genericFreighterScienceInfo(page, env_.queryScienceDatabase(tr("Ships"), tr("Corvette"), tr(spec->base_entry_name)),

@@ -115,8 +115,7 @@ constexpr std::array kDescriptions{
                 "The Maniapak is an extreme modification of an Adder MK5 and a Blade. Its designer set out to pack "
                 "as many missiles as possible into the tiny starfighter frame and set a record that nobody has "
                 "beaten yet. The ship is often as much a danger to its friends as to its foes."},
-    Description{"Phobos R2",
-                "Very like the Phobos T3, the Phobos R2 turns faster but carries only one missile tube."},
+    Description{"Phobos R2", "Very like the Phobos T3, the Phobos R2 turns faster but carries only one missile tube."},
     Description{"Phobos T4",
                 "The Phobos T4 makes simple improvements on the Phobos T3: quicker manoeuvring, stronger front and "
                 "weaker rear shields, and longer beams that cycle faster."},
@@ -137,8 +136,7 @@ constexpr std::array kDescriptions{
     Description{"Tempest",
                 "Loosely based on the Piranha F12, the Tempest adds four broadside tubes, two on each side, more "
                 "HVLIs and homing missiles, and 8 nukes. Why settle for a storm when you can own the Tempest?"},
-    Description{"Touchy",
-                "A fighter whose beam is narrower, longer and slower than a Fighter's, and much stronger."},
+    Description{"Touchy", "A fighter whose beam is narrower, longer and slower than a Fighter's, and much stronger."},
     Description{"Tyr",
                 "When an admiral remarked that the Battlestation was too slow to catch anything, the shipyard "
                 "answered with the Tyr: more than twice the impulse speed and more than six times the turn speed, "
@@ -171,8 +169,7 @@ constexpr std::array kDescriptions{
     Description{"Service Jonque",
                 "A modified Equipment Jump Freighter 4 that carries spare parts, equipment and repair crews to the "
                 "stations and ships that need repairs."},
-    Description{"Courier",
-                "A souped-up Personnel Freighter 1 that delivers people and messages very fast."},
+    Description{"Courier", "A souped-up Personnel Freighter 1 that delivers people and messages very fast."},
     Description{"Work Wagon",
                 "A converted Equipment Freighter 2 that carries equipment and parts to wherever repairs or "
                 "construction need them."},

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 #include <optional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -160,6 +160,8 @@ inline std::vector<TubeRow> rowsOf(std::initializer_list<std::string_view> keys,
 }
 
 /// The page rows of the two forward tubes of the Phobos T3 family.
-inline std::vector<TubeRow> phobosTubeRows(std::string_view load_time) { return rowsOf({"Tube -1", "Tube 1"}, load_time); }
+inline std::vector<TubeRow> phobosTubeRows(std::string_view load_time) {
+  return rowsOf({"Tube -1", "Tube 1"}, load_time);
+}
 
 }  // namespace tarnholm::variants

@@ -16,7 +16,8 @@ constexpr int kLastNumber = 999;
 
 const FactionNamePool* poolOf(std::string_view faction) {
   const auto pools = factionNamePools();
-  const auto it = std::find_if(pools.begin(), pools.end(), [&](const FactionNamePool& p) { return p.faction == faction; });
+  const auto it =
+      std::find_if(pools.begin(), pools.end(), [&](const FactionNamePool& p) { return p.faction == faction; });
   return it == pools.end() ? nullptr : &*it;
 }
 

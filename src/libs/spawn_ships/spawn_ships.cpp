@@ -29,7 +29,8 @@ void SpawnShips::spawnGMShips() {
   std::set<std::string_view> classes;
   for (const CpuShipVariants::Variant& v : CpuShipVariants::catalogue()) classes.insert(v.database_class);
   for (const std::string_view database_class : classes) {
-    env_.addGMFunction(button("+" + std::string(database_class)), [this, database_class] { showClass(database_class); });
+    env_.addGMFunction(button("+" + std::string(database_class)),
+                       [this, database_class] { showClass(database_class); });
   }
 }
 

@@ -6,37 +6,21 @@
 #include <vector>
 
 #include "host/components/all.h"
-#include "host/host.h"
 #include "libs/control_codes/control_code_field.h"
-#include "libs/mission_state.h"
-#include "scenarios/scenario.h"
+#include "libs/gm_menu_world.h"
 
 namespace tarnholm {
 namespace {
 
-class ControlCodesTest : public ::testing::Test {
+class ControlCodesTest : public ::testing::Test, protected testing_libs::GmMenuWorld {
  protected:
   void SetUp() override {
-    mission.mainGMButtons = [this] { mainSet("Main"); };
+    useMainSet("Main", "+Control Codes", [this] { codes.manageControlCodes(); });
     mission.mainGMButtons();
   }
 
-  void mainSet(const std::string& marker) {
-    scenario.clearGMFunctions();
-    scenario.addGMFunction(marker, [] {});
-    scenario.addGMFunction("+Control Codes", [this] { codes.manageControlCodes(); });
-  }
-
   Entity playerShip(std::string_view callsign) { return scenario.PlayerSpaceship().setCallSign(callsign); }
-  void press(std::string_view caption) { ASSERT_TRUE(host.pressGMFunction(caption)) << caption; }
   void select(std::vector<Entity> selection) { host.gm().setSelection(std::move(selection)); }
-
-  std::vector<std::string> buttons() {
-    std::vector<std::string> out;
-    for (const auto& b : host.gm().buttons()) out.push_back(b.caption);
-    return out;
-  }
-  std::string lastMessage() { return host.gm().messages().empty() ? "" : host.gm().messages().back(); }
   static std::string field(Entity ship) {
     return ship.has<ControlCodeField>() ? ship.get<ControlCodeField>()->control_code : "(unset)";
   }
@@ -53,9 +37,6 @@ class ControlCodesTest : public ::testing::Test {
     return station;
   }
 
-  Host host{{.seed = 1, .storage_path = ":memory:"}};
-  Scenario scenario{host};
-  MissionState mission;
   ControlCodes codes{scenario, mission};
 };
 
@@ -110,8 +91,8 @@ TEST_F(ControlCodesTest, TheCodeObjectIsChosenFromExactlyOneSelectedObject) {
                                " selected to set control code.\nPlace control code in unscanned description field "
                                "via tweak button");
   EXPECT_EQ(codes.code_object, station);
-  EXPECT_EQ(buttons(),
-            (std::vector<std::string>{"-Main From Set Codes", "-Control Codes", "Change Code Object", "+Select Player"}));
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"-Main From Set Codes", "-Control Codes", "Change Code Object",
+                                                 "+Select Player"}));
 }
 
 TEST_F(ControlCodesTest, TheSelectedShipTakesTheDescriptionAsItsCode) {
@@ -180,8 +161,8 @@ TEST_F(ControlCodeDefaults, AFullMatchIsReportedAndSetSorted) {
             "Active player ships:\nAlpha\nBravo\n"
             "Matches between active player ships and defaults:\nAlpha\nBravo\n"
             "Default ship control codes:\nAlpha: a\nBravo: b%s");
-  EXPECT_EQ(buttons(), (std::vector<std::string>{"-Main From Defaults", "-Control Codes", "-Set Codes",
-                                                 "View Defaults", "Set Defaults"}));
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"-Main From Defaults", "-Control Codes", "-Set Codes", "View Defaults",
+                                                 "Set Defaults"}));
   press("Set Defaults");
   EXPECT_EQ(lastMessage(), "The following player ships have their control codes set:\nAlpha: a\nBravo: b%s");
   EXPECT_EQ(hostCode(alpha), "a");
@@ -219,7 +200,7 @@ TEST_F(ControlCodeDefaults, ShipsSharingACallSignBothTakeItsCode) {
 TEST_F(ControlCodesTest, BackButtonsReturnToTheMainSetOfWhenTheyWereBuilt) {
   playerShip("Alpha");
   press("+Control Codes");
-  mission.mainGMButtons = [this] { mainSet("Main for play"); };
+  useMainSet("Main for play", "+Control Codes", [this] { codes.manageControlCodes(); });
   press("-Main From Ctl Codes");
   EXPECT_EQ(buttons().front(), "Main");
   press("+Control Codes");

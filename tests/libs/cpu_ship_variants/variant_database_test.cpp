@@ -94,11 +94,10 @@ TEST_F(VariantPages, BeamKeysTellAlikeMountsApartByLeadingBlanks) {
   for (const std::string& key : keysOf(page("Dreadnought", "Tyr"))) {
     if (key.find("Beam weapon") != std::string::npos) beams.push_back(key);
   }
-  EXPECT_EQ(beams, (std::vector<std::string>{
-                       "Beam weapon -60:90", "Beam weapon -120:90", "Beam weapon 60:90", "Beam weapon 120:90",
-                       " Beam weapon -60:90", " Beam weapon -120:90", " Beam weapon 60:90", " Beam weapon 120:90",
-                       "  Beam weapon -60:90", "  Beam weapon -120:90", "  Beam weapon 60:90",
-                       "  Beam weapon 120:90"}));
+  EXPECT_EQ(beams, (std::vector<std::string>{"Beam weapon -60:90", "Beam weapon -120:90", "Beam weapon 60:90",
+                                             "Beam weapon 120:90", " Beam weapon -60:90", " Beam weapon -120:90",
+                                             " Beam weapon 60:90", " Beam weapon 120:90", "  Beam weapon -60:90",
+                                             "  Beam weapon -120:90", "  Beam weapon 60:90", "  Beam weapon 120:90"}));
   EXPECT_EQ(page("Dreadnought", "Tyr").getKeyValue("Shield"), "400/300/300/400/300/300");
 }
 

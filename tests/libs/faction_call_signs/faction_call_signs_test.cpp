@@ -134,8 +134,8 @@ TEST_F(FactionCallSignsTest, ALengthSetAfterThePoolExistsIsUsedAsItIs) {
 
 TEST(FactionNamePools, SizesAsSpecifiedAndNoNameInTwoPools) {
   const std::map<std::string_view, std::size_t> sizes{
-      {"Radadir", 102}, {"Dizede", 101}, {"Ghosts", 106}, {"Independent", 81}, {"Diver Uvud", 101},
-      {"Devudored", 79}, {"USN", 31},    {"TSN", 30},     {"CUF", 27},         {"Vedodoza", 77}};
+      {"Radadir", 102},  {"Dizede", 101}, {"Ghosts", 106}, {"Independent", 81}, {"Diver Uvud", 101},
+      {"Devudored", 79}, {"USN", 31},     {"TSN", 30},     {"CUF", 27},         {"Vedodoza", 77}};
   std::map<std::string_view, std::string_view> owner;
   for (const FactionNamePool& pool : factionNamePools()) {
     EXPECT_EQ(pool.names.size(), sizes.at(pool.faction)) << pool.faction;

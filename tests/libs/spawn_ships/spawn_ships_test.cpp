@@ -6,36 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "libs/mission_state.h"
-#include "scenarios/scenario.h"
+#include "libs/gm_menu_world.h"
 
 namespace tarnholm {
 namespace {
 
-class SpawnShipsTest : public ::testing::Test {
+class SpawnShipsTest : public ::testing::Test, protected testing_libs::GmMenuWorld {
  protected:
   void SetUp() override {
-    mission.mainGMButtons = [this] { mainSet("Main"); };
+    useMainSet("Main", "+Spawn Ship(s)", [this] { spawn_ships.spawnGMShips(); });
     mission.mainGMButtons();
   }
 
-  void mainSet(const std::string& marker) {
-    scenario.clearGMFunctions();
-    scenario.addGMFunction(marker, [] {});
-    scenario.addGMFunction("+Spawn Ship(s)", [this] { spawn_ships.spawnGMShips(); });
-  }
-
-  void press(std::string_view caption) { ASSERT_TRUE(host.pressGMFunction(caption)) << caption; }
-  std::vector<std::string> buttons() {
-    std::vector<std::string> out;
-    for (const auto& b : host.gm().buttons()) out.push_back(b.caption);
-    return out;
-  }
-
-  Host host{{.seed = 1, .storage_path = ":memory:"}};
-  Scenario scenario{host};
-  MissionState mission;
   SpawnShips spawn_ships{scenario, mission};
 };
 
@@ -72,7 +54,7 @@ TEST_F(SpawnShipsTest, SpawnsBesideTheSelectionWithACallSignOfItsFaction) {
 
 TEST_F(SpawnShipsTest, TheWayBackTakesTheMainSetAsItIsWhenPressed) {
   press("+Spawn Ship(s)");
-  mission.mainGMButtons = [this] { mainSet("Main for play"); };
+  useMainSet("Main for play", "+Spawn Ship(s)", [this] { spawn_ships.spawnGMShips(); });
   press("-Main From Spawn");
   EXPECT_EQ(buttons().front(), "Main for play");
 }
