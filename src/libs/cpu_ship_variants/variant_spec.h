@@ -148,10 +148,6 @@ std::span<const FreighterSpec> freighterVariants();
 /// "Freighter" class; untranslated.
 std::string_view longDescription(std::string_view type_name);
 
-}  // namespace tarnholm::variants
-
-namespace tarnholm::variants {
-
 /// Page rows of tubes that all load in `load_time`.
 inline std::vector<TubeRow> rowsOf(std::initializer_list<std::string_view> keys, std::string_view load_time) {
   std::vector<TubeRow> rows;

@@ -7,14 +7,7 @@
 namespace tarnholm {
 namespace {
 
-// Radadir: harsh words with hard clusters, ending hard.
-// Dizede: long words of alternating sounds, most ending in a vowel and x.
-// Ghosts: computer hardware and software.
-// Independent: borrowed from the other styles, none of the other pools' own names.
-// Diver Uvud: virtues, qualities, figures of myth and given names.
-// Devudored: soft and melodious, ending in a or e.
-// USN: pirates. TSN: birds of prey, mythic beings, martial words. CUF: whimsy.
-// Vedodoza: clicking insect sounds.
+// Harsh words with hard consonant clusters, nearly all ending in k, t, p, g or d.
 constexpr std::string_view kRadadirNames[] = {
     "Bortok",  "Gronkud",  "Trablok", "Gezdok",    "Druskod",   "Degnot",    "Vozot",     "Throskek",   "Bradregot",
     "Glandap", "Dozad",    "Vrumbip", "Grankud",   "Zidrok",    "Grurgig",   "Dukud",     "Ghonkud",    "Dobzud",
@@ -30,6 +23,7 @@ constexpr std::string_view kRadadirNames[] = {
     "Trumbid", "Stradrod", "Pozit",
 };
 
+// Long words of alternating sounds, most of ten letters, most ending in a vowel and x.
 constexpr std::string_view kDizedeNames[] = {
     "Bakeltevex",  "Lavorbonox",  "Zapondehex",  "Ligultanik",  "Mikelmugux",  "Galirbagox", "Zodilbozix", "Gobinzirox",
     "Gatirnagok",  "Gitelbogix",  "Tidulmufex",  "Mozankezox",  "Bebulvobax",  "Fomirmazen", "Kefurvahox", "Vikortabak",
@@ -46,6 +40,7 @@ constexpr std::string_view kDizedeNames[] = {
     "Gundodentex", "Darbavilmax", "Fantikinzix", "Birdibistux", "Nombusanzax",
 };
 
+// Terms of computer hardware and software.
 constexpr std::string_view kGhostsNames[] = {
     "Nibble",      "Register",      "Octal",      "Kernel",      "Buffer",      "Cache",     "Pointer",   "Stack",
     "Queue",       "Heap",          "Compiler",   "Linker",      "Loader",      "Debugger",  "Daemon",    "Thread",
@@ -63,6 +58,8 @@ constexpr std::string_view kGhostsNames[] = {
     "EPROM",       "Vacuum Tube",
 };
 
+// Borrowed from the other styles (Radadir, Dizede, computer terms, Vedodoza), in that order; none is
+// a name of those pools.
 constexpr std::string_view kIndependentNames[] = {
     "Jotrak",     "Magrak",     "Hurkad",     "Nordot",     "Mindak",     "Jirdog",     "Nandog",     "Noblok",
     "Nublok",     "Hordot",     "Nondok",     "Neblok",     "Notrut",     "Yagrog",     "Wugrog",     "Jektut",
@@ -77,6 +74,7 @@ constexpr std::string_view kIndependentNames[] = {
     "Laplik",
 };
 
+// Diver Uvud: virtues, qualities, figures of myth, given names and short phrases.
 constexpr std::string_view kHumanNames[] = {
     "Fortitude",   "Courage",      "Valor",          "Mercy",       "Prudence",    "Temperance",  "Justice",
     "Patience",    "Diligence",    "Integrity",      "Humility",    "Charity",     "Loyalty",     "Constancy",
@@ -95,6 +93,7 @@ constexpr std::string_view kHumanNames[] = {
     "New Dawn",    "Good Fortune", "Quiet Strength",
 };
 
+// Soft, melodious words on l, r, n, d and m, ending in a or e.
 constexpr std::string_view kDevudoredNames[] = {
     "Corlune",  "Quilarre", "Wodarla",  "Dardera",  "Calvirra", "Rornina",  "Feldenna", "Molmilla", "Alelmara",
     "Virdinna", "Lilvora",  "Muldea",   "Ilirnida", "Thonneda", "Lomona",   "Fulmola",  "Velola",   "Alennuna",
@@ -107,6 +106,7 @@ constexpr std::string_view kDevudoredNames[] = {
     "Welirre",  "Wirdame",  "Fundele",  "Vullude",  "Aleldure", "Thuldole", "Cirlille",
 };
 
+// Pirates.
 constexpr std::string_view kUsnNames[] = {
     "Rusty Belle",     "Sodden Corsair", "Wayfaring Wind", "Salty Maiden",     "Crimson Cutlass", "Black Gull",
     "Leaky Galleon",   "Drunken Parrot", "Briny Lass",     "Rum Runner",       "Sea Jackal",      "Iron Hook",
@@ -116,6 +116,7 @@ constexpr std::string_view kUsnNames[] = {
     "Marauder",
 };
 
+// Birds of prey, mythic beings, martial and virtuous words.
 constexpr std::string_view kTsnNames[] = {
     "Hawk",      "Guardian", "Raven",     "Falcon",    "Kestrel",  "Condor",   "Merlin",   "Griffin",
     "Phoenix",   "Valkyrie", "Titan",     "Sentinel",  "Vanguard", "Valiant",  "Resolute", "Steadfast",
@@ -123,6 +124,7 @@ constexpr std::string_view kTsnNames[] = {
     "Aegis",     "Wyvern",   "Gyrfalcon", "Peregrine", "Goshawk",  "Eagle",
 };
 
+// Whimsy: alliterative pairs and single words.
 constexpr std::string_view kCufNames[] = {
     "Frozen Flare",    "Plush Puzzle",     "Bubbly Bounce",  "Giddy Gadget",    "Wobbly Walrus", "Fuzzy Fiddle",
     "Merry Muddle",    "Sparkly Sprocket", "Tickled Teapot", "Dizzy Daisy",     "Jolly Jumble",  "Nifty Noodle",
@@ -131,6 +133,7 @@ constexpr std::string_view kCufNames[] = {
     "Whirligig",       "Brouhaha",         "Skedaddle",
 };
 
+// Clicking, insect-like words of k, t, p, l, f and ch with a, i and o.
 constexpr std::string_view kVedodozaNames[] = {
     "Chitlat",  "Kiptot",   "Pakchok",  "Fochtop",  "Kilkap",   "Fotchap", "Kolfach",  "Fachpop",  "Loltok",
     "Lokchop",  "Kaklip",   "Fiktich",  "Tachtik",  "Pochtip",  "Tichlop", "Lotlap",   "Pachpich", "Lifchap",
