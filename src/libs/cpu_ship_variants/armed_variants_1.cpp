@@ -1,5 +1,5 @@
 // Armed variants from the Atlantis Y42 to the K2 Fighter.
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 
 namespace tarnholm {
 namespace variants {
@@ -13,7 +13,7 @@ const SetBeam kFarcoSniperBeam{2, 20, 0, 1800, 5, 4};
 const SetTube kFarcoQuickTube0{.index = 0, .load_time = 30};
 const SetTube kFarcoQuickTube1{.index = 1, .load_time = 30};
 
-const ArmedSpec kArmedVariantsI[] = {
+const ArmedVariant kArmedVariantsI[] = {
     {.create = &V::atlantisY42,
      .type_name = "Atlantis Y42",
      .base_template = "Atlantis X23",
@@ -269,7 +269,7 @@ const ArmedSpec kArmedVariantsI[] = {
 
 }  // namespace
 
-std::span<const ArmedSpec> armedVariantsI() { return kArmedVariantsI; }
+std::span<const ArmedVariant> armedVariantsI() { return kArmedVariantsI; }
 
 }  // namespace variants
 

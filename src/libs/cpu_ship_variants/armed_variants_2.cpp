@@ -1,5 +1,5 @@
 // Armed variants from the K3 Fighter to the WZ-Lindworm.
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 
 namespace tarnholm {
 namespace variants {
@@ -9,7 +9,7 @@ using V = CpuShipVariants;
 
 const SetBeam kStarhammerRearBeam{4, 60, 180, 1500, 8, 11};
 
-const ArmedSpec kArmedVariantsII[] = {
+const ArmedVariant kArmedVariantsII[] = {
     {.create = &V::k3fighter,
      .type_name = "K3 Fighter",
      .base_template = "Vedodoza Fighter",
@@ -200,7 +200,7 @@ const ArmedSpec kArmedVariantsII[] = {
 
 }  // namespace
 
-std::span<const ArmedSpec> armedVariantsII() { return kArmedVariantsII; }
+std::span<const ArmedVariant> armedVariantsII() { return kArmedVariantsII; }
 
 }  // namespace variants
 

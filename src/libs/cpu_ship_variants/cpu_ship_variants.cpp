@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/environment.h"
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -22,18 +22,18 @@ void installDamageHook(Entity ship) {
   });
 }
 
-template <class Spec>
-const Spec* findSpec(std::span<const Spec> specs, CpuShipVariants::Create create) {
-  const auto it = std::find_if(specs.begin(), specs.end(), [&](const Spec& s) { return s.create == create; });
-  return it == specs.end() ? nullptr : &*it;
+template <class Data>
+const Data* findVariant(std::span<const Data> table, CpuShipVariants::Create create) {
+  const auto it = std::find_if(table.begin(), table.end(), [&](const Data& s) { return s.create == create; });
+  return it == table.end() ? nullptr : &*it;
 }
 
 std::vector<CpuShipVariants::Variant> makeCatalogue() {
   std::vector<CpuShipVariants::Variant> out;
-  for (const auto specs : {variants::armedVariantsI(), variants::armedVariantsII()}) {
-    for (const variants::ArmedSpec& s : specs) out.push_back({s.create, s.type_name, s.strength, s.database_class});
+  for (const auto table : {variants::armedVariantsI(), variants::armedVariantsII()}) {
+    for (const variants::ArmedVariant& s : table) out.push_back({s.create, s.type_name, s.strength, s.database_class});
   }
-  for (const variants::FreighterSpec& s : variants::freighterVariants()) {
+  for (const variants::FreighterVariant& s : variants::freighterVariants()) {
     out.push_back({s.create, s.type_name, 1, "Freighter"});
   }
   return out;
@@ -63,54 +63,55 @@ Entity CpuShipVariants::stockTemplate(FactionName faction, std::string_view temp
 }
 
 Entity CpuShipVariants::build(Create create, FactionName faction) {
-  const variants::ArmedSpec* spec = findSpec(variants::armedVariantsI(), create);
-  if (!spec) spec = findSpec(variants::armedVariantsII(), create);
-  assert(spec);
-  const Entity ship = newShip(faction, spec->base_template);
-  if (spec->roams_at_once) ship.orderRoaming();
-  if (spec->damage_hook) installDamageHook(ship);
-  ship.setTypeName(spec->translated_type_name ? env_._(kContext, spec->type_name) : std::string(spec->type_name));
-  variants::applyChanges(ship, spec->changes);
-  registerPage(*spec, ship);
+  const variants::ArmedVariant* variant = findVariant(variants::armedVariantsI(), create);
+  if (!variant) variant = findVariant(variants::armedVariantsII(), create);
+  assert(variant);
+  const Entity ship = newShip(faction, variant->base_template);
+  if (variant->roams_at_once) ship.orderRoaming();
+  if (variant->damage_hook) installDamageHook(ship);
+  ship.setTypeName(variant->translated_type_name ? env_._(kContext, variant->type_name)
+                                                 : std::string(variant->type_name));
+  variants::applyChanges(ship, variant->changes);
+  registerPage(*variant, ship);
   return ship;
 }
 
-void CpuShipVariants::registerPage(const variants::ArmedSpec& spec, Entity ship) {
+void CpuShipVariants::registerPage(const variants::ArmedVariant& variant, Entity ship) {
   const std::string ships = env_._(kContext, "Ships");
-  const std::string class_name = env_._(kContext, spec.database_class);
-  const std::string page_name = env_._(kContext, spec.type_name);
+  const std::string class_name = env_._(kContext, variant.database_class);
+  const std::string page_name = env_._(kContext, variant.type_name);
   if (env_.queryScienceDatabase(ships, class_name, page_name)) return;
-  const std::optional<Entity> class_entry = spec.filing == variants::Filing::CreateClass
+  const std::optional<Entity> class_entry = variant.filing == variants::Filing::CreateClass
                                                 ? database_.classEntry(class_name)
                                                 : env_.queryScienceDatabase(ships, class_name);
   // Without its class the page waits for a later ship of the variant.
   if (!class_entry) return;
   const Entity page = *class_entry->addEntry(page_name);
   const std::optional<Entity> base =
-      env_.queryScienceDatabase(ships, env_._(kContext, spec.base_entry_class.value_or(spec.database_class)),
-                                env_._(kContext, spec.base_entry_name.value_or(spec.base_template)));
+      env_.queryScienceDatabase(ships, env_._(kContext, variant.base_entry_class.value_or(variant.database_class)),
+                                env_._(kContext, variant.base_entry_name.value_or(variant.base_template)));
   std::vector<TubeRow> tube_rows;
-  for (const TubeRow& row : spec.tube_rows)
+  for (const TubeRow& row : variant.tube_rows)
     tube_rows.push_back({env_._(kContext, row.key), env_._(kContext, row.value)});
-  database_.addShipToDatabase(base, page, ship, env_._(kContext, variants::longDescription(spec.type_name)), tube_rows,
-                              spec.jump_range, spec.model);
-  if (spec.page_image) page.setImage(*spec.page_image);
-  if (spec.page_model) page.setModelDataName(*spec.page_model);
+  database_.addShipToDatabase(base, page, ship, env_._(kContext, variants::longDescription(variant.type_name)),
+                              tube_rows, variant.jump_range, variant.model);
+  if (variant.page_image) page.setImage(*variant.page_image);
+  if (variant.page_model) page.setModelDataName(*variant.page_model);
 }
 
 Entity CpuShipVariants::buildFreighter(Create create, FactionName faction) {
-  const variants::FreighterSpec* spec = findSpec(variants::freighterVariants(), create);
-  assert(spec);
+  const variants::FreighterVariant* variant = findVariant(variants::freighterVariants(), create);
+  assert(variant);
   const Entity ship = env_.CpuShip();
-  ship.setTemplate(spec->base_template);
+  ship.setTemplate(variant->base_template);
   if (faction) ship.setFaction(*faction);
-  const std::string type_name = env_._(kContext, spec->type_name);
+  const std::string type_name = env_._(kContext, variant->type_name);
   ship.setTypeName(type_name);
   ship.setCommsScript("");
   // A copy: a comms function set later does not reach ships already built.
-  const CommsFunction comms = spec->service_jonque ? mission_.commsServiceJonque : mission_.commsShip;
+  const CommsFunction comms = variant->service_jonque ? mission_.commsServiceJonque : mission_.commsShip;
   if (comms) ship.setCommsFunction(comms);
-  variants::applyChanges(ship, spec->changes);
+  variants::applyChanges(ship, variant->changes);
   database_.addFreighter(type_name, ship);
   return ship;
 }

@@ -13,7 +13,7 @@ class Environment;
 struct MissionState;
 
 namespace variants {
-struct ArmedSpec;
+struct ArmedVariant;
 }
 
 /// A script field on ships built by the variant constructors and `stockTemplate`: the last entity
@@ -118,7 +118,7 @@ class CpuShipVariants {
   Entity build(Create create, FactionName faction);
   /// The freighter whose constructor is `create`.
   Entity buildFreighter(Create create, FactionName faction);
-  void registerPage(const variants::ArmedSpec& spec, Entity ship);
+  void registerPage(const variants::ArmedVariant& variant, Entity ship);
 
   Environment& env_;
   MissionState& mission_;

@@ -1,6 +1,6 @@
 // Unarmed freighters; their pages are filed under "Freighter" from the base pages under
 // "Corvette".
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 
 namespace tarnholm {
 namespace variants {
@@ -8,7 +8,7 @@ namespace {
 
 using V = CpuShipVariants;
 
-const FreighterSpec kFreighterVariants[] = {
+const FreighterVariant kFreighterVariants[] = {
     {.create = &V::spaceSedan,
      .type_name = "Space Sedan",
      .base_template = "Personnel Jump Freighter 3",
@@ -54,7 +54,7 @@ const FreighterSpec kFreighterVariants[] = {
 
 }  // namespace
 
-std::span<const FreighterSpec> freighterVariants() { return kFreighterVariants; }
+std::span<const FreighterVariant> freighterVariants() { return kFreighterVariants; }
 
 }  // namespace variants
 

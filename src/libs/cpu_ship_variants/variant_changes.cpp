@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 
 namespace tarnholm::variants {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "api/environment.h"
 #include "host/format.h"
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -142,15 +142,16 @@ Entity VariantDatabase::addFreighters() {
 void VariantDatabase::addFreighter(std::optional<std::string_view> freighter_type, Entity ship) {
   const Entity freighters = addFreighters();
   if (!freighter_type) return;
-  const auto specs = variants::freighterVariants();
-  const auto spec = std::find_if(specs.begin(), specs.end(),
-                                 [&](const variants::FreighterSpec& f) { return tr(f.type_name) == *freighter_type; });
-  if (spec == specs.end() || freighters.getEntryByName(*freighter_type)) return;
+  const auto table = variants::freighterVariants();
+  const auto variant = std::find_if(table.begin(), table.end(), [&](const variants::FreighterVariant& f) {
+    return tr(f.type_name) == *freighter_type;
+  });
+  if (variant == table.end() || freighters.getEntryByName(*freighter_type)) return;
   const Entity page = *freighters.addEntry(*freighter_type);
-  genericFreighterScienceInfo(page, env_.queryScienceDatabase(tr("Ships"), tr("Corvette"), tr(spec->base_entry_name)),
-                              ship);
-  page.setModelDataName(spec->model);
-  page.setLongDescription(tr(variants::longDescription(spec->type_name)));
+  genericFreighterScienceInfo(
+      page, env_.queryScienceDatabase(tr("Ships"), tr("Corvette"), tr(variant->base_entry_name)), ship);
+  page.setModelDataName(variant->model);
+  page.setLongDescription(tr(variants::longDescription(variant->type_name)));
 }
 
 }  // namespace tarnholm

@@ -3,7 +3,7 @@
 #include <array>
 #include <cassert>
 
-#include "libs/cpu_ship_variants/variant_spec.h"
+#include "libs/cpu_ship_variants/variant_data.h"
 
 namespace tarnholm::variants {
 namespace {

@@ -104,7 +104,7 @@ enum class Filing {
 };
 
 /// An armed variant. Texts are as written; the constructor translates them.
-struct ArmedSpec {
+struct ArmedVariant {
   CpuShipVariants::Create create;
   std::string_view type_name;
   /// The type name passes through translation too (the page's name always does).
@@ -129,7 +129,7 @@ struct ArmedSpec {
 };
 
 /// A freighter: its page is filed under "Freighter" from the base entry under "Corvette".
-struct FreighterSpec {
+struct FreighterVariant {
   CpuShipVariants::Create create;
   std::string_view type_name;
   std::string_view base_template;
@@ -140,9 +140,9 @@ struct FreighterSpec {
   std::string_view model;
 };
 
-std::span<const ArmedSpec> armedVariantsI();
-std::span<const ArmedSpec> armedVariantsII();
-std::span<const FreighterSpec> freighterVariants();
+std::span<const ArmedVariant> armedVariantsI();
+std::span<const ArmedVariant> armedVariantsII();
+std::span<const FreighterVariant> freighterVariants();
 
 /// The long description of the page of the variant of this type name as written, or of the
 /// "Freighter" class; untranslated.
