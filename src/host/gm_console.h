@@ -33,7 +33,8 @@ class GmConsole {
   void onClick(std::function<void(double, double)> handler) { click_ = std::move(handler); }
   const std::function<void(double, double)>& clickHandler() const { return click_; }
 
-  /// Any list of handles (the object interface's `Entity` too).
+  void setSelection(std::vector<EntityHandle> selection) { selection_ = std::move(selection); }
+  /// Any other list of handles (the object interface's `Entity` too).
   template <class Handles>
   void setSelection(const Handles& selection) {
     selection_.assign(selection.begin(), selection.end());

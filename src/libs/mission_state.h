@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/callbacks.h"
+#include "libs/faction_call_signs/call_sign_pools.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
 
 namespace tarnholm {
@@ -41,6 +42,20 @@ struct MissionState {
   std::optional<std::vector<std::string>> componentGoods;
   /// The mineral goods ("nickel", "gold" ...) that stations mine and buy.
   std::optional<std::vector<std::string>> mineralGoods;
+
+  /// The number of the last faction call sign, 0 before the first; callers may set it.
+  int suffix_index = 0;
+  /// Letters of a default call-sign prefix; raised by one when the letter pool is first made.
+  int prefix_length = 0;
+  /// The letters and faction names that call signs have not drawn yet.
+  CallSignPools call_sign_pools;
+  /// Rebuilds the scenario's main GM set; the shared GM menus go back through it.
+  std::function<void()> mainGMButtons;
+  /// The comms of CPU ships, which freighters take when they are built; none until the comms
+  /// library (or the scenario) sets it.
+  CommsFunction commsShip;
+  /// The comms of service jonques, taken the same way.
+  CommsFunction commsServiceJonque;
 };
 
 }  // namespace tarnholm
