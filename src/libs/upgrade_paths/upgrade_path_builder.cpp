@@ -24,6 +24,9 @@ void UpgradePathUtility::playerShipUpgradeDowngradeData() {
   if (!globals_.base_upgrade_cost) globals_.base_upgrade_cost = kDefaultBaseUpgradeCost;
   auto table = std::make_shared<UpgradePathTable>();
   addAtlantisUpgradePath(*table);
+  addCrucibleMaverickUpgradePaths(*table);
+  addBenedictKiriyaPhobosUpgradePaths(*table);
+  addMarrowickPiranhaFlaviaUpgradePaths(*table);
   for (auto& [key, entry] : *table) translateTexts(env_, entry);
   globals_.upgrade_path = std::move(table);
 }

@@ -6,8 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "libs/upgrade_paths/template_paths.h"
-#include "libs/upgrade_paths/upgrade_path_check.h"
+#include "upgrade_path_test_support.h"
 
 namespace tarnholm::upgrades {
 namespace {
@@ -58,9 +57,8 @@ std::function<void(BeamLevel&)> allMounts(double BeamMount::*field, double value
 }
 
 TEST(AtlantisUpgradePath, PassesTheTableCheck) {
-  UpgradePathTable table;
-  addAtlantisUpgradePath(table);
-  EXPECT_EQ(checkUpgradePathTable(table), std::vector<std::string>{});
+  const UpgradePathTable table = buildPaths(addAtlantisUpgradePath);
+  EXPECT_EQ(checkUpgradePathTable(table, shapesOf(table)), std::vector<std::string>{});
   EXPECT_FALSE(table.at("Atlantis").providers);
 }
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/entity.h"
@@ -37,7 +39,7 @@ void dumpEntry(Entity entry, const Look& parent, const std::string& indent, std:
   for (const Entity child : entry.getEntries()) dumpEntry(child, look, indent + "  ", out);
 }
 
-std::string readGolden(const char* name) {
+std::string readGolden(std::string_view name) {
   std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
   std::ostringstream text;
   text << file.rdbuf();
@@ -71,11 +73,29 @@ class ShipYardPages : public ::testing::Test {
   UpgradePathUtility utility{env, globals};
 };
 
-TEST_F(ShipYardPages, AtlantisTreeMatchesTheGolden) {
+struct GoldenCase {
+  std::string_view key;
+  std::string_view file;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.key; }
+
+class ShipYardGolden : public ShipYardPages, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(ShipYardGolden, TreeMatchesTheGolden) {
   utility.playerShipUpgradeDowngradeData();
-  add("Atlantis");
-  EXPECT_EQ(dump(), readGolden("atlantis_ship_yard.txt"));
+  add(GetParam().key);
+  EXPECT_EQ(dump(), readGolden(GetParam().file));
 }
+
+// The Benedict has turrets and a missile level without tubes or ordnance.
+INSTANTIATE_TEST_SUITE_P(Templates, ShipYardGolden,
+                         ::testing::Values(GoldenCase{"Atlantis", "atlantis_ship_yard.txt"},
+                                           GoldenCase{"Benedict", "benedict_ship_yard.txt"}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& param_info) {
+                           const std::string_view file = param_info.param.file;
+                           return std::string(file.substr(0, file.find('.')));
+                         });
 
 TEST_F(ShipYardPages, SecondCallForATemplateChangesNothing) {
   utility.playerShipUpgradeDowngradeData();
