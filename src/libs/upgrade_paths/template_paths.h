@@ -17,6 +17,10 @@ void addAtlantisUpgradePath(UpgradePathTable& table);
 void addCrucibleMaverickUpgradePaths(UpgradePathTable& table);
 void addBenedictKiriyaPhobosUpgradePaths(UpgradePathTable& table);
 void addMarrowickPiranhaFlaviaUpgradePaths(UpgradePathTable& table);
+void addRepulseAndCruisersUpgradePaths(UpgradePathTable& table);
+void addFighterNautilusStrikerUpgradePaths(UpgradePathTable& table);
+void addEnderHornetLindwormUpgradePaths(UpgradePathTable& table);
+void addAmalgamMidianRavenSquidUpgradePaths(UpgradePathTable& table);
 
 // For a template that takes a list from another template of its group and changes a few texts.
 

@@ -27,6 +27,10 @@ void UpgradePathUtility::playerShipUpgradeDowngradeData() {
   addCrucibleMaverickUpgradePaths(*table);
   addBenedictKiriyaPhobosUpgradePaths(*table);
   addMarrowickPiranhaFlaviaUpgradePaths(*table);
+  addRepulseAndCruisersUpgradePaths(*table);
+  addFighterNautilusStrikerUpgradePaths(*table);
+  addEnderHornetLindwormUpgradePaths(*table);
+  addAmalgamMidianRavenSquidUpgradePaths(*table);
   for (auto& [key, entry] : *table) translateTexts(env_, entry);
   globals_.upgrade_path = std::move(table);
 }

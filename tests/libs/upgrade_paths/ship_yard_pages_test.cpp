@@ -88,10 +88,15 @@ TEST_P(ShipYardGolden, TreeMatchesTheGolden) {
   EXPECT_EQ(dump(), readGolden(GetParam().file));
 }
 
-// The Benedict has turrets and a missile level without tubes or ordnance.
+// The Benedict has turrets and a missile level without tubes or ordnance, the Player Missile Cr. a
+// beam level without beams, the Striker no tubes at missile level 1, and the ZX-Lindworm a turret
+// that moves from astern to the bow.
 INSTANTIATE_TEST_SUITE_P(Templates, ShipYardGolden,
                          ::testing::Values(GoldenCase{"Atlantis", "atlantis_ship_yard.txt"},
-                                           GoldenCase{"Benedict", "benedict_ship_yard.txt"}),
+                                           GoldenCase{"Benedict", "benedict_ship_yard.txt"},
+                                           GoldenCase{"Player Missile Cr.", "player_missile_cr_ship_yard.txt"},
+                                           GoldenCase{"Striker", "striker_ship_yard.txt"},
+                                           GoldenCase{"ZX-Lindworm", "zx_lindworm_ship_yard.txt"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& param_info) {
                            const std::string_view file = param_info.param.file;
                            return std::string(file.substr(0, file.find('.')));
@@ -125,18 +130,22 @@ TEST_F(ShipYardPages, TemplateWithoutAnEntryMakesOnlyTheShipYard) {
   EXPECT_EQ(shipYard().getLongDescription().substr(0, 26), "A ship yard is where stars");
 }
 
-TEST_F(ShipYardPages, TemplateWithoutADescriptionRowStaysBare) {
-  UpgradePathTable table = atlantisOnly();
-  table.emplace("Amalgam", table.at("Atlantis"));
-  useTable(std::move(table));
-  add("Amalgam");
-  add("Amalgam");
-  const Entity amalgam = shipYard().getEntryByName("Amalgam").value_or(Entity());
-  ASSERT_TRUE(amalgam.isValid());
-  EXPECT_EQ(entryCount(), 2U);
-  EXPECT_EQ(amalgam.getLongDescription(), "");
-  EXPECT_EQ(amalgam.getImage(), "");
-  EXPECT_FALSE(amalgam.has<MeshRender>());
+TEST_F(ShipYardPages, TemplatesWithoutADescriptionRowStayBare) {
+  utility.playerShipUpgradeDowngradeData();
+  const std::vector<std::string_view> refits{"Amalgam", "Midian", "Raven", "Squid"};
+  for (const std::string_view key : refits) add(key);
+  const std::string first = dump();
+  for (const std::string_view key : refits) add(key);
+  EXPECT_EQ(dump(), first);
+  EXPECT_EQ(entryCount(), 1 + refits.size());
+  for (const std::string_view key : refits) {
+    const Entity entry = shipYard().getEntryByName(key).value_or(Entity());
+    ASSERT_TRUE(entry.isValid()) << key;
+    EXPECT_EQ(entry.getLongDescription(), "") << key;
+    EXPECT_EQ(entry.getImage(), "") << key;
+    EXPECT_FALSE(entry.has<MeshRender>()) << key;
+    EXPECT_FALSE(entry.hasEntries()) << key;
+  }
 }
 
 TEST_F(ShipYardPages, LevelsWithoutBeamsTubesOrMissilesGetNoPairs) {

@@ -107,7 +107,8 @@ std::string fitOf(Entity ship, UpgradeSystem system) {
 }
 
 // The stock player ship templates are built from the stock columns of the upgrade paths: a ship
-// made from the template has exactly the stock fit of its entry.
+// made from the template has exactly the stock fit of its entry. The four refits have no template
+// of their own.
 TEST(StockFit, PlayerShipTemplatesCarryTheStockFitOfTheirUpgradePaths) {
   Host host;
   Environment env{host};
@@ -124,7 +125,7 @@ TEST(StockFit, PlayerShipTemplatesCarryTheStockFitOfTheirUpgradePaths) {
       EXPECT_EQ(fitOf(ship, system), describeStock(entry, system)) << key << " " << systemKey(system);
     });
   }
-  EXPECT_EQ(templates, 9);
+  EXPECT_EQ(templates, 18);
 }
 
 }  // namespace

@@ -137,6 +137,17 @@ TEST(UpgradePathCheck, TemplateWithoutDowngradesCarriesNone) {
             std::vector<std::string>{"Bare: sensors level 1 carries a downgrade, unlike the rest of its template"});
 }
 
+// A warp drive gained stays on every level above, even where a jump drive takes over.
+TEST(UpgradePathCheck, LosingTheWarpDriveIsNamed) {
+  TemplateUpgradePath entry = tiny();
+  entry.ftl.levels = {{0, 0, 0, {}, "removed warp drive"},
+                      {0, 0, 300, "add warp drive", "removed jump drive, added warp drive"},
+                      {20000, 2000, 0, "swap warp drive for jump drive"}};
+  const std::array<TemplateShape, 1> three{{{"Tiny", 20, {2, 2, 2, 2, 2, 3, 2}}}};
+  EXPECT_EQ(checkUpgradePathTable({{"Tiny", entry}}, three),
+            std::vector<std::string>{"Tiny: ftl level 3 loses the warp drive"});
+}
+
 TEST(UpgradePathCheck, UnknownTemplateIsNamed) {
   EXPECT_EQ(checkUpgradePathTable({{"Atlantis II", tiny()}, {"Tiny", tiny()}}, kTiny),
             std::vector<std::string>{"Atlantis II: not a player ship template"});
