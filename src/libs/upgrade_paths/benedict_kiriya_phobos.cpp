@@ -219,7 +219,7 @@ TemplateUpgradePath kiriya(const TemplateUpgradePath& benedict) {
   levelAt(path.missiles, 2).downgrade = "slowed tube loading by 20%";
   levelAt(path.missiles, 3).downgrade = "reduced mine storage by 1/3";
   levelAt(path.missiles, 4).downgrade = "slowed tube loading by 1/6";
-  levelAt(path.missiles, 6).downgrade = "reduced mine storage by 25%";
+  levelAt(path.missiles, 6).downgrade = "slowed mine loading by ~14%";
   levelAt(path.missiles, 10).downgrade = "slowed mine load speed by 1/6";
   levelAt(path.missiles, 12).downgrade = "reduced medium sized homing missile tubes to small";
   path.missiles.start = 3;
