@@ -114,16 +114,19 @@ TEST(Rng, QueuedTestDrawsGoToTheCallsWithTheirBoundsInOrder) {
   chosen.queueTestDraw(1, 100, 100);
 
   // A call with other bounds leaves the queue alone and draws what it would have drawn.
-  EXPECT_EQ(chosen.random(0, 360), plain.random(0, 360));
+  const double angle = chosen.random(0, 360);
+  EXPECT_EQ(angle, plain.random(0, 360));
   // The second value cannot be taken before the first.
-  EXPECT_EQ(chosen.irandom(2, 8), plain.irandom(2, 8));
+  const int early = chosen.irandom(2, 8);
+  EXPECT_EQ(early, plain.irandom(2, 8));
   EXPECT_EQ(chosen.random(1, 100), 40);
   EXPECT_EQ(chosen.irandom(2, 8), 5);
   EXPECT_EQ(chosen.pendingTestDraws(), 1U);
   EXPECT_EQ(chosen.random(1, 100), 100);
   EXPECT_EQ(chosen.pendingTestDraws(), 0U);
   // Taken values consumed nothing of the generator's stream.
-  EXPECT_EQ(chosen.random(1, 100), plain.random(1, 100));
+  const double after = chosen.random(1, 100);
+  EXPECT_EQ(after, plain.random(1, 100));
 }
 
 }  // namespace

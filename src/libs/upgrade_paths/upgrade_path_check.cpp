@@ -202,6 +202,9 @@ std::vector<std::string> checkUpgradePathTable(const UpgradePathTable& table, st
     }
     EntryCheck(key, entry, violations).run(*shape);
   }
+  for (const TemplateShape& shape : shapes) {
+    if (!table.contains(shape.key)) violations.push_back(std::string(shape.key) + ": missing from the table");
+  }
   return violations;
 }
 

@@ -23,8 +23,8 @@ struct TemplateShape {
 std::span<const TemplateShape> templateShapes();
 
 /// Every way in which `table` breaks what its readers rely on, one text per violation, each naming
-/// the template; empty when the table is sound. Entries are measured against `shapes`; a template
-/// of `shapes` that the table lacks is not a violation.
+/// the template; empty when the table is sound. Entries are measured against `shapes`, and every
+/// template of `shapes` must have one.
 std::vector<std::string> checkUpgradePathTable(const UpgradePathTable& table,
                                                std::span<const TemplateShape> shapes = templateShapes());
 

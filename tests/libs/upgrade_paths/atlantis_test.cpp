@@ -6,14 +6,14 @@
 #include <tuple>
 #include <vector>
 
-#include "libs/upgrade_paths/builtin_table.h"
-#include "libs/upgrade_paths/upgrade_path_check.h"
+#include "upgrade_path_test_support.h"
 
 namespace tarnholm::upgrades {
 namespace {
 
 const TemplateUpgradePath& atlantis() {
-  return builtinTable().at("Atlantis");
+  static const UpgradePathTable table = buildPaths({"Atlantis"});
+  return table.at("Atlantis");
 }
 
 // One step up: what changes from the level below, and the offer that names it.
@@ -53,8 +53,8 @@ std::function<void(BeamLevel&)> allMounts(double BeamMount::*field, double value
 }
 
 TEST(AtlantisUpgradePath, PassesTheTableCheck) {
-  const UpgradePathTable table = tableOf("Atlantis");
-  EXPECT_EQ(checkUpgradePathTable(table), std::vector<std::string>{});
+  const UpgradePathTable table = buildPaths({"Atlantis"});
+  EXPECT_EQ(checkUpgradePathTable(table, shapesOf(table)), std::vector<std::string>{});
   EXPECT_FALSE(table.at("Atlantis").providers);
 }
 

@@ -3,15 +3,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/entity.h"
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
-#include "libs/upgrade_paths/builtin_table.h"
+#include "upgrade_path_test_support.h"
 #include "libs/upgrade_paths/upgrade_path_utility.h"
 #include "support/test_host.h"
 
@@ -38,14 +40,14 @@ void dumpEntry(Entity entry, const Look& parent, const std::string& indent, std:
   for (const Entity child : entry.getEntries()) dumpEntry(child, look, indent + "  ", out);
 }
 
-std::string readGolden(const char* name) {
+std::string readGolden(std::string_view name) {
   std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
 }
 
-UpgradePathTable atlantisOnly() { return tableOf("Atlantis"); }
+UpgradePathTable atlantisOnly() { return buildPaths({"Atlantis"}); }
 
 class ShipYardPages : public ::testing::Test {
  protected:
@@ -68,11 +70,34 @@ class ShipYardPages : public ::testing::Test {
   UpgradePathUtility utility{env, globals};
 };
 
-TEST_F(ShipYardPages, AtlantisTreeMatchesTheGolden) {
+struct GoldenCase {
+  std::string_view key;
+  std::string_view file;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.key; }
+
+class ShipYardGolden : public ShipYardPages, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(ShipYardGolden, TreeMatchesTheGolden) {
   utility.playerShipUpgradeDowngradeData();
-  add("Atlantis");
-  EXPECT_EQ(dump(), readGolden("atlantis_ship_yard.txt"));
+  add(GetParam().key);
+  EXPECT_EQ(dump(), readGolden(GetParam().file));
 }
+
+// The Benedict has turrets and a missile level without tubes or ordnance, the Player Missile Cr. a
+// beam level without beams, the Striker no tubes at missile level 1, and the ZX-Lindworm a turret
+// that moves from astern to the bow.
+INSTANTIATE_TEST_SUITE_P(Templates, ShipYardGolden,
+                         ::testing::Values(GoldenCase{"Atlantis", "atlantis_ship_yard.txt"},
+                                           GoldenCase{"Benedict", "benedict_ship_yard.txt"},
+                                           GoldenCase{"Player Missile Cr.", "player_missile_cr_ship_yard.txt"},
+                                           GoldenCase{"Striker", "striker_ship_yard.txt"},
+                                           GoldenCase{"ZX-Lindworm", "zx_lindworm_ship_yard.txt"}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& param_info) {
+                           const std::string_view file = param_info.param.file;
+                           return std::string(file.substr(0, file.find('.')));
+                         });
 
 TEST_F(ShipYardPages, SecondCallForATemplateChangesNothing) {
   utility.playerShipUpgradeDowngradeData();
@@ -102,18 +127,22 @@ TEST_F(ShipYardPages, TemplateWithoutAnEntryMakesOnlyTheShipYard) {
   EXPECT_EQ(shipYard().getLongDescription().substr(0, 26), "A ship yard is where stars");
 }
 
-TEST_F(ShipYardPages, TemplateWithoutADescriptionRowStaysBare) {
-  UpgradePathTable table = atlantisOnly();
-  table.emplace("Amalgam", table.at("Atlantis"));
-  useTable(std::move(table));
-  add("Amalgam");
-  add("Amalgam");
-  const Entity amalgam = shipYard().getEntryByName("Amalgam").value_or(Entity());
-  ASSERT_TRUE(amalgam.isValid());
-  EXPECT_EQ(entryCount(), 2U);
-  EXPECT_EQ(amalgam.getLongDescription(), "");
-  EXPECT_EQ(amalgam.getImage(), "");
-  EXPECT_FALSE(amalgam.has<MeshRender>());
+TEST_F(ShipYardPages, TemplatesWithoutADescriptionRowStayBare) {
+  utility.playerShipUpgradeDowngradeData();
+  const std::vector<std::string_view> refits{"Amalgam", "Midian", "Raven", "Squid"};
+  for (const std::string_view key : refits) add(key);
+  const std::string first = dump();
+  for (const std::string_view key : refits) add(key);
+  EXPECT_EQ(dump(), first);
+  EXPECT_EQ(entryCount(), 1 + refits.size());
+  for (const std::string_view key : refits) {
+    const Entity entry = shipYard().getEntryByName(key).value_or(Entity());
+    ASSERT_TRUE(entry.isValid()) << key;
+    EXPECT_EQ(entry.getLongDescription(), "") << key;
+    EXPECT_EQ(entry.getImage(), "") << key;
+    EXPECT_FALSE(entry.has<MeshRender>()) << key;
+    EXPECT_FALSE(entry.hasEntries()) << key;
+  }
 }
 
 TEST_F(ShipYardPages, LevelsWithoutBeamsTubesOrMissilesGetNoPairs) {

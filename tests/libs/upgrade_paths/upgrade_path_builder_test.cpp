@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/environment.h"
 #include "host/host.h"
+#include "libs/upgrade_paths/upgrade_path_check.h"
 #include "libs/upgrade_paths/upgrade_path_utility.h"
 #include "support/test_host.h"
 
@@ -28,6 +30,12 @@ TEST_F(UpgradePathBuilder, BaseCostDefaultsToFiveAndKeepsAnyValueSetBefore) {
     build();
     EXPECT_EQ(globals.base_upgrade_cost, after);
   }
+}
+
+TEST_F(UpgradePathBuilder, EveryTemplateOfTheMasterTableHasASoundEntry) {
+  build();
+  EXPECT_EQ(checkUpgradePathTable(*globals.upgrade_path), std::vector<std::string>{});
+  EXPECT_EQ(globals.upgrade_path->size(), templateShapes().size());
 }
 
 TEST_F(UpgradePathBuilder, TextsAreTranslatedInTheirOwnContexts) {

@@ -11,10 +11,8 @@
 namespace tarnholm::upgrades {
 namespace {
 
-constexpr std::array<TemplateShape, 2> kFixtureShapes{{
-    {"Tiny", 20, {2, 2, 2, 2, 2, 2, 2}},
-    {"Bare", 20, {2, 2, 2, 2, 2, 2, 2}, false},
-}};
+constexpr std::array<TemplateShape, 1> kTiny{{{"Tiny", 20, {2, 2, 2, 2, 2, 2, 2}}}};
+constexpr std::array<TemplateShape, 1> kBare{{{"Bare", 20, {2, 2, 2, 2, 2, 2, 2}, false}}};
 
 // Two levels per system, sound in every respect; each case below breaks one thing.
 TemplateUpgradePath tiny() {
@@ -36,7 +34,7 @@ TemplateUpgradePath tiny() {
 }
 
 TEST(UpgradePathCheck, SoundFixturePasses) {
-  EXPECT_EQ(checkUpgradePathTable({{"Tiny", tiny()}}, kFixtureShapes), std::vector<std::string>{});
+  EXPECT_EQ(checkUpgradePathTable({{"Tiny", tiny()}}, kTiny), std::vector<std::string>{});
 }
 
 struct BrokenCase {
@@ -110,7 +108,7 @@ TEST(UpgradePathCheck, EachBrokenInvariantIsNamed) {
   for (const BrokenCase& c : cases) {
     TemplateUpgradePath entry = tiny();
     c.breakIt(entry);
-    EXPECT_EQ(checkUpgradePathTable({{"Tiny", entry}}, kFixtureShapes), c.violations) << c.name;
+    EXPECT_EQ(checkUpgradePathTable({{"Tiny", entry}}, kTiny), c.violations) << c.name;
   }
 }
 
@@ -135,13 +133,31 @@ TEST(UpgradePathCheck, TemplateWithoutDowngradesCarriesNone) {
   forEachSystem(entry, [](UpgradeSystem system, auto& list) {
     if (system != UpgradeSystem::sensors) list.levels[0].downgrade.reset();
   });
-  EXPECT_EQ(checkUpgradePathTable({{"Bare", entry}}, kFixtureShapes),
+  EXPECT_EQ(checkUpgradePathTable({{"Bare", entry}}, kBare),
             std::vector<std::string>{"Bare: sensors level 1 carries a downgrade, unlike the rest of its template"});
 }
 
+// A warp drive gained stays on every level above, even where a jump drive takes over.
+TEST(UpgradePathCheck, LosingTheWarpDriveIsNamed) {
+  TemplateUpgradePath entry = tiny();
+  entry.ftl.levels = {{0, 0, 0, {}, "removed warp drive"},
+                      {0, 0, 300, "add warp drive", "removed jump drive, added warp drive"},
+                      {20000, 2000, 0, "swap warp drive for jump drive"}};
+  const std::array<TemplateShape, 1> three{{{"Tiny", 20, {2, 2, 2, 2, 2, 3, 2}}}};
+  EXPECT_EQ(checkUpgradePathTable({{"Tiny", entry}}, three),
+            std::vector<std::string>{"Tiny: ftl level 3 loses the warp drive"});
+}
+
 TEST(UpgradePathCheck, UnknownTemplateIsNamed) {
-  EXPECT_EQ(checkUpgradePathTable({{"Atlantis II", tiny()}}),
+  EXPECT_EQ(checkUpgradePathTable({{"Atlantis II", tiny()}, {"Tiny", tiny()}}, kTiny),
             std::vector<std::string>{"Atlantis II: not a player ship template"});
+}
+
+TEST(UpgradePathCheck, TemplateMissingFromTheTableIsNamed) {
+  const std::array<TemplateShape, 2> both{kTiny[0], kBare[0]};
+  EXPECT_EQ(checkUpgradePathTable({{"Tiny", tiny()}}, both), std::vector<std::string>{"Bare: missing from the table"});
+  EXPECT_EQ(checkUpgradePathTable({}, both),
+            (std::vector<std::string>{"Tiny: missing from the table", "Bare: missing from the table"}));
 }
 
 }  // namespace
