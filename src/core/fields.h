@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -50,9 +49,55 @@ constexpr NestedField<C, S, M> nestedField(std::string_view name, S C::*outer, M
 template <class T>
 concept HasElementList = requires { typename T::Element; T::kList; };
 
+namespace detail {
+template <std::size_t I, class F>
+struct FieldSlot {
+  F field;
+};
+template <std::size_t I, class F>
+constexpr const F& slot(const FieldSlot<I, F>& s) {
+  return s.field;
+}
+template <class Indices, class... F>
+struct FieldSlots;
+template <std::size_t... I, class... F>
+struct FieldSlots<std::index_sequence<I...>, F...> : FieldSlot<I, F>... {
+  constexpr explicit FieldSlots(const F&... fields) : FieldSlot<I, F>{fields}... {}
+};
+}  // namespace detail
+
+/// A component's fields in declaration order: a plain list, cheaper to build than a tuple, since
+/// every component header makes one.
+template <class... F>
+struct FieldList : detail::FieldSlots<std::index_sequence_for<F...>, F...> {
+  static constexpr std::size_t kSize = sizeof...(F);
+  constexpr explicit FieldList(const F&... fields) : detail::FieldSlots<std::index_sequence_for<F...>, F...>(fields...) {}
+  template <std::size_t I>
+  constexpr const auto& get() const {
+    return detail::slot<I>(*this);
+  }
+};
+
+template <class... F>
+constexpr FieldList<F...> fieldList(const F&... fields) {
+  return FieldList<F...>(fields...);
+}
+
+/// The fields of `a`, then those of `b`.
+template <class... A, class... B>
+constexpr FieldList<A..., B...> concatFields(const FieldList<A...>& a, const FieldList<B...>& b) {
+  return [&]<std::size_t... I, std::size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
+    return FieldList<A..., B...>(a.template get<I>()..., b.template get<J>()...);
+  }(std::index_sequence_for<A...>{}, std::index_sequence_for<B...>{});
+}
+template <class... A, class... B, class... Rest>
+constexpr auto concatFields(const FieldList<A...>& a, const FieldList<B...>& b, const Rest&... rest) {
+  return concatFields(concatFields(a, b), rest...);
+}
+
 template <class T>
 constexpr std::size_t fieldCount() {
-  return std::tuple_size_v<decltype(T::fields())>;
+  return decltype(T::fields())::kSize;
 }
 
 /// Calls `fn(index, field)` for every field of T, in declaration order.
@@ -60,8 +105,8 @@ template <class T, class Fn>
 constexpr void forEachField(Fn&& fn) {
   constexpr auto fields = T::fields();
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (fn(std::integral_constant<std::size_t, I>{}, std::get<I>(fields)), ...);
-  }(std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
+    (fn(std::integral_constant<std::size_t, I>{}, fields.template get<I>()), ...);
+  }(std::make_index_sequence<decltype(fields)::kSize>{});
 }
 
 /// The position of a field in T's list, found by member pointer; -1 when T does not list it.

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "core/fields.h"
 
@@ -75,7 +74,7 @@ struct CommsData {
 
   static constexpr auto fields() {
     using C = CommsData;
-    return std::tuple{field<C>("friendlyness", &C::friendlyness),
+    return fieldList(field<C>("friendlyness", &C::friendlyness),
                       field<C>("weapons", &C::weapons),
                       field<C>("weapon_available", &C::weapon_available),
                       field<C>("weapon_cost", &C::weapon_cost),
@@ -97,7 +96,7 @@ struct CommsData {
                       field<C>("self_destruct_repair", &C::self_destruct_repair),
                       field<C>("jump_overcharge", &C::jump_overcharge),
                       field<C>("system_repair", &C::system_repair),
-                      field<C>("coolant_pump_repair", &C::coolant_pump_repair)};
+                      field<C>("coolant_pump_repair", &C::coolant_pump_repair));
   }
 };
 

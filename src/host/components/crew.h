@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "core/entity_handle.h"
@@ -21,8 +20,8 @@ struct PlayerControl {
   AlertLevel alert_level = AlertLevel::Normal;
   std::string control_code;
   static constexpr auto fields() {
-    return std::tuple{field<PlayerControl>("alert_level", &PlayerControl::alert_level),
-                      field<PlayerControl>("control_code", &PlayerControl::control_code)};
+    return fieldList(field<PlayerControl>("alert_level", &PlayerControl::alert_level),
+                      field<PlayerControl>("control_code", &PlayerControl::control_code));
   }
 };
 
@@ -31,9 +30,9 @@ struct InternalRoom {
   Vec2 size;      // grid cells
   std::optional<std::string> system;
   static constexpr auto fields() {
-    return std::tuple{field<InternalRoom>("position", &InternalRoom::position),
+    return fieldList(field<InternalRoom>("position", &InternalRoom::position),
                       field<InternalRoom>("size", &InternalRoom::size),
-                      field<InternalRoom>("system", &InternalRoom::system)};
+                      field<InternalRoom>("system", &InternalRoom::system));
   }
 };
 
@@ -52,7 +51,7 @@ struct InternalRooms {
   std::vector<InternalRoom> rooms;
   std::vector<Door> doors;
   static constexpr auto kList = &InternalRooms::rooms;
-  static constexpr auto fields() { return std::tuple{field<InternalRooms>("doors", &InternalRooms::doors)}; }
+  static constexpr auto fields() { return fieldList(field<InternalRooms>("doors", &InternalRooms::doors)); }
 };
 
 /// "internal_crew": held by a crew member's own entity.
@@ -61,27 +60,27 @@ struct InternalCrew {
   EntityHandle ship;
   Vec2 target_position;
   static constexpr auto fields() {
-    return std::tuple{field<InternalCrew>("ship", &InternalCrew::ship),
-                      field<InternalCrew>("target_position", &InternalCrew::target_position)};
+    return fieldList(field<InternalCrew>("ship", &InternalCrew::ship),
+                      field<InternalCrew>("target_position", &InternalCrew::target_position));
   }
 };
 
 /// "internal_repair_crew" (presence): the crew member repairs systems.
 struct InternalRepairCrew {
   static constexpr std::string_view kName = "internal_repair_crew";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "ship_log" (presence): log entries and broadcasts reach the ship.
 struct ShipLog {
   static constexpr std::string_view kName = "ship_log";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "custom_ship_functions" (presence): the ship can show custom console buttons and messages.
 struct CustomShipFunctions {
   static constexpr std::string_view kName = "custom_ship_functions";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 struct Waypoint {
@@ -89,8 +88,8 @@ struct Waypoint {
   double y = 0.0;
   double id = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<Waypoint>("x", &Waypoint::x), field<Waypoint>("y", &Waypoint::y),
-                      field<Waypoint>("id", &Waypoint::id)};
+    return fieldList(field<Waypoint>("x", &Waypoint::x), field<Waypoint>("y", &Waypoint::y),
+                      field<Waypoint>("id", &Waypoint::id));
   }
 };
 
@@ -100,7 +99,7 @@ struct Waypoints {
   using Element = Waypoint;
   std::vector<Waypoint> points;
   static constexpr auto kList = &Waypoints::points;
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 }  // namespace tarnholm

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "host/callbacks.h"
@@ -24,8 +23,8 @@ struct CommsTransmitter {
   std::string target_name;
   static constexpr auto fields() {
     using C = CommsTransmitter;
-    return std::tuple{field<C>("state", &C::state), field<C>("incomming_message", &C::incomming_message),
-                      field<C>("target", &C::target), field<C>("target_name", &C::target_name)};
+    return fieldList(field<C>("state", &C::state), field<C>("incomming_message", &C::incomming_message),
+                      field<C>("target", &C::target), field<C>("target_name", &C::target_name));
   }
 };
 
@@ -35,8 +34,8 @@ struct CommsReceiver {
   std::string script;
   CommsFunction callback;
   static constexpr auto fields() {
-    return std::tuple{field<CommsReceiver>("script", &CommsReceiver::script),
-                      field<CommsReceiver>("callback", &CommsReceiver::callback)};
+    return fieldList(field<CommsReceiver>("script", &CommsReceiver::script),
+                      field<CommsReceiver>("callback", &CommsReceiver::callback));
   }
 };
 
@@ -44,7 +43,7 @@ struct CommsReceiver {
 struct Callsign {
   static constexpr std::string_view kName = "callsign";
   std::string callsign;
-  static constexpr auto fields() { return std::tuple{field<Callsign>("callsign", &Callsign::callsign)}; }
+  static constexpr auto fields() { return fieldList(field<Callsign>("callsign", &Callsign::callsign)); }
 };
 
 /// "typename": the ship or station type and its localized text.
@@ -53,8 +52,8 @@ struct TypeName {
   std::string type_name;
   std::string localized;
   static constexpr auto fields() {
-    return std::tuple{field<TypeName>("type_name", &TypeName::type_name),
-                      field<TypeName>("localized", &TypeName::localized)};
+    return fieldList(field<TypeName>("type_name", &TypeName::type_name),
+                      field<TypeName>("localized", &TypeName::localized));
   }
 };
 
@@ -62,15 +61,15 @@ struct TypeName {
 struct Faction {
   static constexpr std::string_view kName = "faction";
   EntityHandle entity;
-  static constexpr auto fields() { return std::tuple{field<Faction>("entity", &Faction::entity)}; }
+  static constexpr auto fields() { return fieldList(field<Faction>("entity", &Faction::entity)); }
 };
 
 struct FactionRelation {
   EntityHandle other_faction;
   std::string relation;  // "enemy", "friendly" or "neutral"
   static constexpr auto fields() {
-    return std::tuple{field<FactionRelation>("other_faction", &FactionRelation::other_faction),
-                      field<FactionRelation>("relation", &FactionRelation::relation)};
+    return fieldList(field<FactionRelation>("other_faction", &FactionRelation::other_faction),
+                      field<FactionRelation>("relation", &FactionRelation::relation));
   }
 };
 
@@ -87,9 +86,9 @@ struct FactionInfoRecord {
   static constexpr auto kList = &FactionInfoRecord::relations;
   static constexpr auto fields() {
     using F = FactionInfoRecord;
-    return std::tuple{field<F>("name", &F::name), field<F>("locale_name", &F::locale_name),
+    return fieldList(field<F>("name", &F::name), field<F>("locale_name", &F::locale_name),
                       field<F>("description", &F::description), field<F>("gm_color", &F::gm_color),
-                      field<F>("reputation_points", &F::reputation_points)};
+                      field<F>("reputation_points", &F::reputation_points));
   }
 };
 
@@ -102,9 +101,9 @@ struct AiController {
   Vec2 order_target_location;
   static constexpr auto fields() {
     using A = AiController;
-    return std::tuple{field<A>("new_name", &A::new_name), field<A>("orders", &A::orders),
+    return fieldList(field<A>("new_name", &A::new_name), field<A>("orders", &A::orders),
                       field<A>("order_target", &A::order_target),
-                      field<A>("order_target_location", &A::order_target_location)};
+                      field<A>("order_target_location", &A::order_target_location));
   }
 };
 
@@ -112,14 +111,14 @@ struct AiController {
 struct WeaponsTarget {
   static constexpr std::string_view kName = "weapons_target";
   EntityHandle entity;
-  static constexpr auto fields() { return std::tuple{field<WeaponsTarget>("entity", &WeaponsTarget::entity)}; }
+  static constexpr auto fields() { return fieldList(field<WeaponsTarget>("entity", &WeaponsTarget::entity)); }
 };
 
 struct KeyValue {
   std::string key;
   std::string value;
   static constexpr auto fields() {
-    return std::tuple{field<KeyValue>("key", &KeyValue::key), field<KeyValue>("value", &KeyValue::value)};
+    return fieldList(field<KeyValue>("key", &KeyValue::key), field<KeyValue>("value", &KeyValue::value));
   }
 };
 
@@ -135,8 +134,8 @@ struct ScienceDatabaseRecord {
   static constexpr auto kList = &ScienceDatabaseRecord::key_values;
   static constexpr auto fields() {
     using S = ScienceDatabaseRecord;
-    return std::tuple{field<S>("name", &S::name), field<S>("description", &S::description),
-                      field<S>("image", &S::image), field<S>("parent", &S::parent)};
+    return fieldList(field<S>("name", &S::name), field<S>("description", &S::description),
+                      field<S>("image", &S::image), field<S>("parent", &S::parent));
   }
 };
 
@@ -144,7 +143,7 @@ struct ScienceDatabaseRecord {
 struct OnDestroyed {
   static constexpr std::string_view kName = "on_destroyed";
   EntityCallback callback;
-  static constexpr auto fields() { return std::tuple{field<OnDestroyed>("callback", &OnDestroyed::callback)}; }
+  static constexpr auto fields() { return fieldList(field<OnDestroyed>("callback", &OnDestroyed::callback)); }
 };
 
 }  // namespace tarnholm

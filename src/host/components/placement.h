@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -26,8 +25,8 @@ struct Transform {
   const Vec2& position() const { return position_; }
   double rotation = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<Transform>("position", &Transform::position_),
-                      field<Transform>("rotation", &Transform::rotation)};
+    return fieldList(field<Transform>("position", &Transform::position_),
+                      field<Transform>("rotation", &Transform::rotation));
   }
 
  private:
@@ -55,9 +54,9 @@ struct Physics {
   Vec2 velocity;
   double angular_velocity = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<Physics>("type", &Physics::type), field<Physics>("size", &Physics::size),
+    return fieldList(field<Physics>("type", &Physics::type), field<Physics>("size", &Physics::size),
                       field<Physics>("velocity", &Physics::velocity),
-                      field<Physics>("angular_velocity", &Physics::angular_velocity)};
+                      field<Physics>("angular_velocity", &Physics::angular_velocity));
   }
 };
 
@@ -65,7 +64,7 @@ struct Physics {
 struct Spin {
   static constexpr std::string_view kName = "spin";
   double rate = 0.0;
-  static constexpr auto fields() { return std::tuple{field<Spin>("rate", &Spin::rate)}; }
+  static constexpr auto fields() { return fieldList(field<Spin>("rate", &Spin::rate)); }
 };
 
 /// "orbit": circular orbit around `target`; `center` and `distance` as they were when set.
@@ -76,8 +75,8 @@ struct Orbit {
   double distance = 0.0;
   double time = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<Orbit>("target", &Orbit::target), field<Orbit>("center", &Orbit::center),
-                      field<Orbit>("distance", &Orbit::distance), field<Orbit>("time", &Orbit::time)};
+    return fieldList(field<Orbit>("target", &Orbit::target), field<Orbit>("center", &Orbit::center),
+                      field<Orbit>("distance", &Orbit::distance), field<Orbit>("time", &Orbit::time));
   }
 };
 
@@ -85,7 +84,7 @@ struct Orbit {
 struct AvoidObject {
   static constexpr std::string_view kName = "avoid_object";
   double range = 0.0;
-  static constexpr auto fields() { return std::tuple{field<AvoidObject>("range", &AvoidObject::range)}; }
+  static constexpr auto fields() { return fieldList(field<AvoidObject>("range", &AvoidObject::range)); }
 };
 
 /// "move_to": straight flight to a point at a fixed speed, ignoring collisions.
@@ -95,8 +94,8 @@ struct MoveTo {
   double speed = 1000.0;
   ArrivalCallback on_arrival;
   static constexpr auto fields() {
-    return std::tuple{field<MoveTo>("target", &MoveTo::target), field<MoveTo>("speed", &MoveTo::speed),
-                      field<MoveTo>("on_arrival", &MoveTo::on_arrival)};
+    return fieldList(field<MoveTo>("target", &MoveTo::target), field<MoveTo>("speed", &MoveTo::speed),
+                      field<MoveTo>("on_arrival", &MoveTo::on_arrival));
   }
 };
 
@@ -106,8 +105,8 @@ struct Lifetime {
   double lifetime = 0.0;
   EntityCallback on_expire;
   static constexpr auto fields() {
-    return std::tuple{field<Lifetime>("lifetime", &Lifetime::lifetime),
-                      field<Lifetime>("on_expire", &Lifetime::on_expire)};
+    return fieldList(field<Lifetime>("lifetime", &Lifetime::lifetime),
+                      field<Lifetime>("on_expire", &Lifetime::on_expire));
   }
 };
 
@@ -119,9 +118,9 @@ struct Gravity {
   Vec2 wormhole_target;
   EntityPairCallback on_teleportation;
   static constexpr auto fields() {
-    return std::tuple{field<Gravity>("range", &Gravity::range), field<Gravity>("damage", &Gravity::damage),
+    return fieldList(field<Gravity>("range", &Gravity::range), field<Gravity>("damage", &Gravity::damage),
                       field<Gravity>("wormhole_target", &Gravity::wormhole_target),
-                      field<Gravity>("on_teleportation", &Gravity::on_teleportation)};
+                      field<Gravity>("on_teleportation", &Gravity::on_teleportation));
   }
 };
 
@@ -132,9 +131,9 @@ struct ExplodeOnTouch {
   double damage_at_edge = 0.0;
   double blast_range = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<ExplodeOnTouch>("damage_at_center", &ExplodeOnTouch::damage_at_center),
+    return fieldList(field<ExplodeOnTouch>("damage_at_center", &ExplodeOnTouch::damage_at_center),
                       field<ExplodeOnTouch>("damage_at_edge", &ExplodeOnTouch::damage_at_edge),
-                      field<ExplodeOnTouch>("blast_range", &ExplodeOnTouch::blast_range)};
+                      field<ExplodeOnTouch>("blast_range", &ExplodeOnTouch::blast_range));
   }
 };
 
@@ -148,9 +147,9 @@ struct DelayedExplodeOnTouch {
   EntityHandle owner;
   static constexpr auto fields() {
     using D = DelayedExplodeOnTouch;
-    return std::tuple{field<D>("delay", &D::delay), field<D>("damage_at_center", &D::damage_at_center),
+    return fieldList(field<D>("delay", &D::delay), field<D>("damage_at_center", &D::damage_at_center),
                       field<D>("damage_at_edge", &D::damage_at_edge), field<D>("blast_range", &D::blast_range),
-                      field<D>("owner", &D::owner)};
+                      field<D>("owner", &D::owner));
   }
 };
 
@@ -165,11 +164,11 @@ struct Pickup {
   double give_hvli = 0.0;
   EntityPairCallback callback;
   static constexpr auto fields() {
-    return std::tuple{field<Pickup>("give_energy", &Pickup::give_energy),
+    return fieldList(field<Pickup>("give_energy", &Pickup::give_energy),
                       field<Pickup>("give_homing", &Pickup::give_homing),
                       field<Pickup>("give_nuke", &Pickup::give_nuke), field<Pickup>("give_mine", &Pickup::give_mine),
                       field<Pickup>("give_emp", &Pickup::give_emp), field<Pickup>("give_hvli", &Pickup::give_hvli),
-                      field<Pickup>("callback", &Pickup::callback)};
+                      field<Pickup>("callback", &Pickup::callback));
   }
 };
 
@@ -179,8 +178,8 @@ struct CollisionCallback {
   bool player = false;
   EntityPairCallback callback;
   static constexpr auto fields() {
-    return std::tuple{field<CollisionCallback>("player", &CollisionCallback::player),
-                      field<CollisionCallback>("callback", &CollisionCallback::callback)};
+    return fieldList(field<CollisionCallback>("player", &CollisionCallback::player),
+                      field<CollisionCallback>("callback", &CollisionCallback::callback));
   }
 };
 
@@ -188,7 +187,7 @@ struct CollisionCallback {
 struct WarpJammerRecord {
   static constexpr std::string_view kName = "warp_jammer";
   double range = 0.0;
-  static constexpr auto fields() { return std::tuple{field<WarpJammerRecord>("range", &WarpJammerRecord::range)}; }
+  static constexpr auto fields() { return fieldList(field<WarpJammerRecord>("range", &WarpJammerRecord::range)); }
 };
 
 /// "zone": a polygon on the radar; `points` are relative to the entity's position.
@@ -201,8 +200,8 @@ struct ZoneRecord {
   double skybox_fade_distance = 0.0;
   static constexpr auto fields() {
     using Z = ZoneRecord;
-    return std::tuple{field<Z>("points", &Z::points), field<Z>("color", &Z::color), field<Z>("label", &Z::label),
-                      field<Z>("skybox", &Z::skybox), field<Z>("skybox_fade_distance", &Z::skybox_fade_distance)};
+    return fieldList(field<Z>("points", &Z::points), field<Z>("color", &Z::color), field<Z>("label", &Z::label),
+                      field<Z>("skybox", &Z::skybox), field<Z>("skybox_fade_distance", &Z::skybox_fade_distance));
   }
 };
 

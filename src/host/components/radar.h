@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "host/callbacks.h"
@@ -29,12 +28,12 @@ struct RadarTrace {
   bool blend_add = false;
   static constexpr auto fields() {
     using R = RadarTrace;
-    return std::tuple{field<R>("icon", &R::icon), field<R>("radius", &R::radius),
+    return fieldList(field<R>("icon", &R::icon), field<R>("radius", &R::radius),
                       field<R>("min_size", &R::min_size), field<R>("max_size", &R::max_size),
                       field<R>("color", &R::color), field<R>("rotate", &R::rotate),
                       field<R>("color_by_faction", &R::color_by_faction),
                       field<R>("arrow_if_not_scanned", &R::arrow_if_not_scanned),
-                      field<R>("blend_add", &R::blend_add)};
+                      field<R>("blend_add", &R::blend_add));
   }
 };
 
@@ -46,8 +45,8 @@ struct RadarSignature {
   double biological = 0.0;
   static constexpr auto fields() {
     using R = RadarSignature;
-    return std::tuple{field<R>("gravity", &R::gravity), field<R>("electrical", &R::electrical),
-                      field<R>("biological", &R::biological)};
+    return fieldList(field<R>("gravity", &R::gravity), field<R>("electrical", &R::electrical),
+                      field<R>("biological", &R::biological));
   }
 };
 
@@ -59,8 +58,8 @@ struct DynamicRadarSignature {
   double biological = 0.0;
   static constexpr auto fields() {
     using R = DynamicRadarSignature;
-    return std::tuple{field<R>("gravity", &R::gravity), field<R>("electrical", &R::electrical),
-                      field<R>("biological", &R::biological)};
+    return fieldList(field<R>("gravity", &R::gravity), field<R>("electrical", &R::electrical),
+                      field<R>("biological", &R::biological));
   }
 };
 
@@ -68,19 +67,19 @@ struct DynamicRadarSignature {
 struct RadarBlock {
   static constexpr std::string_view kName = "radar_block";
   double range = 0.0;
-  static constexpr auto fields() { return std::tuple{field<RadarBlock>("range", &RadarBlock::range)}; }
+  static constexpr auto fields() { return fieldList(field<RadarBlock>("range", &RadarBlock::range)); }
 };
 
 /// "never_radar_blocked" (presence).
 struct NeverRadarBlocked {
   static constexpr std::string_view kName = "never_radar_blocked";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "share_short_range_radar" (presence).
 struct ShareShortRangeRadar {
   static constexpr std::string_view kName = "share_short_range_radar";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "long_range_radar": a player ship's radar ranges.
@@ -89,8 +88,8 @@ struct LongRangeRadar {
   double long_range = 0.0;
   double short_range = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<LongRangeRadar>("long_range", &LongRangeRadar::long_range),
-                      field<LongRangeRadar>("short_range", &LongRangeRadar::short_range)};
+    return fieldList(field<LongRangeRadar>("long_range", &LongRangeRadar::long_range),
+                      field<LongRangeRadar>("short_range", &LongRangeRadar::short_range));
   }
 };
 
@@ -98,7 +97,7 @@ struct LongRangeRadar {
 struct AllowRadarLink {
   static constexpr std::string_view kName = "allow_radar_link";
   EntityHandle owner;
-  static constexpr auto fields() { return std::tuple{field<AllowRadarLink>("owner", &AllowRadarLink::owner)}; }
+  static constexpr auto fields() { return fieldList(field<AllowRadarLink>("owner", &AllowRadarLink::owner)); }
 };
 
 /// "radar_link": a player ship's link to a probe.
@@ -107,8 +106,8 @@ struct RadarLink {
   EntityPairCallback on_link;
   EntityPairCallback on_unlink;
   static constexpr auto fields() {
-    return std::tuple{field<RadarLink>("on_link", &RadarLink::on_link),
-                      field<RadarLink>("on_unlink", &RadarLink::on_unlink)};
+    return fieldList(field<RadarLink>("on_link", &RadarLink::on_link),
+                      field<RadarLink>("on_unlink", &RadarLink::on_unlink));
   }
 };
 
@@ -116,8 +115,8 @@ struct ScanStateEntry {
   EntityHandle faction;
   ScanState state = ScanState::None;
   static constexpr auto fields() {
-    return std::tuple{field<ScanStateEntry>("faction", &ScanStateEntry::faction),
-                      field<ScanStateEntry>("state", &ScanStateEntry::state)};
+    return fieldList(field<ScanStateEntry>("faction", &ScanStateEntry::faction),
+                      field<ScanStateEntry>("state", &ScanStateEntry::state));
   }
 };
 
@@ -145,11 +144,11 @@ struct ScanStateRecord {
   }
   static constexpr auto fields() {
     using S = ScanStateRecord;
-    return std::tuple{field<S>("complexity", &S::complexity), field<S>("depth", &S::depth),
+    return fieldList(field<S>("complexity", &S::complexity), field<S>("depth", &S::depth),
                       field<S>("allow_simple_scan", &S::allow_simple_scan),
                       field<S>("on_scan_initiated", &S::on_scan_initiated),
                       field<S>("on_scan_completed", &S::on_scan_completed),
-                      field<S>("on_scan_cancelled", &S::on_scan_cancelled)};
+                      field<S>("on_scan_cancelled", &S::on_scan_cancelled));
   }
 };
 
@@ -162,16 +161,16 @@ struct ScienceDescription {
   std::string full_scan;
   static constexpr auto fields() {
     using S = ScienceDescription;
-    return std::tuple{field<S>("not_scanned", &S::not_scanned),
+    return fieldList(field<S>("not_scanned", &S::not_scanned),
                       field<S>("friend_or_foe_identified", &S::friend_or_foe_identified),
-                      field<S>("simple_scan", &S::simple_scan), field<S>("full_scan", &S::full_scan)};
+                      field<S>("simple_scan", &S::simple_scan), field<S>("full_scan", &S::full_scan));
   }
 };
 
 /// "science_scanner" (presence): the ship can scan.
 struct ScienceScanner {
   static constexpr std::string_view kName = "science_scanner";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "scan_probe_launcher": probes carried and the capacity. A launcher that no one filled carries
@@ -183,7 +182,7 @@ struct ScanProbeLauncher {
   EntityPairCallback on_launch;
   static constexpr auto fields() {
     using S = ScanProbeLauncher;
-    return std::tuple{field<S>("stock", &S::stock), field<S>("max", &S::max), field<S>("on_launch", &S::on_launch)};
+    return fieldList(field<S>("stock", &S::stock), field<S>("max", &S::max), field<S>("on_launch", &S::on_launch));
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "core/entity_handle.h"
@@ -25,11 +24,11 @@ struct MeshRender {
   Vec3 mesh_offset;
   static constexpr auto fields() {
     using M = MeshRender;
-    return std::tuple{field<M>("mesh", &M::mesh), field<M>("texture", &M::texture),
+    return fieldList(field<M>("mesh", &M::mesh), field<M>("texture", &M::texture),
                       field<M>("specular_texture", &M::specular_texture),
                       field<M>("normal_texture", &M::normal_texture),
                       field<M>("illumination_texture", &M::illumination_texture), field<M>("scale", &M::scale),
-                      field<M>("mesh_offset", &M::mesh_offset)};
+                      field<M>("mesh_offset", &M::mesh_offset));
   }
 };
 
@@ -39,8 +38,8 @@ struct BillboardRender {
   std::string texture;
   double size = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<BillboardRender>("texture", &BillboardRender::texture),
-                      field<BillboardRender>("size", &BillboardRender::size)};
+    return fieldList(field<BillboardRender>("texture", &BillboardRender::texture),
+                      field<BillboardRender>("size", &BillboardRender::size));
   }
 };
 
@@ -49,9 +48,9 @@ struct NebulaCloud {
   std::string texture;
   Vec2 offset;
   static constexpr auto fields() {
-    return std::tuple{field<NebulaCloud>("size", &NebulaCloud::size),
+    return fieldList(field<NebulaCloud>("size", &NebulaCloud::size),
                       field<NebulaCloud>("texture", &NebulaCloud::texture),
-                      field<NebulaCloud>("offset", &NebulaCloud::offset)};
+                      field<NebulaCloud>("offset", &NebulaCloud::offset));
   }
 };
 
@@ -61,7 +60,7 @@ struct NebulaRenderer {
   using Element = NebulaCloud;
   std::vector<NebulaCloud> clouds;
   static constexpr auto kList = &NebulaRenderer::clouds;
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "planet_render": a sphere with a cloud layer (shown when larger than the sphere) and an
@@ -78,12 +77,12 @@ struct PlanetRender {
   double distance_from_movement_plane = 0.0;
   static constexpr auto fields() {
     using P = PlanetRender;
-    return std::tuple{field<P>("size", &P::size), field<P>("cloud_size", &P::cloud_size),
+    return fieldList(field<P>("size", &P::size), field<P>("cloud_size", &P::cloud_size),
                       field<P>("atmosphere_size", &P::atmosphere_size), field<P>("texture", &P::texture),
                       field<P>("cloud_texture", &P::cloud_texture),
                       field<P>("atmosphere_texture", &P::atmosphere_texture),
                       field<P>("atmosphere_color", &P::atmosphere_color),
-                      field<P>("distance_from_movement_plane", &P::distance_from_movement_plane)};
+                      field<P>("distance_from_movement_plane", &P::distance_from_movement_plane));
   }
 };
 
@@ -93,8 +92,8 @@ struct EngineEmitterElement {
   double scale = 0.0;
   static constexpr auto fields() {
     using E = EngineEmitterElement;
-    return std::tuple{field<E>("position", &E::position), field<E>("color", &E::color),
-                      field<E>("scale", &E::scale)};
+    return fieldList(field<E>("position", &E::position), field<E>("color", &E::color),
+                      field<E>("scale", &E::scale));
   }
 };
 
@@ -104,7 +103,7 @@ struct EngineEmitter {
   using Element = EngineEmitterElement;
   std::vector<EngineEmitterElement> emitters;
   static constexpr auto kList = &EngineEmitter::emitters;
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 /// "constant_particle_emitter": one particle every `interval`, fading over `life_time`.
@@ -118,9 +117,9 @@ struct ConstantParticleEmitter {
   double life_time = 0.0;
   static constexpr auto fields() {
     using C = ConstantParticleEmitter;
-    return std::tuple{field<C>("interval", &C::interval), field<C>("start_color", &C::start_color),
+    return fieldList(field<C>("interval", &C::interval), field<C>("start_color", &C::start_color),
                       field<C>("end_color", &C::end_color), field<C>("start_size", &C::start_size),
-                      field<C>("end_size", &C::end_size), field<C>("life_time", &C::life_time)};
+                      field<C>("end_size", &C::end_size), field<C>("life_time", &C::life_time));
   }
 };
 
@@ -136,10 +135,10 @@ struct BeamEffectRecord {
   bool fire_ring = true;
   static constexpr auto fields() {
     using B = BeamEffectRecord;
-    return std::tuple{field<B>("beam_texture", &B::beam_texture), field<B>("source", &B::source),
+    return fieldList(field<B>("beam_texture", &B::beam_texture), field<B>("source", &B::source),
                       field<B>("target", &B::target), field<B>("source_offset", &B::source_offset),
                       field<B>("target_offset", &B::target_offset), field<B>("lifetime", &B::lifetime),
-                      field<B>("fire_ring", &B::fire_ring)};
+                      field<B>("fire_ring", &B::fire_ring));
   }
 };
 
@@ -151,8 +150,8 @@ struct ExplosionEffectRecord {
   bool electrical = false;
   static constexpr auto fields() {
     using E = ExplosionEffectRecord;
-    return std::tuple{field<E>("size", &E::size), field<E>("radar", &E::radar),
-                      field<E>("electrical", &E::electrical)};
+    return fieldList(field<E>("size", &E::size), field<E>("radar", &E::radar),
+                      field<E>("electrical", &E::electrical));
   }
 };
 
@@ -160,7 +159,7 @@ struct ExplosionEffectRecord {
 struct Sfx {
   static constexpr std::string_view kName = "sfx";
   std::string sound;
-  static constexpr auto fields() { return std::tuple{field<Sfx>("sound", &Sfx::sound)}; }
+  static constexpr auto fields() { return fieldList(field<Sfx>("sound", &Sfx::sound)); }
 };
 
 }  // namespace tarnholm

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "host/callbacks.h"
@@ -24,10 +23,10 @@ struct Hull {
   EntityPairCallback on_taking_damage;
   EntityPairCallback on_destruction;
   static constexpr auto fields() {
-    return std::tuple{field<Hull>("current", &Hull::current), field<Hull>("max", &Hull::max),
+    return fieldList(field<Hull>("current", &Hull::current), field<Hull>("max", &Hull::max),
                       field<Hull>("allow_destruction", &Hull::allow_destruction),
                       field<Hull>("on_taking_damage", &Hull::on_taking_damage),
-                      field<Hull>("on_destruction", &Hull::on_destruction)};
+                      field<Hull>("on_destruction", &Hull::on_destruction));
   }
 };
 
@@ -71,7 +70,7 @@ inline constexpr SystemFieldNames kRearShieldFieldNames{
 template <class C>
 constexpr auto systemFields(ShipSystem C::*system, const SystemFieldNames& n) {
   using S = ShipSystem;
-  return std::tuple{nestedField(n.health, system, &S::health), nestedField(n.health_max, system, &S::health_max),
+  return fieldList(nestedField(n.health, system, &S::health), nestedField(n.health_max, system, &S::health_max),
                     nestedField(n.hacked_level, system, &S::hacked_level),
                     nestedField(n.heat_level, system, &S::heat_level),
                     nestedField(n.heat_add_rate_per_second, system, &S::heat_add_rate_per_second),
@@ -80,15 +79,15 @@ constexpr auto systemFields(ShipSystem C::*system, const SystemFieldNames& n) {
                     nestedField(n.power_factor, system, &S::power_factor),
                     nestedField(n.coolant_level, system, &S::coolant_level),
                     nestedField(n.coolant_change_rate_per_second, system, &S::coolant_change_rate_per_second),
-                    nestedField(n.auto_repair_per_second, system, &S::auto_repair_per_second)};
+                    nestedField(n.auto_repair_per_second, system, &S::auto_repair_per_second));
 }
 
 struct ShieldSegment {
   double level = 0.0;
   double max = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<ShieldSegment>("level", &ShieldSegment::level),
-                      field<ShieldSegment>("max", &ShieldSegment::max)};
+    return fieldList(field<ShieldSegment>("level", &ShieldSegment::level),
+                      field<ShieldSegment>("max", &ShieldSegment::max));
   }
 };
 
@@ -106,10 +105,10 @@ struct Shields {
   std::vector<ShieldSegment> segments;
   static constexpr auto kList = &Shields::segments;
   static constexpr auto fields() {
-    return std::tuple_cat(
-        std::tuple{field<Shields>("active", &Shields::active), field<Shields>("frequency", &Shields::frequency),
+    return concatFields(
+        fieldList(field<Shields>("active", &Shields::active), field<Shields>("frequency", &Shields::frequency),
                    field<Shields>("energy_use_per_second", &Shields::energy_use_per_second),
-                   field<Shields>("on_taking_damage", &Shields::on_taking_damage)},
+                   field<Shields>("on_taking_damage", &Shields::on_taking_damage)),
         systemFields(&Shields::front, kFrontShieldFieldNames), systemFields(&Shields::rear, kRearShieldFieldNames));
   }
 };
@@ -121,8 +120,8 @@ struct Reactor {
   double max_energy = 0.0;
   ShipSystem system;
   static constexpr auto fields() {
-    return std::tuple_cat(
-        std::tuple{field<Reactor>("energy", &Reactor::energy), field<Reactor>("max_energy", &Reactor::max_energy)},
+    return concatFields(
+        fieldList(field<Reactor>("energy", &Reactor::energy), field<Reactor>("max_energy", &Reactor::max_energy)),
         systemFields(&Reactor::system, kSystemFieldNames));
   }
 };
@@ -145,14 +144,14 @@ struct BeamMount {
   std::string damage_type = "energy";
   static constexpr auto fields() {
     using B = BeamMount;
-    return std::tuple{field<B>("arc", &B::arc), field<B>("direction", &B::direction), field<B>("range", &B::range),
+    return fieldList(field<B>("arc", &B::arc), field<B>("direction", &B::direction), field<B>("range", &B::range),
                       field<B>("cycle_time", &B::cycle_time), field<B>("damage", &B::damage),
                       field<B>("position", &B::position), field<B>("turret_arc", &B::turret_arc),
                       field<B>("turret_direction", &B::turret_direction),
                       field<B>("turret_rotation_rate", &B::turret_rotation_rate), field<B>("texture", &B::texture),
                       field<B>("energy_per_beam_fire", &B::energy_per_beam_fire),
                       field<B>("heat_per_beam_fire", &B::heat_per_beam_fire), field<B>("arc_color", &B::arc_color),
-                      field<B>("arc_color_fire", &B::arc_color_fire), field<B>("damage_type", &B::damage_type)};
+                      field<B>("arc_color_fire", &B::arc_color_fire), field<B>("damage_type", &B::damage_type));
   }
 };
 
@@ -166,8 +165,8 @@ struct BeamWeapons {
   std::vector<BeamMount> mounts;
   static constexpr auto kList = &BeamWeapons::mounts;
   static constexpr auto fields() {
-    return std::tuple_cat(std::tuple{field<BeamWeapons>("frequency", &BeamWeapons::frequency),
-                                     field<BeamWeapons>("system_target", &BeamWeapons::system_target)},
+    return concatFields(fieldList(field<BeamWeapons>("frequency", &BeamWeapons::frequency),
+                                     field<BeamWeapons>("system_target", &BeamWeapons::system_target)),
                           systemFields(&BeamWeapons::system, kSystemFieldNames));
   }
 };
@@ -185,11 +184,11 @@ struct MissileTube {
   bool allow_hvli = true;
   static constexpr auto fields() {
     using T = MissileTube;
-    return std::tuple{field<T>("load_time", &T::load_time), field<T>("direction", &T::direction),
+    return fieldList(field<T>("load_time", &T::load_time), field<T>("direction", &T::direction),
                       field<T>("size", &T::size), field<T>("type_loaded", &T::type_loaded),
                       field<T>("allow_homing", &T::allow_homing), field<T>("allow_nuke", &T::allow_nuke),
                       field<T>("allow_mine", &T::allow_mine), field<T>("allow_emp", &T::allow_emp),
-                      field<T>("allow_hvli", &T::allow_hvli)};
+                      field<T>("allow_hvli", &T::allow_hvli));
   }
 };
 
@@ -204,12 +203,12 @@ struct MissileTubes {
   static constexpr auto kList = &MissileTubes::tubes;
   static constexpr auto fields() {
     using M = MissileTubes;
-    return std::tuple_cat(
-        std::tuple{field<M>("storage_homing", &M::storage_homing), field<M>("storage_nuke", &M::storage_nuke),
+    return concatFields(
+        fieldList(field<M>("storage_homing", &M::storage_homing), field<M>("storage_nuke", &M::storage_nuke),
                    field<M>("storage_mine", &M::storage_mine), field<M>("storage_emp", &M::storage_emp),
                    field<M>("storage_hvli", &M::storage_hvli), field<M>("max_homing", &M::max_homing),
                    field<M>("max_nuke", &M::max_nuke), field<M>("max_mine", &M::max_mine),
-                   field<M>("max_emp", &M::max_emp), field<M>("max_hvli", &M::max_hvli)},
+                   field<M>("max_emp", &M::max_emp), field<M>("max_hvli", &M::max_hvli)),
         systemFields(&M::system, kSystemFieldNames));
   }
 };
@@ -220,7 +219,7 @@ struct ManeuveringThrusters {
   double speed = 0.0;
   ShipSystem system;
   static constexpr auto fields() {
-    return std::tuple_cat(std::tuple{field<ManeuveringThrusters>("speed", &ManeuveringThrusters::speed)},
+    return concatFields(fieldList(field<ManeuveringThrusters>("speed", &ManeuveringThrusters::speed)),
                           systemFields(&ManeuveringThrusters::system, kSystemFieldNames));
   }
 };
@@ -232,7 +231,7 @@ struct CombatManeuveringThrusters {
   double strafe_speed = 0.0;
   static constexpr auto fields() {
     using C = CombatManeuveringThrusters;
-    return std::tuple{field<C>("boost_speed", &C::boost_speed), field<C>("strafe_speed", &C::strafe_speed)};
+    return fieldList(field<C>("boost_speed", &C::boost_speed), field<C>("strafe_speed", &C::strafe_speed));
   }
 };
 
@@ -247,11 +246,11 @@ struct ImpulseEngine {
   ShipSystem system;
   static constexpr auto fields() {
     using I = ImpulseEngine;
-    return std::tuple_cat(
-        std::tuple{field<I>("max_speed_forward", &I::max_speed_forward),
+    return concatFields(
+        fieldList(field<I>("max_speed_forward", &I::max_speed_forward),
                    field<I>("max_speed_reverse", &I::max_speed_reverse),
                    field<I>("acceleration_forward", &I::acceleration_forward),
-                   field<I>("acceleration_reverse", &I::acceleration_reverse), field<I>("sound", &I::sound)},
+                   field<I>("acceleration_reverse", &I::acceleration_reverse), field<I>("sound", &I::sound)),
         systemFields(&I::system, kSystemFieldNames));
   }
 };
@@ -264,8 +263,8 @@ struct WarpDrive {
   ShipSystem system;
   static constexpr auto fields() {
     using W = WarpDrive;
-    return std::tuple_cat(std::tuple{field<W>("speed_per_level", &W::speed_per_level),
-                                     field<W>("energy_warp_per_second", &W::energy_warp_per_second)},
+    return concatFields(fieldList(field<W>("speed_per_level", &W::speed_per_level),
+                                     field<W>("energy_warp_per_second", &W::energy_warp_per_second)),
                           systemFields(&W::system, kSystemFieldNames));
   }
 };
@@ -280,9 +279,9 @@ struct JumpDrive {
   ShipSystem system;
   static constexpr auto fields() {
     using J = JumpDrive;
-    return std::tuple_cat(std::tuple{field<J>("min_distance", &J::min_distance),
+    return concatFields(fieldList(field<J>("min_distance", &J::min_distance),
                                      field<J>("max_distance", &J::max_distance), field<J>("charge", &J::charge),
-                                     field<J>("delay", &J::delay)},
+                                     field<J>("delay", &J::delay)),
                           systemFields(&J::system, kSystemFieldNames));
   }
 };
@@ -293,7 +292,7 @@ struct Coolant {
   double max = 10.0;
   bool auto_levels = false;
   static constexpr auto fields() {
-    return std::tuple{field<Coolant>("max", &Coolant::max), field<Coolant>("auto_levels", &Coolant::auto_levels)};
+    return fieldList(field<Coolant>("max", &Coolant::max), field<Coolant>("auto_levels", &Coolant::auto_levels));
   }
 };
 
@@ -303,15 +302,15 @@ struct SelfDestruct {
   double damage = 0.0;
   double size = 0.0;
   static constexpr auto fields() {
-    return std::tuple{field<SelfDestruct>("damage", &SelfDestruct::damage),
-                      field<SelfDestruct>("size", &SelfDestruct::size)};
+    return fieldList(field<SelfDestruct>("damage", &SelfDestruct::damage),
+                      field<SelfDestruct>("size", &SelfDestruct::size));
   }
 };
 
 /// "hacking_device" (presence).
 struct HackingDevice {
   static constexpr std::string_view kName = "hacking_device";
-  static constexpr auto fields() { return std::tuple{}; }
+  static constexpr auto fields() { return fieldList(); }
 };
 
 // Docking.
@@ -326,9 +325,9 @@ struct DockingPort {
   EntityHandle target;
   static constexpr auto fields() {
     using D = DockingPort;
-    return std::tuple{field<D>("dock_class", &D::dock_class), field<D>("dock_subclass", &D::dock_subclass),
+    return fieldList(field<D>("dock_class", &D::dock_class), field<D>("dock_subclass", &D::dock_subclass),
                       field<D>("auto_reload_missiles", &D::auto_reload_missiles), field<D>("state", &D::state),
-                      field<D>("target", &D::target)};
+                      field<D>("target", &D::target));
   }
 };
 
@@ -343,11 +342,11 @@ struct DockingBay {
   std::vector<std::string> internal_dock_classes;
   static constexpr auto fields() {
     using D = DockingBay;
-    return std::tuple{field<D>("share_energy", &D::share_energy), field<D>("repair", &D::repair),
+    return fieldList(field<D>("share_energy", &D::share_energy), field<D>("repair", &D::repair),
                       field<D>("restock_probes", &D::restock_probes),
                       field<D>("restock_missiles", &D::restock_missiles),
                       field<D>("external_dock_classes", &D::external_dock_classes),
-                      field<D>("internal_dock_classes", &D::internal_dock_classes)};
+                      field<D>("internal_dock_classes", &D::internal_dock_classes));
   }
 };
 
