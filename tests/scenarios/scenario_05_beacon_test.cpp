@@ -234,7 +234,8 @@ TEST_F(BeaconTest, TheWholeChainToTheAssault) {
 
   beatAmbush();
   EXPECT_TRUE(at(&Mission::missionGotoTransport));
-  EXPECT_TRUE(lastLog().ends_with("We have refitted your nukes and EMPs. Awesome job taking out the Dizede without those."))
+  EXPECT_TRUE(
+      lastLog().ends_with("We have refitted your nukes and EMPs. Awesome job taking out the Dizede without those."))
       << lastLog();
   EXPECT_EQ(player.getWeaponStorageMax("Nuke"), 4);
   EXPECT_EQ(player.getWeaponStorage("Nuke"), 4);
@@ -311,6 +312,7 @@ TEST_F(BeaconTest, ATransportLostBeforeTheCrewCameStillDropsThePod) {
   mission->transport_RT4.destroy();
   game.run(1);
   EXPECT_TRUE(at(&Mission::missionRT4EscapeDropped));
+  EXPECT_FALSE(game.hail(player, mission->transport_RT4));
 }
 
 struct PodCase {
@@ -336,15 +338,19 @@ TEST_P(BeaconPod, TheDiplomatLastsThreeHundredSeconds) {
   ASSERT_TRUE(dockAt(mission->orion_station));  // Orion-5 waits for the body at Research-1 first
   EXPECT_TRUE(at(&Mission::missionRT4Died));
   reportDeath();
-  EXPECT_EQ(lastLog(), "J.J. Johnson transmitted his mission details to Orion-5 before he passed away. Head to "
-                       "Orion-5 in sector G3 for details.");
+  EXPECT_EQ(lastLog(),
+            "J.J. Johnson transmitted his mission details to Orion-5 before he passed away. Head to "
+            "Orion-5 in sector G3 for details.");
   deliverDiplomat();
-  EXPECT_TRUE(lastLog().starts_with("J.J. Johnson's message toward Orion-5 is clear:\n\nHe has come back from Refugee-X"));
+  EXPECT_TRUE(
+      lastLog().starts_with("J.J. Johnson's message toward Orion-5 is clear:\n\nHe has come back from Refugee-X"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BeaconPod,
                          testing::Values(PodCase{"InTime", 295, true}, PodCase{"TooLate", 301, false}),
-                         [](const testing::TestParamInfo<PodCase>& param_info) { return std::string(param_info.param.name); });
+                         [](const testing::TestParamInfo<PodCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 TEST_F(BeaconTest, AnAmbushSurvivorHoldsBackTheConvoy) {
   playTo(&Mission::missionAmbushed);
@@ -410,7 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BeaconLoss,
                          testing::Values(LossCase{"PlayerShip", &Mission::player},
                                          LossCase{"Research1", &Mission::research_station},
                                          LossCase{"Orion5", &Mission::orion_station}),
-                         [](const testing::TestParamInfo<LossCase>& param_info) { return std::string(param_info.param.name); });
+                         [](const testing::TestParamInfo<LossCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 TEST_F(BeaconTest, WavesGrowByOneShipWhileTheTeamTravels) {
   playTo(&Mission::missionTransportWaitForRecovery);

@@ -16,10 +16,9 @@ namespace {
 
 using Replies = std::vector<std::string>;
 
-const Replies kFriendlyRestocks{"Do you have spare homing missiles for us? (2rep each)",
-                                "Please re-stock our mines. (2rep each)",
-                                "Can you supply us with some nukes? (15rep each)",
-                                "Please re-stock our EMP missiles. (10rep each)"};
+const Replies kFriendlyRestocks{
+    "Do you have spare homing missiles for us? (2rep each)", "Please re-stock our mines. (2rep each)",
+    "Can you supply us with some nukes? (15rep each)", "Please re-stock our EMP missiles. (10rep each)"};
 const Replies kServices{"Can you send a supply drop? (100rep)", "Please send backup! (150rep)"};
 
 class CentralCommandTest : public testing::Test {
@@ -65,7 +64,8 @@ TEST_F(CentralCommandTest, OrdersOfEachStateToAnUndockedFriend) {
       "Destroy the remaining Radadir ships threatening our E.O.S. scope!",
       "Dock at the E.O.S. scope to be refitted for wartime, and standby for orders.",
       "We believe the Radadir super-nebula hides a wormhole that they will use in an attack on human space. There is "
-      "an entrance into the nebula in sector " + nebula + "; beware of traps.",
+      "an entrance into the nebula in sector " +
+          nebula + "; beware of traps.",
   };
   for (int state = 1; state <= 10; ++state) {
     mission->setMissionState(state);
@@ -75,6 +75,14 @@ TEST_F(CentralCommandTest, OrdersOfEachStateToAnUndockedFriend) {
   mission->setMissionState(11);
   EXPECT_EQ(hail(), "Good day, officer.\n\nIf you need supplies, please dock with us first.");
   EXPECT_EQ(replies(), kServices);
+}
+
+TEST_F(CentralCommandTest, TheEntranceStaysNamedWhenItsNebulaIsGone) {
+  mission->setMissionState(10);
+  const std::string before = hail();
+  mission->reference_nebula.destroy();
+  EXPECT_EQ(hail(), before);
+  EXPECT_NE(before.find("in sector " + mission->getSectorName(105264, -8633) + ";"), std::string::npos) << before;
 }
 
 TEST_F(CentralCommandTest, ADockedFriendGetsTheRestockPageInEveryState) {
@@ -214,9 +222,9 @@ TEST_F(CentralCommandTest, ANeutralShipTradesOnItsOwnTerms) {
 
   ASSERT_TRUE(dock());
   EXPECT_EQ(hail(), "Welcome to our lovely station.");
-  EXPECT_EQ(replies(), (Replies{"Do you have spare homing missiles for us? (5rep each)",
-                                "Please re-stock our mines. (5rep each)", "Can you supply us with some nukes?",
-                                "Please re-stock our EMP missiles."}));
+  EXPECT_EQ(replies(),
+            (Replies{"Do you have spare homing missiles for us? (5rep each)", "Please re-stock our mines. (5rep each)",
+                     "Can you supply us with some nukes?", "Please re-stock our EMP missiles."}));
   ASSERT_TRUE(reply("Do you have spare homing missiles for us? (5rep each)"));
   EXPECT_EQ(page(), "You seem to have more than enough missiles.");
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -83,11 +84,11 @@ class EdgeOfSpaceTest : public testing::Test {
   void playTo(int target) {
     using Step = void (EdgeOfSpaceTest::*)();
     // By the state they play, from 1.
-    static constexpr Step kSteps[] = {&EdgeOfSpaceTest::reachScope,    &EdgeOfSpaceTest::inspectAndReport,
+    static constexpr Step kSteps[] = {&EdgeOfSpaceTest::reachScope,      &EdgeOfSpaceTest::inspectAndReport,
                                       &EdgeOfSpaceTest::approachCorvane, &EdgeOfSpaceTest::defendCorvane,
-                                      &EdgeOfSpaceTest::dockAtCorvane, &EdgeOfSpaceTest::defendScope,
-                                      &EdgeOfSpaceTest::attackEndline, &EdgeOfSpaceTest::clearMidline,
-                                      &EdgeOfSpaceTest::refit,         &EdgeOfSpaceTest::findWormhole};
+                                      &EdgeOfSpaceTest::dockAtCorvane,   &EdgeOfSpaceTest::defendScope,
+                                      &EdgeOfSpaceTest::attackEndline,   &EdgeOfSpaceTest::clearMidline,
+                                      &EdgeOfSpaceTest::refit,           &EdgeOfSpaceTest::findWormhole};
     while (state() < target && state() >= 1) {
       const int before = state();
       (this->*kSteps[before - 1])();
@@ -194,6 +195,7 @@ TEST_F(EdgeOfSpaceTest, TheWholePlotToVictory) {
   EXPECT_TRUE(mission->inspection_complete);
   EXPECT_EQ(game.messages().back(), "Away Team have returned.");
   EXPECT_EQ(logged("Is something wrong Apollo?"), 0);
+  EXPECT_EQ(player.getTypeName(), "Technician Cruiser");  // no refit before state 9
 
   reportAtCentralCommand();
   EXPECT_EQ(state(), 3);
@@ -339,8 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EndlineLateCase{"MidlineBroadcasts", false, false, 8, "Broadcast on all Human Naval frequencies:"},
                     EndlineLateCase{"MidlineGone", false, true, 8,
                                     "Apollo, come in.\n\nOur cease-fire with the Radadir is at a bitter end. Destroy"},
-                    EndlineLateCase{"MidlineGuardGone", true, false, 9, "Apollo, come in.\n\nOur cease-fire with the "
-                                                                        "Radadir is at a bitter end, and their"}),
+                    EndlineLateCase{"MidlineGuardGone", true, false, 9,
+                                    "Apollo, come in.\n\nOur cease-fire with the "
+                                    "Radadir is at a bitter end, and their"}),
     [](const testing::TestParamInfo<EndlineLateCase>& param_info) { return std::string(param_info.param.name); });
 
 class EdgeOfSpaceWar : public EdgeOfSpaceTest, public testing::WithParamInterface<int> {};
@@ -379,12 +382,11 @@ TEST_P(EdgeOfSpaceLoss, LosingAVitalObjectIsARadadirVictory) {
   for (const std::string& line : game.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EdgeOfSpaceLoss,
-                         testing::Values(LossCase{"Apollo", &EdgeOfSpace::Player},
-                                         LossCase{"CentralCommand", &EdgeOfSpace::Central_Command},
-                                         LossCase{"Scope", &EdgeOfSpace::EOS_Station},
-                                         LossCase{"Corvane", &EdgeOfSpace::Science_Corvane}),
-                         [](const testing::TestParamInfo<LossCase>& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdgeOfSpaceLoss,
+    testing::Values(LossCase{"Apollo", &EdgeOfSpace::Player}, LossCase{"CentralCommand", &EdgeOfSpace::Central_Command},
+                    LossCase{"Scope", &EdgeOfSpace::EOS_Station}, LossCase{"Corvane", &EdgeOfSpace::Science_Corvane}),
+    [](const testing::TestParamInfo<LossCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(EdgeOfSpaceTest, ALaterVictoryKeepsTheFirstWinner) {
   playTo(11);

@@ -41,7 +41,11 @@ constexpr Guard kRT4Guards[] = {{{3550, 31250}, 0}, {{3950, 31250}, 180}};
 }  // namespace
 
 void BeaconOfLight::init() {
-  player = PlayerSpaceship().setFaction("Diver Uvud").setTemplate("Atlantis").setCallSign("Vorrin").setPosition(22400, 18200);
+  player = PlayerSpaceship()
+               .setFaction("Diver Uvud")
+               .setTemplate("Atlantis")
+               .setCallSign("Vorrin")
+               .setPosition(22400, 18200);
   allowNewPlayerShips(false);
   createStations();
   createTerrain();

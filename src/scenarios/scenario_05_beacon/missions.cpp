@@ -100,8 +100,7 @@ void BeaconOfLight::missionRT4EscapeDropped(double delta) {
     jjj_alive = false;
     mission_state = &BeaconOfLight::missionRT4Died;
   } else {
-    send(research_station,
-         "The diplomat is safely aboard. Deliver him to Orion-5 in sector G3 by docking there.");
+    send(research_station, "The diplomat is safely aboard. Deliver him to Orion-5 in sector G3 by docking there.");
     jjj_alive = true;
     mission_state = &BeaconOfLight::missionRT4PickedUp;
   }
@@ -119,8 +118,9 @@ void BeaconOfLight::missionRT4Died(double) {
 
 void BeaconOfLight::missionRT4PickedUp(double) {
   if (!player.isDocked(orion_station)) return;
-  const std::string opening = jjj_alive ? _(kIncCall, "J.J. Johnson thanks you for rescuing him and tells you about his mission.")
-                                        : _(kIncCall, "J.J. Johnson's message toward Orion-5 is clear:");
+  const std::string opening =
+      jjj_alive ? _(kIncCall, "J.J. Johnson thanks you for rescuing him and tells you about his mission.")
+                : _(kIncCall, "J.J. Johnson's message toward Orion-5 is clear:");
   orion_station.sendCommsMessage(
       player,
       opening + "\n\n" +
@@ -188,7 +188,9 @@ void BeaconOfLight::missionAmbushed(double) {
     refitted = true;
   }
   if (!allGone(ambush_ships)) {
-    if (refitted) orion_station.sendCommsMessage(player, joined(_(kIncCall, kRefitted), _(kIncCall, "Now to get those Dizede!")));
+    if (refitted) {
+      orion_station.sendCommsMessage(player, joined(_(kIncCall, kRefitted), _(kIncCall, "Now to get those Dizede!")));
+    }
     return;
   }
   std::string text =
@@ -199,7 +201,8 @@ void BeaconOfLight::missionAmbushed(double) {
         "towards Research-1, coming in from sector D7. Seek them out and scan the ships to find the Dizede "
         "transport.");
   if (refitted) {
-    text = joined(joined(text, _(kIncCall, kRefitted)), _(kIncCall, "Awesome job taking out the Dizede without those."));
+    text =
+        joined(joined(text, _(kIncCall, kRefitted)), _(kIncCall, "Awesome job taking out the Dizede without those."));
   }
   orion_station.sendCommsMessage(player, text);
   sendConvoy();
@@ -208,9 +211,17 @@ void BeaconOfLight::missionAmbushed(double) {
 
 void BeaconOfLight::sendConvoy() {
   const Vec2 refuge = refugee_station.getPosition().value_or(Vec2{});
-  CpuShip().setTemplate("Phobos T3").setFaction("Diver Uvud").setPosition(refuge.x - 1000, refuge.y - 1000).setCommsScript("")
+  CpuShip()
+      .setTemplate("Phobos T3")
+      .setFaction("Diver Uvud")
+      .setPosition(refuge.x - 1000, refuge.y - 1000)
+      .setCommsScript("")
       .orderDefendTarget(refugee_station);
-  CpuShip().setTemplate("Nirvana R5").setFaction("Diver Uvud").setPosition(refuge.x + 1000, refuge.y + 1000).setCommsScript("")
+  CpuShip()
+      .setTemplate("Nirvana R5")
+      .setFaction("Diver Uvud")
+      .setPosition(refuge.x + 1000, refuge.y + 1000)
+      .setCommsScript("")
       .orderDefendTarget(refugee_station);
   const auto freighter = [this](std::string_view faction) {
     const double x = kConvoyArea.x + random(-kConvoySpread, kConvoySpread);
@@ -323,7 +334,8 @@ void BeaconOfLight::missionTransportDone(double) {
 
 void BeaconOfLight::reinforceOmega() {
   for (const Reinforcement& r : kOmegaReinforcement) {
-    const Entity ship = CpuShip().setTemplate(r.template_name).setFaction("Dizede").setPosition(r.position.x, r.position.y);
+    const Entity ship =
+        CpuShip().setTemplate(r.template_name).setFaction("Dizede").setPosition(r.position.x, r.position.y);
     if (r.attacks_player) {
       ship.orderAttack(player);
     } else {

@@ -59,9 +59,6 @@ constexpr Orders kOrders[] = {
      SectorOf::ReferenceNebula},
 };
 
-// Where the reference nebula stood, should the GM remove it: the entrance is still there.
-constexpr Vec2 kReferenceNebulaPosition{105264, -8633};
-
 }  // namespace
 
 /// A restock reply: the stock is filled to `share` of the capacity (rounded down: stocks are whole
@@ -80,8 +77,8 @@ namespace {
 constexpr EdgeOfSpace::Restock kFriendlyRestocks[] = {
     {"Do you have spare homing missiles for us? (2rep each)", "Homing", 2, 1.0,
      "Sorry, sir, but you are fully stocked with homing missiles.", "We have refilled your missile supply."},
-    {"Please re-stock our mines. (2rep each)", "Mine", 2, 1.0, "Captain, your ship is already fully stocked with mines.",
-     "These mines are yours."},
+    {"Please re-stock our mines. (2rep each)", "Mine", 2, 1.0,
+     "Captain, your ship is already fully stocked with mines.", "These mines are yours."},
     {"Can you supply us with some nukes? (15rep each)", "Nuke", 15, 1.0,
      "All nukes are charged and primed for destruction.", "You are fully loaded and ready to explode things."},
     {"Please re-stock our EMP missiles. (10rep each)", "EMP", 10, 1.0, "All storage for EMP missiles is filled, sir.",
@@ -171,6 +168,7 @@ bool EdgeOfSpace::ordersPage(int state) {
     case SectorOf::Scope: setCommsMessage(format(text, EOS_Station.getSectorName())); break;
     case SectorOf::Corvane: setCommsMessage(format(text, Science_Corvane.getSectorName())); break;
     case SectorOf::ReferenceNebula: {
+      // Should the GM remove the nebula, the entrance is still where it stood.
       const Vec2 at = reference_nebula.getPosition().value_or(kReferenceNebulaPosition);
       setCommsMessage(format(text, getSectorName(at.x, at.y)));
       break;

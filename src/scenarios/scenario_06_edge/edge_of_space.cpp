@@ -8,10 +8,13 @@ namespace tarnholm {
 
 namespace {
 
+using Edge = EdgeOfSpace;
+
 enum class StationComms { Standard, Silent, CentralCommand };
+using enum StationComms;
 
 struct StationRow {
-  Entity EdgeOfSpace::*global;  // null: the station has no global
+  Entity Edge::*global;  // null: the station has no global
   std::string_view template_name;
   std::string_view faction;
   Vec2 position;
@@ -22,37 +25,31 @@ struct StationRow {
 
 // In the order they are created.
 constexpr StationRow kStations[] = {
-    {&EdgeOfSpace::EOS_Station, "Small Station", "Diver Uvud", EdgeOfSpace::kScopePosition, "E.O.S. scope", true,
-     StationComms::Silent},
-    {&EdgeOfSpace::Midspace_Station, "Medium Station", "Diver Uvud", {34643, 39301}, "Midspace Support", true,
-     StationComms::Standard},
-    {&EdgeOfSpace::Central_Command, "Huge Station", "Diver Uvud", {14500, 19100}, "Central Command", true,
-     StationComms::CentralCommand},
-    {&EdgeOfSpace::Radadir_Eline, "Small Station", "Radadir", EdgeOfSpace::kEndlinePosition, "K-Endline", true, StationComms::Standard},
-    {&EdgeOfSpace::Radadir_Mline, "Large Station", "Radadir", {101830, 26725}, "K-Midline", true,
-     StationComms::Standard},
-    {&EdgeOfSpace::Science_Corvane, "Medium Station", "Devudored", {11100, -49150}, "Corvane", false,
-     StationComms::Standard},
-    {nullptr, "Small Station", "Diver Uvud", {-44177, 20762}, "DS7", false, StationComms::Standard},
-    {nullptr, "Medium Station", "Diver Uvud", {1632, 30619}, "DS4", false, StationComms::Standard},
-    {nullptr, "Small Station", "Diver Uvud", {-9130, 10285}, "DS3", false, StationComms::Standard},
-    {nullptr, "Medium Station", "Diver Uvud", {-27987, 41095}, "DS2", false, StationComms::Standard},
+    {&Edge::EOS_Station, "Small Station", "Diver Uvud", Edge::kScopePosition, "E.O.S. scope", true, Silent},
+    {&Edge::Midspace_Station, "Medium Station", "Diver Uvud", {34643, 39301}, "Midspace Support", true, Standard},
+    {&Edge::Central_Command, "Huge Station", "Diver Uvud", {14500, 19100}, "Central Command", true, CentralCommand},
+    {&Edge::Radadir_Eline, "Small Station", "Radadir", Edge::kEndlinePosition, "K-Endline", true, Standard},
+    {&Edge::Radadir_Mline, "Large Station", "Radadir", {101830, 26725}, "K-Midline", true, Standard},
+    {&Edge::Science_Corvane, "Medium Station", "Devudored", {11100, -49150}, "Corvane", false, Standard},
+    {nullptr, "Small Station", "Diver Uvud", {-44177, 20762}, "DS7", false, Standard},
+    {nullptr, "Medium Station", "Diver Uvud", {1632, 30619}, "DS4", false, Standard},
+    {nullptr, "Small Station", "Diver Uvud", {-9130, 10285}, "DS3", false, Standard},
+    {nullptr, "Medium Station", "Diver Uvud", {-27987, 41095}, "DS2", false, Standard},
 };
 
 struct EscortRow {
-  Entity EdgeOfSpace::*global;
+  Entity Edge::*global;
   std::string_view call_sign;
 };
 
 // In the order of their home posts.
-constexpr EscortRow kEscorts[] = {
-    {&EdgeOfSpace::Human_m1, "HM1"}, {&EdgeOfSpace::Human_m2, "HM2"}, {&EdgeOfSpace::Human_m3, "HM3"}};
+constexpr EscortRow kEscorts[] = {{&Edge::Human_m1, "HM1"}, {&Edge::Human_m2, "HM2"}, {&Edge::Human_m3, "HM3"}};
 
 // Three between Midspace Support and the scope, then the rest of human space.
 constexpr Vec2 kHumanNebulae[] = {
-    {52300, 42200},   {51300, 34200},  {48700, 30050},   {49362, -18062}, {-915, 27349},
-    {-4159, 19240},   {-10484, -10439}, {21545, 64380},  {-33690, 17766}, {13626, 75799},
-    {-68463, 42333},  {-67320, 11857}, {-46273, 39476}, {-27368, 85952}, {-33654, -41667},
+    {52300, 42200},  {51300, 34200},   {48700, 30050},  {49362, -18062}, {-915, 27349},
+    {-4159, 19240},  {-10484, -10439}, {21545, 64380},  {-33690, 17766}, {13626, 75799},
+    {-68463, 42333}, {-67320, 11857},  {-46273, 39476}, {-27368, 85952}, {-33654, -41667},
 };
 
 struct Band {
@@ -68,7 +65,7 @@ constexpr int kAsteroidPasses = 20;
 enum class GuardOrder { StandGround, Idle, DefendPost };
 
 struct RadadirRow {
-  Entity EdgeOfSpace::*global;  // null: a maze guard without a global
+  Entity Edge::*global;  // null: a maze guard without a global
   std::string_view template_name;
   std::string_view call_sign;
   Vec2 position;
@@ -77,25 +74,25 @@ struct RadadirRow {
 };
 
 constexpr RadadirRow kRadadirShips[] = {
-    {&EdgeOfSpace::radadir_e1, "Phobos T3", "K-EC1", {80200, 39900}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_e2, "MT52 Hornet", "K-EC2", {78200, 38000}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_e3, "MT52 Hornet", "K-EF1", {78000, 37100}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_e4, "MT52 Hornet", "K-EF2", {80200, 37900}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_g1, "Phobos T3", "K-Strike1", {6273, -55399}, GuardOrder::Idle, true},
-    {&EdgeOfSpace::radadir_g2, "MT52 Hornet", "K-Fi2", {10922, -51749}, GuardOrder::Idle, true},
-    {&EdgeOfSpace::radadir_g3, "MT52 Hornet", "K-Fi3", {13948, -52838}, GuardOrder::Idle, true},
-    {&EdgeOfSpace::radadir_m1, "MT52 Hornet", "K-MF1", {103710, 31493}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_m2, "MT52 Hornet", "K-MF2", {97993, 22149}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_m3, "Atlantis X23", "K-MDFD", {106363, 25218}, GuardOrder::StandGround, false},
-    {&EdgeOfSpace::radadir_m4, "Phobos T3", "K-MC001", {104829, 21454}, GuardOrder::StandGround, false},
+    {&Edge::radadir_e1, "Phobos T3", "K-EC1", {80200, 39900}, GuardOrder::StandGround, false},
+    {&Edge::radadir_e2, "MT52 Hornet", "K-EC2", {78200, 38000}, GuardOrder::StandGround, false},
+    {&Edge::radadir_e3, "MT52 Hornet", "K-EF1", {78000, 37100}, GuardOrder::StandGround, false},
+    {&Edge::radadir_e4, "MT52 Hornet", "K-EF2", {80200, 37900}, GuardOrder::StandGround, false},
+    {&Edge::radadir_g1, "Phobos T3", "K-Strike1", {6273, -55399}, GuardOrder::Idle, true},
+    {&Edge::radadir_g2, "MT52 Hornet", "K-Fi2", {10922, -51749}, GuardOrder::Idle, true},
+    {&Edge::radadir_g3, "MT52 Hornet", "K-Fi3", {13948, -52838}, GuardOrder::Idle, true},
+    {&Edge::radadir_m1, "MT52 Hornet", "K-MF1", {103710, 31493}, GuardOrder::StandGround, false},
+    {&Edge::radadir_m2, "MT52 Hornet", "K-MF2", {97993, 22149}, GuardOrder::StandGround, false},
+    {&Edge::radadir_m3, "Atlantis X23", "K-MDFD", {106363, 25218}, GuardOrder::StandGround, false},
+    {&Edge::radadir_m4, "Phobos T3", "K-MC001", {104829, 21454}, GuardOrder::StandGround, false},
 };
 
 // The super-nebula, a maze in Radadir space.
 constexpr Vec2 kMazeNebulae[] = {
-    {82515, 1149},    {88962, 3520},    {83108, -7966},   {94001, -4928},   {105264, -8633},
-    {85034, -16340},  {93704, -17970},  {106895, -18563}, {102523, -28715}, {111045, -27159},
-    {88591, -26566},  {83552, -35014},  {97594, -36092},  {84071, -44351},  {90666, -50798},
-    {98225, -52799},  {106598, -53095}, {113786, -48649}, {116158, -41164}, {118381, -32642},
+    {82515, 1149},   {88962, 3520},    {83108, -7966},   {94001, -4928},   Edge::kReferenceNebulaPosition,
+    {85034, -16340}, {93704, -17970},  {106895, -18563}, {102523, -28715}, {111045, -27159},
+    {88591, -26566}, {83552, -35014},  {97594, -36092},  {84071, -44351},  {90666, -50798},
+    {98225, -52799}, {106598, -53095}, {113786, -48649}, {116158, -41164}, {118381, -32642},
 };
 constexpr std::size_t kReferenceNebula = 4;
 
@@ -141,7 +138,11 @@ void EdgeOfSpace::init() {
 }
 
 void EdgeOfSpace::createPlayerCruiser() {
-  Player = PlayerSpaceship().setFaction("Diver Uvud").setTemplate("Atlantis").setPosition(12400, 18200).setCallSign("Apollo");
+  Player = PlayerSpaceship()
+               .setFaction("Diver Uvud")
+               .setTemplate("Atlantis")
+               .setPosition(12400, 18200)
+               .setCallSign("Apollo");
   Player.addReputationPoints(250.0);
   allowNewPlayerShips(false);
   // A repair ship under the cease-fire: two weak beams and a single forward tube.
@@ -165,11 +166,12 @@ void EdgeOfSpace::createFarObjects() {
 
 void EdgeOfSpace::createStations() {
   for (const StationRow& row : kStations) {
-    const Entity station = SpaceStation()
-                               .setTemplate(row.template_name)
-                               .setFaction(row.faction)
-                               .setPosition(row.position.x, row.position.y)
-                               .setCallSign(row.localised ? _("callsign-station", row.call_sign) : std::string(row.call_sign));
+    const Entity station =
+        SpaceStation()
+            .setTemplate(row.template_name)
+            .setFaction(row.faction)
+            .setPosition(row.position.x, row.position.y)
+            .setCallSign(row.localised ? _("callsign-station", row.call_sign) : std::string(row.call_sign));
     switch (row.comms) {
       case StationComms::Standard: break;
       case StationComms::Silent: station.setCommsScript(""); break;

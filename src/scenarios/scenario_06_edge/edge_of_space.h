@@ -37,10 +37,12 @@ class EdgeOfSpace : public Scenario {
 
 )";
 
-  /// Places that the plot's orders name: the scope, K-Endline and the escorts' home posts.
+  /// Places that the plot and the orders name: the scope, K-Endline, the escorts' home posts and
+  /// the reference nebula at the entrance of the super-nebula.
   static constexpr Vec2 kScopePosition{60500, 42100};
   static constexpr Vec2 kEndlinePosition{79200, 38800};
   static constexpr std::array<Vec2, 3> kEscortPosts{{{31875, 38653}, {37493, 37185}, {35519, 42854}}};
+  static constexpr Vec2 kReferenceNebulaPosition{105264, -8633};
 
   using Scenario::Scenario;
   /// Builds the world in the order of the briefing's story and opens state 1 (edge_of_space.cpp).
@@ -138,9 +140,10 @@ class EdgeOfSpace : public Scenario {
   void afterEndline();
   void refitForWartime();
   void spawnFinalBattle();
+  /// HM1, HM2 and HM3.
+  std::array<Entity, 3> escorts() const;
   /// The escorts go back to defending their home posts.
   void escortsHome();
-  void orderEscorts(Entity (Entity::*order)() const);
   /// Central Command, K-Endline ... hails the Apollo with the text looked up under `context`.
   void send(Entity sender, std::string_view context, std::string_view text);
   bool war_message_sent_ = false;

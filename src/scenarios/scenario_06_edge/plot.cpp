@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -25,8 +27,8 @@ bool allGone(std::initializer_list<Entity> ships) {
   return true;
 }
 
-void orderAll(std::initializer_list<Entity> ships, Entity (Entity::*order)() const) {
-  for (const Entity& ship : ships) (ship.*order)();
+void roam(std::initializer_list<Entity> ships) {
+  for (const Entity& ship : ships) ship.orderRoaming();
 }
 
 struct FinalBattleRow {
@@ -38,17 +40,17 @@ struct FinalBattleRow {
 
 // Beyond the wormhole, in the order they are created: the fourteen Radadir ships first.
 constexpr FinalBattleRow kFinalBattle[] = {
-    {true, "Phobos T3", "BR21", {-50654, 32238}},     {true, "Phobos T3", "UT64", {-48368, 27476}},
-    {true, "Phobos T3", "NC13", {-34082, 40047}},     {true, "MT52 Hornet", "CV45", {-59606, 18904}},
-    {true, "MT52 Hornet", "TI25", {-43796, 43857}},   {true, "MT52 Hornet", "IN16", {-43796, 52428}},
-    {true, "Piranha F12", "VA27", {-58082, 31285}},   {true, "Piranha F12", "CN78", {-26082, 22333}},
-    {true, "Atlantis X23", "AL92", {-42273, 12238}},  {true, "Starhammer II", "OH30", {-26844, 48809}},
-    {true, "MT52 Hornet", "SS11", {-45320, 9381}},    {true, "MT52 Hornet", "CS61", {-40558, 8809}},
-    {true, "MT52 Hornet", "JL33", {-27796, 52428}},   {true, "MT52 Hornet", "SQ50", {-24368, 46143}},
-    {false, "MT52 Hornet", "BN53", {-40654, 47095}},  {false, "MT52 Hornet", "VK68", {-37796, 56619}},
-    {false, "MT52 Hornet", "XD37", {-29987, 55476}},  {false, "MT52 Hornet", "CC31", {-45796, 26143}},
-    {false, "MT52 Hornet", "CM29", {-51892, 24047}},  {false, "MT52 Hornet", "SO40", {-2939, 40619}},
-    {false, "MT52 Hornet", "VS41", {2966, 45000}},    {false, "Phobos T3", "CI44", {-10368, 13571}},
+    {true, "Phobos T3", "BR21", {-50654, 32238}},    {true, "Phobos T3", "UT64", {-48368, 27476}},
+    {true, "Phobos T3", "NC13", {-34082, 40047}},    {true, "MT52 Hornet", "CV45", {-59606, 18904}},
+    {true, "MT52 Hornet", "TI25", {-43796, 43857}},  {true, "MT52 Hornet", "IN16", {-43796, 52428}},
+    {true, "Piranha F12", "VA27", {-58082, 31285}},  {true, "Piranha F12", "CN78", {-26082, 22333}},
+    {true, "Atlantis X23", "AL92", {-42273, 12238}}, {true, "Starhammer II", "OH30", {-26844, 48809}},
+    {true, "MT52 Hornet", "SS11", {-45320, 9381}},   {true, "MT52 Hornet", "CS61", {-40558, 8809}},
+    {true, "MT52 Hornet", "JL33", {-27796, 52428}},  {true, "MT52 Hornet", "SQ50", {-24368, 46143}},
+    {false, "MT52 Hornet", "BN53", {-40654, 47095}}, {false, "MT52 Hornet", "VK68", {-37796, 56619}},
+    {false, "MT52 Hornet", "XD37", {-29987, 55476}}, {false, "MT52 Hornet", "CC31", {-45796, 26143}},
+    {false, "MT52 Hornet", "CM29", {-51892, 24047}}, {false, "MT52 Hornet", "SO40", {-2939, 40619}},
+    {false, "MT52 Hornet", "VS41", {2966, 45000}},   {false, "Phobos T3", "CI44", {-10368, 13571}},
     {false, "Phobos T3", "NI15", {-10368, 50143}},
 };
 
@@ -74,11 +76,11 @@ void EdgeOfSpace::send(Entity sender, std::string_view context, std::string_view
   sender.sendCommsMessage(Player, _(context, text));
 }
 
-void EdgeOfSpace::orderEscorts(Entity (Entity::*order)() const) { orderAll({Human_m1, Human_m2, Human_m3}, order); }
+std::array<Entity, 3> EdgeOfSpace::escorts() const { return {Human_m1, Human_m2, Human_m3}; }
 
 void EdgeOfSpace::escortsHome() {
-  const Entity escorts[] = {Human_m1, Human_m2, Human_m3};
-  for (std::size_t i = 0; i < std::size(escorts); ++i) escorts[i].orderDefendLocation(kEscortPosts[i].x, kEscortPosts[i].y);
+  const std::array<Entity, 3> ships = escorts();
+  for (std::size_t i = 0; i < ships.size(); ++i) ships[i].orderDefendLocation(kEscortPosts[i].x, kEscortPosts[i].y);
 }
 
 // ---- the tick -----------------------------------------------------------------------------------
@@ -92,9 +94,9 @@ void EdgeOfSpace::update(double delta) {
 
   using Block = void (EdgeOfSpace::*)();
   static constexpr Block kBlocks[] = {
-      &EdgeOfSpace::stateInspection,  &EdgeOfSpace::stateTravelToCorvane, &EdgeOfSpace::stateDefendCorvane,
-      &EdgeOfSpace::stateDockAtCorvane, &EdgeOfSpace::stateDefendScope,   &EdgeOfSpace::stateAttackEndline,
-      &EdgeOfSpace::stateClearMidline, &EdgeOfSpace::stateRefit,          &EdgeOfSpace::stateFindWormhole,
+      &EdgeOfSpace::stateInspection,    &EdgeOfSpace::stateTravelToCorvane, &EdgeOfSpace::stateDefendCorvane,
+      &EdgeOfSpace::stateDockAtCorvane, &EdgeOfSpace::stateDefendScope,     &EdgeOfSpace::stateAttackEndline,
+      &EdgeOfSpace::stateClearMidline,  &EdgeOfSpace::stateRefit,           &EdgeOfSpace::stateFindWormhole,
       &EdgeOfSpace::stateFinalBattle,
   };
   // Blocks of states 2 to 11; each reads the state as the blocks before it left it.
@@ -184,7 +186,7 @@ void EdgeOfSpace::stateTravelToCorvane() {
     send(Science_Corvane, kCorvane,
          "This is Corvane station. Radadir ships are in our vicinity, and they seem to intend an attack!\n\n"
          "You are the only battle-ready ship near our sector. Please help us!");
-    orderAll({radadir_g1, radadir_g2, radadir_g3}, &Entity::orderRoaming);
+    roam({radadir_g1, radadir_g2, radadir_g3});
     setMissionState(4);
   }
 }
@@ -208,8 +210,8 @@ void EdgeOfSpace::stateDockAtCorvane() {
                        "Reports confirm that the Radadir are attacking the E.O.S. scope directly. All available ships "
                        "are to converge on E.O.S. territory in sector %s.\n\nThat means you, Apollo!"),
                      EOS_Station.getSectorName()));
-  orderAll({radadir_e1, radadir_e2, radadir_e3, radadir_e4}, &Entity::orderRoaming);
-  for (const Entity& escort : {Human_m1, Human_m2, Human_m3}) escort.orderDefendLocation(kScopePosition.x, kScopePosition.y);
+  roam({radadir_e1, radadir_e2, radadir_e3, radadir_e4});
+  for (const Entity& escort : escorts()) escort.orderDefendLocation(kScopePosition.x, kScopePosition.y);
   setMissionState(6);
 }
 
@@ -228,8 +230,8 @@ void EdgeOfSpace::stateDefendScope() {
          "Apollo, come in.\n\nWe have no choice but to declare war. Move into Radadir territory and retaliate on "
          "their defenseless Endline station!");
   }
-  orderAll({radadir_m1, radadir_m2, radadir_m3, radadir_m4}, &Entity::orderRoaming);
-  for (const Entity& escort : {Human_m1, Human_m2, Human_m3}) escort.orderFlyTowards(kEndlinePosition.x, kEndlinePosition.y);
+  roam({radadir_m1, radadir_m2, radadir_m3, radadir_m4});
+  for (const Entity& escort : escorts()) escort.orderFlyTowards(kEndlinePosition.x, kEndlinePosition.y);
   setMissionState(7);
 }
 
@@ -256,8 +258,8 @@ void EdgeOfSpace::afterEndline() {
          "Apollo, come in.\n\nOur cease-fire with the Radadir is at a bitter end. Destroy the remaining Radadir ships "
          "threatening our E.O.S. territory!");
   }
-  orderAll({radadir_m1, radadir_m2, radadir_m3, radadir_m4}, &Entity::orderRoaming);
-  orderEscorts(&Entity::orderRoaming);
+  roam({radadir_m1, radadir_m2, radadir_m3, radadir_m4});
+  roam({Human_m1, Human_m2, Human_m3});
   setMissionState(8);
 }
 
@@ -307,7 +309,7 @@ void EdgeOfSpace::stateFindWormhole() {
        "Get through the wormhole and attack from within the Radadir ranks to hold them off. We will send every "
        "available ship to converge there.");
   spawnFinalBattle();
-  orderEscorts(&Entity::orderRoaming);
+  roam({Human_m1, Human_m2, Human_m3});
   setMissionState(11);
 }
 
