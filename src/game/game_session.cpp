@@ -6,6 +6,7 @@
 
 #include "game/game_setup.h"
 #include "host/components/all.h"
+#include "host/ship_log_book.h"
 
 namespace tarnholm {
 
@@ -68,6 +69,28 @@ Entity GameSession::spawnPlayerShip(std::string_view template_name) {
   Entity ship;
   host_->call(scenario_, "new player ship", [&] { ship = scenario_->spawnPlayerShipFunc(std::string(template_name))(); });
   return ship;
+}
+
+void GameSession::undock(Entity ship) {
+  if (!ship.getDockedWith()) return;
+  ship.commandUndock();
+  step();
+}
+
+bool GameSession::dockAt(Entity ship, Entity station) {
+  undock(ship);
+  const Vec2 at = station.getPosition().value_or(Vec2{});
+  ship.setPosition(at.x + station.getSize() + ship.getSize() + 200, at.y);
+  dock(ship, station);
+  return runWhile([&] { return !ship.isDocked(station); }, 60);
+}
+
+std::vector<std::string> GameSession::shipLog(Entity ship) {
+  std::vector<std::string> texts;
+  if (const auto* book = ship.get<ShipLogBook>()) {
+    for (const auto& entry : book->entries) texts.push_back(entry.text);
+  }
+  return texts;
 }
 
 void GameSession::flyTo(Entity ship, Vec2 point) {

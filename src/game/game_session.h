@@ -75,6 +75,8 @@ class GameSession {
   /// The texts of the global messages, oldest first.
   std::vector<std::string> messages() const;
   const std::optional<std::string>& winner() const { return host_->game().winner(); }
+  /// The texts of the ship's log, oldest first.
+  static std::vector<std::string> shipLog(Entity ship);
   /// What the runner prints, up to now.
   const std::string& transcript();
   /// The transcript written since the last call, handed over: the runner prints it.
@@ -97,6 +99,11 @@ class GameSession {
   bool flying(Entity ship) const;
   /// The helm asks to dock with `target`; the simulation docks once in range.
   void dock(Entity ship, Entity target) { ship.commandDock(target); }
+  /// The helm leaves the dock the ship is in, if any (one tick).
+  void undock(Entity ship);
+  /// Brings the ship alongside `station` (out of any dock it is in) and docks there; true once
+  /// docked, within a minute of game time.
+  bool dockAt(Entity ship, Entity station);
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.

@@ -12,7 +12,6 @@
 #include "api/entity.h"
 #include "cli/runner.h"
 #include "game/game_session.h"
-#include "scenarios/crew_moves.h"
 #include "scenarios/objects_of_kind.h"
 
 namespace tarnholm {
@@ -36,15 +35,20 @@ class BeaconTest : public testing::Test {
     player = mission->player;
   }
 
-  int logged(std::string_view start) const { return loggedCount(player, start); }
+  /// How many entries of the crew's ship's log begin with `start`.
+  int logged(std::string_view start) const {
+    int count = 0;
+    for (const std::string& text : GameSession::shipLog(player)) count += text.starts_with(start) ? 1 : 0;
+    return count;
+  }
   std::string lastLog() const {
-    const std::vector<std::string> log = shipLog(player);
+    const std::vector<std::string> log = GameSession::shipLog(player);
     return log.empty() ? "" : log.back();
   }
   bool at(Mission::MissionStep step) const { return mission->mission_state == step; }
-  bool dockAt(Entity station) { return tarnholm::dockAt(game, player, station); }
+  bool dockAt(Entity station) { return game.dockAt(player, station); }
   void moveTo(double x, double y) {
-    undock(game, player);
+    game.undock(player);
     player.setPosition(x, y);
   }
   Vec2 positionOf(Entity e) const { return e.getPosition().value_or(Vec2{}); }
@@ -358,13 +362,13 @@ TEST_F(BeaconTest, AnAmbushSurvivorHoldsBackTheConvoy) {
   EXPECT_EQ(lastLog(), "We have refitted your nukes and EMPs. Now to get those Dizede!");
   EXPECT_EQ(player.getWeaponStorageMax("EMP"), 6);
   EXPECT_TRUE(at(&Mission::missionAmbushed));
-  const std::size_t entries = shipLog(player).size();
+  const std::size_t entries = GameSession::shipLog(player).size();
   ASSERT_TRUE(dockAt(mission->orion_station));
-  EXPECT_EQ(shipLog(player).size(), entries);
+  EXPECT_EQ(GameSession::shipLog(player).size(), entries);
   mission->ambush_ships[0].destroy();
   mission->ambush_ships[1].destroy();
   ASSERT_TRUE(dockAt(mission->orion_station));
-  EXPECT_EQ(shipLog(player).size(), entries);
+  EXPECT_EQ(GameSession::shipLog(player).size(), entries);
   mission->ambush_ships[2].destroy();
   ASSERT_TRUE(dockAt(mission->orion_station));
   EXPECT_TRUE(at(&Mission::missionGotoTransport));

@@ -7,7 +7,6 @@
 #include "api/entity.h"
 #include "game/game_session.h"
 #include "host/comms.h"
-#include "scenarios/crew_moves.h"
 #include "scenarios/objects_of_kind.h"
 #include "scenarios/scenario_06_edge/edge_of_space.h"
 
@@ -39,7 +38,7 @@ class CentralCommandTest : public testing::Test {
   Replies replies() const { return game.replies(player); }
   bool reply(std::string_view caption) { return game.reply(player, caption); }
   double reputation() const { return player.getReputationPoints().value_or(-1); }
-  bool dock() { return dockAt(game, player, command); }
+  bool dock() { return game.dockAt(player, command); }
 
   GameSession game{{.seed = 4}};
   EdgeOfSpace* mission = nullptr;
@@ -131,7 +130,7 @@ TEST_F(CentralCommandTest, RestockRefusedWhenUndockedOrTooDear) {
   ASSERT_TRUE(dock());
   player.setWeaponStorage("EMP", 0);
   hail();
-  undock(game, player);
+  game.undock(player);
   ASSERT_TRUE(reply(kFriendlyRestocks[3]));
   EXPECT_EQ(page(), "You need to stay docked for that action.");
   EXPECT_TRUE(replies().empty());
@@ -243,7 +242,7 @@ TEST_F(CentralCommandTest, ANeutralShipTradesOnItsOwnTerms) {
   EXPECT_EQ(page(), "We do not deal in weapons of mass destruction.");
   EXPECT_EQ(replies(), Replies{"Back"});
   hail();
-  undock(game, player);  // the refusals stand docked or not
+  game.undock(player);  // the refusals stand docked or not
   ASSERT_TRUE(reply("Please re-stock our EMP missiles."));
   EXPECT_EQ(page(), "We do not deal in weapons of mass disruption.");
   EXPECT_EQ(reputation(), 80.0);

@@ -11,7 +11,6 @@
 #include "api/entity.h"
 #include "cli/runner.h"
 #include "game/game_session.h"
-#include "scenarios/crew_moves.h"
 #include "scenarios/objects_of_kind.h"
 
 namespace tarnholm {
@@ -26,9 +25,14 @@ class EdgeOfSpaceTest : public testing::Test {
   }
 
   int state() const { return mission->missionState(); }
-  int logged(std::string_view start) const { return loggedCount(player, start); }
+  /// How many entries of the crew's ship's log begin with `start`.
+  int logged(std::string_view start) const {
+    int count = 0;
+    for (const std::string& text : GameSession::shipLog(player)) count += text.starts_with(start) ? 1 : 0;
+    return count;
+  }
   void moveTo(double x, double y) const { player.setPosition(x, y); }
-  bool dockAt(Entity station) { return tarnholm::dockAt(game, player, station); }
+  bool dockAt(Entity station) { return game.dockAt(player, station); }
   static void destroyAll(std::initializer_list<Entity> ships) {
     for (const Entity& ship : ships) ship.destroy();
   }
@@ -51,7 +55,7 @@ class EdgeOfSpaceTest : public testing::Test {
     reportAtCentralCommand();
   }
   void approachCorvane() {
-    undock(game, player);
+    game.undock(player);
     moveTo(11100, -30000);
     game.step();
   }
@@ -61,7 +65,7 @@ class EdgeOfSpaceTest : public testing::Test {
   }
   void dockAtCorvane() { ASSERT_TRUE(dockAt(mission->Science_Corvane)); }
   void defendScope() {
-    undock(game, player);
+    game.undock(player);
     destroyEndlineGuard();
     game.step();
   }
@@ -75,7 +79,7 @@ class EdgeOfSpaceTest : public testing::Test {
   }
   void refit() { ASSERT_TRUE(dockAt(mission->EOS_Station)); }
   void findWormhole() {
-    undock(game, player);
+    game.undock(player);
     moveTo(109190, -30762);
     game.step();
   }
@@ -175,7 +179,7 @@ TEST_F(EdgeOfSpaceTest, WarningsNearEndlineComeOnceEach) {
 TEST_F(EdgeOfSpaceTest, ScopeReachedInOneTickWarnsThenThreatens) {
   reachScope();
   EXPECT_EQ(state(), 2);
-  const std::vector<std::string> log = shipLog(player);
+  const std::vector<std::string> log = GameSession::shipLog(player);
   ASSERT_EQ(log.size(), 3U);
   EXPECT_TRUE(log[1].starts_with("The Radadir's Endline station"));
   EXPECT_TRUE(log[2].starts_with("Human Naval vessel"));
@@ -200,7 +204,7 @@ TEST_F(EdgeOfSpaceTest, TheWholePlotToVictory) {
   reportAtCentralCommand();
   EXPECT_EQ(state(), 3);
   EXPECT_EQ(logged("The damage to the E.O.S. scope seems to have been mechanical"), 1);
-  EXPECT_NE(shipLog(player).back().find("Corvane in sector " + mission->Science_Corvane.getSectorName() + "."),
+  EXPECT_NE(GameSession::shipLog(player).back().find("Corvane in sector " + mission->Science_Corvane.getSectorName() + "."),
             std::string::npos);
 
   approachCorvane();
@@ -257,7 +261,7 @@ TEST_F(EdgeOfSpaceTest, AnInterruptedInspectionAsksTheShipBackOnce) {
   reachScope();
   ASSERT_TRUE(dockAt(mission->EOS_Station));
   game.run(10);
-  undock(game, player);
+  game.undock(player);
   game.run(41);
   EXPECT_EQ(logged("Is something wrong Apollo?"), 1);
   game.run(20);
@@ -416,7 +420,7 @@ TEST(EdgeOfSpaceReplay, SameSeedSameTranscript) {
     auto* mission = dynamic_cast<EdgeOfSpace*>(game.start(EdgeOfSpace::kModule));
     mission->Player.setPosition(61500, 42100);
     game.run(5);
-    tarnholm::dockAt(game, mission->Player, mission->EOS_Station);
+    game.dockAt(mission->Player, mission->EOS_Station);
     game.run(60);
     return game.transcript();
   };
