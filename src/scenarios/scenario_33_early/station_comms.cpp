@@ -1,0 +1,407 @@
+// The dialogue of every station of the exercise: its entry, its terms, and the docked services.
+#include <cmath>
+
+#include "core/th.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_33_early/trainee_exercise.h"
+
+namespace tarnholm {
+
+using namespace early;
+
+namespace {
+
+constexpr std::string_view kStation = "station-comms";
+constexpr std::string_view kAmmo = "ammo-comms";
+constexpr std::string_view kServices = "dockingServicesStatus-comms";
+constexpr std::string_view kOrders = "orders-comms";
+constexpr std::string_view kNeedRep = "needRep-comms";
+// Enemies this close stop the dialogue, once the scan task is done; this close they are mentioned.
+constexpr double kUnderAttack = 5000.0;
+constexpr double kEnemiesNearby = 20000.0;
+
+// The missile types in the order the pages list them, with the two prompts of each purchase.
+struct RestockPrompt {
+  std::string_view type;
+  std::string_view first;
+  std::string_view second;
+};
+constexpr RestockPrompt kRestockPrompts[] = {
+    {th::MISSILE_NUKE, "Can you supply us with some nukes? (", "We really need some nukes ("},
+    {th::MISSILE_EMP, "Please re-stock our EMP missiles. (", "Got any EMPs? ("},
+    {th::MISSILE_HOMING, "Do you have spare homing missiles for us? (", "Do you have extra homing missiles? ("},
+    {th::MISSILE_MINE, "We could use some mines. (", "How about mines? ("},
+    {th::MISSILE_HVLI, "What about HVLI? (", "Could you provide HVLI? ("},
+};
+
+// The terms a station's record takes where it has none, drawn anew at each hail.
+CommsData drawnDefaults(Environment& env) {
+  CommsData defaults;
+  defaults.friendlyness = env.random(0, 100);
+  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
+  defaults.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 3}, {"Nuke", 15}, {"EMP", 10}};
+  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}, {"preorder", "friend"},
+                       {"activatedefensefleet", "neutral"}};
+  const int supply_drop = env.scriptIrandom(80, 120);
+  const int reinforcements = env.scriptIrandom(125, 175);
+  defaults.service_cost = {{"supplydrop", supply_drop}, {"reinforcements", reinforcements}, {"activatedefensefleet", 20}};
+  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.0}};
+  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  return defaults;
+}
+
+template <class V>
+V valueOr(const CommsData::Map<V>& map, std::string_view key, V fallback) {
+  const auto it = map.find(key);
+  return it == map.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+/// A minor system that a docked ship can have repaired.
+struct TraineeExercise::Repair {
+  std::optional<bool> CommsData::*offered;
+  std::string_view service;
+  std::string_view caption;
+  bool (Entity::*has)() const;
+  Entity (Entity::*restore)(bool) const;
+  std::string_view done;
+};
+
+namespace {
+
+const TraineeExercise::Repair kRepairs[] = {
+    {&CommsData::probe_launch_repair, "probe_launch_repair", "Repair probe launch system (%s Rep)",
+     &Entity::getCanLaunchProbe, &Entity::setCanLaunchProbe, "Your probe launch system has been repaired"},
+    {&CommsData::hack_repair, "hack_repair", "Repair hacking system (%s Rep)", &Entity::getCanHack, &Entity::setCanHack,
+     "Your hack system has been repaired"},
+    {&CommsData::scan_repair, "scan_repair", "Repair scanning system (%s Rep)", &Entity::getCanScan, &Entity::setCanScan,
+     "Your scanners have been repaired"},
+    {&CommsData::combat_maneuver_repair, "combat_maneuver_repair", "Repair combat maneuver (%s Rep)",
+     &Entity::getCanCombatManeuver, &Entity::setCanCombatManeuver, "Your combat maneuver has been repaired"},
+    {&CommsData::self_destruct_repair, "self_destruct_repair", "Repair self destruct system (%s Rep)",
+     &Entity::getCanSelfDestruct, &Entity::setCanSelfDestruct, "Your self destruct system has been repaired"},
+};
+
+}  // namespace
+
+// ---- entry and terms --------------------------------------------------------------------------
+
+void TraineeExercise::commsStation(Entity ship, Entity station) {
+  mergeTables(*station.getOrCreate<CommsData>(), drawnDefaults(*this));
+  if (ship.isEnemy(station)) return;
+  if (station.areEnemiesInRange(kUnderAttack) && fieldsOf(ship).scan_task) {
+    setCommsMessage(_(kStation, "We are under attack! No time for chatting!"));
+    return;
+  }
+  if (station == fieldsOf(ship).home_station && handOverPage(ship, station)) return;
+  if (ship.isDocked(station)) {
+    handleDockedState(ship, station);
+  } else {
+    handleUndockedState(ship, station);
+  }
+}
+
+bool TraineeExercise::isAllowedTo(Entity ship, Entity station, std::string_view state) {
+  if (state == "friend") return ship.isFriendly(station);
+  if (state == "neutral") return !ship.isEnemy(station);
+  return false;
+}
+
+std::string TraineeExercise::getFriendStatus(Entity ship, Entity station) {
+  return ship.isFriendly(station) ? "friend" : "neutral";
+}
+
+int TraineeExercise::getWeaponCost(Entity ship, Entity station, std::string_view type) {
+  const CommsData& record = *station.getOrCreate<CommsData>();
+  const double base = valueOr(record.weapon_cost, type, 0.0);
+  return static_cast<int>(std::ceil(base * valueOr(record.reputation_cost_multipliers, getFriendStatus(ship, station), 1.0)));
+}
+
+int TraineeExercise::getServiceCost(Entity station, std::string_view service) {
+  return static_cast<int>(std::ceil(valueOr(station.getOrCreate<CommsData>()->service_cost, service, 0.0)));
+}
+
+bool TraineeExercise::stocks(Entity station, std::string_view type) {
+  // A record without an availability list deals in every type; its terms decide who may buy.
+  const auto& available = station.getOrCreate<CommsData>()->weapon_available;
+  return available.empty() || valueOr(available, type, false);
+}
+
+void TraineeExercise::addBackReply() {
+  addCommsReply(_("Back"), [this](Entity ship, Entity station) { commsStation(ship, station); });
+}
+
+// ---- docked -----------------------------------------------------------------------------------
+
+void TraineeExercise::handleDockedState(Entity ship, Entity station) {
+  std::string greeting = _(kStation, "Welcome to our lovely station.");
+  if (ship.isFriendly(station)) {
+    const double mood = station.getOrCreate<CommsData>()->friendlyness.value_or(0.0);
+    if (mood > 66) {
+      greeting = format(_(kStation, "Greetings %s!\nHow may we help you today?"), ship.getCallSign());
+    } else if (mood > 33) {
+      greeting = _(kStation, "Good day, officer!\nWhat can we do for you today?");
+    } else {
+      greeting = _(kStation, "Hello, may I help you?");
+    }
+  }
+  if (station.areEnemiesInRange(kEnemiesNearby)) {
+    greeting += _(kStation, "\nForgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  setCommsMessage(greeting);
+  addCommsReply(_(kStation, "Check with docking port authority"),
+                [this](Entity source, Entity target) { dockingProtocolPage(source, target); });
+  addTaskReportReplies(ship, station, true);
+  addEvaluationMenu(ship, true);
+  addCommsReply(_(kAmmo, "Restock Ordnance"), [this](Entity source, Entity target) { restockPage(source, target); });
+  const bool repairs = std::any_of(std::begin(kRepairs), std::end(kRepairs),
+                                   [&](const Repair& offer) { return repairOffered(ship, station, offer); });
+  if (repairs) {
+    addCommsReply(_(kServices, "Repair ship system"), [this](Entity source, Entity target) { repairPage(source, target); });
+  }
+  addCommsReply(_(kServices, "Docking services status"), [this](Entity, Entity target) { dockingServicesPage(target); });
+  if (ship.isFriendly(station)) {
+    addCommsReply(_(kOrders, "What are my current orders?"), [this](Entity source, Entity) { ordersPage(source); });
+  }
+}
+
+void TraineeExercise::dockingProtocolPage(Entity ship, Entity station) {
+  const TraineeShip& fields = fieldsOf(ship);
+  setCommsMessage(format(_(kStation,
+                           "Greetings %s. I am your automated docking port authority message provider. Protocol "
+                           "dictates that you calibrate your shields to %s THz, your beam weapons to %s THz and that "
+                           "you power down your missile systems in order to dock or undock with %s.\n\nHave a nice "
+                           "day!"),
+                         ship.getCallSign(), 400 + 20 * fields.dock_shield_frequency.value_or(0),
+                         400 + 20 * fields.dock_beam_frequency.value_or(0), station.getCallSign()));
+  addBackReply();
+}
+
+void TraineeExercise::addTaskReportReplies(Entity ship, Entity station, bool docked) {
+  const TraineeShip& fields = fieldsOf(ship);
+  if (fields.task == Task::Scan) reportOnScannedShips(ship, station);
+  if (fields.task != Task::AssistFreighter || !fields.assist_freighter_contacted) return;
+  if (!fields.assist_freighter_reported_damage) {
+    reportFreighterEngineProblems(ship, station);
+    return;
+  }
+  if (!docked || station != fields.home_station) return;
+  const Entity freighter = fields.assist_freighter;
+  addCommsReply(format(_(kStation, "Get parts to repair %s"), freighter.getCallSign()), [this, freighter](Entity source, Entity) {
+    fieldsOf(source).assist_freighter_parts = true;
+    fieldsOf(source).assist_freighter_parts_clock = getScenarioTime();
+    setCommsMessage(format(_(kStation,
+                             "We've loaded the parts aboard %s. Now all you need to do is get within 5 units of %s "
+                             "and you can deliver the parts so they can make repairs."),
+                           source.getCallSign(), freighter.getCallSign()));
+  });
+}
+
+// ---- ordnance ---------------------------------------------------------------------------------
+
+void TraineeExercise::restockPage(Entity ship, Entity station) {
+  int capacity = 0;
+  bool matching = false;
+  for (const RestockPrompt& prompt : kRestockPrompts) {
+    capacity += ship.getWeaponStorageMax(prompt.type);
+    matching = matching || (stocks(station, prompt.type) && ship.getWeaponStorageMax(prompt.type) > 0);
+  }
+  if (capacity == 0) {
+    setCommsMessage(_(kAmmo, "Sorry, we don't have any ordnance today"));
+  } else if (!matching) {
+    setCommsMessage(_(kAmmo, "Sorry, we don't have any ordnance you can use today"));
+  } else {
+    setCommsMessage(format(_(kAmmo, "What type of ordnance?\n\nReputation: %i"),
+                           std::floor(ship.getReputationPoints().value_or(0.0))));
+    for (const RestockPrompt& prompt : kRestockPrompts) {
+      if (!stocks(station, prompt.type) || ship.getWeaponStorageMax(prompt.type) <= 0) continue;
+      const int choice = scriptIrandom(1, 2);
+      const std::string_view type = prompt.type;
+      addCommsReply(format(_(kAmmo, "%s%d rep each)"), _(kAmmo, choice == 1 ? prompt.first : prompt.second),
+                           getWeaponCost(ship, station, type)),
+                    [this, type](Entity source, Entity target) { handleWeaponRestock(source, target, type); });
+    }
+  }
+  addBackReply();
+}
+
+void TraineeExercise::handleWeaponRestock(Entity ship, Entity station, std::string_view type) {
+  if (!ship.isDocked(station)) {
+    setCommsMessage(_(kAmmo, "You need to stay docked for that action."));
+    return;
+  }
+  const CommsData& record = *station.getOrCreate<CommsData>();
+  if (!isAllowedTo(ship, station, valueOr(record.weapons, type, std::string()))) {
+    if (type == th::MISSILE_NUKE) {
+      setCommsMessage(_(kAmmo, "We do not deal in weapons of mass destruction."));
+    } else if (type == th::MISSILE_EMP) {
+      setCommsMessage(_(kAmmo, "We do not deal in weapons of mass disruption."));
+    } else {
+      setCommsMessage(_(kAmmo, "We do not deal in those weapons."));
+    }
+    return;
+  }
+  const int price = getWeaponCost(ship, station, type);
+  const double refill = valueOr(record.max_weapon_refill_amount, getFriendStatus(ship, station), 0.0);
+  const int amount = static_cast<int>(std::floor(ship.getWeaponStorageMax(type) * refill)) - ship.getWeaponStorage(type);
+  if (amount <= 0) {
+    setCommsMessage(type == th::MISSILE_NUKE ? _(kAmmo, "All nukes are charged and primed for destruction.")
+                                             : _(kAmmo, "Sorry, sir, but you are as fully stocked as I can allow."));
+    addBackReply();
+    return;
+  }
+  const double points = ship.getReputationPoints().value_or(0.0);
+  if (points > price * amount) {
+    if (!ship.takeReputationPoints(price * amount)) {
+      setCommsMessage(_(kNeedRep, "Not enough reputation."));
+      return;
+    }
+    ship.setWeaponStorage(type, ship.getWeaponStorage(type) + amount);
+    restocked(ship, type);
+  } else if (points > price) {
+    setCommsMessage(_(kAmmo, "You can't afford as much as I'd like to give you"));
+    addCommsReply(_(kAmmo, "Get just one"), [this, type, price](Entity source, Entity) {
+      if (!source.takeReputationPoints(price)) {
+        setCommsMessage(_(kNeedRep, "Not enough reputation."));
+        return;
+      }
+      source.setWeaponStorage(type, source.getWeaponStorage(type) + 1);
+      restocked(source, type);
+    });
+    addBackReply();
+  } else {
+    setCommsMessage(_(kNeedRep, "Not enough reputation."));
+  }
+}
+
+void TraineeExercise::restocked(Entity ship, std::string_view type) {
+  setCommsMessage(ship.getWeaponStorage(type) == ship.getWeaponStorageMax(type)
+                      ? _(kAmmo, "You are fully loaded and ready to explode things.")
+                      : _(kAmmo, "We generously resupplied you with some weapon charges.\nPut them to good use."));
+  addBackReply();
+}
+
+// ---- repairs, services, orders ----------------------------------------------------------------
+
+bool TraineeExercise::repairOffered(Entity ship, Entity station, const Repair& offer) {
+  const auto& offered = station.getOrCreate<CommsData>()->*offer.offered;
+  if (!offered.value_or(false) || (ship.*offer.has)()) return false;
+  return offer.offered != &CommsData::combat_maneuver_repair || fieldsOf(ship).combat_maneuver_capable;
+}
+
+void TraineeExercise::repairPage(Entity ship, Entity station) {
+  setCommsMessage(format(_(kServices, "What system would you like repaired?\n\nReputation: %i"),
+                         std::floor(ship.getReputationPoints().value_or(0.0))));
+  for (const Repair& offer : kRepairs) {
+    if (!repairOffered(ship, station, offer)) continue;
+    addCommsReply(format(_(kServices, offer.caption), getServiceCost(station, offer.service)),
+                  [this, &offer](Entity source, Entity target) { repair(source, target, offer); });
+  }
+  addBackReply();
+}
+
+void TraineeExercise::repair(Entity ship, Entity station, const Repair& offer) {
+  if (!ship.isDocked(station)) {
+    setCommsMessage(_(kAmmo, "You need to stay docked for that action."));
+    return;
+  }
+  if (ship.takeReputationPoints(getServiceCost(station, offer.service))) {
+    (ship.*offer.restore)(true);
+    setCommsMessage(_(kServices, offer.done));
+  } else {
+    setCommsMessage(_(kNeedRep, "Insufficient reputation"));
+  }
+  addBackReply();
+}
+
+std::string TraineeExercise::dockingServiceLines(Entity station, std::string text, bool undocked_wording) {
+  struct Reasons {
+    std::optional<std::string> ServiceFailReasons::*kept;
+    std::array<std::string_view, 3> texts;
+  };
+  static constexpr Reasons kProbe{&ServiceFailReasons::probe_fail_reason,
+                                  {"Cannot replenish scan probes due to fabrication unit failure.",
+                                   "Parts shortage prevents scan probe replenishment.",
+                                   "Station management has curtailed scan probe replenishment for cost cutting reasons."}};
+  static constexpr Reasons kHull{&ServiceFailReasons::repair_fail_reason,
+                                 {"We're out of the necessary materials and supplies for hull repair.",
+                                  "Hull repair automation unavailable while it is undergoing maintenance.",
+                                  "All hull repair technicians quarantined to quarters due to illness."}};
+  static constexpr Reasons kUndockedHull{
+      &ServiceFailReasons::repair_fail_reason,
+      {"We're out of the necessary materials and supplies for hull repair.",
+       "Hull repair automation unavailable whie it is undergoing maintenance.",
+       "All hull repair technicians quarantined to quarters due to illness."}};
+  static constexpr Reasons kEnergy{
+      &ServiceFailReasons::energy_fail_reason,
+      {"A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
+       "A damaged power coupling makes it too dangerous to recharge ships.",
+       "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."}};
+  const auto line = [&](bool offered, std::string_view offered_line, const Reasons& reasons) {
+    if (offered) {
+      text = format(_(kServices, offered_line), text);
+      return;
+    }
+    auto& kept = station.getOrCreate<ServiceFailReasons>()->*reasons.kept;
+    if (!kept) kept = std::string(reasons.texts[static_cast<std::size_t>(scriptIrandom(1, 3) - 1)]);
+    text += "\n" + *kept;
+  };
+  line(station.getRestocksScanProbes(), "%s\nReplenish scan probes.", kProbe);
+  line(station.getRepairDocked(), "%s\nShip hull repair.", undocked_wording ? kUndockedHull : kHull);
+  line(station.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores.", kEnergy);
+  return text;
+}
+
+void TraineeExercise::dockingServicesPage(Entity station) {
+  const std::string text = format(_(kServices, "Station %s docking services status:"), station.getCallSign());
+  setCommsMessage(dockingServiceLines(station, text, false));
+  addBackReply();
+}
+
+void TraineeExercise::ordersPage(Entity ship) {
+  const TraineeShip& fields = fieldsOf(ship);
+  const bool home = fields.home_station.isValid();
+  const std::string station = fields.home_station.getCallSign();
+  std::string primary = _(kOrders, "Perform tasks as given");
+  if (fields.task == Task::Dock && home) {
+    primary = format(_(kOrders, "Dock with %s"), station);
+  } else if (fields.task == Task::Scan && home) {
+    primary = format(_(kOrders, "Scan the targets. Report results to %s"), station);
+  } else if (fields.task == Task::DestroyFreighter) {
+    primary = _(kOrders, "Destroy the Radadir freighter or transport");
+  } else if (fields.task == Task::AssistFreighter) {
+    primary = _(kOrders, "Assist the Devudored freighter");
+  } else if (fields.task == Task::Research) {
+    primary = _(kOrders, "Gather data on orbiting bodies");
+  }
+  setCommsMessage(primary + "\n" + setSecondaryOrders(ship) + setOptionalOrders(ship));
+  addBackReply();
+}
+
+std::string TraineeExercise::setSecondaryOrders(Entity ship) {
+  const TraineeShip& fields = fieldsOf(ship);
+  if (fields.task != Task::AssistFreighter) return "";
+  const Entity freighter = fields.assist_freighter;
+  const std::string name = freighter.getCallSign();
+  if (!fields.assist_freighter_contacted) return format(_(kOrders, "Contact %s in %s."), name, freighter.getSectorName());
+  if (!freighter.isFullyScannedBy(ship)) return format(_(kOrders, "Deep scan %s in %s."), name, freighter.getSectorName());
+  if (!fields.assist_freighter_reported_damage) {
+    return format(_(kOrders, "Report details of Devudored freighter %s engine damage to %s."), name,
+                  fields.home_station.getCallSign());
+  }
+  if (fields.assist_freighter_parts) {
+    return format(_(kOrders, "Deliver parts to %s in %s by traveling to within 5 units of them and contacting them to "
+                             "deliver the parts."),
+                  name, freighter.getSectorName());
+  }
+  return format(_(kOrders, "Dock with %s and get parts for %s's engines."), fields.home_station.getCallSign(), name);
+}
+
+std::string TraineeExercise::setOptionalOrders(Entity ship) {
+  const TraineeShip& fields = fieldsOf(ship);
+  if (fields.task != Task::AssistFreighter) return "";
+  return format(_(kOrders, " Protect %s."), fields.assist_freighter.getCallSign());
+}
+
+}  // namespace tarnholm
