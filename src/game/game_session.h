@@ -53,6 +53,8 @@ class GameSession {
   double time() const { return host_->game().time(); }
   /// One tick of `kStep`: the crews' standing orders are given first.
   void step();
+  /// One tick while the game is paused: the clock stands and the scenario's update sees 0 seconds.
+  void stepPaused() { host_->tick(0.0); }
   /// Ticks through `seconds` more of game time (half a step of slack for the clock's rounding).
   void run(double seconds);
   /// Ticks until a faction wins or `at_most` more seconds have passed; true when one won.
@@ -106,6 +108,10 @@ class GameSession {
   bool dockAt(Entity ship, Entity station);
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
+  /// Relay answers the hail waiting on the ship; true when the hailer answered with a page.
+  bool answerHail(Entity ship) { return host_->comms().accept(ship); }
+  /// Relay closes the comms window, which leaves the ship's comms idle.
+  void closeComms(Entity ship) { host_->comms().close(ship); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.
   bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
   /// The ship's open comms page, or null.
@@ -117,6 +123,8 @@ class GameSession {
   /// Weapons aim at `target` and fire every loaded tube at it; the beams fire on their own.
   void fire(Entity ship, Entity target);
   void destroy(Entity target) { target.destroy(); }
+  /// A crew member presses the ship's custom button under `key`; false when there is none.
+  bool pressButton(Entity ship, std::string_view key) { return host_->pressCustomButton(ship, key); }
 
  private:
   struct Course {

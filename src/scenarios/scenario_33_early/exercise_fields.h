@@ -10,6 +10,7 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "host/components/ship.h"
 
 namespace tarnholm::early {
 
@@ -91,6 +92,9 @@ struct TraineeShip {
   double start_heading = 0.0;
   std::optional<int> dock_shield_frequency{};
   std::optional<int> dock_beam_frequency{};
+  /// The ship's docking port while the protocol keeps it off: a port switched back on comes
+  /// without the class that stations dock by.
+  std::optional<DockingPort> port_while_off{};
   std::optional<std::string> protocol_source{};
   /// The help pop-ups sent: console key to text.
   std::map<std::string, std::string, std::less<>> crutch_messages{};

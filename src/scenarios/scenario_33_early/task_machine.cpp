@@ -2,6 +2,7 @@
 // with the home station under the docking protocol.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/th.h"
 #include "libs/utils.h"
@@ -64,7 +65,7 @@ void TraineeExercise::setUpTasks(Entity p) {
   }
   TraineeShip& fields = fieldsOf(p);
   fields.start_heading = p.getHeading();
-  p.setCanDock(false);
+  switchDocking(p, false);
   fields.dock_shield_frequency = drawnFrequency(1, p.getShieldsFrequency());
   fields.dock_beam_frequency = drawnFrequency(0, p.getBeamFrequency());
   fields.task = Task::Dock;
@@ -101,7 +102,23 @@ void TraineeExercise::enableDock(Entity p) {
   const bool protocol = fields.dock_shield_frequency && p.getShieldsFrequency() == *fields.dock_shield_frequency &&
                         fields.dock_beam_frequency && p.getBeamFrequency() == *fields.dock_beam_frequency &&
                         p.getSystemPower(th::SYS_MISSILESYSTEM) <= 0;
-  p.setCanDock(protocol);
+  switchDocking(p, protocol);
+}
+
+void TraineeExercise::switchDocking(Entity p, bool on) {
+  if (on == p.getCanDock()) return;
+  if (!on) {
+    fieldsOf(p).port_while_off = p.getChecked<DockingPort>();
+    p.setCanDock(false);
+    return;
+  }
+  p.setCanDock(true);
+  if (const auto kept = std::exchange(fieldsOf(p).port_while_off, std::nullopt)) {
+    DockingPort& port = p.getChecked<DockingPort>();
+    port.dock_class = kept->dock_class;
+    port.dock_subclass = kept->dock_subclass;
+    port.auto_reload_missiles = kept->auto_reload_missiles;
+  }
 }
 
 void TraineeExercise::taskDock(Entity p) {

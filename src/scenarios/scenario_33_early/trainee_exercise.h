@@ -245,6 +245,8 @@ class TraineeExercise : public Scenario {
   /// The home station hails the ship once its comms are free, and the hand-over is pending.
   void instructionalHail(Entity p, early::Hail early::TraineeShip::*field);
   void enableDock(Entity p);
+  /// Gives the ship its docking port back, or takes it away while docked too.
+  void switchDocking(Entity p, bool on);
   void taskDock(Entity p);
   void taskCompletedDock(Entity p);
   /// The first completion of a task under a call sign keeps its graded report.
