@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "api/entity.h"
+#include "core/th.h"
 #include "game/game_session.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -51,6 +52,16 @@ class ExerciseGame : public testing::Test {
   std::string page(Entity from) const {
     const CommsPage* open = game->commsPage(from);
     return open ? open->message : std::string();
+  }
+  /// The crew asks for the protocol, sets it up and docks with the home station.
+  void dockUnderProtocol(Entity p) {
+    say(p, home(p), {"Check with docking port authority"});
+    p.commandSetShieldFrequency(*fields(p).dock_shield_frequency);
+    p.commandSetBeamFrequency(*fields(p).dock_beam_frequency);
+    // Engineering takes the power out of the missile system.
+    p.setSystemPower(th::SYS_MISSILESYSTEM, 0);
+    ASSERT_TRUE(game->runWhile([&] { return !p.getCanDock(); }, 10)) << "the protocol does not hold";
+    ASSERT_TRUE(game->dockAt(p, home(p)));
   }
   /// The last GM message.
   std::string gmMessage() const {

@@ -21,15 +21,6 @@ class ExerciseTasks : public ExerciseGame {
   void runUntilTask(Entity p, Task task, double at_most = 10) {
     ASSERT_TRUE(game->runWhile([&] { return fields(p).task != task; }, at_most)) << "stuck in " << int(fields(p).task);
   }
-  void dockUnderProtocol(Entity p) {
-    say(p, home(p), {"Check with docking port authority"});
-    p.commandSetShieldFrequency(*fields(p).dock_shield_frequency);
-    p.commandSetBeamFrequency(*fields(p).dock_beam_frequency);
-    // Engineering takes the power out of the missile system.
-    p.setSystemPower(th::SYS_MISSILESYSTEM, 0);
-    ASSERT_TRUE(game->runWhile([&] { return !p.getCanDock(); }, 10)) << "the protocol does not hold";
-    ASSERT_TRUE(game->dockAt(p, home(p)));
-  }
   void playDock(Entity p) {
     accept(p, "We are ready for our first task");
     dockUnderProtocol(p);
