@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/th.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_31_payload/payload_escort.h"
 
@@ -15,10 +16,6 @@ namespace tarnholm {
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
-constexpr std::string_view kPickupTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
-// Traffic flies under the factions that stay out of the war.
-constexpr std::string_view kTrafficFactions[] = {"Independent", "Devudored", "Dizede", "Ghosts",
-                                                 "Vedodoza",    "TSN",       "USN",    "CUF"};
 constexpr std::string_view kTrafficTypes[] = {"Atlantis", "Transport1x2", "Maverick",
                                               "Kiriya",   "Marrowick",    "Flavia P.Falcon"};
 constexpr double kTrafficInterval = 30.0;
@@ -95,14 +92,14 @@ Entity PayloadEscort::StationFactory(std::string_view weaponType, int price) {
 void PayloadEscort::SpawnWeaponPickups() {
   const int half = static_cast<int>(FieldSize) / 2;
   for (int set = 0; set < Resistance.pickupArtifacts; ++set) {
-    for (const std::string_view type : kPickupTypes) {
+    for (const std::string_view type : th::MISSILE_TYPES) {
       const Vec2 at = RandPositionInRadius(MidX, MidY, half - 5000, half - 30000, 0, 360);
       const std::string type_name(type);
-      const Entity artifact = Artifact()
-                                  .setPosition(at.x, at.y)
-                                  .setDescriptions(_("artifacts", "Something to salvage"),
-                                                   _("artifacts", "It looks like a ") + type_name)
-                                  .setScanningParameters(1, 1);
+      const Entity artifact =
+          Artifact()
+              .setPosition(at.x, at.y)
+              .setDescriptions(_("artifacts", "Something to salvage"), _("artifacts", "It looks like a ") + type_name)
+              .setScanningParameters(1, 1);
       artifact.onCollision([this, type_name](Entity self, Entity other) {
         if (!isObjectType(other, "PlayerSpaceship")) return;
         other.setWeaponStorage(type_name, other.getWeaponStorage(type_name) + 1);
@@ -124,7 +121,7 @@ void PayloadEscort::RemovePickupArtifact(Entity artifact) {
 
 void PayloadEscort::InitTraffic() {
   Traffic = {};
-  Traffic.factions.assign(std::begin(kTrafficFactions), std::end(kTrafficFactions));
+  Traffic.factions.assign(kNeutralFactions.begin(), kNeutralFactions.end());
   Traffic.types.assign(std::begin(kTrafficTypes), std::end(kTrafficTypes));
   Traffic.stations = {HVLIStation, HomingStation, EMPStation, MineStation, NukeStation};
   Traffic.timer = getScenarioTime();

@@ -53,7 +53,8 @@ void PayloadEscort::DeterminePayloadTarget() {
       payload.scanACKd = true;
     } else {
       Player.addToShipLog(
-          format(_("payload-comms", "Must be clear of enemies before the Payload can move. The enemy has %d ships nearby."),
+          format(_("payload-comms",
+                   "Must be clear of enemies before the Payload can move. The enemy has %d ships nearby."),
                  control.count2),
           "red");
       resetScan();
@@ -164,7 +165,8 @@ void PayloadEscort::UpdateGMButtons(double delta) {
   addGMFunction(format(_("gm-buttons", "Wave Time +15 (%ds)"), seconds), [this] { WaveTimer += 15; });
   addGMFunction(format(_("gm-buttons", "Wave Time -15 (%ds)"), seconds), [this] { WaveTimer -= 15; });
   addGMFunction(format(_("gm-buttons", "Wave Size + (%d)"), WaveSize), [this] { ++WaveSize; });
-  addGMFunction(format(_("gm-buttons", "Wave Size - (%d)"), WaveSize), [this] { WaveSize = std::max(1, WaveSize - 1); });
+  addGMFunction(format(_("gm-buttons", "Wave Size - (%d)"), WaveSize),
+                [this] { WaveSize = std::max(1, WaveSize - 1); });
   addGMFunction(_("gm-buttons", "Radadir Wave"), [this] { SpawnWave("Radadir"); });
   addGMFunction(_("gm-buttons", "Human Wave"), [this] { SpawnWave("Diver Uvud"); });
   addGMFunction(_("gm-buttons", "Both Verav"), [this] { SpawnWave("Both"); });
@@ -211,7 +213,8 @@ Entity PayloadEscort::CommsFactory(Entity target, std::string_view weaponType, i
         return;
       }
       const Entity hint = Pickups.artifacts[static_cast<std::size_t>((Pickups.hintIndex - 1) % left)];
-      setCommsMessage(format(_("station-comms", "We've heard about some shiny things in sector %s."), hint.getSectorName()));
+      setCommsMessage(
+          format(_("station-comms", "We've heard about some shiny things in sector %s."), hint.getSectorName()));
     });
   });
 }

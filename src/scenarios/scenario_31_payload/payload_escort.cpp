@@ -4,13 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/th.h"
 #include "libs/utils.h"
 
 namespace tarnholm {
 
 namespace {
-
-constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
 
 struct RearmOffer {
   Entity PayloadEscort::*station;
@@ -66,7 +65,8 @@ void PayloadEscort::init() {
                     .setCommsFunction([this](Entity source, Entity target) { PayloadCommsHandler(source, target); });
 
   const double extent = FieldSize / 10000;
-  placeRandomObjects(*this, [this] { return Asteroid(); }, 200, 0.3, MidX, MidY, extent, extent);
+  placeRandomObjects(
+      *this, [this] { return Asteroid(); }, 200, 0.3, MidX, MidY, extent, extent);
   const int half = field / 2;
   for (int i = 0; i < Resistance.minesToSpawn; ++i) {
     const Vec2 at = RandPositionInRadius(MidX, MidY, half - 5000, half - 40000, 0, 360);
@@ -77,7 +77,8 @@ void PayloadEscort::init() {
     ClearHazardsNear(at.x, at.y, 5000);
   }
   ThinPath(FactionStation, RadadirStation);
-  placeRandomObjects(*this, [this] { return Nebula(); }, 15, 0.3, MidX, MidY, extent, extent);
+  placeRandomObjects(
+      *this, [this] { return Nebula(); }, 15, 0.3, MidX, MidY, extent, extent);
 
   for (const RearmOffer& offer : kRearmOffers) this->*offer.station = StationFactory(offer.weapon, offer.price);
   for (const RearmOffer& offer : kRearmOffers) {
@@ -115,7 +116,7 @@ void PayloadEscort::SetResistance() {
 void PayloadEscort::SetFactionAggro() {
   const Entity human = getFactionInfo("Diver Uvud");
   const Entity radadir = getFactionInfo("Radadir");
-  for (const std::string_view name : {"Independent", "Devudored", "Dizede", "Ghosts", "Vedodoza", "TSN", "USN", "CUF"}) {
+  for (const std::string_view name : kNeutralFactions) {
     const Entity faction = getFactionInfo(name);
     faction.setNeutral(human);
     faction.setNeutral(radadir);
@@ -134,8 +135,8 @@ void PayloadEscort::createPlayerShip() {
                .setWarpDrive(true)
                .setRotation(45)
                .commandTargetRotation(45);
-  for (const std::string_view type : kMissileTypes) Player.setWeaponStorageMax(type, 4);
-  for (const std::string_view type : kMissileTypes) Player.setWeaponStorage(type, 0);
+  for (const std::string_view type : th::MISSILE_TYPES) Player.setWeaponStorageMax(type, 4);
+  for (const std::string_view type : th::MISSILE_TYPES) Player.setWeaponStorage(type, 0);
   Player.setWeaponStorage("Homing", 4).setWeaponStorage("HVLI", 4).setLongRangeRadarRange(20000);
 }
 

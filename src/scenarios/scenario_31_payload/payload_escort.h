@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -144,6 +145,9 @@ class PayloadEscort : public Scenario {
     int count2 = 0;
   };
 
+  /// The factions kept out of the war, neutral to both sides; the civilian traffic flies under them.
+  static constexpr std::array<std::string_view, 8> kNeutralFactions{"Independent", "Devudored", "Dizede", "Ghosts",
+                                                                    "Vedodoza",    "TSN",       "USN",    "CUF"};
   /// The rows of "Resistance", Easy to Nightmare.
   static const ResistanceLevel kResistanceLevels[4];
 
@@ -182,8 +186,7 @@ class PayloadEscort : public Scenario {
                    std::optional<Entity> closestEnemy);
   void OrdersAggro(Entity ship, std::optional<Entity> closestEnemy, const std::vector<Entity>& oppShipList);
   void OrdersCloseToPayload(Entity ship, std::optional<Entity> closestEnemy, const std::vector<Entity>& oppShipList);
-  void OrdersContestedPayload(Entity ship, std::optional<Entity> closestEnemy,
-                              const std::vector<Entity>& oppShipList);
+  void OrdersContestedPayload(Entity ship, std::optional<Entity> closestEnemy, const std::vector<Entity>& oppShipList);
   void OrdersNotInControl(Entity ship, std::optional<Entity> closestEnemy, const std::vector<Entity>& oppShipList);
   /// Gives `ship` the attack or formation `order` on `target` unless it has it; a running attack
   /// on another target stays. False when the ship or the target is missing or gone.

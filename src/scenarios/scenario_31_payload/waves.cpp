@@ -173,8 +173,7 @@ void PayloadEscort::OrdersAggro(Entity ship, std::optional<Entity>, const std::v
   if (!SafeAttackRandom(ship, oppShipList)) SafeOrder(ship, PayloadShip, AiOrder::FlyFormation);
 }
 
-void PayloadEscort::OrdersCloseToPayload(Entity ship, std::optional<Entity> closestEnemy,
-                                         const std::vector<Entity>&) {
+void PayloadEscort::OrdersCloseToPayload(Entity ship, std::optional<Entity> closestEnemy, const std::vector<Entity>&) {
   if (ship.getFaction() != Player.getFaction() && distance(Player, PayloadShip) < kCloseToPayload) {
     SafeOrder(ship, Player, AiOrder::Attack);
   } else if (exists(closestEnemy) && distance(*closestEnemy, PayloadShip) < kCloseToPayload) {

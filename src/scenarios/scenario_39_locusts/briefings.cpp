@@ -43,7 +43,8 @@ constexpr LocustSwarm::BriefingPage kGatherBriefing[] = {
      "That could make it harder for us to get rid of them."},
     {"How perceptive of you! We are so glad you are out there working to rid us of these Locusts. Keep up the good "
      "work!",
-     PageField::None, {}},
+     PageField::None,
+     {}},
 };
 
 }  // namespace
@@ -125,17 +126,17 @@ void LocustSwarm::showBriefingPage(std::span<const BriefingPage> pages, std::siz
     station.setCommsScript("comms_station");
     return;
   }
-  addCommsReply(_("orders-comms", page.reply), [this, pages, index, source, station] {
-    showBriefingPage(pages, index + 1, source, station);
-  });
+  addCommsReply(_("orders-comms", page.reply),
+                [this, pages, index, source, station] { showBriefingPage(pages, index + 1, source, station); });
 }
 
 // ---- the end ------------------------------------------------------------------------------------
 
 void LocustSwarm::declareWin() {
   const StationCounts now = countStations();
-  globalMessage(format(_("msgMainscreen", "Surviving stations: %i\nFriendly: %i out of %i\nNeutral: %i out of %i\n"
-                                          "Enemy: %i out of %i"),
+  globalMessage(format(_("msgMainscreen",
+                         "Surviving stations: %i\nFriendly: %i out of %i\nNeutral: %i out of %i\n"
+                         "Enemy: %i out of %i"),
                        now.total(), now.friendly, beginning_friendly_station_count, now.neutral,
                        beginning_neutral_station_count, now.enemy, beginning_enemy_station_count));
   endGame("Diver Uvud");

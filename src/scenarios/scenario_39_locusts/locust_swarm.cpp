@@ -18,8 +18,6 @@ constexpr std::string_view kTestedWith = "2024.12.08";
 constexpr std::size_t kDefaultSwarm = 2;
 constexpr std::size_t kDefaultBasis = 0;
 
-constexpr std::string_view kPlayerFactions[] = {"Diver Uvud", "CUF", "USN", "TSN"};
-
 // The station sizes: platforms (count range, distance, chance) and the clearance that a station
 // with a chance of platforms needs.
 struct StationSize {
@@ -49,8 +47,10 @@ const Row& rowFor(const Row (&rows)[N], std::string_view value, std::size_t fall
 }  // namespace
 
 const LocustSwarm::SwarmSize LocustSwarm::kSwarmSizes[5] = {
-    {"Tiny", 3, 36, "thirty"},       {"Small", 4, 58, "fifty"},
-    {"Normal", 5, 88, "eighty"},     {"Large", 6, 124, "one hundred"},
+    {"Tiny", 3, 36, "thirty"},
+    {"Small", 4, 58, "fifty"},
+    {"Normal", 5, 88, "eighty"},
+    {"Large", 6, 124, "one hundred"},
     {"Huge", 7, 166, "one hundred and fifty"},
 };
 

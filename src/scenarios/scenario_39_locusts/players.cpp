@@ -47,10 +47,12 @@ void LocustSwarm::updatePlayerSoftTemplate(Entity p) {
     addGMMessage(format("Player ship %s's template type (%s) could not be found in table PlayerShipStats",
                         p.getCallSign(), type));
   }
-  p.addCustomButton("Relay", "swarm_status_rel", _("buttonRelay", "Locust Status"),
-                    [this, p] { locustStatus(p, "Relay"); }, kStatusButtonOrder);
-  p.addCustomButton("Operations", "swarm_status_ops", _("buttonOperations", "Locust Status"),
-                    [this, p] { locustStatus(p, "Operations"); }, kStatusButtonOrder);
+  p.addCustomButton(
+      "Relay", "swarm_status_rel", _("buttonRelay", "Locust Status"), [this, p] { locustStatus(p, "Relay"); },
+      kStatusButtonOrder);
+  p.addCustomButton(
+      "Operations", "swarm_status_ops", _("buttonOperations", "Locust Status"),
+      [this, p] { locustStatus(p, "Operations"); }, kStatusButtonOrder);
 }
 
 void LocustSwarm::locustStatus(Entity p, std::string_view console) {

@@ -47,9 +47,8 @@ std::array<LocustSwarm::HexPlace, kHexPlaces> buildHexRings() {
     };
     std::vector<Group> groups;
     for (int t = 1; t < k; ++t) groups.push_back({std::sqrt(k * k - k * t + t * t), 60.0 * t / k});
-    std::ranges::sort(groups, [](const Group& a, const Group& b) {
-      return a.dist != b.dist ? a.dist < b.dist : a.base < b.base;
-    });
+    std::ranges::sort(
+        groups, [](const Group& a, const Group& b) { return a.dist != b.dist ? a.dist < b.dist : a.base < b.base; });
     for (const Group& group : groups) addGroup(group.dist, group.base);
   }
   return places;

@@ -35,11 +35,10 @@ std::span<const LocustSwarm::MoonEntry> moonCatalogue() { return kMoons; }
 
 const std::map<std::string_view, int, std::less<>>& playerShipStats() {
   static const std::map<std::string_view, int, std::less<>> stats = {
-      {"Atlantis", 10},       {"Benedict", 10},       {"Crucible", 9},           {"Ender", 12},
-      {"Flavia P.Falcon", 8}, {"Kiriya", 10},         {"Marrowick", 8},          {"Maverick", 9},
-      {"MP52 Hornet", 5},     {"Nautilus", 10},       {"Phobos M3P", 6},         {"Piranha", 6},
-      {"Player Cruiser", 10}, {"Player Fighter", 4},  {"Player Missile Cr.", 8}, {"Repulse", 8},
-      {"Saipan", 10},         {"Striker", 4},         {"ZX-Lindworm", 4},
+      {"Atlantis", 10},  {"Benedict", 10}, {"Crucible", 9},        {"Ender", 12},         {"Flavia P.Falcon", 8},
+      {"Kiriya", 10},    {"Marrowick", 8}, {"Maverick", 9},        {"MP52 Hornet", 5},    {"Nautilus", 10},
+      {"Phobos M3P", 6}, {"Piranha", 6},   {"Player Cruiser", 10}, {"Player Fighter", 4}, {"Player Missile Cr.", 8},
+      {"Repulse", 8},    {"Saipan", 10},   {"Striker", 4},         {"ZX-Lindworm", 4},
   };
   return stats;
 }
@@ -56,9 +55,10 @@ std::map<std::string_view, std::vector<std::string_view>, std::less<>> playerShi
       {"Nautilus", {"Deep Tide", "Mine Sower", "Quiet Shell", "Undertow"}},
       {"Flavia P.Falcon", {"Swift Courier", "Feather Run", "Kestrel", "Tailwind"}},
       {"Repulse", {"Rebuff", "Stone Wall", "Hard Refusal", "Backhand"}},
-      {"Leftovers", {"Wayfarer", "Lodestar", "Ember Trail", "Far Signal", "Silver Thread", "Quiet Lamp",
-                     "Brightwater", "Cinder Fall", "Dawn Patrol", "Hollow Star", "Kingfisher", "Lark Rising",
-                     "Morning Bell", "North Reach", "Open Hand", "Pale Comet"}},
+      {"Leftovers",
+       {"Wayfarer", "Lodestar", "Ember Trail", "Far Signal", "Silver Thread", "Quiet Lamp", "Brightwater",
+        "Cinder Fall", "Dawn Patrol", "Hollow Star", "Kingfisher", "Lark Rising", "Morning Bell", "North Reach",
+        "Open Hand", "Pale Comet"}},
   };
 }
 

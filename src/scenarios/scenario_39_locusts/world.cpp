@@ -96,6 +96,8 @@ Vec2 LocustSwarm::scatterSpot() {
 }
 
 void LocustSwarm::constructEnvironment() {
+  // Each placement reports the record it took.
+  placement.diagnostic = true;
   deployed_factions.clear();
   for (const FactionLetter& row : kFactionLetters) deployed_factions[std::string(row.faction)] = false;
   const int faction = scriptIrandom(1, static_cast<int>(std::size(kPlayerFactions)));
@@ -230,7 +232,8 @@ bool LocustSwarm::placeFactionStation(Vec2 spot, double clear) {
   const auto station = placement.placeStation(spot.x, spot.y, group, faction, size);
   if (station) station_list.push_back(*station);
   deployed_factions[std::string(faction)] = true;
-  if (station && may_get_platforms && random(1, 100) < platforms.chance) ringWithPlatforms(*station, platforms, faction);
+  if (station && may_get_platforms && random(1, 100) < platforms.chance)
+    ringWithPlatforms(*station, platforms, faction);
   return true;
 }
 
