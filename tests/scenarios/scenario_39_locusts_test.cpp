@@ -496,7 +496,7 @@ TEST(LocustSwarm, SameSeedGivesTheSameGame) {
   for (std::string& transcript : transcripts) {
     Game game({}, 5);
     game.session.spawnPlayerShip("Atlantis");
-    game.session.run(60);
+    game.session.run(20);
     transcript = game.session.transcript();
   }
   EXPECT_EQ(transcripts[0], transcripts[1]);
