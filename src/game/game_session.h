@@ -106,6 +106,12 @@ class GameSession {
   bool dockAt(Entity ship, Entity station);
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
+  /// Relay answers the hail that waits on the ship; true when the hailer answered with a page.
+  bool answerHail(Entity ship) { return host_->comms().accept(ship); }
+  /// Relay closes the comms window.
+  void closeComms(Entity ship) { host_->comms().close(ship); }
+  /// A crew member presses the custom button under `key`; false when there is none.
+  bool pressButton(Entity ship, std::string_view key) { return host_->pressCustomButton(ship, key); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.
   bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
   /// The ship's open comms page, or null.
