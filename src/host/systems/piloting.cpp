@@ -124,6 +124,7 @@ bool startDocking(EntityHandle ship, EntityHandle carrier) {
   if (gap > kDockingRange) return false;
   port->state = DockingState::Docking;
   port->target = carrier;
+  ship.getOrCreate<Helm>()->docking_begun = true;
   return true;
 }
 

@@ -46,6 +46,8 @@ struct Helm {
   std::optional<double> jump_distance;
   /// Where a docked ship sits, in its carrier's frame (x along the carrier's bow).
   Vec2 berth;
+  /// Docking began in this tick: the ship is seen docking for at least one tick before it docks.
+  bool docking_begun = false;
 };
 
 }  // namespace tarnholm
