@@ -21,20 +21,15 @@ constexpr double kBeaconReach = 2500;
 }  // namespace
 
 void ZevezeVidev::UpdateDroneStations() {
-  bool walk_ended = false;
-  if (!Defence_station.drones_think_were_friendly) proximityDefence(walk_ended);
-  if (walk_ended) return;
+  if (!Defence_station.drones_think_were_friendly && !proximityDefence()) return;
   if (Defence_station.tier2_mission_state != DroneNestState::Unset && !Defence_station.all_beacons_scanned) scanBeacons();
 }
 
-void ZevezeVidev::proximityDefence(bool& walk_ended) {
+bool ZevezeVidev::proximityDefence() {
   for (const Entity& station : Drone_stations) {
     if (!station.isValid()) continue;
     const double apart = distance(station, Player);
-    if (apart > kProximityWalkReach) {
-      walk_ended = true;
-      return;
-    }
+    if (apart > kProximityWalkReach) return false;
     NestStationFields* nest = station.getOrCreate<NestStationFields>();
     if (apart >= kProximityReach || nest->prox_spawned) continue;
     nest->prox_spawned = true;
@@ -51,6 +46,7 @@ void ZevezeVidev::proximityDefence(bool& walk_ended) {
     logOnPlayer(_("drone-shipLog", "We got too close to a drone station and it launched defences."), "Red");
     CHEEVOS.distancing = false;
   }
+  return true;
 }
 
 void ZevezeVidev::scanBeacons() {

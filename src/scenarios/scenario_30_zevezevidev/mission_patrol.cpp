@@ -10,9 +10,7 @@ namespace tarnholm {
 
 namespace {
 
-// Patrol attackers turn on the crewed ship this close; a convoy ship this close to its
-// destination has flown into the nest.
-constexpr double kAttackerReach = 2000;
+// A convoy ship this close to its destination has flown into the nest.
 constexpr double kConvoyArrival = 1000;
 
 }  // namespace
@@ -46,25 +44,17 @@ void ZevezeVidev::UpdateMissionPatrol() {
     }
     pay(2);
   }
-  if (defence.mission_state == PatrolState::PatrolAttack) {
-    bool any_left = false;
-    for (const Entity& attacker : defence.patrol_enemies) {
-      if (!attacker.isValid()) continue;
-      any_left = true;
-      attacker.orderAttack(distance(attacker, Player) < kAttackerReach ? Player : Patrol_stations[1]);
-    }
-    if (!any_left) {
-      incomingCall(Defence_station,
-                   _("defenceStn-incCall",
-                     "Great work captain!\n\n"
-                     "The attackers have been repelled and the SW Checkpoint is safe for now. But intelligence "
-                     "reports show a huge drone convoy in your vicinity, to the NW.\n\n"
-                     "INVESTIGATE BUT DO NOT ENGAGE! Attacking the convoy is extremely risky: keep your distance, but "
-                     "find out where it is going."));
-      logOnPlayer(_("defenceStn-shipLog", "Investigate the convoy, but DO NOT ENGAGE"), "Red");
-      defence.mission_state = PatrolState::DroneConvoy;
-      SpawnConvoyEnemies();
-    }
+  if (defence.mission_state == PatrolState::PatrolAttack && !pressTheAttack(defence.patrol_enemies, Patrol_stations[1])) {
+    incomingCall(Defence_station,
+                 _("defenceStn-incCall",
+                   "Great work captain!\n\n"
+                   "The attackers have been repelled and the SW Checkpoint is safe for now. But intelligence "
+                   "reports show a huge drone convoy in your vicinity, to the NW.\n\n"
+                   "INVESTIGATE BUT DO NOT ENGAGE! Attacking the convoy is extremely risky: keep your distance, but "
+                   "find out where it is going."));
+    logOnPlayer(_("defenceStn-shipLog", "Investigate the convoy, but DO NOT ENGAGE"), "Red");
+    defence.mission_state = PatrolState::DroneConvoy;
+    SpawnConvoyEnemies();
   }
   if (defence.mission_state == PatrolState::DroneConvoy) CheckConvoyArrived();
 }

@@ -9,9 +9,8 @@ namespace {
 
 // Seconds before the attack when the other missions are still open.
 constexpr double kLongCountdown = 900;
-// Attackers turn on the crewed ship this close; one further than the far side from the station
-// has followed the crew through the wormhole and is put back at the return wormhole's exit.
-constexpr double kAttackerReach = 2000;
+// An attacker further than the far side from the station has followed the crew through the
+// wormhole and is put back at the return wormhole's exit.
 constexpr double kAttackerLeftBehind = 200000;
 
 }  // namespace
@@ -40,16 +39,12 @@ void ZevezeVidev::UpdateMissionRepair(double delta) {
     }
   }
   if (wormhole.tier2_mission_state == RepairState::Attack) {
-    bool any_left = false;
     for (const Entity& attacker : wormhole.repair_enemies) {
-      if (!attacker.isValid()) continue;
-      any_left = true;
-      attacker.orderAttack(distance(attacker, Player) < kAttackerReach ? Player : Entity(Wormhole_station));
-      if (distance(attacker, Wormhole_station) > kAttackerLeftBehind) {
+      if (attacker.isValid() && distance(attacker, Wormhole_station) > kAttackerLeftBehind) {
         attacker.setPosition(belt_map::kReturnWormholeExit.x, belt_map::kReturnWormholeExit.y);
       }
     }
-    if (!any_left) {
+    if (!pressTheAttack(wormhole.repair_enemies, Wormhole_station)) {
       pay(20);
       wormhole.tier2_mission_state = RepairState::Damaged;
       incomingCall(Wormhole_station,

@@ -102,6 +102,17 @@ void ZevezeVidev::addBackReply(void (ZevezeVidev::*comms)(Entity, Entity)) {
   addCommsReply("<- Back", [this, comms](Entity source, Entity target) { (this->*comms)(source, target); });
 }
 
+bool ZevezeVidev::pressTheAttack(const std::vector<Entity>& attackers, Entity target) {
+  constexpr double kCrewedShipReach = 2000;
+  bool any_left = false;
+  for (const Entity& attacker : attackers) {
+    if (!attacker.isValid()) continue;
+    any_left = true;
+    attacker.orderAttack(distance(attacker, Player) < kCrewedShipReach ? Player : target);
+  }
+  return any_left;
+}
+
 CrewedShipFields* ZevezeVidev::crewedShipFields() { return Player.getOrCreate<CrewedShipFields>(); }
 
 }  // namespace tarnholm

@@ -234,6 +234,9 @@ class ZevezeVidev : public Scenario {
   /// "<- Back": the dialogue's own function again.
   void addBackReply(void (ZevezeVidev::*comms)(Entity, Entity));
   CrewedShipFields* crewedShipFields();
+  /// Orders each attacker that exists, anew, at the crewed ship while it is within 2 U of it and
+  /// at `target` otherwise; false when none exists any more.
+  bool pressTheAttack(const std::vector<Entity>& attackers, Entity target);
 
   // ---- missions' own steps --------------------------------------------------------------------------
   void partsStationHit();
@@ -251,11 +254,12 @@ class ZevezeVidev : public Scenario {
   void defenceDroneNestBriefing();
   void defenceDroneNestDone();
   void colonyVevodivQuestion(Entity comms_source, Entity comms_target);
-  /// Each convoy ship that exists, in list order.
+  /// Some convoy ship that exists is within 5 U of the crewed ship.
   bool crewedShipTravelsWithConvoy() const;
   bool insideNestArea(Entity object) const;
   void scanBeacons();
-  void proximityDefence(bool& walk_ended);
+  /// False when the walk ended at a nest station far from the crewed ship, which ends the step.
+  bool proximityDefence();
   /// One more traffic ship, when 30 s have passed and no more than 25 are under way.
   void spawnTrafficShip();
 
