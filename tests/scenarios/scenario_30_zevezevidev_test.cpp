@@ -105,6 +105,10 @@ TEST(ResearchBelt, BuildsTheHandPlacedWorld) {
   EXPECT_EQ(belt.Investigator.getOrder(), "Stand Ground");
   EXPECT_EQ(belt.Kw_mainStation.getCallSign(), "KZ2346");
   EXPECT_EQ(belt.Admin_station.lost_ship.getCallSign(), "VS1");
+  // What the scenario gives no dialogue of its own answers with its template's.
+  EXPECT_FALSE(game.talk(belt.Resupply_stations[0]).empty());
+  EXPECT_FALSE(game.talk(belt.Kw_enemies[1].ship).empty());
+  for (const std::string& line : game.game.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 
   const Entity ship = belt.Player;
   EXPECT_EQ(ship, belt.PP1);

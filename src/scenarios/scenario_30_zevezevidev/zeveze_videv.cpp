@@ -99,7 +99,7 @@ void ZevezeVidev::take(double points) { Player.takeReputationPoints(points); }
 Vec2 ZevezeVidev::sectorCorner(Entity object) { return sectorToXY(object.getSectorName()).value_or(Vec2{}); }
 
 void ZevezeVidev::addBackReply(void (ZevezeVidev::*comms)(Entity, Entity)) {
-  addCommsReply("<- Back", [this, comms](Entity source, Entity target) { (this->*comms)(source, target); });
+  addCommsReply(_("<- Back"), [this, comms](Entity source, Entity target) { (this->*comms)(source, target); });
 }
 
 bool ZevezeVidev::pressTheAttack(const std::vector<Entity>& attackers, Entity target) {
