@@ -99,6 +99,8 @@ class GameSession {
   void dock(Entity ship, Entity target) { ship.commandDock(target); }
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
+  /// Relay answers the hail that waits on the ship; true when the hailer answered with a page.
+  bool answer(Entity ship) { return host_->comms().accept(ship); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.
   bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
   /// The ship's open comms page, or null.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "scenarios/scenario_30_zevezevidev_game.h"
 
@@ -84,6 +85,20 @@ TEST(ResearchBelt, LosingTheShipTheCrewIsNotAboardIsNoDefeat) {
   game.belt->PP1.destroy();
   game.game.run(1);
   EXPECT_FALSE(game.game.winner());
+}
+
+TEST(ResearchBelt, AfterTheCrewIsLostTheGameRunsOnHarmlessly) {
+  BeltGame game;
+  game.crew().destroy();
+  for (const char* menu : {"+Start Mission", "+Finish Mission", "+Spawn Stuff"}) {
+    ASSERT_TRUE(game.game.pressGM(menu));
+    const std::vector<std::string> buttons = game.game.gmButtons();
+    for (std::size_t i = 1; i < buttons.size(); ++i) game.game.pressGM(buttons[i]);
+    ASSERT_TRUE(game.game.pressGM(buttons[0]));
+  }
+  game.game.run(400);
+  EXPECT_EQ(game.game.winner(), "Dizede");
+  for (const std::string& line : game.game.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 TEST(ResearchBelt, TheTreatyPenaltyComesOnce) {

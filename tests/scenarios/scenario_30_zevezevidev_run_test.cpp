@@ -328,7 +328,7 @@ TEST_F(ResearchBeltRun, FromTheFirstHailToTheChampagne) {
   game.step();
   EXPECT_TRUE(mission().Wormhole_station.victory_comms);
   ASSERT_TRUE(crew().isCommsBeingHailed());
-  ASSERT_TRUE(game.host().comms().accept(crew()));
+  ASSERT_TRUE(game.answer(crew()));
   const std::string summary = page();
   EXPECT_TRUE(summary.starts_with("VICTORY!\nYour tour of duty is complete")) << summary;
   for (const char* line : {"* Historical relic preservation - INCOMPLETE", "* Our ship is all we need - INCOMPLETE",

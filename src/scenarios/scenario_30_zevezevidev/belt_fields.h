@@ -12,7 +12,8 @@ class ZevezeVidev;
 
 /// A key object of the map: its handle together with the script fields that the missions keep on
 /// it. The fields live with the scenario, so that they can still be read once the object is gone
-/// (the defeat conditions and the convoy count read them then).
+/// (the defeat conditions and the convoy count read them then). GCC finds the two ways from a
+/// const one to an `Entity` alike: take the handle with `static_cast<const Entity&>` there.
 template <class Fields>
 struct KeyObject : Entity, Fields {
   /// Takes another handle; the fields stay.

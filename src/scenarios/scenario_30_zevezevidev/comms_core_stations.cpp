@@ -222,6 +222,8 @@ void ZevezeVidev::defenceDroneNestDone() {
 }
 
 void ZevezeVidev::moveCrewTo(Entity ship) {
+  // A crew lost with its ship moves nowhere.
+  if (!Player.isValid()) return;
   Player.transferPlayersToShip(ship);
   Player = ship;
 }

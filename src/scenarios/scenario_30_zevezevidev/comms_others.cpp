@@ -15,6 +15,19 @@ namespace {
 constexpr double kCallForHelpInterval = 300;
 constexpr double kDamageLineInterval = 30;
 
+// What "DB-3" shows a docked crew; the lens goes out with a requisition.
+struct LiquidationItem {
+  std::string_view caption;
+  std::string_view page;
+  bool needs_requisition;
+};
+constexpr LiquidationItem kLiquidationItems[] = {
+    {"Proximity Sensor", "Activates when ships get too close", false},
+    {"Intelligence Accelerator", "Too expensive to use for video games.", false},
+    {"Graviton Lens", "For focusing the gravitational field.", true},
+    {"Holographic Projector", "Shows very convincing drone stations", false},
+};
+
 bool isDue(const std::optional<double>& last, double now, double interval) { return !last || now - *last > interval; }
 
 }  // namespace
@@ -108,33 +121,18 @@ void ZevezeVidev::CommsDroneStation(Entity comms_source, Entity comms_target) {
   setCommsMessage(_(kContext,
                     "You need any of this stuff?\n\nIt's not for sale, as such. You'll need to get a requisition from "
                     "the Admin Station in order to carry anything out.\n"));
-  struct Item {
-    std::string_view caption;
-    std::string_view page;
-  };
-  static constexpr Item kItems[] = {
-      {"Proximity Sensor", "Activates when ships get too close"},
-      {"Intelligence Accelerator", "Too expensive to use for video games."},
-      {"Holographic Projector", "Shows very convincing drone stations"},
-  };
-  const auto describe = [this](const Item& item) {
-    addCommsReply(_("drone-comms", item.caption), [this, page = item.page] {
-      setCommsMessage(_("drone-comms", page));
+  for (const LiquidationItem& item : kLiquidationItems) {
+    addCommsReply(_(kContext, item.caption), [this, item] {
+      // With the requisition on record the lens goes out, whatever the repair's state.
+      if (item.needs_requisition && Admin_station.req_lens) {
+        Wormhole_station.tier2_mission_state = RepairState::Fixed;
+        setCommsMessage(_("drone-comms", "Ooooh, a requisition!\n\nAlright, enjoy... focusing your gravitons, I guess!"));
+        return;
+      }
+      setCommsMessage(_("drone-comms", item.page));
       addBackReply(&ZevezeVidev::CommsDroneStation);
     });
-  };
-  describe(kItems[0]);
-  describe(kItems[1]);
-  addCommsReply(_(kContext, "Graviton Lens"), [this] {
-    if (!Admin_station.req_lens) {
-      setCommsMessage(_("drone-comms", "For focusing the gravitational field."));
-      addBackReply(&ZevezeVidev::CommsDroneStation);
-      return;
-    }
-    Wormhole_station.tier2_mission_state = RepairState::Fixed;
-    setCommsMessage(_("drone-comms", "Ooooh, a requisition!\n\nAlright, enjoy... focusing your gravitons, I guess!"));
-  });
-  describe(kItems[2]);
+  }
 }
 
 void ZevezeVidev::CommsBeingAttacked(Entity object, Entity instigator) {

@@ -1,5 +1,6 @@
 // The hand-placed map: the steps of `init` that build the world, region by region.
 #include <string>
+#include <utility>
 
 #include "libs/utils.h"
 #include "scenarios/scenario_30_zevezevidev/zeveze_videv.h"

@@ -242,7 +242,8 @@ class ZevezeVidev : public Scenario {
   void partsStationHit();
   void partsStationJumpDefence();
   void partsStationDestroyed(Vec2 last_position);
-  /// The crew moves into `ship` (the drone ship or the Propitious 1) and `Player` follows.
+  /// The crew moves into `ship` (the drone ship or the Propitious 1) and `Player` follows; nothing
+  /// once the crewed ship is gone.
   void moveCrewTo(Entity ship);
   /// The victory page of the admin station, with freshly computed achievements.
   void adminVictorySummary();
