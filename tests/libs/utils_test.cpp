@@ -199,12 +199,16 @@ TEST_F(Utils, FormatTime) {
   for (const Case& c : cases) EXPECT_EQ(formatTime(c.seconds), c.text) << c.seconds;
 }
 
-TEST_F(Utils, SectorToXYGivesAPointInsideThatSector) {
+TEST_F(Utils, SectorToXYGivesTheNorthWestCornerOfThatSector) {
   for (const char* name : {"F5", "A0", "AB12", "b3"}) {
     const auto point = sectorToXY(name);
     ASSERT_TRUE(point) << name;
     EXPECT_EQ(env.getSectorName(point->x, point->y), name);
+    EXPECT_NE(env.getSectorName(point->x - 1, point->y), name);
+    EXPECT_NE(env.getSectorName(point->x, point->y - 1), name);
   }
+  EXPECT_EQ(sectorToXY("F5"), (Vec2{0, 0}));
+  EXPECT_EQ(sectorToXY("b3"), (Vec2{-40000, -140000}));
   EXPECT_FALSE(sectorToXY("5F"));
   EXPECT_FALSE(sectorToXY(""));
 }
