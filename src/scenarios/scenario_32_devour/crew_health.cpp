@@ -96,8 +96,8 @@ void RizuriRorurido::crewFate(Entity p, double fatalityChance) {
   }
   if (consequence == 2) {
     const double coolant = p.getMaxCoolant();
-    const double share = coolant >= 10 ? random(0.25, 0.5) : random(0.15, 0.35);
-    const double loss = coolant * share;
+    const bool large = coolant >= 10;
+    const double loss = coolant * random(large ? 0.25 : 0.15, large ? 0.5 : 0.35);
     p.setMaxCoolant(coolant - loss);
     devour::PlayerFields& fields = fieldsOf(p);
     const double reclaimable = loss * random(0.8, 1);

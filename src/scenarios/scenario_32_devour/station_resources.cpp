@@ -35,8 +35,14 @@ std::string durationText(const Environment& env, int remaining) {
 }  // namespace
 
 int RizuriRorurido::resourcePrice(bool friendly, bool below_start) {
-  if (friendly) return below_start ? irandom(30, 60) : irandom(45, 90);
-  return below_start ? irandom(45, 90) : irandom(60, 120);
+  struct Band {
+    int low;
+    int high;
+  };
+  // By standing (friendly, neutral), then at or above the starting level and below it.
+  constexpr Band kBands[2][2] = {{{45, 90}, {30, 60}}, {{60, 120}, {45, 90}}};
+  const Band band = kBands[friendly ? 0 : 1][below_start ? 1 : 0];
+  return irandom(band.low, band.high);
 }
 
 void RizuriRorurido::resourcesPage(Entity ship, Entity station) {

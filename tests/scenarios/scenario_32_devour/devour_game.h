@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -65,6 +67,18 @@ struct Game {
   std::unique_ptr<GameSession> session;
   Host* host;
   RizuriRorurido* mission;
+};
+
+/// A started mission with one Atlantis that a crew took.
+class WithAShip : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(game.mission, nullptr);
+    ship = game.session->spawnPlayerShip("Atlantis");
+  }
+
+  Game game;
+  Entity ship;
 };
 
 }  // namespace tarnholm::testing_devour

@@ -11,11 +11,10 @@
 namespace tarnholm::testing_devour {
 namespace {
 
-class StationComms : public testing::Test {
+class StationComms : public WithAShip {
  protected:
   void SetUp() override {
-    ASSERT_NE(game.mission, nullptr);
-    ship = game.session->spawnPlayerShip("Atlantis");
+    WithAShip::SetUp();
     friendly = game.stationWhere([&](Entity s) { return s.isFriendly(ship); });
     neutral = game.stationWhere([&](Entity s) { return !s.isFriendly(ship) && !s.isEnemy(ship); });
     ASSERT_TRUE(friendly.isValid());
@@ -39,8 +38,6 @@ class StationComms : public testing::Test {
     ASSERT_TRUE(game.replies(ship, captions)) << game.page(ship);
   }
 
-  Game game;
-  Entity ship;
   Entity friendly;
   Entity neutral;
 };
