@@ -11,7 +11,10 @@ constexpr std::string_view kButtonContext = "buttonGM";
 
 }  // namespace
 
-void RizuriRorurido::setGMButtons() { mainGMButtons = &RizuriRorurido::mainGMButtonsDuringPause; }
+void RizuriRorurido::setGMButtons() {
+  mainGMButtons = &RizuriRorurido::mainGMButtonsDuringPause;
+  (this->*mainGMButtons)();
+}
 
 void RizuriRorurido::mainGMButtonsStart() {
   clearGMFunctions();

@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Missing, HullPremium,
                                          PremiumCase{100, "Full hull repair (160 reputation)"},
                                          PremiumCase{101, "Full hull repair (201 reputation)"}));
 
+// The host takes a price of 0 as paid, so the smallest repair of a slightly damaged hull is free.
+TEST_F(ServiceShip, AThirdOfAFewHullPointsCostsNothing) {
+  ship.setHull(ship.getHullMax() - 2);
+  serviceOptions();
+  ASSERT_TRUE(game.session->reply(ship, "Add 0% to hull (0 reputation)")) << testing::PrintToString(game.captions(ship));
+  EXPECT_EQ(game.page(ship), "Repairs completed as requested");
+  EXPECT_NEAR(ship.getHull(), ship.getHullMax() - 2 + 2.0 / 3, 1e-9);
+}
+
 TEST_F(ServiceShip, AllTheNukesItHasThenNoneOnTheNextPage) {
   jonque.getChecked<devour::ServiceStock>().weapon_inventory["Nuke"] = 3;
   ship.setWeaponStorage("Nuke", ship.getWeaponStorageMax("Nuke") - 4).setWeaponStorage("Homing", 0);
