@@ -41,7 +41,11 @@ class ScriptStorage::Database {
     db_.reset(db);  // a handle comes back even when opening fails
     if (opened != SQLITE_OK) fail(db, "cannot open " + path);
     sqlite3_busy_timeout(db, 5000);
-    exec("CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    // The first statement reads the file: one that is no database fails here, untouched.
+    if (sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+      fail(db, path);
+    }
     select_ = prepare("SELECT value FROM script_storage WHERE key = ?1");
     upsert_ = prepare(
         "INSERT INTO script_storage (key, value) VALUES (?1, ?2) "
