@@ -51,7 +51,8 @@ class GameSession {
 
   // ---- time ------------------------------------------------------------------------------------
   double time() const { return host_->game().time(); }
-  /// One tick of `kStep`: the crews' standing orders are given first.
+  /// One tick of `kStep`: the crews' standing orders are given first, and the transcript notes
+  /// what the tick brought.
   void step();
   /// Ticks through `seconds` more of game time (half a step of slack for the clock's rounding).
   void run(double seconds);
@@ -77,15 +78,27 @@ class GameSession {
   const std::optional<std::string>& winner() const { return host_->game().winner(); }
   /// The texts of the ship's log, oldest first.
   static std::vector<std::string> shipLog(Entity ship);
-  /// What the runner prints, up to now.
-  const std::string& transcript();
-  /// The transcript written since the last call, handed over: the runner prints it.
-  std::string takeTranscript();
+  /// The events of the transcript not yet taken, handed over: the runner writes them.
+  std::vector<TranscriptEvent> takeEvents();
+  /// Adds an event of the caller's own (an input, the end of a run) after those reported so far.
+  void note(TranscriptEvent::What what);
+  /// Adds the fate of each player ship: the last events of a run.
+  void noteFates();
+  /// The events not yet taken as the runner prints them: the whole game for a caller that takes
+  /// none.
+  std::string transcript();
 
   // ---- the GM ----------------------------------------------------------------------------------
   bool pressGM(std::string_view caption) { return host_->pressGMFunction(caption); }
+  /// Calls the map-click handler; false when none is set.
   bool clickMap(Vec2 at) { return host_->clickGMMap(at.x, at.y); }
+  /// The GM selects what lies at `at`, as a click on the map does while no handler waits for one:
+  /// the object nearest to it within `kPickRadius`, which is returned, or nothing.
+  Entity selectAt(Vec2 at);
+  static constexpr double kPickRadius = 1000.0;
   std::vector<std::string> gmButtons() const;
+  /// The first object made with this call sign; an empty handle when none has it.
+  Entity findByCallSign(std::string_view call_sign);
 
   // ---- the crews -------------------------------------------------------------------------------
   /// A crew takes a new ship of the template, as from the ship selection: the scenario's
@@ -134,8 +147,8 @@ class GameSession {
   std::string storage_path_;
   std::unique_ptr<Host> host_;
   Scenario* scenario_ = nullptr;
-  Transcript transcript_writer_;
-  std::string transcript_;
+  Transcript transcript_;
+  std::vector<TranscriptEvent> events_;  // not yet taken
   std::vector<Course> courses_;
 };
 

@@ -14,6 +14,8 @@ namespace tarnholm {
 namespace {
 
 constexpr std::string_view kMemory = ":memory:";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {
   throw ScriptError("script storage: " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
@@ -41,7 +43,8 @@ class ScriptStorage::Database {
     db_.reset(db);  // a handle comes back even when opening fails
     if (opened != SQLITE_OK) fail(db, "cannot open " + path);
     sqlite3_busy_timeout(db, 5000);
-    exec("CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    // The first statement reads the file: one that is no database fails here, untouched.
+    if (sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) fail(db, path);
     select_ = prepare("SELECT value FROM script_storage WHERE key = ?1");
     upsert_ = prepare(
         "INSERT INTO script_storage (key, value) VALUES (?1, ?2) "

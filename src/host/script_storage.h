@@ -43,6 +43,10 @@ class ScriptStorage {
   /// The names published, in name order.
   std::vector<std::string> published() const;
 
+  /// Opens (or makes) the database now rather than on first use. Raises a ScriptError naming the
+  /// path and the reason when the file cannot be opened or is no database; nothing is overwritten.
+  void open() { database(); }
+
   const std::string& path() const { return path_; }
 
  private:

@@ -302,7 +302,8 @@ TEST(BasicBattle, SameSeedGivesTheSameTranscript) {
   const auto run = [] {
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string_view> args{"run", "scenario_00_basic", "--seed", "3", "--time", "300"};
+    const std::vector<std::string_view> args{"run", "scenario_00_basic", "--seed", "3", "--time", "300",
+                                             "--storage", ":memory:"};
     EXPECT_EQ(runCli(args, out, err), 0) << err.str();
     return out.str();
   };

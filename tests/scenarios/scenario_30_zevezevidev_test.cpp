@@ -221,7 +221,7 @@ TEST(ResearchBelt, SameSeedSameTranscript) {
   const auto play = [](std::uint64_t seed) {
     BeltGame game("Medium", seed);
     game.game.run(330);
-    return game.game.takeTranscript();
+    return game.game.transcript();
   };
   const std::string first = play(7);
   EXPECT_FALSE(first.empty());
