@@ -97,6 +97,8 @@ class GameSession {
   bool flying(Entity ship) const;
   /// The helm asks to dock with `target`; the simulation docks once in range.
   void dock(Entity ship, Entity target) { ship.commandDock(target); }
+  /// The helm undocks.
+  void undock(Entity ship) { ship.commandUndock(); }
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.
