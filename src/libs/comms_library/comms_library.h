@@ -259,17 +259,24 @@ class CommsLibrary {
   }
 
   // ---- station menus (undocked_menu.cpp, docked_menu.cpp) ---------------------------------------
+  /// The greeting of a ship in flight, then the menu that the friendliness and enemies near allow.
   void handleUndockedState();
+  /// The one reply of the automated menu, whose page offers the remote services.
   void androidUndockedStationComms();
+  /// The replies of the interactive menu, one per service on offer.
   void interactiveUndockedStationComms();
+  /// The greeting of a docked ship, then its menu; none for a station that counts it an enemy.
   void handleDockedState();
+  /// The one reply of the automated menu; "Android malfunction" when it has nothing to offer.
   void androidDockedStationComms();
+  /// The replies of the interactive menu: information, dispatch office, restock and the rest.
   void interactiveDockedStationComms();
   /// The information page of the docked menu.
   void stationInformation();
 
   // ---- menu entries of services built apart (menu_entries.cpp) ----------------------------------
   // Each adds its reply to the page being built; the reply leads to its page in `pages`.
+  /// Offered on every menu page.
   void stationStatusReport();
   /// Only while the station has defenders waiting; a station without a fleet record gets one
   /// first while `generate_defense_fleet` is on.
@@ -279,8 +286,11 @@ class CommsLibrary {
   /// Only at a station with a price for the service ship.
   void requestJonque();
   void requestExpediteDock();
+  /// The enquiry into what the station sells, buys and trades.
   void commercialOptions();
+  /// The cartography office, on the information page.
   void stellarCartography();
+  /// The station's talk, on the information page.
   void stationTalk();
   /// Only when the station can overcharge the ship's jump drive or a shield now.
   void overchargeShipSystems();
@@ -288,12 +298,17 @@ class CommsLibrary {
   int getCartographerCost(std::optional<std::string_view> service = std::nullopt) const;
 
   // ---- ordnance restock (ordnance_restock.cpp) --------------------------------------------------
+  /// The restock page: ordnance, and repair crew and coolant where the flags allow.
   void restockShip();
+  /// The ordnance reply, whose page lists the types the ship carries and the station sells.
   void restockOrdnance();
+  /// Fills the magazine as far as the standing allows, or offers the loads the points pay for.
   void handleWeaponRestock(std::string_view weapon);
 
   // ---- repair crew and coolant (crew_coolant.cpp) -----------------------------------------------
+  /// The crew reply, while the station has crew to hire out.
   void getRepairCrewFromStation();
+  /// The coolant reply, while the station has coolant; records the ship's normal coolant first.
   void getCoolantFromStation();
   /// The station's stock and prices, rolled the first time one of its services needs them.
   void stockStationRepairCrew();
@@ -303,11 +318,14 @@ class CommsLibrary {
   int coolantPrice();
 
   // ---- system repairs (system_repairs.cpp) ------------------------------------------------------
+  /// The repair page: lost abilities, damaged systems' maximum health, degraded rates.
   void repairShip();
 
   // ---- ship enhancements and upgrade paths (enhancements.cpp, upgrade_offers.cpp,
   // ---- upgrade_levels.cpp)
+  /// The enhancement page: crew, coolant, upgrade path, minor upgrades, overcharge, the scenario's.
   void enhanceShip();
+  /// The explanations of the seven upgrade categories.
   void explainShipUpgrades();
   /// The upgrade-path reply, at a station whose offer names the ship's template.
   void upgradeShip();
@@ -317,6 +335,7 @@ class CommsLibrary {
   void downgradePlayerShip(Entity ship, std::string_view system);
 
   // ---- minor upgrades and shield-only beams (minor_upgrades.cpp, shield_beams.cpp) --------------
+  /// Decides the station's stock, then adds one reply leading to the devices on offer, if any.
   void minorUpgrades();
 
  private:
@@ -351,6 +370,7 @@ class CommsLibrary {
   bool offersService(std::string_view service) const;
 
   // The station entry (station_entry.cpp).
+  /// The default terms, rolled anew.
   CommsData stationDefaults();
   bool kindByComponents(Entity obj, std::string_view kind) const;
 

@@ -132,10 +132,12 @@ void CommsLibrary::stationDefenseFleet() {
   if (!data->idle_defense_fleet) {
     if (!generate_defense_fleet) return;
     const double adjustment = fleetAdjustment(station());
-    CommsData::Map<std::string> fleet{{std::string(kGeneratedFleet[0].name), std::string(kGeneratedFleet[0].ship_template)}};
-    for (const FleetShip& row : std::span(kGeneratedFleet).subspan(1)) {
-      const double roll = env_.random(1, 100);
-      if (!(roll < row.chance + adjustment)) break;
+    CommsData::Map<std::string> fleet;
+    for (const FleetShip& row : kGeneratedFleet) {
+      if (!fleet.empty()) {
+        const double roll = env_.random(1, 100);
+        if (!(roll < row.chance + adjustment)) break;
+      }
       fleet.emplace(row.name, row.ship_template);
     }
     data->idle_defense_fleet = std::move(fleet);

@@ -320,7 +320,9 @@ void CommsLibrary::minorUpgrades() {
   std::vector<std::function<void()>> offers;
   const auto unitOrGift = [&](const MinorKind& kind) {
     if ((stock->*kind.in_stock).value_or(false)) {
-      if (standingPasses(kind.friendly_above, kind.neutral_above)) offers.emplace_back([this, &kind] { offerMinorUnit(kind); });
+      if (standingPasses(kind.friendly_above, kind.neutral_above)) {
+        offers.emplace_back([this, &kind] { offerMinorUnit(kind); });
+      }
     } else if (installed(kind.installed)) {
       offers.emplace_back([this, &kind] { giveMinorUnit(kind); });
     }

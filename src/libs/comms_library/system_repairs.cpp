@@ -196,7 +196,9 @@ void CommsLibrary::repairShip() {
   const CommsData* data = stationData();
   if (!data) return;
   bool secondary = false;
-  for (const SecondaryRepair& repair : kSecondaryRepairs) secondary = secondary || secondaryApplies(repair, *data, ship);
+  for (const SecondaryRepair& repair : kSecondaryRepairs) {
+    secondary = secondary || secondaryApplies(repair, *data, ship);
+  }
   if (secondary) {
     reply(say("stationServices-comms", kSecondaryLabel), [this] { secondaryRepairs(); });
     ++kinds;
@@ -326,7 +328,8 @@ void CommsLibrary::tuneSystems() {
   }
   env_.setCommsMessage(page);
   for (std::size_t k = 0; k < std::size(kTuneKinds); ++k) {
-    if (!tunable.lists[k].empty()) reply(say("stationServices-comms", kTuneKinds[k].labels), [this, k] { tuneKind(k); });
+    if (tunable.lists[k].empty()) continue;
+    reply(say("stationServices-comms", kTuneKinds[k].labels), [this, k] { tuneKind(k); });
   }
 }
 

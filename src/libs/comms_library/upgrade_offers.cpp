@@ -275,7 +275,8 @@ void CommsLibrary::upgradeWays(const std::string& system, int level, bool statio
   for (const WayTerms* terms : ways) {
     if (terms->way == Way::premium_trade) {
       for (const std::string& good : trade_goods) {
-        reply(format(env_._("upgrade-comms", terms->label), good), [this, system, good] { tradeForUpgrade(system, good); });
+        reply(format(env_._("upgrade-comms", terms->label), good),
+              [this, system, good] { tradeForUpgrade(system, good); });
       }
       continue;
     }

@@ -46,7 +46,8 @@ TEST_F(OrdnanceRestock, ThePriceIsTheBaseTimesTheMultiplierOfTheStanding) {
     std::string_view homing;
     std::string_view nuke;
   };
-  const Case cases[] = {{"Diver Uvud", "(2 rep each)", "(15 rep each)"}, {"Independent", "(6 rep each)", "(45 rep each)"}};
+  const Case cases[] = {{"Diver Uvud", "(2 rep each)", "(15 rep each)"},
+                        {"Independent", "(6 rep each)", "(45 rep each)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction);
     dockAt(c.faction, 2);

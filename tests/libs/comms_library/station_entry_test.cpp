@@ -189,17 +189,20 @@ TEST_F(CommsLibraryTest, CallSignsAreShownAsWrittenNeverAsFormats) {
   EXPECT_TRUE(game.log().empty());
 }
 
-TEST_F(CommsLibraryTest, AReplyAfterTheStationIsGoneClosesTheDialogue) {
-  const Entity home = station();
-  const Entity crew = ship();
-  ASSERT_TRUE(game.hail(crew, home));
-  ASSERT_FALSE(replies(crew).empty());
-  const std::string first = replies(crew).front();
-  home.destroy();
-  choose(crew, first);
-  EXPECT_EQ(game.commsPage(crew), nullptr);
-  EXPECT_FALSE(game.hail(crew, home));
-  EXPECT_TRUE(game.log().empty());
+TEST_F(CommsLibraryTest, AReplyAfterTheStationOrTheShipIsGoneClosesTheDialogue) {
+  for (const bool station_gone : {true, false}) {
+    SCOPED_TRACE(station_gone ? "station gone" : "ship gone");
+    const Entity home = station();
+    const Entity crew = ship();
+    ASSERT_TRUE(game.hail(crew, home));
+    ASSERT_FALSE(replies(crew).empty());
+    const std::string first = replies(crew).front();
+    (station_gone ? home : crew).destroy();
+    game.reply(crew, first);
+    EXPECT_EQ(game.commsPage(crew), nullptr);
+    EXPECT_FALSE(game.hail(crew, home));
+    EXPECT_TRUE(game.log().empty());
+  }
 }
 
 TEST_F(CommsLibraryTest, KindsAreToldByComponentsOnceHailsHaveRun) {

@@ -157,7 +157,8 @@ TEST_F(StationMenus, WithTheHookEnemiesGradeTheAnswer) {
     x += 100000;
     meet(c.friendliness, c.docked, "Diver Uvud", x);
     const double range = home.getShortRangeRadarRange();
-    scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(x + range * c.enemy_at, 0).orderIdle();
+    const Entity raider = scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir");
+    raider.setPosition(x + range * c.enemy_at, 0).orderIdle();
     ASSERT_TRUE(game.hail(crew, home));
     const std::string page = message(crew);
     EXPECT_EQ(static_cast<int>(std::ranges::count(page, '\n')) + 1, c.lines) << page;
@@ -299,7 +300,8 @@ TEST_F(StationMenus, AGeneratedFleetIsAnUnbrokenRunAndALaunchedOneIsNotRegenerat
   greeting();
   const auto& fleet = record(home).idle_defense_fleet;
   ASSERT_TRUE(fleet);
-  EXPECT_EQ(*fleet, (CommsData::Map<std::string>{{"DF1", "MT52 Hornet"}, {"DF2", "MU52 Hornet"}, {"DF3", "Adder MK5"}}));
+  EXPECT_EQ(*fleet,
+            (CommsData::Map<std::string>{{"DF1", "MT52 Hornet"}, {"DF2", "MU52 Hornet"}, {"DF3", "Adder MK5"}}));
   // Every defender out: no offer and no new fleet.
   record(home).idle_defense_fleet->clear();
   greeting();
