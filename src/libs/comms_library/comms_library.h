@@ -334,7 +334,7 @@ class CommsLibrary {
   void upgradePlayerShip(Entity ship, std::string_view system);
   void downgradePlayerShip(Entity ship, std::string_view system);
 
-  // ---- minor upgrades and shield-only beams (minor_upgrades.cpp, shield_beams.cpp) --------------
+  // ---- minor upgrades and shield-only beams (minor_upgrades.cpp, spare_devices.cpp, shield_beams.cpp)
   /// Decides the station's stock, then adds one reply leading to the devices on offer, if any.
   void minorUpgrades();
 
@@ -416,7 +416,9 @@ class CommsLibrary {
   void degradeRandomSystem(Entity ship);
   void applyLevel(Entity ship, std::string_view system, int step);
 
-  // Minor upgrades (minor_upgrades.cpp, shield_beams.cpp).
+  // Minor upgrades (minor_upgrades.cpp, spare_devices.cpp, shield_beams.cpp).
+  /// The price of a diagnostic or the waypoint distance calculator.
+  static constexpr double kDevicePrice = 5;
   void stockMinorUpgrades();
   /// Friendly station: friendliness above the first; neither friendly nor enemy: above the
   /// second; enemy: never.
