@@ -29,7 +29,8 @@ class StorageRecord {
   /// becomes an empty set of fields first. Returns this record, so that calls chain.
   StorageRecord& set(std::string key, StorageRecord value);
 
-  /// Numbers as scripts print them; texts escaped; what JSON cannot hold (NaN, infinities) as null.
+  /// Numbers as scripts print them; texts escaped, each byte that is no UTF-8 as U+FFFD; what JSON
+  /// cannot hold (NaN, infinities) as null.
   std::string toJson() const;
 
  private:

@@ -22,8 +22,8 @@ void moveShips(Host& host, double delta);
 void holdDockedShips(Host& host);
 /// Docked ships get what the bay offers: hull repair, energy, probes, missiles.
 void serveDockedShips(Host& host, double delta);
-/// Moves each `move_to` entity towards its point at its speed; on arrival calls `on_arrival` with
-/// the entity and the point, then drops the record (unless the callback gave a new point).
+/// Moves each `move_to` entity towards its point at its speed; on arrival calls `on_arrival` once
+/// with the entity and the point. The record stays: a new point sends the entity on at its speed.
 void flyToTargets(Host& host, double delta);
 /// Carries each orbiting body about its target at the orbit's distance, one turn per `time`
 /// seconds (0 holds it at its place on the orbit while the target moves). `center` follows the
