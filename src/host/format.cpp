@@ -74,11 +74,12 @@ std::string asText(const FormatArg& arg) {
 bool isFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Skips the digits from `j` on and returns their value, capped just above what an int holds:
-// printf takes no width or precision beyond that.
+// Skips the digits from `j` on and returns their value, or one more than an int holds for any
+// larger number: printf takes no width or precision beyond an int.
 long long readCount(std::string_view format, std::size_t& j) {
+  constexpr long long kBeyondInt = static_cast<long long>(INT_MAX) + 1;
   long long value = 0;
-  for (; j < format.size() && isDigit(format[j]); ++j) value = std::min(value * 10 + (format[j] - '0'), LLONG_MAX / 10);
+  for (; j < format.size() && isDigit(format[j]); ++j) value = std::min(value * 10 + (format[j] - '0'), kBeyondInt);
   return value;
 }
 
