@@ -217,7 +217,7 @@ void checkStorageFolder(const std::string& path) {
   if (path.empty() || path == ":memory:") return;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-    throw UsageError("script storage: cannot open " + path + ": there is no folder " + folder.string());
+    throw UsageError("script storage: " + path + ": cannot open: there is no folder " + folder.string());
   }
 }
 

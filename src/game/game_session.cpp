@@ -171,4 +171,14 @@ void GameSession::fire(Entity ship, Entity target) {
   }
 }
 
+bool GameSession::loadTube(Entity ship, int tube, std::string_view missile_type) {
+  ship.commandLoadTube(tube, missile_type);
+  const auto loaded = [&] {
+    const std::optional<std::string> type = ship.getWeaponTubeLoadType(tube);
+    return type && equalsIgnoreCase(*type, missile_type);
+  };
+  runWhile([&] { return ship.isValid() && !loaded(); }, 60);
+  return loaded();
+}
+
 }  // namespace tarnholm

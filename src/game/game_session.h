@@ -135,6 +135,9 @@ class GameSession {
   void scan(Entity ship, Entity target) { ship.commandScan(target); }
   /// Weapons aim at `target` and fire every loaded tube at it; the beams fire on their own.
   void fire(Entity ship, Entity target);
+  /// Weapons load `missile_type` into `tube` and the game runs until it is in; false when it is
+  /// not loaded within a minute (no stock, a tube that does not take it, a damaged system).
+  bool loadTube(Entity ship, int tube, std::string_view missile_type);
   void destroy(Entity target) { target.destroy(); }
 
  private:

@@ -36,7 +36,8 @@ class StorageRecord {
     return std::visit(std::forward<F>(f), value_);
   }
 
-  /// Numbers as scripts print them; texts escaped; what JSON cannot hold (NaN, infinities) as null.
+  /// Numbers as scripts print them; texts escaped, each byte that is no UTF-8 as U+FFFD; what JSON
+  /// cannot hold (NaN, infinities) as null.
   std::string toJson() const;
 
  private:

@@ -265,9 +265,9 @@ TEST(Runner, AStorageFileThatCannotBeUsedIsLeftAsItWas) {
     std::string err;
   } cases[] = {
       {"/nonexistent/dir/s.db",
-       "script storage: cannot open /nonexistent/dir/s.db: there is no folder /nonexistent/dir"},
-      {notes, "script storage: " + notes + ": file is not a database"},
-      {testing::TempDir(), "script storage: cannot open " + testing::TempDir() + ": unable to open database file"},
+       "script storage: /nonexistent/dir/s.db: cannot open: there is no folder /nonexistent/dir"},
+      {notes, "script storage: " + notes + ": cannot open: file is not a database"},
+      {testing::TempDir(), "script storage: " + testing::TempDir() + ": cannot open: unable to open database file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

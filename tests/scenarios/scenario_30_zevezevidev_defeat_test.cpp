@@ -23,7 +23,7 @@ DamageInfo hitBy(Entity instigator) { return {.type = "energy", .position = std:
 void hitWithMissile(BeltGame& game, Entity target) {
   game.jumpNear(target, -3000);
   const Entity ship = game.crew();
-  ship.commandLoadTube(0, "Homing");
+  ASSERT_TRUE(game.game.loadTube(ship, 0, "Homing"));
   ship.commandFireTubeAtTarget(0, target);
   game.game.run(8);
 }

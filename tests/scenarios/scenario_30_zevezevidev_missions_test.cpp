@@ -125,7 +125,9 @@ TEST_P(ResearchBeltSpareParts, TheBriefingTopsUpTheHomingMissilesOnEasy) {
   BeltGame game(GetParam().difficulty);
   const Entity ship = game.crew();
   ship.setWeaponStorage("Homing", GetParam().stock + (GetParam().loaded ? 1 : 0));
-  if (GetParam().loaded) ship.commandLoadTube(1, "Homing");
+  if (GetParam().loaded) {
+    ASSERT_TRUE(game.game.loadTube(ship, 1, "Homing"));
+  }
   ASSERT_TRUE(game.dockAt(game.belt->Wormhole_station));
   const std::string briefing = game.talk(game.belt->Wormhole_station, {"Okay, we can help with that."});
   EXPECT_TRUE(briefing.ends_with(std::string("\n") + GetParam().last_line)) << briefing;

@@ -42,7 +42,7 @@ class ResearchBeltRun : public testing::Test, protected testing_belt::BeltGame {
     ADD_FAILURE() << "no clear spot around " << station.getCallSign();
   }
   void fireMissile(int tube, std::string_view type, Entity target) {
-    crew().commandLoadTube(tube, type);
+    ASSERT_TRUE(game.loadTube(crew(), tube, type));
     crew().commandFireTubeAtTarget(tube, target);
   }
 
