@@ -51,7 +51,8 @@ class GameSession {
 
   // ---- time ------------------------------------------------------------------------------------
   double time() const { return host_->game().time(); }
-  /// One tick of `kStep`: the crews' standing orders are given first.
+  /// One tick of `kStep`: the crews' standing orders are given first, and the transcript notes
+  /// what the tick brought.
   void step();
   /// One tick while the game is paused: the clock stands and the scenario's update sees 0 seconds.
   void stepPaused() { host_->tick(0.0); }
@@ -79,15 +80,27 @@ class GameSession {
   const std::optional<std::string>& winner() const { return host_->game().winner(); }
   /// The texts of the ship's log, oldest first.
   static std::vector<std::string> shipLog(Entity ship);
-  /// What the runner prints, up to now.
-  const std::string& transcript();
-  /// The transcript written since the last call, handed over: the runner prints it.
-  std::string takeTranscript();
+  /// The events of the transcript not yet taken, handed over: the runner writes them.
+  std::vector<TranscriptEvent> takeEvents();
+  /// Adds an event of the caller's own (an input, the end of a run) after those reported so far.
+  void note(TranscriptEvent::What what);
+  /// Adds the fate of each player ship: the last events of a run.
+  void noteFates();
+  /// The events not yet taken as the runner prints them: the whole game for a caller that takes
+  /// none.
+  std::string transcript();
 
   // ---- the GM ----------------------------------------------------------------------------------
   bool pressGM(std::string_view caption) { return host_->pressGMFunction(caption); }
+  /// Calls the map-click handler; false when none is set.
   bool clickMap(Vec2 at) { return host_->clickGMMap(at.x, at.y); }
+  /// The GM selects what lies at `at`, as a click on the map does while no handler waits for one:
+  /// the object nearest to it within `kPickRadius`, which is returned, or nothing.
+  Entity selectAt(Vec2 at);
+  static constexpr double kPickRadius = 1000.0;
   std::vector<std::string> gmButtons() const;
+  /// The first object made with this call sign; an empty handle when none has it.
+  Entity findByCallSign(std::string_view call_sign);
 
   // ---- the crews -------------------------------------------------------------------------------
   /// A crew takes a new ship of the template, as from the ship selection: the scenario's
@@ -108,10 +121,12 @@ class GameSession {
   bool dockAt(Entity ship, Entity station);
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
-  /// Relay answers the hail waiting on the ship; true when the hailer answered with a page.
+  /// Relay answers the hail that waits on the ship; true when the hailer answered with a page.
   bool answerHail(Entity ship) { return host_->comms().accept(ship); }
-  /// Relay closes the comms window, which leaves the ship's comms idle.
+  /// Relay closes the comms window.
   void closeComms(Entity ship) { host_->comms().close(ship); }
+  /// A crew member presses the custom button under `key`; false when there is none.
+  bool pressButton(Entity ship, std::string_view key) { return host_->pressCustomButton(ship, key); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.
   bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
   /// The ship's open comms page, or null.
@@ -122,9 +137,10 @@ class GameSession {
   void scan(Entity ship, Entity target) { ship.commandScan(target); }
   /// Weapons aim at `target` and fire every loaded tube at it; the beams fire on their own.
   void fire(Entity ship, Entity target);
+  /// Weapons load `missile_type` into `tube` and the game runs until it is in; false when it is
+  /// not loaded within a minute (no stock, a tube that does not take it, a damaged system).
+  bool loadTube(Entity ship, int tube, std::string_view missile_type);
   void destroy(Entity target) { target.destroy(); }
-  /// A crew member presses the ship's custom button under `key`; false when there is none.
-  bool pressButton(Entity ship, std::string_view key) { return host_->pressCustomButton(ship, key); }
 
  private:
   struct Course {
@@ -136,8 +152,8 @@ class GameSession {
   std::string storage_path_;
   std::unique_ptr<Host> host_;
   Scenario* scenario_ = nullptr;
-  Transcript transcript_writer_;
-  std::string transcript_;
+  Transcript transcript_;
+  std::vector<TranscriptEvent> events_;  // not yet taken
   std::vector<Course> courses_;
 };
 

@@ -316,7 +316,8 @@ TEST(Verav, WithoutAPlayerShipTheWavesGoOn) {
 }
 
 TEST(Verav, SameSeedSameTranscript) {
-  const std::vector<std::string_view> args{"run", "scenario_03_waves", "--seed", "3", "--time", "120"};
+  const std::vector<std::string_view> args{"run", "scenario_03_waves", "--seed", "3", "--time", "120",
+                                           "--storage", ":memory:"};
   std::string transcripts[2];
   for (std::string& transcript : transcripts) {
     std::ostringstream out;

@@ -1,9 +1,11 @@
-// Missiles. CPU ships load their empty tubes from storage, each load taking the tube's load time,
-// and fire what is loaded at their weapons target within missile range; player ships fire what
-// their crew asks for. A missile is a timed hit: it strikes when its flight time has passed, unless
-// its target is gone by then. A mine is laid behind the tube instead.
+// Missiles. Tubes load from storage, each load taking the tube's load time at full effect of the
+// missile system: CPU ships load their empty tubes by themselves and fire what is loaded at their
+// weapons target within missile range; player ships load, unload and fire as their crew asks. A
+// missile is a timed hit: it strikes when its flight time has passed, unless its target is gone by
+// then. A mine is laid behind the tube instead.
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,7 @@ constexpr double kMissileSpeed = 500.0;  // map units per second
 // Map units between a ship's hull and a mine it lays.
 constexpr double kMineDropGap = 100.0;
 
-/// A CPU ship's tubes being loaded: seconds left and the kind, per tube (none: not loading).
+/// A ship's tubes being loaded: seconds left and the kind, per tube (none: not loading).
 struct TubeLoads {
   std::vector<double> time_left;
   std::vector<const MissileKind*> kind;
@@ -71,40 +73,83 @@ void fireCrewTubes(Host& host, EntityHandle ship) {
   }
 }
 
-// Takes a missile from storage into the empty tube, the first kind it allows and the ship holds
-// (CPU ships lay no mines).
-const MissileKind* startLoading(MissileTubes& tubes, const MissileTube& tube) {
-  for (const MissileKind& kind : kMissileKinds) {
-    if (kind.type->name == th::MISSILE_MINE || !(tube.*kind.type->allow) || tubes.*kind.type->storage < 1.0) continue;
-    tubes.*kind.type->storage -= 1.0;
-    return &kind;
-  }
-  return nullptr;
+TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
+  auto& loads = *ship.getOrCreate<TubeLoads>();
+  loads.time_left.resize(tubes, 0.0);
+  loads.kind.resize(tubes, nullptr);
+  return loads;
 }
 
+// Puts a missile back into stock, up to the capacity: a full magazine has no room for it, and it
+// is gone, as when capacity was taken away.
+void restock(MissileTubes& tubes, const MissileType& type) {
+  double& stock = tubes.*type.storage;
+  if (stock < tubes.*type.max) stock = std::min(stock + 1.0, tubes.*type.max);
+}
+
+// Starts loading the empty tube with a missile of `kind` from stock, when the tube allows it.
+void startLoading(MissileTubes& tubes, TubeLoads& loads, std::size_t index, const MissileKind& kind) {
+  const MissileTube& tube = tubes.tubes[index];
+  if (tube.type_loaded != "none" || loads.kind[index] || !(tube.*kind.type->allow)) return;
+  if (tubes.*kind.type->storage < 1.0) return;
+  tubes.*kind.type->storage -= 1.0;
+  loads.kind[index] = &kind;
+  loads.time_left[index] = tube.load_time;
+}
+
+// Empties the tube, or stops its loading, and puts the missile back into stock.
+void unload(MissileTubes& tubes, TubeLoads& loads, std::size_t index) {
+  MissileTube& tube = tubes.tubes[index];
+  if (const MissileKind* loading = std::exchange(loads.kind[index], nullptr)) {
+    restock(tubes, *loading->type);
+  } else if (const MissileType* type = findMissileType(tube.type_loaded)) {
+    restock(tubes, *type);
+    tube.type_loaded = "none";
+  }
+}
+
+void takeTubeOrders(EntityHandle ship) {
+  auto* requests = ship.get<CrewRequests>();
+  if (!requests || requests->tube_orders.empty()) return;
+  const auto orders = std::exchange(requests->tube_orders, {});
+  if (!ship.has<MissileTubes>()) return;
+  TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
+  auto& tubes = ship.getChecked<MissileTubes>();
+  for (const CrewRequests::TubeOrder& order : orders) {
+    if (order.tube < 0 || static_cast<std::size_t>(order.tube) >= tubes.tubes.size()) continue;
+    const auto index = static_cast<std::size_t>(order.tube);
+    if (order.load.empty()) {
+      unload(tubes, loads, index);
+    } else if (const MissileKind* kind = findMissileKind(order.load)) {
+      startLoading(tubes, loads, index, *kind);
+    }
+  }
+}
+
+// CPU ships load each empty tube by themselves with the first kind it allows and the ship holds
+// (they lay no mines). Loads advance at the pace of the missile system's effect.
 void loadTubes(EntityHandle ship, double delta) {
-  auto* tubes = &ship.getChecked<MissileTubes>();
-  auto& loads = *ship.getOrCreate<TubeLoads>();
-  loads.time_left.resize(tubes->tubes.size(), 0.0);
-  loads.kind.resize(tubes->tubes.size(), nullptr);
-  for (std::size_t i = 0; i < tubes->tubes.size(); ++i) {
-    MissileTube& tube = tubes->tubes[i];
+  TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
+  auto& tubes = ship.getChecked<MissileTubes>();
+  const bool by_itself = ship.has<AiController>();
+  const double loaded = delta * effectiveness(tubes.system);
+  for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
+    MissileTube& tube = tubes.tubes[i];
     if (tube.type_loaded != "none") continue;
-    if (!loads.kind[i]) {
-      loads.kind[i] = startLoading(*tubes, tube);
-      loads.time_left[i] = tube.load_time;
+    for (const MissileKind& kind : kMissileKinds) {
+      if (!by_itself || loads.kind[i]) break;
+      if (kind.type->name != th::MISSILE_MINE) startLoading(tubes, loads, i, kind);
     }
     if (!loads.kind[i]) continue;
-    loads.time_left[i] -= delta;
+    loads.time_left[i] -= loaded;
     if (loads.time_left[i] > 0.0) continue;
     tube.type_loaded = std::string(loads.kind[i]->type->name);
     loads.kind[i] = nullptr;
   }
 }
 
-void fireCpuTubes(Host& host, EntityHandle ship, double delta) {
+void fireCpuTubes(Host& host, EntityHandle ship) {
   if (!ship.has<MissileTubes>() || !ship.has<AiController>()) return;
-  loadTubes(ship, delta);
   const EntityHandle target = weaponsTargetOf(ship);
   const auto* at = ship.get<Transform>();
   if (!at || !mayFireAt(ship, target)) return;
@@ -144,8 +189,10 @@ void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
   for (auto [ship, tubes] : host.each<MissileTubes>()) {
+    takeTubeOrders(ship);
+    if (ship.has<MissileTubes>()) loadTubes(ship, delta);
     fireCrewTubes(host, ship);
-    fireCpuTubes(host, ship, delta);
+    fireCpuTubes(host, ship);
   }
 }
 
