@@ -59,7 +59,7 @@ class ExerciseGame : public testing::Test {
     p.commandSetShieldFrequency(*fields(p).dock_shield_frequency);
     p.commandSetBeamFrequency(*fields(p).dock_beam_frequency);
     // Engineering takes the power out of the missile system.
-    p.setSystemPower(th::SYS_MISSILESYSTEM, 0);
+    p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 0);
     ASSERT_TRUE(game->runWhile([&] { return !p.getCanDock(); }, 10)) << "the protocol does not hold";
     ASSERT_TRUE(game->dockAt(p, home(p)));
   }

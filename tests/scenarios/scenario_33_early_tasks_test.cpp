@@ -44,7 +44,7 @@ class ExerciseTasks : public ExerciseGame {
   /// Weapons power the missiles up, which breaks the docking protocol and frees the ship, and fire
   /// every HVLI from close by; then the last ones take their flight time to strike.
   void volley(Entity p, Entity freighter) {
-    p.setSystemPower(th::SYS_MISSILESYSTEM, 1);
+    p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 1);
     game->step();
     double last_shot = game->time();
     game->runWhile(
@@ -138,6 +138,23 @@ class ExerciseTasks : public ExerciseGame {
     ASSERT_TRUE(game->runUntilVictory(5));
   }
 };
+
+TEST_F(ExerciseTasks, BreakingTheProtocolWhileDockedReleasesTheShip) {
+  startRunning();
+  const Entity p = ship(1);
+  playDock(p);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(p.isDocked(home(p)));
+  p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 1);
+  game->step();
+  EXPECT_FALSE(p.getCanDock());
+  EXPECT_FALSE(p.getDockedWith());
+  // The protocol restored, the ship may dock again but stays out until the helm docks.
+  p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 0);
+  ASSERT_TRUE(game->runWhile([&] { return !p.getCanDock(); }, 5));
+  EXPECT_FALSE(p.getDockedWith());
+  EXPECT_TRUE(game->dockAt(p, home(p)));
+}
 
 TEST_F(ExerciseTasks, OneTraineeThroughAllSixTasksWinsTheExercise) {
   // A home station that sells HVLI, and the standing to buy them.

@@ -206,6 +206,17 @@ class TraineeExercise : public Scenario {
   /// A control-code stem drawn without repeats and a number from 100 to 999.
   std::string drawnControlCode();
   void placeTraineePlayerShipsAndStations();
+  /// Where a ship placed on its own starts: its bearing from the terrain centre and its position.
+  struct Start {
+    double angle = 0.0;
+    Vec2 at;
+    /// Drawn now, on a circle around the terrain centre, and written into the slot's record.
+    bool drawn = false;
+  };
+  /// The start in the slot's record, or a new one on the circle of `radius`.
+  Start startOf(int pidx, double radius);
+  /// Places the ship at its start, facing the terrain centre.
+  void putAtStart(Entity p, const Start& start);
   void placeTrainer(Entity p, int pidx);
   void replaceTrainee(Entity p, int pidx);
   /// Writes the slot's record: every value not given keeps what the record held.

@@ -165,11 +165,7 @@ void TraineeExercise::placeTraineePlayerShipsAndStations() {
     if (!found || !found->isValid()) continue;
     const Entity ship = *found;
     const Vec2 start = terrainCenter() + vectorFromAngle(angle, trainee_placement_radius);
-    ship.setPosition(start.x, start.y);
-    fieldsOf(ship).start_x = start.x;
-    fieldsOf(ship).start_y = start.y;
-    fieldsOf(ship).angle = angle;
-    faceTerrainCentre(ship, angle);
+    putAtStart(ship, {angle, start});
     playerRestartAdd(slot, {.start_x = start.x, .start_y = start.y, .angle = angle});
 
     const double heading = wrapOnce(angle + 270.0);
@@ -201,47 +197,37 @@ void TraineeExercise::placeTraineePlayerShipsAndStations() {
   }
 }
 
-void TraineeExercise::placeTrainer(Entity p, int pidx) {
-  const RestartRecord record = player_restart[pidx];
-  double angle = 0.0;
-  Vec2 start;
+TraineeExercise::Start TraineeExercise::startOf(int pidx, double radius) {
+  const RestartRecord& record = player_restart[pidx];
   if (record.start_x && record.start_y && record.angle) {
-    angle = *record.angle;
-    start = {*record.start_x, *record.start_y};
-  } else {
-    angle = random(0, 360);
-    start = terrainCenter() + vectorFromAngle(angle, 100000);
-    playerRestartAdd(pidx, {.start_x = start.x, .start_y = start.y, .angle = angle});
-    if (!pirate_reputation) {
-      p.addReputationPoints(50);
-      pirate_reputation = true;
-    }
+    return {*record.angle, {*record.start_x, *record.start_y}, false};
   }
-  fieldsOf(p).start_x = start.x;
-  fieldsOf(p).start_y = start.y;
-  fieldsOf(p).angle = angle;
-  faceTerrainCentre(p, angle);
-  p.setPosition(start.x, start.y);
+  const double angle = random(0, 360);
+  const Vec2 at = terrainCenter() + vectorFromAngle(angle, radius);
+  playerRestartAdd(pidx, {.start_x = at.x, .start_y = at.y, .angle = angle});
+  return {angle, at, true};
+}
+
+void TraineeExercise::putAtStart(Entity p, const Start& start) {
+  fieldsOf(p).start_x = start.at.x;
+  fieldsOf(p).start_y = start.at.y;
+  fieldsOf(p).angle = start.angle;
+  faceTerrainCentre(p, start.angle);
+  p.setPosition(start.at.x, start.at.y);
+}
+
+void TraineeExercise::placeTrainer(Entity p, int pidx) {
+  const Start start = startOf(pidx, 100000);
+  if (start.drawn && !pirate_reputation) {
+    p.addReputationPoints(50);
+    pirate_reputation = true;
+  }
+  putAtStart(p, start);
 }
 
 void TraineeExercise::replaceTrainee(Entity p, int pidx) {
-  const RestartRecord record = player_restart[pidx];
-  double angle = 0.0;
-  Vec2 start;
-  if (record.start_x && record.start_y && record.angle) {
-    angle = *record.angle;
-    start = {*record.start_x, *record.start_y};
-  } else {
-    // A trainee that missed the placement of all trainees starts on their circle, without stations.
-    angle = random(0, 360);
-    start = terrainCenter() + vectorFromAngle(angle, trainee_placement_radius);
-    playerRestartAdd(pidx, {.start_x = start.x, .start_y = start.y, .angle = angle});
-  }
-  p.setPosition(start.x, start.y);
-  fieldsOf(p).start_x = start.x;
-  fieldsOf(p).start_y = start.y;
-  fieldsOf(p).angle = angle;
-  faceTerrainCentre(p, angle);
+  // A trainee that missed the placement of all trainees starts on their circle, without stations.
+  putAtStart(p, startOf(pidx, trainee_placement_radius));
 }
 
 // ---- restart records, probes, deaths ------------------------------------------------------------
