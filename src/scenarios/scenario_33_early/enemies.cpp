@@ -141,9 +141,7 @@ void TraineeExercise::addWave(std::vector<Entity>& list, int type, double a, dou
 
 void TraineeExercise::enemyCpuShipDestroyed(Entity self, Entity instigator) {
   const std::optional<std::string> faction = instigator.isValid() ? instigator.getFaction() : std::nullopt;
-  const auto* culprit = instigator.get<TraineeShip>();
-  // 0 for an instigator that is none of the exercise's player ships.
-  const int pidx = culprit ? culprit->pidx.value_or(0) : 0;
+  const int pidx = playerSlotOf(instigator);
   if (const ShipTemplateRow* row = findShipTemplate(self.getTypeName().value_or(""))) dizede_score -= row->strength;
   if ((faction == "Radadir" || faction == "Diver Uvud") && pidx > 0 && player_restart.contains(pidx)) {
     DeathsAndKills& tally = countersOf(pidx);

@@ -221,6 +221,8 @@ class TraineeExercise : public Scenario {
   void replaceTrainee(Entity p, int pidx);
   /// Writes the slot's record: every value not given keeps what the record held.
   void playerRestartAdd(int pidx, early::RestartRecord values);
+  /// The slot of one of the exercise's player ships; 0 for any other entity.
+  static int playerSlotOf(Entity entity);
   /// The slot's eight counters, all made at 0 when missing.
   early::DeathsAndKills& countersOf(int pidx);
   void probeTracker(Entity launcher, Entity probe);

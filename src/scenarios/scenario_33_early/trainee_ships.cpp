@@ -263,9 +263,7 @@ void TraineeExercise::playerDestroyed(Entity ship, Entity instigator) {
   const std::optional<int> pidx = fieldsOf(ship).pidx;
   const std::string faction = ship.getFaction().value_or("");
   const std::optional<std::string> culprit_faction = instigator.isValid() ? instigator.getFaction() : std::nullopt;
-  const auto* culprit_fields = instigator.get<TraineeShip>();
-  // 0 for an instigator that is none of the exercise's player ships.
-  const int culprit_pidx = culprit_fields ? culprit_fields->pidx.value_or(0) : 0;
+  const int culprit_pidx = playerSlotOf(instigator);
 
   if (pidx) ++countersOf(*pidx).deaths;
   if (culprit_faction) {
@@ -292,6 +290,11 @@ void TraineeExercise::playerDestroyed(Entity ship, Entity instigator) {
     const auto other = getPlayerShip(slot);
     if (other && other->isValid() && *other != ship && other->getFaction() == faction) other->addToShipLog(lost, "Red");
   }
+}
+
+int TraineeExercise::playerSlotOf(Entity entity) {
+  const auto* fields = entity.get<TraineeShip>();
+  return fields ? fields->pidx.value_or(0) : 0;
 }
 
 DeathsAndKills& TraineeExercise::countersOf(int pidx) {
