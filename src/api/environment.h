@@ -45,7 +45,7 @@ class Environment : public ScriptEnvironment {
     host_.getObjectsInRadius(x, y, r, out);
     return out;
   }
-  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return entities(host_.getEnemiesInRadiusFor(e, r)); }
+  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return host_.getEnemiesInRadiusFor<Entity>(e, r); }
   std::string getSectorName(double x, double y) const;
 
   // ---- log, randomness, translation -----------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "core/component_id.h"
 #include "core/component_pool.h"
+#include "core/entity_id.h"
 #include "core/math_types.h"
 #include "core/patch.h"
 #include "core/spatial_grid.h"
@@ -18,17 +19,9 @@ namespace tarnholm {
 template <class T>
 concept TracksPosition = T::kTracksPosition;
 
-/// Slot index and creation sequence of an entity. The sequence is the slot's generation: it tells
-/// a reused slot from the entity that held it before, and it orders entities by creation.
-struct EntityId {
-  std::uint32_t index = 0;
-  std::uint64_t seq = 0;
-  friend bool operator==(const EntityId&, const EntityId&) = default;
-  friend auto operator<=>(const EntityId& a, const EntityId& b) { return a.seq <=> b.seq; }
-};
-
 /// The entity store: slots with generations, one dense pool per component type, the order of
-/// creation, and the spatial grid over every entity with a component that tracks its position.
+/// creation, and the spatial grid over every entity with a component that tracks its position
+/// (with grids of their own for chosen kinds of them).
 class EntityStore {
  public:
   /// `owner` is what the store belongs to (the host), handed back by `owner()`.
@@ -81,6 +74,13 @@ class EntityStore {
   std::size_t liveCount() const { return live_count_; }
 
   const SpatialGrid& grid() const { return grid_; }
+  /// From now on also keeps a grid of the positioned entities that have component T, for
+  /// searches that want only those (the host's: what has a hull, which ships fight).
+  template <class T>
+  void indexPositionsWith();
+  /// The grid of the positioned entities with T; null when T is not indexed so.
+  template <class T>
+  const SpatialGrid* gridWith() const;
 
  private:
   struct Slot {
@@ -103,6 +103,20 @@ class EntityStore {
   }
   bool isCurrent(const EntityId& c) const { return slots_[c.index].alive && slots_[c.index].seq == c.seq; }
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
+  bool holds(std::uint32_t component_id, std::uint32_t index) const {
+    return component_id < pools_.size() && pools_[component_id] && pools_[component_id]->has(index);
+  }
+  // The grids of positioned entities with one component, kept in step with the main grid.
+  void placed(std::uint32_t index, Vec2 position);
+  void moved(std::uint32_t index, Vec2 position);
+  void unplaced(std::uint32_t index);
+  void componentAdded(std::uint32_t component_id, std::uint32_t index);
+  void componentRemoved(std::uint32_t component_id, std::uint32_t index);
+
+  struct GridWith {
+    std::uint32_t component;
+    SpatialGrid grid;
+  };
 
   /// A pool's owners in creation order, as of the pool's change count (a new pool's count, 0,
   /// goes with no owners).
@@ -123,6 +137,7 @@ class EntityStore {
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;
+  std::vector<std::unique_ptr<GridWith>> grids_with_;  // few: a walk finds one
 };
 
 }  // namespace tarnholm
@@ -134,8 +149,12 @@ T& EntityStore::emplace(std::uint32_t index) {
   Pool<T>& p = pool<T>();
   const bool added = !p.has(index);
   T& value = p.emplace(index);
-  if constexpr (TracksPosition<T>) {
-    if (added) grid_.insert(index, slots_[index].seq, value.position_);
+  if (added) {
+    if constexpr (TracksPosition<T>) {
+      placed(index, value.position_);
+    } else {
+      componentAdded(componentId<T>(), index);
+    }
   }
   return value;
 }
@@ -144,7 +163,11 @@ template <class T>
 void EntityStore::remove(std::uint32_t index) {
   if (auto* p = poolIfAny<T>(); p && p->has(index)) {
     p->remove(index);
-    if constexpr (TracksPosition<T>) grid_.erase(index);
+    if constexpr (TracksPosition<T>) {
+      unplaced(index);
+    } else {
+      componentRemoved(componentId<T>(), index);
+    }
   }
 }
 
@@ -152,15 +175,34 @@ template <class T>
 void EntityStore::assign(std::uint32_t index, const Patch<T>& record) {
   T& value = emplace<T>(index);
   applyPatch(value, record);
-  if constexpr (TracksPosition<T>) grid_.move(index, value.position_);
+  if constexpr (TracksPosition<T>) moved(index, value.position_);
 }
 
 template <TracksPosition T>
 void EntityStore::setPosition(std::uint32_t index, Vec2 position) {
   if (T* value = find<T>(index)) {
     value->position_ = position;
-    grid_.move(index, position);
+    moved(index, position);
   }
+}
+
+template <class T>
+void EntityStore::indexPositionsWith() {
+  const std::uint32_t id = componentId<T>();
+  if (gridWith<T>()) return;
+  auto& added = *grids_with_.emplace_back(std::make_unique<GridWith>(GridWith{id, {}}));
+  for (const std::uint32_t index : withComponent(id)) {
+    if (grid_.contains(index)) added.grid.insert({index, slots_[index].seq}, grid_.position(index));
+  }
+}
+
+template <class T>
+const SpatialGrid* EntityStore::gridWith() const {
+  const std::uint32_t id = componentId<T>();
+  for (const auto& g : grids_with_) {
+    if (g->component == id) return &g->grid;
+  }
+  return nullptr;
 }
 
 }  // namespace tarnholm

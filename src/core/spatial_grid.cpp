@@ -2,54 +2,126 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarnholm {
 namespace {
 
-// A query probes at most this many cells of its level, unless even the coarsest level needs more.
-constexpr double kMaxCellsProbed = 64.0;
+// What looking up one cell costs, in members checked: a lookup is a hash probe and a jump to the
+// cell's members, a member check a few sums over memory that is already at hand.
+constexpr double kCellCost = 16.0;
 
-constexpr auto kLevelCellSizes = [] {
-  std::array<double, SpatialGrid::kLevels> sizes{};
-  double size = SpatialGrid::kCellSize;
-  for (double& s : sizes) {
-    s = size;
-    size *= SpatialGrid::kLevelRatio;
-  }
-  return sizes;
-}();
+std::uint64_t mixed(std::uint64_t key) {
+  key ^= key >> 33;
+  key *= 0xff51afd7ed558ccdULL;
+  key ^= key >> 33;
+  return key;
+}
+
+std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy));
+}
 
 }  // namespace
 
-std::int64_t SpatialGrid::cellCoord(double v, int level) {
-  // Clamp so that absurd coordinates still land in a cell instead of overflowing.
-  constexpr double kLimit = 1e15;
-  const double clamped = std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) : 0.0;
-  return static_cast<std::int64_t>(std::floor(clamped / kLevelCellSizes[static_cast<std::size_t>(level)]));
+// ---- one level ----------------------------------------------------------------------------------
+
+std::int64_t SpatialGrid::Level::coordinate(double v) const {
+  // Clamped so that absurd coordinates still land in a cell and every cell number of the finest
+  // level fits in 32 bits, which keeps the cell keys exact.
+  constexpr double kLimit = 1e13;
+  const double clamped = std::isnan(v) ? 0.0 : std::clamp(v, -kLimit, kLimit);
+  return static_cast<std::int64_t>(std::floor(clamped / cell_size_));
 }
 
-std::uint64_t SpatialGrid::cellKey(std::int64_t cx, std::int64_t cy) {
-  return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xffffffffULL);
+std::uint64_t SpatialGrid::Level::keyAt(Vec2 position) const {
+  return packed(coordinate(position.x), coordinate(position.y));
 }
 
-std::uint64_t SpatialGrid::cellKeyAt(Vec2 position, int level) {
-  return cellKey(cellCoord(position.x, level), cellCoord(position.y, level));
+std::size_t SpatialGrid::Level::home(std::uint64_t key) const {
+  return static_cast<std::size_t>(mixed(key)) & (table_.size() - 1);
 }
 
-bool SpatialGrid::contains(std::uint32_t index) const {
-  return index < locations_.size() && locations_[index].present;
+const SpatialGrid::Cell* SpatialGrid::Level::find(std::uint64_t key) const {
+  if (live_ == 0) return nullptr;
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t i = home(key);; i = (i + 1) & mask) {
+    const Slot& slot = table_[i];
+    if (slot.cell == kNoCell) return nullptr;
+    if (slot.key == key) return &cells_[slot.cell];
+  }
 }
 
-void SpatialGrid::insert(std::uint32_t index, std::uint64_t seq, Vec2 position) {
-  if (index >= locations_.size()) locations_.resize(index + 1);
-  erase(index);
-  Location& loc = locations_[index];
-  loc.seq = seq;
+std::uint32_t SpatialGrid::Level::acquire(std::uint64_t key) {
+  if ((live_ + 1) * 2 > table_.size()) grow();
+  const std::size_t mask = table_.size() - 1;
+  std::size_t i = home(key);
+  for (; table_[i].cell != kNoCell; i = (i + 1) & mask) {
+    if (table_[i].key == key) return table_[i].cell;
+  }
+  std::uint32_t id;
+  if (!spare_.empty()) {
+    id = spare_.back();
+    spare_.pop_back();
+  } else {
+    id = static_cast<std::uint32_t>(cells_.size());
+    cells_.emplace_back();
+  }
+  cells_[id].key = key;
+  table_[i] = {key, id};
+  ++live_;
+  return id;
+}
+
+void SpatialGrid::Level::releaseIfEmpty(std::uint32_t id) {
+  if (!cells_[id].members.empty()) return;
+  const std::size_t mask = table_.size() - 1;
+  std::size_t hole = home(cells_[id].key);
+  while (table_[hole].cell != id) hole = (hole + 1) & mask;
+  // Backward-shift deletion: entries after the hole that may move up to it do, so that every
+  // probe sequence stays unbroken without tombstones.
+  for (std::size_t j = (hole + 1) & mask; table_[j].cell != kNoCell; j = (j + 1) & mask) {
+    const std::size_t wanted = home(table_[j].key);
+    const bool stays = hole < j ? (hole < wanted && wanted <= j) : (hole < wanted || wanted <= j);
+    if (stays) continue;
+    table_[hole] = table_[j];
+    hole = j;
+  }
+  table_[hole] = Slot{};
+  spare_.push_back(id);
+  --live_;
+}
+
+void SpatialGrid::Level::grow() {
+  const std::size_t size = std::max<std::size_t>(16, table_.size() * 2);
+  const std::vector<Slot> old = std::exchange(table_, std::vector<Slot>(size));
+  const std::size_t mask = table_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.cell == kNoCell) continue;
+    std::size_t i = home(slot.key);
+    while (table_[i].cell != kNoCell) i = (i + 1) & mask;
+    table_[i] = slot;
+  }
+}
+
+// ---- the grid -----------------------------------------------------------------------------------
+
+std::array<SpatialGrid::Level, SpatialGrid::kLevels> SpatialGrid::makeLevels() {
+  return []<std::size_t... L>(std::index_sequence<L...>) {
+    return std::array<Level, kLevels>{Level(kCellSize * std::pow(kLevelRatio, static_cast<double>(L)))...};
+  }(std::make_index_sequence<kLevels>());
+}
+
+void SpatialGrid::insert(EntityId id, Vec2 position) {
+  if (id.index >= locations_.size()) locations_.resize(id.index + 1);
+  erase(id.index);
+  Location& loc = locations_[id.index];
+  loc.seq = id.seq;
   loc.position = position;
   loc.present = true;
   for (int level = 0; level < kLevels; ++level) {
-    loc.cell[static_cast<std::size_t>(level)] = cellKeyAt(position, level);
-    addToCell(index, level);
+    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyAt(position));
   }
 }
 
@@ -58,11 +130,15 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   Location& loc = locations_[index];
   loc.position = position;
   for (int level = 0; level < kLevels; ++level) {
-    const std::uint64_t key = cellKeyAt(position, level);
-    if (key == loc.cell[static_cast<std::size_t>(level)]) continue;
-    removeFromCell(index, level);
-    loc.cell[static_cast<std::size_t>(level)] = key;
-    addToCell(index, level);
+    Level& lv = levels_[static_cast<std::size_t>(level)];
+    const Place& place = loc.places[static_cast<std::size_t>(level)];
+    const std::uint64_t key = lv.keyAt(position);
+    if (key == place.key) {
+      lv.cell(place.cell).members[place.slot].position = position;
+    } else {
+      removeFromCell(index, level);
+      addToCell(index, level, key);
+    }
   }
 }
 
@@ -72,65 +148,109 @@ void SpatialGrid::erase(std::uint32_t index) {
   locations_[index].present = false;
 }
 
-void SpatialGrid::addToCell(std::uint32_t index, int level) {
-  const auto l = static_cast<std::size_t>(level);
+void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key) {
+  Level& lv = levels_[static_cast<std::size_t>(level)];
+  const std::uint32_t id = lv.acquire(key);
+  Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
-  auto& cell = levels_[l][loc.cell[l]];
-  loc.slot[l] = static_cast<std::uint32_t>(cell.size());
-  cell.push_back(index);
+  // The newest entity goes last; one that moves in takes its place by creation number.
+  auto at = cell.members.end();
+  if (!cell.members.empty() && cell.members.back().seq > loc.seq) {
+    at = std::upper_bound(cell.members.begin(), cell.members.end(), loc.seq,
+                          [](std::uint64_t seq, const Member& m) { return seq < m.seq; });
+  }
+  const auto slot = static_cast<std::uint32_t>(at - cell.members.begin());
+  cell.members.insert(at, Member{loc.position, loc.seq, index});
+  loc.places[static_cast<std::size_t>(level)] = {key, id, slot};
+  renumber(cell, level, slot + 1);
+  lv.addMember();
 }
 
 void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
-  const auto l = static_cast<std::size_t>(level);
-  const Location& loc = locations_[index];
-  Cells& cells = levels_[l];
-  auto it = cells.find(loc.cell[l]);
-  auto& cell = it->second;
-  if (loc.slot[l] + 1 != cell.size()) {
-    cell[loc.slot[l]] = cell.back();
-    locations_[cell[loc.slot[l]]].slot[l] = loc.slot[l];
-  }
-  cell.pop_back();
-  if (cell.empty()) cells.erase(it);
+  Level& lv = levels_[static_cast<std::size_t>(level)];
+  const Place place = locations_[index].places[static_cast<std::size_t>(level)];
+  Cell& cell = lv.cell(place.cell);
+  cell.members.erase(cell.members.begin() + place.slot);
+  renumber(cell, level, place.slot);
+  lv.removeMember();
+  lv.releaseIfEmpty(place.cell);
 }
 
-void SpatialGrid::query(Vec2 center, double radius, std::vector<std::uint32_t>& out) const {
-  if (!(radius >= 0.0)) return;
-  int level = 0;
-  std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  double covered = 0.0;
-  for (;; ++level) {
-    x0 = cellCoord(center.x - radius, level);
-    x1 = cellCoord(center.x + radius, level);
-    y0 = cellCoord(center.y - radius, level);
-    y1 = cellCoord(center.y + radius, level);
-    covered = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
-    if (covered <= kMaxCellsProbed || level + 1 == kLevels) break;
+void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
+  for (std::uint32_t slot = from; slot < cell.members.size(); ++slot) {
+    locations_[cell.members[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
   }
-  const Cells& cells = levels_[static_cast<std::size_t>(level)];
-  const double r2 = radius * radius;
-  scratch_.clear();
-  auto visit = [&](const std::vector<std::uint32_t>& cell) {
-    for (const std::uint32_t index : cell) {
-      const Vec2 p = locations_[index].position;
-      const double dx = p.x - center.x;
-      const double dy = p.y - center.y;
-      if (dx * dx + dy * dy <= r2) scratch_.push_back(index);
-    }
+}
+
+const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
+  covering_.clear();
+  if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
+  struct Choice {
+    const Level* level = nullptr;
+    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    double cells = 0.0;  // looked up, or walked when that is fewer
+    double cost = 0.0;
   };
-  if (covered > static_cast<double>(cells.size())) {
-    for (const auto& [key, cell] : cells) visit(cell);
-  } else {
-    for (std::int64_t cx = x0; cx <= x1; ++cx) {
-      for (std::int64_t cy = y0; cy <= y1; ++cy) {
-        auto it = cells.find(cellKey(cx, cy));
-        if (it != cells.end()) visit(it->second);
-      }
+  Choice best;
+  for (const Level& lv : levels_) {
+    Choice c{&lv, lv.coordinate(center.x - radius), lv.coordinate(center.x + radius),
+             lv.coordinate(center.y - radius), lv.coordinate(center.y + radius)};
+    const double live = static_cast<double>(lv.liveCells());
+    c.cells = std::min((static_cast<double>(c.x1 - c.x0) + 1.0) * (static_cast<double>(c.y1 - c.y0) + 1.0), live);
+    c.cost = c.cells * (kCellCost + static_cast<double>(lv.members()) / live);
+    if (!best.level || c.cost < best.cost) best = c;
+  }
+  const Level& lv = *best.level;
+  if (best.cells >= static_cast<double>(lv.liveCells())) {
+    lv.forEachLiveCell([&](const Cell& cell) { covering_.push_back(&cell); });
+    return covering_;
+  }
+  for (std::int64_t cx = best.x0; cx <= best.x1; ++cx) {
+    for (std::int64_t cy = best.y0; cy <= best.y1; ++cy) {
+      if (const Cell* cell = lv.find(packed(cx, cy))) covering_.push_back(cell);
     }
   }
-  std::sort(scratch_.begin(), scratch_.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return locations_[a].seq < locations_[b].seq; });
-  out.insert(out.end(), scratch_.begin(), scratch_.end());
+  return covering_;
+}
+
+void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) const {
+  const double r2 = radius * radius;
+  found_.clear();
+  runs_.clear();
+  for (const Cell* cell : cellsCovering(center, radius)) {
+    const std::size_t start = found_.size();
+    for (const Member& m : cell->members) {
+      if (within(m.position, center, r2)) found_.push_back({m.index, m.seq});
+    }
+    if (found_.size() > start) runs_.push_back(start);
+  }
+  // Each cell's finds are a run in creation order; merge the runs pairwise until one is left.
+  runs_.push_back(found_.size());
+  std::vector<EntityId>* from = &found_;
+  std::vector<EntityId>* to = &merged_;
+  while (runs_.size() > 2) {
+    to->resize(from->size());
+    merged_runs_.clear();
+    std::size_t r = 0;
+    for (; r + 2 < runs_.size(); r += 2) {
+      std::merge(from->begin() + static_cast<std::ptrdiff_t>(runs_[r]),
+                 from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 1]),
+                 from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 1]),
+                 from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 2]),
+                 to->begin() + static_cast<std::ptrdiff_t>(runs_[r]));
+      merged_runs_.push_back(runs_[r]);
+    }
+    if (r + 1 < runs_.size()) {
+      std::copy(from->begin() + static_cast<std::ptrdiff_t>(runs_[r]),
+                from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 1]),
+                to->begin() + static_cast<std::ptrdiff_t>(runs_[r]));
+      merged_runs_.push_back(runs_[r]);
+    }
+    merged_runs_.push_back(from->size());
+    std::swap(runs_, merged_runs_);
+    std::swap(from, to);
+  }
+  out.insert(out.end(), from->begin(), from->end());
 }
 
 }  // namespace tarnholm

@@ -2,53 +2,138 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "core/entity_id.h"
 #include "core/math_types.h"
 
 namespace tarnholm {
 
 /// Sparse uniform grids over the plane, one per level, each level's cells `kLevelRatio` times as
-/// wide as the one below: cells exist only where something stands, so a world that spans
-/// millions of units costs what it holds. A radius query takes the finest level at which the
-/// circle's bounding box covers few cells, so neither a small nor a wide query wades through empty
-/// cells or far objects, and returns the entities found in creation order, so no hash order
-/// reaches the game.
+/// wide as the one below: cells exist only where something stands, so a world that spans millions
+/// of units costs what it holds. Every cell keeps its members, with their positions and creation
+/// numbers, in creation order. A radius query takes the level at which it expects the least work
+/// (cells looked up against members checked), so neither a small nor a wide query wades through
+/// empty cells or far objects; the ordered query merges what each cell found into creation order,
+/// so no hash order reaches the game, and the unordered one hands each find over as it comes.
 class SpatialGrid {
  public:
   static constexpr double kCellSize = 5000.0;  // of the finest level
-  static constexpr double kLevelRatio = 4.0;
-  static constexpr int kLevels = 6;
+  static constexpr double kLevelRatio = 8.0;
+  static constexpr int kLevels = 4;
 
-  void insert(std::uint32_t index, std::uint64_t seq, Vec2 position);
+  void insert(EntityId id, Vec2 position);
   void move(std::uint32_t index, Vec2 position);
   void erase(std::uint32_t index);
-  bool contains(std::uint32_t index) const;
+  bool contains(std::uint32_t index) const {
+    return index < locations_.size() && locations_[index].present;
+  }
+  /// How many entities the grid holds.
+  std::size_t size() const { return levels_[0].members(); }
+  /// The position the grid holds for a contained entity.
+  Vec2 position(std::uint32_t index) const { return locations_[index].position; }
 
-  /// Appends to `out` the indices within `radius` of `center` (distance <= radius), sorted by
-  /// creation sequence.
-  void query(Vec2 center, double radius, std::vector<std::uint32_t>& out) const;
+  /// Appends to `out` the entities within `radius` of `center` (distance <= radius), in creation
+  /// order. Allocates nothing once its buffers have grown to the largest result.
+  void query(Vec2 center, double radius, std::vector<EntityId>& out) const;
+
+  /// Calls `visit(id, position)` for each entity within `radius` of `center`, in no particular
+  /// order: for callers whose result does not depend on the order. `visit` must leave the grid
+  /// alone (no insertion, move or removal).
+  template <class F>
+  void forEachWithin(Vec2 center, double radius, F&& visit) const {
+    const double r2 = radius * radius;
+    for (const Cell* cell : cellsCovering(center, radius)) {
+      for (const Member& m : cell->members) {
+        if (within(m.position, center, r2)) visit(EntityId{m.index, m.seq}, m.position);
+      }
+    }
+  }
 
  private:
+  struct Member {
+    Vec2 position;
+    std::uint64_t seq = 0;
+    std::uint32_t index = 0;
+  };
+  struct Cell {
+    std::uint64_t key = 0;
+    std::vector<Member> members;  // in creation order
+  };
+  /// One level: its cells, and an open-addressing table from cell key to cell.
+  class Level {
+   public:
+    explicit Level(double cell_size) : cell_size_(cell_size) {}
+    double cellSize() const { return cell_size_; }
+    std::size_t liveCells() const { return live_; }
+    std::size_t members() const { return members_; }
+    std::uint64_t keyAt(Vec2 position) const;
+    std::int64_t coordinate(double v) const;
+    const Cell* find(std::uint64_t key) const;
+    /// The cell with this key, made when missing; returns its id.
+    std::uint32_t acquire(std::uint64_t key);
+    Cell& cell(std::uint32_t id) { return cells_[id]; }
+    const Cell& cell(std::uint32_t id) const { return cells_[id]; }
+    /// Keeps the cell's storage for reuse and drops it from the table, once it is empty.
+    void releaseIfEmpty(std::uint32_t id);
+    void addMember() { ++members_; }
+    void removeMember() { --members_; }
+    template <class F>
+    void forEachLiveCell(F&& f) const {
+      for (const Slot& slot : table_) {
+        if (slot.cell != kNoCell) f(cells_[slot.cell]);
+      }
+    }
+
+   private:
+    static constexpr std::uint32_t kNoCell = 0xffffffffU;
+    struct Slot {
+      std::uint64_t key = 0;
+      std::uint32_t cell = kNoCell;
+    };
+    std::size_t home(std::uint64_t key) const;
+    void grow();
+
+    double cell_size_;
+    std::vector<Cell> cells_;
+    std::vector<std::uint32_t> spare_;  // ids of released cells
+    std::vector<Slot> table_;           // a power of two long, at most half full
+    std::size_t live_ = 0;
+    std::size_t members_ = 0;
+  };
+  struct Place {
+    std::uint64_t key = 0;
+    std::uint32_t cell = 0;
+    std::uint32_t slot = 0;  // place within the cell's members
+  };
   struct Location {
     std::uint64_t seq = 0;
     Vec2 position;
-    std::array<std::uint64_t, kLevels> cell{};  // key of the cell at each level
-    std::array<std::uint32_t, kLevels> slot{};  // place within that cell
+    std::array<Place, kLevels> places{};
     bool present = false;
   };
-  using Cells = std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>;
 
-  static std::int64_t cellCoord(double v, int level);
-  static std::uint64_t cellKey(std::int64_t cx, std::int64_t cy);
-  static std::uint64_t cellKeyAt(Vec2 position, int level);
-  void addToCell(std::uint32_t index, int level);
+  static bool within(Vec2 p, Vec2 center, double r2) {
+    const double dx = p.x - center.x;
+    const double dy = p.y - center.y;
+    return dx * dx + dy * dy <= r2;
+  }
+  static std::array<Level, kLevels> makeLevels();
+  /// The cells to look at for a query, gathered into a buffer of the grid; valid until the next
+  /// query.
+  const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
+  void addToCell(std::uint32_t index, int level, std::uint64_t key);
   void removeFromCell(std::uint32_t index, int level);
+  void renumber(Cell& cell, int level, std::uint32_t from);
 
-  std::array<Cells, kLevels> levels_;
+  std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
-  mutable std::vector<std::uint32_t> scratch_;
+  // Query buffers, reused so that queries allocate nothing once warm.
+  mutable std::vector<const Cell*> covering_;
+  mutable std::vector<EntityId> found_;
+  mutable std::vector<EntityId> merged_;
+  mutable std::vector<std::size_t> runs_;
+  mutable std::vector<std::size_t> merged_runs_;
 };
 
 }  // namespace tarnholm

@@ -1,5 +1,7 @@
 #include "host/systems/systems.h"
 
+#include "host/host.h"
+
 namespace tarnholm {
 
 void runTickSystems(Host& host, double delta) {
@@ -25,6 +27,7 @@ void runTickSystems(Host& host, double delta) {
   runSelfDestructs(host, delta);
   repairSystems(host, delta);
   expireLifetimes(host, delta);
+  ++host.simulation().ticks;
 }
 
 }  // namespace tarnholm
