@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/drawn_prefixes.h"
 #include "api/entity.h"
 #include "host/format.h"
 #include "host/host.h"
@@ -263,8 +264,8 @@ class Environment : public ScriptEnvironment {
   struct CallSignState {
     int index = 1;
     int prefix_length = 0;
-    /// Alphabetical ranks (from 0) of the prefixes of `prefix_length` letters drawn so far, ascending.
-    std::vector<std::uint64_t> drawn_prefixes;
+    /// The prefixes of `prefix_length` letters drawn so far.
+    DrawnPrefixes drawn_prefixes;
   };
   CallSignState random_callsign;
 

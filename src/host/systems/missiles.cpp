@@ -1,7 +1,8 @@
 // Missiles. CPU ships load their empty tubes from storage, each load taking the tube's load time,
 // and fire what is loaded at their weapons target within missile range; player ships fire what
 // their crew asks for. A missile is a timed hit: it strikes when its flight time has passed, unless
-// its target is gone by then. A mine is laid behind the tube instead.
+// its target is gone by then. A mine is laid behind the tube instead. A CPU ship that has nothing
+// left to fight with rearms slowly, so that it does not drop out of the game for good.
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -22,11 +23,15 @@ namespace {
 constexpr double kMissileSpeed = 500.0;  // map units per second
 // Map units between a ship's hull and a mine it lays.
 constexpr double kMineDropGap = 100.0;
+// A spent CPU ship gains one missile of each kind its tubes take in this time.
+constexpr double kRearmSeconds = 10.0;
 
-/// A CPU ship's tubes being loaded: seconds left and the kind, per tube (none: not loading).
+/// A CPU ship's tubes being loaded: seconds left and the kind, per tube (none: not loading), and
+/// the seconds a spent ship has gathered towards rearming.
 struct TubeLoads {
   std::vector<double> time_left;
   std::vector<const MissileKind*> kind;
+  double rearm = 0.0;
 };
 
 void layMine(Host& host, EntityHandle ship, double direction) {
@@ -82,11 +87,40 @@ const MissileKind* startLoading(MissileTubes& tubes, const MissileTube& tube) {
   return nullptr;
 }
 
+// Whether a tube takes the kind: CPU ships load every kind but mines.
+bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
+  return kind.type->name != th::MISSILE_MINE &&
+         std::ranges::any_of(tubes.tubes, [&](const MissileTube& tube) { return tube.*kind.type->allow; });
+}
+
+// Without beams, with every tube empty and idle and nothing in storage that a tube takes, the ship
+// can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to its
+// capacity) every `kRearmSeconds`.
+void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
+  const bool loading = std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; });
+  const bool loaded = std::ranges::any_of(tubes.tubes, [](const MissileTube& tube) { return tube.type_loaded != "none"; });
+  const bool stocked = std::ranges::any_of(
+      kMissileKinds, [&](const MissileKind& kind) { return anyTubeTakes(tubes, kind) && tubes.*kind.type->storage >= 1.0; });
+  if (beamReach(ship) > 0.0 || loading || loaded || stocked) {
+    loads.rearm = 0.0;
+    return;
+  }
+  loads.rearm += delta;
+  if (loads.rearm < kRearmSeconds) return;
+  loads.rearm = 0.0;
+  for (const MissileKind& kind : kMissileKinds) {
+    double& storage = tubes.*kind.type->storage;
+    const double capacity = tubes.*kind.type->max;
+    if (anyTubeTakes(tubes, kind) && storage < capacity) storage = std::min(capacity, storage + 1.0);
+  }
+}
+
 void loadTubes(EntityHandle ship, double delta) {
   auto* tubes = &ship.getChecked<MissileTubes>();
   auto& loads = *ship.getOrCreate<TubeLoads>();
   loads.time_left.resize(tubes->tubes.size(), 0.0);
   loads.kind.resize(tubes->tubes.size(), nullptr);
+  rearmIfSpent(ship, *tubes, loads, delta);
   for (std::size_t i = 0; i < tubes->tubes.size(); ++i) {
     MissileTube& tube = tubes->tubes[i];
     if (tube.type_loaded != "none") continue;
