@@ -27,7 +27,7 @@ void EntityStore::release(EntityId id) {
   for (auto& pool : pools_) {
     if (pool) pool->remove(id.index);
   }
-  unplaced(id.index);
+  grid_.erase(id.index);
   Slot& slot = slots_[id.index];
   slot.alive = false;
   slot.dying = false;
@@ -79,35 +79,18 @@ std::vector<EntityId> EntityStore::borrowBuffer() {
 
 void EntityStore::returnBuffer(std::vector<EntityId> buffer) { spare_buffers_.push_back(std::move(buffer)); }
 
-void EntityStore::placed(std::uint32_t index, Vec2 position) {
-  const EntityId id{index, slots_[index].seq};
-  grid_.insert(id, position);
-  for (auto& g : grids_with_) {
-    if (holds(g->component, index)) g->grid.insert(id, position);
+SpatialGrid::Marks EntityStore::marksOf(std::uint32_t index) const {
+  SpatialGrid::Marks marks = 0;
+  for (std::size_t bit = 0; bit < marked_components_.size(); ++bit) {
+    if (holds(marked_components_[bit], index)) marks |= SpatialGrid::Marks{1} << bit;
   }
+  return marks;
 }
 
-void EntityStore::moved(std::uint32_t index, Vec2 position) {
-  grid_.move(index, position);
-  for (auto& g : grids_with_) g->grid.move(index, position);
-}
-
-void EntityStore::unplaced(std::uint32_t index) {
-  grid_.erase(index);
-  for (auto& g : grids_with_) g->grid.erase(index);
-}
-
-void EntityStore::componentAdded(std::uint32_t component_id, std::uint32_t index) {
+void EntityStore::remark(std::uint32_t component_id, std::uint32_t index) {
   if (!grid_.contains(index)) return;
-  for (auto& g : grids_with_) {
-    if (g->component == component_id) g->grid.insert({index, slots_[index].seq}, grid_.position(index));
-  }
-}
-
-void EntityStore::componentRemoved(std::uint32_t component_id, std::uint32_t index) {
-  for (auto& g : grids_with_) {
-    if (g->component == component_id) g->grid.erase(index);
-  }
+  if (std::find(marked_components_.begin(), marked_components_.end(), component_id) == marked_components_.end()) return;
+  grid_.setMarks(index, marksOf(index));
 }
 
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {

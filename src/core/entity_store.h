@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -20,8 +21,8 @@ template <class T>
 concept TracksPosition = T::kTracksPosition;
 
 /// The entity store: slots with generations, one dense pool per component type, the order of
-/// creation, and the spatial grid over every entity with a component that tracks its position
-/// (with grids of their own for chosen kinds of them).
+/// creation, and the spatial grid over every entity with a component that tracks its position,
+/// whose members are marked with the chosen components they have.
 class EntityStore {
  public:
   /// `owner` is what the store belongs to (the host), handed back by `owner()`.
@@ -74,13 +75,10 @@ class EntityStore {
   std::size_t liveCount() const { return live_count_; }
 
   const SpatialGrid& grid() const { return grid_; }
-  /// From now on also keeps a grid of the positioned entities that have component T, for
-  /// searches that want only those (the host's: what has a hull, which ships fight).
+  /// From now on marks in the grid the entities that have component T, for searches that want
+  /// only those (the host's: what has a hull, which ships fight). Returns the mark.
   template <class T>
-  void indexPositionsWith();
-  /// The grid of the positioned entities with T; null when T is not indexed so.
-  template <class T>
-  const SpatialGrid* gridWith() const;
+  SpatialGrid::Marks markInGrid();
 
  private:
   struct Slot {
@@ -106,17 +104,11 @@ class EntityStore {
   bool holds(std::uint32_t component_id, std::uint32_t index) const {
     return component_id < pools_.size() && pools_[component_id] && pools_[component_id]->has(index);
   }
-  // The grids of positioned entities with one component, kept in step with the main grid.
-  void placed(std::uint32_t index, Vec2 position);
-  void moved(std::uint32_t index, Vec2 position);
-  void unplaced(std::uint32_t index);
-  void componentAdded(std::uint32_t component_id, std::uint32_t index);
-  void componentRemoved(std::uint32_t component_id, std::uint32_t index);
-
-  struct GridWith {
-    std::uint32_t component;
-    SpatialGrid grid;
-  };
+  /// The grid marks of the marked components the entity has.
+  SpatialGrid::Marks marksOf(std::uint32_t index) const;
+  void placed(std::uint32_t index, Vec2 position) { grid_.insert({index, slots_[index].seq}, position, marksOf(index)); }
+  /// Sets or clears the component's mark, if it has one, on an entity the grid holds.
+  void remark(std::uint32_t component_id, std::uint32_t index);
 
   /// A pool's owners in creation order, as of the pool's change count (a new pool's count, 0,
   /// goes with no owners).
@@ -137,7 +129,7 @@ class EntityStore {
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;
-  std::vector<std::unique_ptr<GridWith>> grids_with_;  // few: a walk finds one
+  std::vector<std::uint32_t> marked_components_;  // by mark bit
 };
 
 }  // namespace tarnholm
@@ -153,7 +145,7 @@ T& EntityStore::emplace(std::uint32_t index) {
     if constexpr (TracksPosition<T>) {
       placed(index, value.position_);
     } else {
-      componentAdded(componentId<T>(), index);
+      remark(componentId<T>(), index);
     }
   }
   return value;
@@ -164,9 +156,9 @@ void EntityStore::remove(std::uint32_t index) {
   if (auto* p = poolIfAny<T>(); p && p->has(index)) {
     p->remove(index);
     if constexpr (TracksPosition<T>) {
-      unplaced(index);
+      grid_.erase(index);
     } else {
-      componentRemoved(componentId<T>(), index);
+      remark(componentId<T>(), index);
     }
   }
 }
@@ -175,34 +167,27 @@ template <class T>
 void EntityStore::assign(std::uint32_t index, const Patch<T>& record) {
   T& value = emplace<T>(index);
   applyPatch(value, record);
-  if constexpr (TracksPosition<T>) moved(index, value.position_);
+  if constexpr (TracksPosition<T>) grid_.move(index, value.position_);
 }
 
 template <TracksPosition T>
 void EntityStore::setPosition(std::uint32_t index, Vec2 position) {
   if (T* value = find<T>(index)) {
     value->position_ = position;
-    moved(index, position);
+    grid_.move(index, position);
   }
 }
 
 template <class T>
-void EntityStore::indexPositionsWith() {
+SpatialGrid::Marks EntityStore::markInGrid() {
   const std::uint32_t id = componentId<T>();
-  if (gridWith<T>()) return;
-  auto& added = *grids_with_.emplace_back(std::make_unique<GridWith>(GridWith{id, {}}));
-  for (const std::uint32_t index : withComponent(id)) {
-    if (grid_.contains(index)) added.grid.insert({index, slots_[index].seq}, grid_.position(index));
+  for (std::size_t bit = 0; bit < marked_components_.size(); ++bit) {
+    if (marked_components_[bit] == id) return SpatialGrid::Marks{1} << bit;
   }
-}
-
-template <class T>
-const SpatialGrid* EntityStore::gridWith() const {
-  const std::uint32_t id = componentId<T>();
-  for (const auto& g : grids_with_) {
-    if (g->component == id) return &g->grid;
-  }
-  return nullptr;
+  assert(marked_components_.size() < SpatialGrid::kMarks);
+  marked_components_.push_back(id);
+  for (const std::uint32_t index : withComponent(id)) remark(id, index);
+  return SpatialGrid::Marks{1} << (marked_components_.size() - 1);
 }
 
 }  // namespace tarnholm

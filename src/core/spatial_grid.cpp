@@ -1,6 +1,7 @@
 #include "core/spatial_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -31,8 +32,10 @@ std::int64_t SpatialGrid::Level::coordinate(double v) const {
   // Clamped so that absurd coordinates still land in a cell and every cell number of the finest
   // level fits in 32 bits, which keeps the cell keys exact.
   constexpr double kLimit = 1e13;
-  const double clamped = std::isnan(v) ? 0.0 : std::clamp(v, -kLimit, kLimit);
-  return static_cast<std::int64_t>(std::floor(clamped / cell_size_));
+  const double clamped = std::isnan(v) ? 0.0 : std::clamp(v, -kLimit, kLimit) * per_unit_;
+  // floor, without a call into the maths library
+  const auto truncated = static_cast<std::int64_t>(clamped);
+  return static_cast<double>(truncated) > clamped ? truncated - 1 : truncated;
 }
 
 std::uint64_t SpatialGrid::Level::keyAt(Vec2 position) const {
@@ -41,6 +44,10 @@ std::uint64_t SpatialGrid::Level::keyAt(Vec2 position) const {
 
 std::size_t SpatialGrid::Level::home(std::uint64_t key) const {
   return static_cast<std::size_t>(mixed(key)) & (table_.size() - 1);
+}
+
+void SpatialGrid::Level::prefetch(std::uint64_t key) const {
+  if (live_ != 0) __builtin_prefetch(&table_[home(key)]);
 }
 
 const SpatialGrid::Cell* SpatialGrid::Level::find(std::uint64_t key) const {
@@ -75,7 +82,7 @@ std::uint32_t SpatialGrid::Level::acquire(std::uint64_t key) {
 }
 
 void SpatialGrid::Level::releaseIfEmpty(std::uint32_t id) {
-  if (!cells_[id].members.empty()) return;
+  if (cells_[id].size() != 0) return;
   const std::size_t mask = table_.size() - 1;
   std::size_t hole = home(cells_[id].key);
   while (table_[hole].cell != id) hole = (hole + 1) & mask;
@@ -113,16 +120,36 @@ std::array<SpatialGrid::Level, SpatialGrid::kLevels> SpatialGrid::makeLevels() {
   }(std::make_index_sequence<kLevels>());
 }
 
-void SpatialGrid::insert(EntityId id, Vec2 position) {
+void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
   if (id.index >= locations_.size()) locations_.resize(id.index + 1);
   erase(id.index);
   Location& loc = locations_[id.index];
   loc.seq = id.seq;
   loc.position = position;
+  loc.marks = 0;
   loc.present = true;
   for (int level = 0; level < kLevels; ++level) {
     addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyAt(position));
   }
+  setMarks(id.index, marks);
+}
+
+void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
+  if (!contains(index)) return;
+  Location& loc = locations_[index];
+  for (Marks changed = loc.marks ^ marks; changed != 0; changed &= changed - 1) {
+    const auto bit = static_cast<std::size_t>(std::countr_zero(changed));
+    marked_[bit] = (marks >> bit & 1U) != 0 ? marked_[bit] + 1 : marked_[bit] - 1;
+  }
+  loc.marks = marks;
+  for (int level = 0; level < kLevels; ++level) {
+    const Place& place = loc.places[static_cast<std::size_t>(level)];
+    levels_[static_cast<std::size_t>(level)].cell(place.cell).marks[place.slot] = marks;
+  }
+}
+
+std::size_t SpatialGrid::countMarked(Marks mark) const {
+  return std::has_single_bit(mark) ? marked_[static_cast<std::size_t>(std::countr_zero(mark))] : 0;
 }
 
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
@@ -134,7 +161,7 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
     const Place& place = loc.places[static_cast<std::size_t>(level)];
     const std::uint64_t key = lv.keyAt(position);
     if (key == place.key) {
-      lv.cell(place.cell).members[place.slot].position = position;
+      lv.cell(place.cell).positions[place.slot] = position;
     } else {
       removeFromCell(index, level);
       addToCell(index, level, key);
@@ -144,6 +171,7 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
 
 void SpatialGrid::erase(std::uint32_t index) {
   if (!contains(index)) return;
+  setMarks(index, 0);
   for (int level = 0; level < kLevels; ++level) removeFromCell(index, level);
   locations_[index].present = false;
 }
@@ -154,13 +182,13 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key) {
   Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
   // The newest entity goes last; one that moves in takes its place by creation number.
-  auto at = cell.members.end();
-  if (!cell.members.empty() && cell.members.back().seq > loc.seq) {
-    at = std::upper_bound(cell.members.begin(), cell.members.end(), loc.seq,
-                          [](std::uint64_t seq, const Member& m) { return seq < m.seq; });
-  }
-  const auto slot = static_cast<std::uint32_t>(at - cell.members.begin());
-  cell.members.insert(at, Member{loc.position, loc.seq, index});
+  const EntityId id_here{index, loc.seq};
+  auto at = cell.ids.end();
+  if (!cell.ids.empty() && cell.ids.back().seq > loc.seq) at = std::upper_bound(cell.ids.begin(), cell.ids.end(), id_here);
+  const auto slot = static_cast<std::uint32_t>(at - cell.ids.begin());
+  cell.ids.insert(at, id_here);
+  cell.positions.insert(cell.positions.begin() + slot, loc.position);
+  cell.marks.insert(cell.marks.begin() + slot, loc.marks);
   loc.places[static_cast<std::size_t>(level)] = {key, id, slot};
   renumber(cell, level, slot + 1);
   lv.addMember();
@@ -170,44 +198,56 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   Level& lv = levels_[static_cast<std::size_t>(level)];
   const Place place = locations_[index].places[static_cast<std::size_t>(level)];
   Cell& cell = lv.cell(place.cell);
-  cell.members.erase(cell.members.begin() + place.slot);
+  cell.ids.erase(cell.ids.begin() + place.slot);
+  cell.positions.erase(cell.positions.begin() + place.slot);
+  cell.marks.erase(cell.marks.begin() + place.slot);
   renumber(cell, level, place.slot);
   lv.removeMember();
   lv.releaseIfEmpty(place.cell);
 }
 
 void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
-  for (std::uint32_t slot = from; slot < cell.members.size(); ++slot) {
-    locations_[cell.members[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
+  for (std::uint32_t slot = from; slot < cell.size(); ++slot) {
+    locations_[cell.ids[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
   }
 }
 
 const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
   covering_.clear();
   if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
-  struct Choice {
-    const Level* level = nullptr;
-    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    double cells = 0.0;  // looked up, or walked when that is fewer
-    double cost = 0.0;
-  };
-  Choice best;
+  // The level whose expected work is least: the cells the circle's box spans (or every live
+  // cell, when that is fewer), each looked up and its members checked.
+  const Level* best = nullptr;
+  double best_cost = 0.0;
   for (const Level& lv : levels_) {
-    Choice c{&lv, lv.coordinate(center.x - radius), lv.coordinate(center.x + radius),
-             lv.coordinate(center.y - radius), lv.coordinate(center.y + radius)};
     const double live = static_cast<double>(lv.liveCells());
-    c.cells = std::min((static_cast<double>(c.x1 - c.x0) + 1.0) * (static_cast<double>(c.y1 - c.y0) + 1.0), live);
-    c.cost = c.cells * (kCellCost + static_cast<double>(lv.members()) / live);
-    if (!best.level || c.cost < best.cost) best = c;
+    const double span = 2.0 * radius * lv.cellsPerUnit() + 1.0;
+    const double cost = std::min(span * span, live) * (kCellCost + static_cast<double>(lv.members()) / live);
+    if (!best || cost < best_cost) {
+      best = &lv;
+      best_cost = cost;
+    }
   }
-  const Level& lv = *best.level;
-  if (best.cells >= static_cast<double>(lv.liveCells())) {
+  const Level& lv = *best;
+  const std::int64_t x0 = lv.coordinate(center.x - radius), x1 = lv.coordinate(center.x + radius);
+  const std::int64_t y0 = lv.coordinate(center.y - radius), y1 = lv.coordinate(center.y + radius);
+  const double cells = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
+  if (cells >= static_cast<double>(lv.liveCells())) {
     lv.forEachLiveCell([&](const Cell& cell) { covering_.push_back(&cell); });
     return covering_;
   }
-  for (std::int64_t cx = best.x0; cx <= best.x1; ++cx) {
-    for (std::int64_t cy = best.y0; cy <= best.y1; ++cy) {
-      if (const Cell* cell = lv.find(packed(cx, cy))) covering_.push_back(cell);
+  // In two passes, so that the memory reads for the cells overlap rather than wait on each other.
+  keys_.clear();
+  for (std::int64_t cx = x0; cx <= x1; ++cx) {
+    for (std::int64_t cy = y0; cy <= y1; ++cy) {
+      keys_.push_back(packed(cx, cy));
+      lv.prefetch(keys_.back());
+    }
+  }
+  for (const std::uint64_t key : keys_) {
+    if (const Cell* cell = lv.find(key)) {
+      covering_.push_back(cell);
+      __builtin_prefetch(cell->positions.data());
     }
   }
   return covering_;
@@ -218,11 +258,17 @@ void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) 
   found_.clear();
   runs_.clear();
   for (const Cell* cell : cellsCovering(center, radius)) {
-    const std::size_t start = found_.size();
-    for (const Member& m : cell->members) {
-      if (within(m.position, center, r2)) found_.push_back({m.index, m.seq});
+    // The places of the members within, gathered without a branch to mispredict: each is
+    // written, and kept only when within.
+    hits_.resize(cell->size());
+    std::size_t hits = 0;
+    for (std::uint32_t i = 0; i < cell->size(); ++i) {
+      hits_[hits] = i;
+      hits += within(cell->positions[i], center, r2) ? 1U : 0U;
     }
-    if (found_.size() > start) runs_.push_back(start);
+    if (hits == 0) continue;
+    runs_.push_back(found_.size());
+    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->ids[hits_[h]]);
   }
   // Each cell's finds are a run in creation order; merge the runs pairwise until one is left.
   runs_.push_back(found_.size());

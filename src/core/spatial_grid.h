@@ -16,22 +16,29 @@ namespace tarnholm {
 /// (cells looked up against members checked), so neither a small nor a wide query wades through
 /// empty cells or far objects; the ordered query merges what each cell found into creation order,
 /// so no hash order reaches the game, and the unordered one hands each find over as it comes.
+/// Each member carries marks, bits its owner sets (the store: which of some chosen components the
+/// entity has), so that a search for one kind skips the others at the cost of a bit test.
 class SpatialGrid {
  public:
   static constexpr double kCellSize = 5000.0;  // of the finest level
   static constexpr double kLevelRatio = 8.0;
   static constexpr int kLevels = 4;
+  using Marks = std::uint32_t;
+  static constexpr int kMarks = 32;
 
-  void insert(EntityId id, Vec2 position);
+  void insert(EntityId id, Vec2 position, Marks marks = 0);
   void move(std::uint32_t index, Vec2 position);
   void erase(std::uint32_t index);
   bool contains(std::uint32_t index) const {
     return index < locations_.size() && locations_[index].present;
   }
-  /// How many entities the grid holds.
-  std::size_t size() const { return levels_[0].members(); }
   /// The position the grid holds for a contained entity.
   Vec2 position(std::uint32_t index) const { return locations_[index].position; }
+  /// The marks of a contained entity.
+  Marks marks(std::uint32_t index) const { return locations_[index].marks; }
+  void setMarks(std::uint32_t index, Marks marks);
+  /// How many entities the grid holds with this mark (a single bit).
+  std::size_t countMarked(Marks mark) const;
 
   /// Appends to `out` the entities within `radius` of `center` (distance <= radius), in creation
   /// order. Allocates nothing once its buffers have grown to the largest result.
@@ -42,34 +49,36 @@ class SpatialGrid {
   /// alone (no insertion, move or removal).
   template <class F>
   void forEachWithin(Vec2 center, double radius, F&& visit) const {
-    const double r2 = radius * radius;
-    for (const Cell* cell : cellsCovering(center, radius)) {
-      for (const Member& m : cell->members) {
-        if (within(m.position, center, r2)) visit(EntityId{m.index, m.seq}, m.position);
-      }
-    }
+    visitWithin(center, radius, [](Marks) { return true; }, visit);
+  }
+  /// As `forEachWithin`, for the entities that carry any of `marks` only.
+  template <class F>
+  void forEachMarkedWithin(Vec2 center, double radius, Marks marks, F&& visit) const {
+    visitWithin(center, radius, [marks](Marks m) { return (m & marks) != 0; }, visit);
   }
 
  private:
-  struct Member {
-    Vec2 position;
-    std::uint64_t seq = 0;
-    std::uint32_t index = 0;
-  };
+  /// The members, in creation order: their positions apart from their ids, so that a query reads
+  /// the ids of what it finds only.
   struct Cell {
     std::uint64_t key = 0;
-    std::vector<Member> members;  // in creation order
+    std::vector<Vec2> positions;
+    std::vector<EntityId> ids;
+    std::vector<Marks> marks;
+    std::size_t size() const { return ids.size(); }
   };
   /// One level: its cells, and an open-addressing table from cell key to cell.
   class Level {
    public:
-    explicit Level(double cell_size) : cell_size_(cell_size) {}
-    double cellSize() const { return cell_size_; }
+    explicit Level(double cell_size) : per_unit_(1.0 / cell_size) {}
     std::size_t liveCells() const { return live_; }
     std::size_t members() const { return members_; }
+    double cellsPerUnit() const { return per_unit_; }
     std::uint64_t keyAt(Vec2 position) const;
     std::int64_t coordinate(double v) const;
     const Cell* find(std::uint64_t key) const;
+    /// Starts loading the table entry where a lookup of `key` begins.
+    void prefetch(std::uint64_t key) const;
     /// The cell with this key, made when missing; returns its id.
     std::uint32_t acquire(std::uint64_t key);
     Cell& cell(std::uint32_t id) { return cells_[id]; }
@@ -94,7 +103,7 @@ class SpatialGrid {
     std::size_t home(std::uint64_t key) const;
     void grow();
 
-    double cell_size_;
+    double per_unit_;  // cells per map unit: a product is cheaper than a quotient
     std::vector<Cell> cells_;
     std::vector<std::uint32_t> spare_;  // ids of released cells
     std::vector<Slot> table_;           // a power of two long, at most half full
@@ -110,6 +119,7 @@ class SpatialGrid {
     std::uint64_t seq = 0;
     Vec2 position;
     std::array<Place, kLevels> places{};
+    Marks marks = 0;
     bool present = false;
   };
 
@@ -119,6 +129,15 @@ class SpatialGrid {
     return dx * dx + dy * dy <= r2;
   }
   static std::array<Level, kLevels> makeLevels();
+  template <class Keep, class F>
+  void visitWithin(Vec2 center, double radius, Keep keep, F& visit) const {
+    const double r2 = radius * radius;
+    for (const Cell* cell : cellsCovering(center, radius)) {
+      for (std::size_t i = 0; i < cell->size(); ++i) {
+        if (keep(cell->marks[i]) && within(cell->positions[i], center, r2)) visit(cell->ids[i], cell->positions[i]);
+      }
+    }
+  }
   /// The cells to look at for a query, gathered into a buffer of the grid; valid until the next
   /// query.
   const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
@@ -128,8 +147,11 @@ class SpatialGrid {
 
   std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
+  std::array<std::size_t, kMarks> marked_{};  // members per mark
   // Query buffers, reused so that queries allocate nothing once warm.
+  mutable std::vector<std::uint64_t> keys_;
   mutable std::vector<const Cell*> covering_;
+  mutable std::vector<std::uint32_t> hits_;
   mutable std::vector<EntityId> found_;
   mutable std::vector<EntityId> merged_;
   mutable std::vector<std::size_t> runs_;

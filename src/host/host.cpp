@@ -22,10 +22,8 @@ Host::Host(HostOptions options)
     : store_(this),
       rng_(options.seed),
       script_rng_(options.seed ^ kScriptRngSalt),
-      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {
-  store_.indexPositionsWith<Hull>();
-  hull_grid_ = store_.gridWith<Hull>();
-}
+      hull_mark_(store_.markInGrid<Hull>()),
+      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {}
 
 Host::~Host() = default;
 

@@ -151,13 +151,16 @@ class Host {
   /// must not create, move or remove entities.
   template <class F>
   void forEachObjectWithin(Vec2 centre, double radius, F&& visit) {
-    forEachIn(store_.grid(), centre, radius, std::forward<F>(visit));
+    store_.grid().forEachWithin(centre, radius, [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
   }
   /// As `forEachObjectWithin`, for the world objects with a hull only: what ships can fight.
   template <class F>
   void forEachHullWithin(Vec2 centre, double radius, F&& visit) {
-    forEachIn(*hull_grid_, centre, radius, std::forward<F>(visit));
+    store_.grid().forEachMarkedWithin(centre, radius, hull_mark_,
+                                      [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
   }
+  /// How many world objects have a hull.
+  std::size_t hullCount() const { return store_.grid().countMarked(hull_mark_); }
   /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
   /// false without `zone` or `transform`, or with fewer than three corners.
   bool isInsideZone(double x, double y, EntityHandle zone) const;
@@ -208,10 +211,6 @@ class Host {
  private:
   friend class EnvironmentScope;
 
-  template <class F>
-  void forEachIn(const SpatialGrid& grid, Vec2 centre, double radius, F&& visit) {
-    grid.forEachWithin(centre, radius, [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
-  }
   /// The ids of `getEnemiesInRadiusFor`, in a buffer of the host valid until the next query.
   const std::vector<EntityId>& enemiesInRadiusFor(EntityHandle entity, double radius);
 
@@ -230,7 +229,7 @@ class Host {
   CommsWindows comms_{*this};
   HostHooks hooks_;
   Simulation simulation_;
-  const SpatialGrid* hull_grid_;
+  SpatialGrid::Marks hull_mark_;
   std::vector<EntityId> query_ids_;
   std::vector<EntityId> enemy_ids_;
   ScriptStorage storage_;

@@ -68,7 +68,7 @@ EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double r
 
 EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, double radius) {
   constexpr double kWidening = 4.0;
-  const std::size_t everything = host.store().gridWith<Hull>()->size();
+  const std::size_t everything = host.hullCount();
   for (;; radius *= kWidening) {
     std::size_t seen = 0;
     const EntityHandle found = nearestHostileCounting(host, ship, centre, radius, seen);
