@@ -12,9 +12,13 @@ namespace {
 // cell's members, a member check a few sums over memory that is already at hand.
 constexpr double kCellCost = 16.0;
 
+// Neighbouring cells have keys that differ in a few bits; every bit of the mix depends on all of
+// them, so that they spread over the table.
 std::uint64_t mixed(std::uint64_t key) {
   key ^= key >> 33;
   key *= 0xff51afd7ed558ccdULL;
+  key ^= key >> 33;
+  key *= 0xc4ceb9fe1a85ec53ULL;
   key ^= key >> 33;
   return key;
 }
@@ -215,14 +219,24 @@ void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
 const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
   covering_.clear();
   if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
+  // Objects per unit of area where there are objects: the mean of the finest level whose cells
+  // hold two or more (cells that hold about one each tell where objects are, not how many).
+  double density = 0.0;
+  for (const Level& lv : levels_) {
+    const double per_cell = static_cast<double>(lv.members()) / static_cast<double>(lv.liveCells());
+    density = per_cell * lv.cellsPerUnit() * lv.cellsPerUnit();
+    if (per_cell >= 2.0) break;
+  }
   // The level whose expected work is least: the cells the circle's box spans (or every live
-  // cell, when that is fewer), each looked up and its members checked.
+  // cell, when that is fewer) looked up, and the members they hold checked.
   const Level* best = nullptr;
   double best_cost = 0.0;
   for (const Level& lv : levels_) {
-    const double live = static_cast<double>(lv.liveCells());
     const double span = 2.0 * radius * lv.cellsPerUnit() + 1.0;
-    const double cost = std::min(span * span, live) * (kCellCost + static_cast<double>(lv.members()) / live);
+    const double area = span * span / (lv.cellsPerUnit() * lv.cellsPerUnit());
+    const double cells = std::min(span * span, static_cast<double>(lv.liveCells()));
+    const double members = std::min(area * density, static_cast<double>(lv.members()));
+    const double cost = cells * kCellCost + members;
     if (!best || cost < best_cost) {
       best = &lv;
       best_cost = cost;
@@ -267,36 +281,23 @@ void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) 
       hits += within(cell->positions[i], center, r2) ? 1U : 0U;
     }
     if (hits == 0) continue;
-    runs_.push_back(found_.size());
+    runs_.push_back({found_.size(), found_.size() + hits});
     for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->ids[hits_[h]]);
   }
-  // Each cell's finds are a run in creation order; merge the runs pairwise until one is left.
-  runs_.push_back(found_.size());
-  std::vector<EntityId>* from = &found_;
-  std::vector<EntityId>* to = &merged_;
-  while (runs_.size() > 2) {
-    to->resize(from->size());
-    merged_runs_.clear();
-    std::size_t r = 0;
-    for (; r + 2 < runs_.size(); r += 2) {
-      std::merge(from->begin() + static_cast<std::ptrdiff_t>(runs_[r]),
-                 from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 1]),
-                 from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 1]),
-                 from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 2]),
-                 to->begin() + static_cast<std::ptrdiff_t>(runs_[r]));
-      merged_runs_.push_back(runs_[r]);
+  // Each cell's finds are a run in creation order: merge them, the run whose next find is the
+  // oldest on top of a heap.
+  const auto later = [this](const Run& a, const Run& b) { return found_[b.next] < found_[a.next]; };
+  std::make_heap(runs_.begin(), runs_.end(), later);
+  while (!runs_.empty()) {
+    std::pop_heap(runs_.begin(), runs_.end(), later);
+    Run& run = runs_.back();
+    out.push_back(found_[run.next++]);
+    if (run.next == run.end) {
+      runs_.pop_back();
+    } else {
+      std::push_heap(runs_.begin(), runs_.end(), later);
     }
-    if (r + 1 < runs_.size()) {
-      std::copy(from->begin() + static_cast<std::ptrdiff_t>(runs_[r]),
-                from->begin() + static_cast<std::ptrdiff_t>(runs_[r + 1]),
-                to->begin() + static_cast<std::ptrdiff_t>(runs_[r]));
-      merged_runs_.push_back(runs_[r]);
-    }
-    merged_runs_.push_back(from->size());
-    std::swap(runs_, merged_runs_);
-    std::swap(from, to);
   }
-  out.insert(out.end(), from->begin(), from->end());
 }
 
 }  // namespace tarnholm

@@ -153,9 +153,11 @@ class SpatialGrid {
   mutable std::vector<const Cell*> covering_;
   mutable std::vector<std::uint32_t> hits_;
   mutable std::vector<EntityId> found_;
-  mutable std::vector<EntityId> merged_;
-  mutable std::vector<std::size_t> runs_;
-  mutable std::vector<std::size_t> merged_runs_;
+  struct Run {
+    std::size_t next = 0;
+    std::size_t end = 0;
+  };
+  mutable std::vector<Run> runs_;  // of `found_`
 };
 
 }  // namespace tarnholm

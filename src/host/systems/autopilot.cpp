@@ -178,7 +178,8 @@ class Pilot {
   // Closes in to beam range, or to missile range without beams.
   void attack(EntityHandle enemy) {
     setWeaponsTarget(ship_, enemy);
-    const double reach = beamReach(ship_) > 0.0 ? beamReach(ship_) : weaponReach(ship_);
+    const double beams = beamReach(ship_);
+    const double reach = beams > 0.0 ? beams : weaponReach(ship_);
     travel(positionOf(enemy), reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
   }
 

@@ -101,7 +101,7 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, doub
   const bool loaded = std::ranges::any_of(tubes.tubes, [](const MissileTube& tube) { return tube.type_loaded != "none"; });
   const bool stocked = std::ranges::any_of(
       kMissileKinds, [&](const MissileKind& kind) { return anyTubeTakes(tubes, kind) && tubes.*kind.type->storage >= 1.0; });
-  if (beamReach(ship) > 0.0 || loading || loaded || stocked) {
+  if (loading || loaded || stocked || beamReach(ship) > 0.0) {
     loads.rearm = 0.0;
     return;
   }
