@@ -546,8 +546,9 @@ class Entity : public EntityHandle {
   // ---- player ships: crew commands (player_commands.cpp) ----------------------------------------
   // Each command gives the order that a crew gives from its consoles, with the same limits: a
   // player ship (`player_control`) that lacks the part an order needs ignores it, and so does any
-  // other entity. Orders that take motion or combat are kept in the ship's `CrewRequests` for the
-  // simulation. Indices reach the ship unchanged: tubes, replies, waypoints and codes from 0.
+  // other entity. Comms go through the host's comms windows at once; orders that take time are
+  // kept in the ship's `CrewRequests` for the simulation, which carries them out from the next
+  // tick. Indices reach the ship unchanged: tubes, replies, waypoints and codes from 0.
   /// Degrees, 0 east, any value; a request for the helm.
   Entity commandTargetRotation(double target) const;
   /// -1 (full reverse) to 1 (full forward), limited to that; needs `impulse_engine`.
@@ -560,15 +561,17 @@ class Entity : public EntityHandle {
   Entity commandAbortJump() const;
   /// The weapons target (`weapons_target`); an empty handle clears it.
   Entity commandSetTarget(Entity target) const;
-  /// Loads an empty tube with a type it allows (case ignored), taking one missile from stock.
+  /// Loads an empty tube with a type it allows (case ignored), taking one missile from stock; the
+  /// loading takes the tube's load time at full effect of the missile system.
   Entity commandLoadTube(int index, std::string_view missile_type) const;
-  /// Puts the tube's missile back into stock, up to the capacity.
+  /// Puts the tube's missile, or the one it is loading, back into stock, up to the capacity.
   Entity commandUnloadTube(int index) const;
   /// Fires tube `index` in its own direction; needs the tube.
   Entity commandFireTube(int index) const;
   /// Needs the tube.
   Entity commandFireTubeAtTarget(int index, Entity target) const;
-  /// Raises (true) or lowers the shields; needs `shields`.
+  /// Raises (true) or lowers the shields; while they calibrate, whether they come up after; needs
+  /// `shields`.
   Entity commandSetShields(bool enabled) const;
   /// The main screen's view by name ("tactical" ...).
   Entity commandMainScreenSetting(std::string_view setting) const;
@@ -576,9 +579,11 @@ class Entity : public EntityHandle {
   Entity commandMainScreenOverlay(std::string_view setting) const;
   /// Any entity, whether the crew could select it or not; needs `science_scanner`.
   Entity commandScan(Entity target) const;
-  /// 1.0 is 100 percent, limited to 0 .. 3; needs the named system (case ignored).
+  /// 1.0 is 100 percent, limited to 0 .. 3; needs the named system (case ignored). Its power
+  /// follows at its power rate.
   Entity commandSetSystemPowerRequest(std::string_view system, double request) const;
-  /// 10 is 100 percent, limited to 0 .. the coolant maximum; needs `coolant` and the system.
+  /// 10 is 100 percent, limited to 0 .. the coolant maximum; needs `coolant` and the system. Its
+  /// coolant follows at its coolant rate, all shares cut alike when they ask more than there is.
   Entity commandSetSystemCoolantRequest(std::string_view system, double request) const;
   /// Needs `docking_port`; the simulation docks only with a dockable target in range.
   Entity commandDock(Entity target) const;
@@ -586,17 +591,21 @@ class Entity : public EntityHandle {
   Entity commandUndock() const;
   /// Needs `docking_port`.
   Entity commandAbortDock() const;
-  /// Hails the entity ("opening") when the comms are free; needs `comms_transmitter`.
+  /// Hails the entity when the comms are free: its comms function or script answers ("open"), or
+  /// not ("failed"); a player ship is hailed, and the comms stay "opening" until its crew answers.
+  /// Needs `comms_transmitter`.
   Entity commandOpenTextComm(Entity target) const;
-  /// Leaves the comms inactive, whatever their state; needs `comms_transmitter`.
+  /// Closes the comms, whatever their state: "inactive", with no partner; needs `comms_transmitter`.
   Entity commandCloseTextComm() const;
-  /// Opens (true) or rejects (false) a hail that is waiting; needs `comms_transmitter`.
+  /// Accepts (true: the hailer's comms receiver runs, or a chat opens) or rejects (false) a hail
+  /// that is waiting; needs `comms_transmitter`.
   Entity commandAnswerCommHail(bool response) const;
-  /// Reply `index` (0 the first) of the open comms dialogue.
+  /// Chooses reply `index` (0 the first) of the open comms dialogue, which builds the next page.
   Entity commandSendComm(int index) const;
-  /// A line for the open chat with the GM or another player ship.
+  /// A line for the open chat with the GM or another player ship: both sides' incoming text gets
+  /// "call sign: line".
   Entity commandSendCommPlayer(std::string_view message) const;
-  /// True: repair crews go by themselves to damaged systems.
+  /// True: repair crews with nothing to mend go by themselves to the most damaged system's room.
   Entity commandSetAutoRepair(bool enabled) const;
   /// Index 0 to 20 (400 to 800 THz); others ignored; needs `beam_weapons`.
   Entity commandSetBeamFrequency(int index) const;
@@ -610,19 +619,22 @@ class Entity : public EntityHandle {
   Entity commandRemoveWaypoint(int index) const;
   /// Index from 0; out of range ignored.
   Entity commandMoveWaypoint(int index, double x, double y) const;
-  /// Needs `self_destruct`.
+  /// Starts the sequence, which asks for three codes before its countdown; needs `self_destruct`.
   Entity commandActivateSelfDestruct() const;
   /// Needs `self_destruct`.
   Entity commandCancelSelfDestruct() const;
-  /// The answer `code` to code request `index` (0 is code A); needs `self_destruct`.
+  /// The answer `code` to code request `index` (0 is code A) of the sequence under way; once every
+  /// request has its code the countdown starts. Needs `self_destruct`.
   Entity commandConfirmDestructCode(int index, int code) const;
-  /// -1 to 1, limited to that; needs `combat_maneuvering_thrusters`.
+  /// -1 to 1, limited to that: that share of the boost speed along the bow until the maneuver
+  /// reserve is spent; needs `combat_maneuvering_thrusters`.
   Entity commandCombatManeuverBoost(double amount) const;
   /// Toward the map position; needs `scan_probe_launcher`.
   Entity commandLaunchProbe(double x, double y) const;
-  /// Any probe, whoever launched it; needs `radar_link`.
+  /// Any probe, whoever launched it: `on_link` runs (after `on_unlink` for a probe linked before);
+  /// needs `radar_link`.
   Entity commandSetScienceLink(Entity probe) const;
-  /// Needs `radar_link`.
+  /// `on_unlink` runs with the probe that was linked; needs `radar_link`.
   Entity commandClearScienceLink() const;
   /// "normal", "yellow" or "red" (and the read-back names, any case); others ignored.
   Entity commandSetAlertLevel(std::string_view level) const;

@@ -1,14 +1,19 @@
 #include "cli/runner.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/inputs.h"
+#include "cli/parsing.h"
+#include "cli/run_output.h"
+#include "cli/usage_error.h"
 #include "game/game_session.h"
 #include "game/transcript.h"
 #include "host/host.h"
@@ -17,121 +22,145 @@ namespace tarnholm {
 
 namespace {
 
-constexpr double kDefaultTime = 3600.0;
 constexpr int kLoadFailure = 1;
-constexpr int kBadInput = 2;
+constexpr int kBadUsage = 2;
 
-constexpr std::string_view kUsage = R"help(usage: tarnholm COMMAND [OPTIONS]
+constexpr std::string_view kVersion = "tarnholm " TARNHOLM_VERSION;
 
-Commands:
-  list   print every scenario with its type, description and settings
-  run    run a scenario headless and print what crews and the GM see
+constexpr std::string_view kExitCodes = R"(Exit codes:
+  0  the run ended (by a victory or at the time limit); help or the version was shown
+  1  the scenario failed to load: its top level or init raised an error, which the log shows
+  2  bad usage: an unknown command, option, module, setting, value or template, a malformed
+     input or inputs file, a storage file that cannot be opened or is no database, or a --call
+     name with nothing published)";
 
-'tarnholm COMMAND --help' describes a command.
-)help";
+constexpr std::string_view kInputForms =
+    R"(Inputs (--input, --inputs FILE), each at a time in seconds of game time; at one time, those
+of --ship first, then those of the file, then those of --input, each in the order given:
+  TIME:gm-button:CAPTION   the GM presses the button with this caption
+  TIME:gm-click:X,Y        the GM clicks the map at (X, Y): a placement that waits for a click
+                           takes it, else the GM selects the object nearest the point within 1000
+  TIME:spawn:TEMPLATE      a crew takes a new player ship of TEMPLATE
+  TIME:hail:SHIP:TARGET    the player ship with the call sign SHIP hails the object with the call
+                           sign TARGET; the transcript shows the comms page
+  TIME:reply:SHIP:CAPTION  SHIP chooses the reply with this caption on its comms page
+A caption or target is the rest of the input, colons included. An input that finds nothing of
+what it names at its time (no such button, call sign or reply) is noted as not applied in the
+transcript, and the run goes on; the same seed and inputs replay the same game.
+Example: tarnholm run scenario_00_basic --input "60:gm-button:Win" --input "61:gm-button:Yes")";
 
-constexpr std::string_view kListHelp = R"help(usage: tarnholm list
-
-Prints every scenario: its module name (what 'tarnholm run' takes) and name, its type or
-category, author and description, and its settings with their values; "(default)" marks the
-value a setting takes when none is chosen.
-)help";
-
-constexpr std::string_view kRunHelp = R"help(usage: tarnholm run MODULE [--set KEY=VALUE]... [--seed N] [--time SECONDS]
-                    [--ship TEMPLATE]... [--storage PATH] [--call NAME]...
-
-Runs the scenario MODULE headless, in steps of 1/20 s of game time, until a faction wins or the
-time limit is reached, and prints what crews and the GM would see, each line with its game time:
-log lines, messages and banners, ship's log entries, GM messages and buttons, and the victory.
-
-Options:
-  --set KEY=VALUE  choose VALUE for the setting KEY (the last --set of a key wins); unset
-                   settings take their default
-  --seed N         seed of the game's random generators (default 1)
-  --time SECONDS   the time limit in seconds of game time (default 3600)
-  --ship TEMPLATE  a crew takes a new player ship of TEMPLATE once the scenario is set up
-                   (repeatable)
-  --storage PATH   the script storage database (default $XDG_DATA_HOME/tarnholm/storage.db,
-                   else ~/.local/share/tarnholm/storage.db); ':memory:' keeps nothing
-  --call NAME      at the end, call the function the scenario published in script storage under
-                   NAME and print its result as JSON (repeatable)
-)help";
-
-// Input that cannot be run; the text says what would be accepted.
-class BadInput : public std::runtime_error {
- public:
-  explicit BadInput(const std::string& message) : std::runtime_error(message) {}
+struct CommandLine {
+  std::string module;
+  std::vector<std::string> sets;
+  std::string seed = "1";
+  std::string time = "3600";
+  std::vector<std::string> ships;
+  std::vector<std::string> inputs;
+  std::string inputs_file;
+  std::string format = "text";
+  std::string storage;
+  std::vector<std::string> calls;
 };
 
 struct RunOptions {
   std::string module;
   ScenarioSettings settings;
   std::uint64_t seed = 1;
-  double time = kDefaultTime;
-  std::vector<std::string> ships;
+  double time = 0.0;
+  std::vector<Input> inputs;  // in time order
+  OutputFormat format = OutputFormat::Text;
   std::string storage;
   std::vector<std::string> calls;
 };
 
-bool wantsHelp(std::span<const std::string_view> args) {
-  for (const std::string_view arg : args) {
-    if (arg == "--help" || arg == "-h") return true;
+void describeList(CLI::App& list) {
+  list.footer(
+      "Prints every scenario: its module name (what 'tarnholm run' takes) and name, its type or\n"
+      "category, author and description, and its settings with their values; \"(default)\" marks\n"
+      "the value a setting takes when none is chosen.");
+}
+
+void describeRun(CLI::App& run, CommandLine& line) {
+  run.add_option("MODULE", line.module, "the scenario module ('tarnholm list' shows them)")->type_name("")->required();
+  run.add_option("--set", line.sets,
+                 "choose VALUE for the setting KEY (repeatable; the last --set of a key\n"
+                 "wins); unset settings take their default")
+      ->type_name("KEY=VALUE");
+  run.add_option("--seed", line.seed, "seed of the game's random generators, a whole number from 0\n(default 1)")
+      ->type_name("N")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  run.add_option("--time", line.time, "the time limit in seconds of game time, at least one step\n(default 3600)")
+      ->type_name("SECONDS")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  run.add_option("--ship", line.ships,
+                 "a crew takes a new player ship of TEMPLATE once the scenario is set\n"
+                 "up: the input 0:spawn:TEMPLATE (repeatable)")
+      ->type_name("TEMPLATE");
+  run.add_option("--input", line.inputs, "an input of the GM or a crew, in a form below (repeatable)")
+      ->type_name("INPUT");
+  run.add_option("--inputs", line.inputs_file,
+                 "inputs from FILE, one a line; blank lines and lines that start with\n'#' are skipped")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  run.add_option("--format", line.format,
+                 "'text' (the default) or 'jsonl': the same events, one JSON object a\n"
+                 "line with \"time\", \"event\" and its fields")
+      ->check(CLI::IsMember({"text", "jsonl"}).description(""))
+      ->type_name("FORMAT")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  run.add_option("--storage", line.storage,
+                 "the script storage database, opened before the game starts\n"
+                 "(default $XDG_DATA_HOME/tarnholm/storage.db, else\n"
+                 "~/.local/share/tarnholm/storage.db); ':memory:' keeps nothing")
+      ->type_name("PATH")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  run.add_option("--call", line.calls,
+                 "at the end, call the function the scenario published in script\n"
+                 "storage under NAME and print its result as JSON (repeatable)")
+      ->type_name("NAME");
+  run.footer(
+      "Runs the scenario MODULE headless, in steps of 1/20 s of game time, until a faction wins or\n"
+      "the time limit is reached, and prints what crews and the GM would see. The first line names\n"
+      "the scenario, the seed, the settings and the ships as the scenario set them up; each line\n"
+      "after it has its game time: log lines, messages, the banner when it changes (while only its\n"
+      "numbers change, once a minute), ship's log entries, GM messages and buttons, the inputs and\n"
+      "comms pages, each ship or station destroyed, and the victory, saying whether the crews won;\n"
+      "last, the fate of each player ship.\n\n" +
+      std::string(kInputForms) + "\n\n" + std::string(kExitCodes));
+}
+
+ScenarioSettings settingsOf(const std::vector<std::string>& sets) {
+  ScenarioSettings settings;
+  for (const std::string& choice : sets) {
+    const std::size_t equals = choice.find('=');
+    if (equals == std::string::npos || equals == 0) throw UsageError("--set takes KEY=VALUE, not " + inQuotes(choice));
+    settings.insert_or_assign(choice.substr(0, equals), choice.substr(equals + 1));
   }
-  return false;
+  return settings;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (const std::string& part : parts) out += (out.empty() ? "" : std::string(separator)) + part;
-  return out;
-}
-
-template <class N>
-N parseNumber(std::string_view option, std::string_view text, std::string_view expected) {
-  N value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw BadInput(std::string(option) + " takes " + std::string(expected) + ", not " + quoted(text));
-  }
-  return value;
-}
-
-RunOptions parseRunOptions(std::span<const std::string_view> args) {
+RunOptions resolve(const CommandLine& line) {
   RunOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) {
-      if (!options.module.empty()) throw BadInput("unexpected argument " + quoted(arg) + "; see 'tarnholm run --help'");
-      options.module = arg;
-      continue;
-    }
-    const auto value = [&]() -> std::string_view {
-      if (i + 1 >= args.size()) throw BadInput(std::string(arg) + " needs a value; see 'tarnholm run --help'");
-      return args[++i];
-    };
-    if (arg == "--set") {
-      const std::string_view choice = value();
-      const std::size_t equals = choice.find('=');
-      if (equals == std::string_view::npos || equals == 0) throw BadInput("--set takes KEY=VALUE, not " + quoted(choice));
-      options.settings.insert_or_assign(std::string(choice.substr(0, equals)), std::string(choice.substr(equals + 1)));
-    } else if (arg == "--seed") {
-      options.seed = parseNumber<std::uint64_t>(arg, value(), "a whole number from 0");
-    } else if (arg == "--time") {
-      options.time = parseNumber<double>(arg, value(), "seconds above 0");
-      if (!(options.time > 0.0) || !std::isfinite(options.time)) throw BadInput("--time takes seconds above 0");
-    } else if (arg == "--ship") {
-      options.ships.emplace_back(value());
-    } else if (arg == "--storage") {
-      options.storage = value();
-    } else if (arg == "--call") {
-      options.calls.emplace_back(value());
-    } else {
-      throw BadInput("unknown option " + std::string(arg) + "; see 'tarnholm run --help'");
-    }
+  options.module = line.module;
+  options.settings = settingsOf(line.sets);
+  options.storage = line.storage;
+  options.calls = line.calls;
+  const auto seed = parseNumber<std::uint64_t>(line.seed);
+  if (!seed) throw UsageError("--seed takes a whole number from 0, not " + inQuotes(line.seed));
+  options.seed = *seed;
+  const auto time = parseNumber<double>(line.time);
+  if (!time || !std::isfinite(*time) || *time < GameSession::kStep) {
+    throw UsageError("--time takes seconds of game time of at least one step (0.05), not " + inQuotes(line.time));
   }
-  if (options.module.empty()) throw BadInput("run needs a scenario module; 'tarnholm list' shows them");
+  options.time = *time;
+  for (const std::string& ship : line.ships) options.inputs.push_back({0.0, "0:spawn:" + ship, Input::Spawn{ship}});
+  if (!line.inputs_file.empty()) {
+    for (Input& input : readInputs(line.inputs_file)) options.inputs.push_back(std::move(input));
+  }
+  for (const std::string& input : line.inputs) options.inputs.push_back(parseInput(input));
+  std::stable_sort(options.inputs.begin(), options.inputs.end(),
+                   [](const Input& a, const Input& b) { return a.time < b.time; });
+  options.format = line.format == "jsonl" ? OutputFormat::JsonLines : OutputFormat::Text;
   return options;
 }
 
@@ -142,7 +171,7 @@ void printScenario(std::ostream& out, const ScenarioModule& module) {
   if (info.category) out << "  Category: " << *info.category << '\n';
   if (info.author) out << "  Author: " << *info.author << '\n';
   out << "  Description:\n";
-  for (const std::string& line : info.description) out << (line.empty() ? "" : "    " + line) << '\n';
+  for (const std::string& text : info.description) out << (text.empty() ? "" : "    " + text) << '\n';
   if (info.settings.empty()) {
     out << "  Settings: none\n";
     return;
@@ -167,104 +196,160 @@ int list(std::ostream& out, const ScenarioRegistry& scenarios) {
   return 0;
 }
 
-void checkShips(Host& host, const std::vector<std::string>& ships) {
+// The templates of the spawn inputs must be player ships'; they are known before the game starts.
+void checkTemplates(Host& host, const std::vector<Input>& inputs) {
   std::vector<std::string> names;
   for (const auto& [name, data] : host.registries().ship_templates) {
     if (data->type == "playership" && !data->hidden) names.push_back(name);
   }
-  for (const std::string& ship : ships) {
-    if (std::find(names.begin(), names.end(), ship) != names.end()) continue;
+  for (const Input& input : inputs) {
+    const auto* spawn = std::get_if<Input::Spawn>(&input.action);
+    if (!spawn || std::ranges::find(names, spawn->template_name) != names.end()) continue;
     std::vector<std::string> choices;
-    for (const std::string& name : names) choices.push_back(quoted(name));
-    throw BadInput("no player ship template " + quoted(ship) + "; the player ship templates: " + joined(choices, ", "));
+    for (const std::string& name : names) choices.push_back(inQuotes(name));
+    throw UsageError("no player ship template " + inQuotes(spawn->template_name) +
+                     "; the player ship templates: " + joined(choices, ", "));
   }
 }
 
-void spawnShips(GameSession& game, const std::vector<std::string>& ships, std::ostream& out, std::ostream& err) {
-  if (ships.empty()) return;
-  if (!game.scenario()->allowNewPlayerShips()) {
-    err << "tarnholm: the scenario allows no new player ships; --ship ignored\n";
-    return;
+// An explicit file must be in a folder that exists: a mistyped folder is not made.
+void checkStorageFolder(const std::string& path) {
+  if (path.empty() || path == ":memory:") return;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+    throw UsageError("script storage: " + path + ": cannot open: there is no folder " + folder.string());
   }
-  for (const std::string& name : ships) {
-    const Entity ship = game.spawnPlayerShip(name);
-    out << timeStamp(game.time()) << "new player ship: " << ship.getCallSign() << " (" << name << ")\n";
-    out << game.takeTranscript();
+}
+
+void openStorage(Host& host) {
+  try {
+    host.storage().open();
+  } catch (const ScriptError& e) {
+    throw UsageError(e.what());
   }
 }
 
 // Calls each published function by its exact name; 2 when a name has nothing published.
-int callPublished(GameSession& game, const std::vector<std::string>& names, std::ostream& out, std::ostream& err) {
+int callPublished(GameSession& game, const std::vector<std::string>& names, RunOutput& output, std::ostream& err) {
   Host& host = game.host();
   int code = 0;
   for (const std::string& name : names) {
     std::optional<StorageRecord> result;
     host.call(game.scenario(), "script storage call", [&] { result = host.storage().call(name); });
-    out << game.takeTranscript();
+    output.write(game.takeEvents());
     if (result) {
-      out << timeStamp(game.time()) << "call " << name << ": " << result->toJson() << '\n';
+      output.writeCall(game.time(), name, *result);
       continue;
     }
     const auto published = host.storage().published();
-    err << "tarnholm: nothing is published under " << quoted(name)
+    err << "tarnholm: nothing is published under " << inQuotes(name)
         << (published.empty() ? "; nothing is published" : "; published: " + joined(published, ", ")) << '\n';
-    code = kBadInput;
+    code = kBadUsage;
   }
   return code;
 }
 
-int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostream& out, std::ostream& err) {
+// Whether the clock has reached `time`, with half a step of slack: the clock is a sum of steps,
+// which drifts by rounding.
+bool reached(const GameSession& game, double time) { return time < game.time() + GameSession::kStep / 2; }
+
+int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostream& out, std::ostream& err,
+        bool progress) {
   const ScenarioModule& module = scenarios.get(options.module);
+  checkStorageFolder(options.storage);
   GameSession game({.seed = options.seed, .storage_path = options.storage});
-  checkShips(game.host(), options.ships);
-  Scenario* scenario = game.start(module.module, options.settings, scenarios);
-  out << game.takeTranscript();
-  if (!scenario) {
+  openStorage(game.host());
+  checkTemplates(game.host(), options.inputs);
+
+  RunOutput output(out, err, options.format, progress, options.time);
+  if (!game.start(module.module, options.settings, scenarios)) {
+    output.write(game.takeEvents());
+    output.finish();
     err << "tarnholm: " << options.module << " failed to load; the log above says why\n";
     return kLoadFailure;
   }
-  spawnShips(game, options.ships, out, err);
+  output.write({describeStart(game.host(), module, options.seed)});
+  output.write(game.takeEvents());
 
-  // Half a step of slack: the clock is a sum of steps, which drifts by rounding.
-  while (!game.winner() && game.time() + GameSession::kStep / 2 < options.time) {
+  auto next = options.inputs.begin();
+  while (!game.winner() && !reached(game, options.time)) {
+    for (; next != options.inputs.end() && !game.winner() && reached(game, next->time); ++next) applyInput(game, *next);
+    if (game.winner()) break;
     game.step();
-    out << game.takeTranscript();
+    output.write(game.takeEvents());
+    output.stepped(game.time());
   }
-  if (!game.winner()) out << timeStamp(game.time()) << "time limit reached, no victory\n";
-  return callPublished(game, options.calls, out, err);
+  if (!game.winner()) game.note(transcript::TimeLimit{});
+  for (; next != options.inputs.end(); ++next) game.note(transcript::Input{next->text, false, "the run ended first"});
+  game.noteFates();
+  output.write(game.takeEvents());
+  const int code = callPublished(game, options.calls, output, err);
+  output.finish();
+  return code;
 }
 
-int help(std::ostream& out, std::string_view text) {
-  out << text;
-  return 0;
+// What the command did not take: the first unknown option or unexpected argument.
+void checkNothingLeft(const CLI::App& command) {
+  const std::vector<std::string> left = command.remaining();
+  if (left.empty()) return;
+  const std::string what = left.front().starts_with('-') ? "unknown option " + left.front()
+                                                         : "unexpected argument " + inQuotes(left.front());
+  throw UsageError(what + "; see 'tarnholm " + command.get_name() + " --help'");
+}
+
+// Help and the version go to `out` with 0; anything else is bad usage.
+int parseFailure(const CLI::App& app, const CLI::ParseError& e, std::string_view command, std::ostream& out,
+                 std::ostream& err) {
+  if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e, out, err);
+  const std::string help = command == "list" || command == "run" ? "tarnholm " + std::string(command) : "tarnholm";
+  err << "tarnholm: " << e.what() << "; see '" << help << " --help'\n";
+  return kBadUsage;
 }
 
 }  // namespace
 
 int runCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-           const ScenarioRegistry& scenarios) {
+           const ScenarioRegistry& scenarios, bool progress) {
+  CLI::App app("Plays Tarnholm's scenarios headless: 'list' shows them, 'run' runs one and prints what crews\n"
+               "and the GM see. 'tarnholm COMMAND --help' describes a command.",
+               "tarnholm");
+  app.set_version_flag("--version", std::string(kVersion) + " (host " + std::string(Host::kVersion) + ")");
+  app.require_subcommand(1);
+  app.footer(std::string(kExitCodes));
+  app.get_formatter()->column_width(26);
+  CLI::App* list_command = app.add_subcommand("list", "print every scenario with its type, description and settings");
+  CLI::App* run_command = app.add_subcommand("run", "run a scenario headless and print what crews and the GM see");
+  describeList(*list_command);
+  list_command->allow_extras();
+  run_command->allow_extras();
+  CommandLine line;
+  describeRun(*run_command, line);
+
   const std::string_view command = args.empty() ? std::string_view() : args.front();
-  const auto rest = args.empty() ? args : args.subspan(1);
+  if (command != "list" && command != "run" && command != "-h" && command != "--help" && command != "--version") {
+    const std::string what = command.empty()            ? "a command is needed"
+                             : command.starts_with('-') ? "unknown option " + std::string(command)
+                                                        : "unknown command " + inQuotes(command);
+    err << "tarnholm: " << what << "\n\n" << app.help();
+    return kBadUsage;
+  }
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
-    if (command == "list") {
-      if (wantsHelp(rest)) return help(out, kListHelp);
-      if (!rest.empty()) throw BadInput("list takes no arguments; see 'tarnholm list --help'");
-      return list(out, scenarios);
-    }
-    if (command == "run") {
-      if (wantsHelp(rest)) return help(out, kRunHelp);
-      return run(parseRunOptions(rest), scenarios, out, err);
-    }
-    if (command == "--help" || command == "-h") return help(out, kUsage);
-    err << "tarnholm: " << (command.empty() ? "a command is needed" : "unknown command " + quoted(command)) << "\n\n"
-        << kUsage;
-    return kBadInput;
-  } catch (const BadInput& e) {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    return parseFailure(app, e, command, out, err);
+  }
+  try {
+    checkNothingLeft(list_command->parsed() ? *list_command : *run_command);
+    if (list_command->parsed()) return list(out, scenarios);
+    return run(resolve(line), scenarios, out, err, progress);
+  } catch (const UsageError& e) {
     err << "tarnholm: " << e.what() << '\n';
-    return kBadInput;
+    return kBadUsage;
   } catch (const ScenarioError& e) {
     err << "tarnholm: " << e.what() << '\n';
-    return kBadInput;
+    return kBadUsage;
   } catch (const std::exception& e) {
     err << "tarnholm: " << e.what() << '\n';
     return kLoadFailure;

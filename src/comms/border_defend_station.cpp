@@ -100,7 +100,8 @@ void BorderDefendStation::check() {
   if (inactivity_ > kInactivityLimit) {
     const std::string type = ship_.getTypeName().value_or(variable<std::string>("template").value_or(""));
     if (CommsData* data = station_.getOrCreate<CommsData>()) {
-      data->idle_defense_fleet.insert_or_assign(variable<std::string>("name").value_or(""), type);
+      if (!data->idle_defense_fleet) data->idle_defense_fleet.emplace();
+      data->idle_defense_fleet->insert_or_assign(variable<std::string>("name").value_or(""), type);
     }
     ship_.destroy();
     destroyScript();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "comms/supply_drop.h"
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/utils.h"
@@ -178,15 +179,7 @@ void CommsStation::commsStationSupplyDrop(Entity ship, Entity) {
     for (int n = 1; n <= count; ++n) {
       addCommsReply(formatWaypoint(ship.getWaypointID(n)), [this, n](Entity s, Entity t) {
         if (s.takeReputationPoints(getServiceCost(s, t, "supplydrop"))) {
-          const Vec2 from = positionOf(t);
-          const Vec2 to = s.getWaypoint(n);
-          Script()
-              .setVariable("position_x", from.x)
-              .setVariable("position_y", from.y)
-              .setVariable("target_x", to.x)
-              .setVariable("target_y", to.y)
-              .setVariable("faction_id", t.getFactionId().value_or(Entity()))
-              .run("supply_drop");
+          dispatchSupplyShip(*this, positionOf(t), s.getWaypoint(n), t.getFactionId().value_or(Entity()));
           setCommsMessage(format(_("stationAssist-comms", "We have dispatched a supply ship toward %s."),
                                  formatWaypoint(s.getWaypointID(n))));
         } else {

@@ -13,6 +13,16 @@ constexpr double kDeliveryRange = 1000.0;
 
 }  // namespace
 
+void dispatchSupplyShip(Environment& env, Vec2 from, Vec2 to, Entity faction) {
+  env.Script()
+      .setVariable("position_x", from.x)
+      .setVariable("position_y", from.y)
+      .setVariable("target_x", to.x)
+      .setVariable("target_y", to.y)
+      .setVariable("faction_id", faction)
+      .run(SupplyDropScript::kName);
+}
+
 void SupplyDropScript::init() {
   home_ = {variable<double>("position_x").value_or(0.0), variable<double>("position_y").value_or(0.0)};
   target_ = {variable<double>("target_x").value_or(0.0), variable<double>("target_y").value_or(0.0)};

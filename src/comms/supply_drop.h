@@ -24,4 +24,7 @@ class SupplyDropScript : public SeparateScript {
   Vec2 target_;
 };
 
+/// Starts `supply_drop` in a script of its own: a supply ship of `faction` from `from` to `to`.
+void dispatchSupplyShip(Environment& env, Vec2 from, Vec2 to, Entity faction);
+
 }  // namespace tarnholm

@@ -44,6 +44,8 @@ class EntityStore {
   bool isDying(EntityId id) const { return isAlive(id) && slots_[id.index].dying; }
   void markDying(EntityId id) { slots_[id.index].dying = true; }
   std::uint64_t sequence(std::uint32_t index) const { return slots_[index].seq; }
+  /// The sequence the next entity will get: every entity made so far has a lower one.
+  std::uint64_t nextSequence() const { return next_seq_; }
 
   template <class T>
   T* find(std::uint32_t index) {

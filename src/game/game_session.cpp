@@ -4,27 +4,31 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/component_id.h"
 #include "game/game_setup.h"
 #include "host/components/all.h"
+#include "host/ship_log_book.h"
 
 namespace tarnholm {
 
 GameSession::GameSession(SessionOptions options)
     : storage_path_(std::move(options.storage_path)),
       host_(std::make_unique<Host>(HostOptions{.seed = options.seed, .storage_path = storage_path_})),
-      transcript_writer_(*host_) {
+      transcript_(*host_) {
   setUpGame(*host_);
 }
 
 Scenario* GameSession::start(std::string_view module, const ScenarioSettings& settings,
                              const ScenarioRegistry& scenarios) {
   scenario_ = startScenario(*host_, scenarios.get(module), settings);
+  transcript_.flush(events_);
   return scenario_;
 }
 
 void GameSession::step() {
   steer();
   host_->tick(kStep);
+  transcript_.flush(events_);
 }
 
 void GameSession::run(double seconds) {
@@ -46,14 +50,26 @@ std::vector<std::string> GameSession::messages() const {
   return texts;
 }
 
-const std::string& GameSession::transcript() {
-  transcript_writer_.flush(transcript_);
-  return transcript_;
+std::vector<TranscriptEvent> GameSession::takeEvents() {
+  transcript_.flush(events_);
+  return std::exchange(events_, {});
 }
 
-std::string GameSession::takeTranscript() {
-  transcript_writer_.flush(transcript_);
-  return std::exchange(transcript_, {});
+void GameSession::note(TranscriptEvent::What what) {
+  transcript_.flush(events_);
+  events_.push_back({time(), std::move(what)});
+}
+
+void GameSession::noteFates() {
+  transcript_.flush(events_);
+  transcript_.appendFates(events_);
+}
+
+std::string GameSession::transcript() {
+  transcript_.flush(events_);
+  std::string text;
+  for (const TranscriptEvent& event : events_) appendText(text, event);
+  return text;
 }
 
 std::vector<std::string> GameSession::gmButtons() const {
@@ -62,12 +78,57 @@ std::vector<std::string> GameSession::gmButtons() const {
   return captions;
 }
 
+Entity GameSession::selectAt(Vec2 at) {
+  Entity nearest;
+  double nearest_distance = 0.0;
+  for (const Entity object : host_->getObjectsInRadius<Entity>(at.x, at.y, kPickRadius)) {
+    const Vec2 position = object.getChecked<Transform>().position();
+    const double d = std::hypot(position.x - at.x, position.y - at.y);
+    if (!nearest.isValid() || d < nearest_distance) {
+      nearest = object;
+      nearest_distance = d;
+    }
+  }
+  host_->gm().setSelection(nearest.isValid() ? std::vector<Entity>{nearest} : std::vector<Entity>{});
+  return nearest;
+}
+
+Entity GameSession::findByCallSign(std::string_view call_sign) {
+  for (const std::uint32_t index : host_->store().withComponent(componentId<Callsign>())) {
+    const Entity object = host_->handle(index);
+    if (object.getChecked<Callsign>().callsign == call_sign) return object;
+  }
+  return {};
+}
+
 Entity GameSession::spawnPlayerShip(std::string_view template_name) {
   const auto data = host_->registries().findTemplate(template_name);
   if (!scenario_ || !data || data->type != "playership" || !scenario_->allowNewPlayerShips()) return {};
   Entity ship;
   host_->call(scenario_, "new player ship", [&] { ship = scenario_->spawnPlayerShipFunc(std::string(template_name))(); });
   return ship;
+}
+
+void GameSession::undock(Entity ship) {
+  if (!ship.getDockedWith()) return;
+  ship.commandUndock();
+  step();
+}
+
+bool GameSession::dockAt(Entity ship, Entity station) {
+  undock(ship);
+  const Vec2 at = station.getPosition().value_or(Vec2{});
+  ship.setPosition(at.x + station.getSize() + ship.getSize() + 200, at.y);
+  dock(ship, station);
+  return runWhile([&] { return !ship.isDocked(station); }, 60);
+}
+
+std::vector<std::string> GameSession::shipLog(Entity ship) {
+  std::vector<std::string> texts;
+  if (const auto* book = ship.get<ShipLogBook>()) {
+    for (const auto& entry : book->entries) texts.push_back(entry.text);
+  }
+  return texts;
 }
 
 void GameSession::flyTo(Entity ship, Vec2 point) {
@@ -108,6 +169,16 @@ void GameSession::fire(Entity ship, Entity target) {
   for (int tube = 0; tube < ship.getWeaponTubeCount(); ++tube) {
     if (ship.getWeaponTubeLoadType(tube)) ship.commandFireTubeAtTarget(tube, target);
   }
+}
+
+bool GameSession::loadTube(Entity ship, int tube, std::string_view missile_type) {
+  ship.commandLoadTube(tube, missile_type);
+  const auto loaded = [&] {
+    const std::optional<std::string> type = ship.getWeaponTubeLoadType(tube);
+    return type && equalsIgnoreCase(*type, missile_type);
+  };
+  runWhile([&] { return ship.isValid() && !loaded(); }, 60);
+  return loaded();
 }
 
 }  // namespace tarnholm

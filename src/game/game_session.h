@@ -51,7 +51,8 @@ class GameSession {
 
   // ---- time ------------------------------------------------------------------------------------
   double time() const { return host_->game().time(); }
-  /// One tick of `kStep`: the crews' standing orders are given first.
+  /// One tick of `kStep`: the crews' standing orders are given first, and the transcript notes
+  /// what the tick brought.
   void step();
   /// Ticks through `seconds` more of game time (half a step of slack for the clock's rounding).
   void run(double seconds);
@@ -75,15 +76,29 @@ class GameSession {
   /// The texts of the global messages, oldest first.
   std::vector<std::string> messages() const;
   const std::optional<std::string>& winner() const { return host_->game().winner(); }
-  /// What the runner prints, up to now.
-  const std::string& transcript();
-  /// The transcript written since the last call, handed over: the runner prints it.
-  std::string takeTranscript();
+  /// The texts of the ship's log, oldest first.
+  static std::vector<std::string> shipLog(Entity ship);
+  /// The events of the transcript not yet taken, handed over: the runner writes them.
+  std::vector<TranscriptEvent> takeEvents();
+  /// Adds an event of the caller's own (an input, the end of a run) after those reported so far.
+  void note(TranscriptEvent::What what);
+  /// Adds the fate of each player ship: the last events of a run.
+  void noteFates();
+  /// The events not yet taken as the runner prints them: the whole game for a caller that takes
+  /// none.
+  std::string transcript();
 
   // ---- the GM ----------------------------------------------------------------------------------
   bool pressGM(std::string_view caption) { return host_->pressGMFunction(caption); }
+  /// Calls the map-click handler; false when none is set.
   bool clickMap(Vec2 at) { return host_->clickGMMap(at.x, at.y); }
+  /// The GM selects what lies at `at`, as a click on the map does while no handler waits for one:
+  /// the object nearest to it within `kPickRadius`, which is returned, or nothing.
+  Entity selectAt(Vec2 at);
+  static constexpr double kPickRadius = 1000.0;
   std::vector<std::string> gmButtons() const;
+  /// The first object made with this call sign; an empty handle when none has it.
+  Entity findByCallSign(std::string_view call_sign);
 
   // ---- the crews -------------------------------------------------------------------------------
   /// A crew takes a new ship of the template, as from the ship selection: the scenario's
@@ -97,8 +112,19 @@ class GameSession {
   bool flying(Entity ship) const;
   /// The helm asks to dock with `target`; the simulation docks once in range.
   void dock(Entity ship, Entity target) { ship.commandDock(target); }
+  /// The helm leaves the dock the ship is in, if any (one tick).
+  void undock(Entity ship);
+  /// Brings the ship alongside `station` (out of any dock it is in) and docks there; true once
+  /// docked, within a minute of game time.
+  bool dockAt(Entity ship, Entity station);
   /// Relay hails `target`; true when it answered with a page.
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
+  /// Relay answers the hail that waits on the ship; true when the hailer answered with a page.
+  bool answerHail(Entity ship) { return host_->comms().accept(ship); }
+  /// Relay closes the comms window.
+  void closeComms(Entity ship) { host_->comms().close(ship); }
+  /// A crew member presses the custom button under `key`; false when there is none.
+  bool pressButton(Entity ship, std::string_view key) { return host_->pressCustomButton(ship, key); }
   /// Relay chooses the reply with this caption on the open page; false when there is none.
   bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
   /// The ship's open comms page, or null.
@@ -109,6 +135,9 @@ class GameSession {
   void scan(Entity ship, Entity target) { ship.commandScan(target); }
   /// Weapons aim at `target` and fire every loaded tube at it; the beams fire on their own.
   void fire(Entity ship, Entity target);
+  /// Weapons load `missile_type` into `tube` and the game runs until it is in; false when it is
+  /// not loaded within a minute (no stock, a tube that does not take it, a damaged system).
+  bool loadTube(Entity ship, int tube, std::string_view missile_type);
   void destroy(Entity target) { target.destroy(); }
 
  private:
@@ -121,8 +150,8 @@ class GameSession {
   std::string storage_path_;
   std::unique_ptr<Host> host_;
   Scenario* scenario_ = nullptr;
-  Transcript transcript_writer_;
-  std::string transcript_;
+  Transcript transcript_;
+  std::vector<TranscriptEvent> events_;  // not yet taken
   std::vector<Course> courses_;
 };
 

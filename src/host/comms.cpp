@@ -1,6 +1,8 @@
 #include "host/comms.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "host/components/all.h"
 #include "host/host.h"
@@ -57,12 +59,45 @@ bool CommsWindows::answer(EntityHandle ship, EntityHandle target) {
   return answered;
 }
 
+namespace {
+
+// A ship whose crew answers its own hails and chats.
+bool isPlayerShip(EntityHandle entity) { return entity.has<PlayerControl>() && entity.has<CommsTransmitter>(); }
+
+// The transmitter of the player ship that `ship`'s comms are with, when its comms are with `ship`
+// too; else null.
+CommsTransmitter* partnerOf(EntityHandle ship) {
+  const auto* transmitter = ship.get<CommsTransmitter>();
+  if (!transmitter || !isPlayerShip(transmitter->target)) return nullptr;
+  auto* partner = transmitter->target.get<CommsTransmitter>();
+  return partner->target == ship ? partner : nullptr;
+}
+
+void setPartner(CommsTransmitter& transmitter, EntityHandle partner) {
+  transmitter.target = partner;
+  const auto* callsign = partner.get<Callsign>();
+  transmitter.target_name = callsign ? callsign->callsign : "?";
+}
+
+}  // namespace
+
 bool CommsWindows::hail(EntityHandle ship, EntityHandle target) {
   auto* transmitter = ship.get<CommsTransmitter>();
   if (!transmitter || !target.isValid()) return false;
-  transmitter->target = target;
-  const auto* callsign = target.get<Callsign>();
-  transmitter->target_name = callsign ? callsign->callsign : "?";
+  open_.erase(ship);  // a page from before is gone, whatever the answer
+  setPartner(*transmitter, target);
+  transmitter->state = CommsState::Opening;
+  if (isPlayerShip(target) && target != ship) {
+    auto& hailed = target.getChecked<CommsTransmitter>();
+    if (hailed.state != CommsState::Inactive && hailed.state != CommsState::Broken) {
+      transmitter->state = CommsState::Failed;
+      return false;
+    }
+    hailed.state = CommsState::Hailed;
+    hailed.incomming_message.clear();
+    setPartner(hailed, ship);
+    return false;
+  }
   const bool answered = answer(ship, target);
   if (auto* t = ship.get<CommsTransmitter>()) t->state = answered ? CommsState::Open : CommsState::Failed;
   return answered;
@@ -70,11 +105,39 @@ bool CommsWindows::hail(EntityHandle ship, EntityHandle target) {
 
 bool CommsWindows::accept(EntityHandle ship) {
   auto* transmitter = ship.get<CommsTransmitter>();
-  if (!transmitter || transmitter->state != CommsState::Hailed) return false;
+  if (!transmitter) return false;
+  if (transmitter->state == CommsState::HailedGm) {
+    transmitter->state = CommsState::OpenGm;
+    return true;
+  }
+  if (transmitter->state != CommsState::Hailed) return false;
+  if (CommsTransmitter* partner = partnerOf(ship); partner && partner->state == CommsState::Opening) {
+    partner->state = CommsState::OpenPlayer;
+    transmitter->state = CommsState::OpenPlayer;
+    return true;
+  }
   const EntityHandle hailer = transmitter->target;
   const bool answered = hailer.isValid() && answer(ship, hailer);
   if (auto* t = ship.get<CommsTransmitter>()) t->state = answered ? CommsState::Open : CommsState::Inactive;
   return answered;
+}
+
+void CommsWindows::reject(EntityHandle ship) {
+  auto* transmitter = ship.get<CommsTransmitter>();
+  if (!transmitter || (transmitter->state != CommsState::Hailed && transmitter->state != CommsState::HailedGm)) return;
+  if (CommsTransmitter* partner = partnerOf(ship); partner && partner->state == CommsState::Opening) {
+    partner->state = CommsState::Failed;
+  }
+  transmitter->state = CommsState::Inactive;
+}
+
+void CommsWindows::runReply(EntityHandle ship, std::function<void(EntityHandle, EntityHandle)> callback) {
+  const auto* transmitter = ship.get<CommsTransmitter>();
+  const EntityHandle target = transmitter ? transmitter->target : EntityHandle();
+  const bool answered = runHandler(ship, target, "comms reply", [&] {
+    if (callback) callback(ship, target);
+  });
+  if (!answered) close(ship);
 }
 
 bool CommsWindows::choose(EntityHandle ship, std::string_view caption) {
@@ -83,19 +146,43 @@ bool CommsWindows::choose(EntityHandle ship, std::string_view caption) {
   const auto& replies = it->second.replies;
   auto reply = std::find_if(replies.begin(), replies.end(), [&](const CommsReply& r) { return r.caption == caption; });
   if (reply == replies.end()) return false;
-  const auto callback = reply->callback;  // the reply rebuilds the page it lives on
-  const auto* transmitter = ship.get<CommsTransmitter>();
-  const EntityHandle target = transmitter ? transmitter->target : EntityHandle();
-  const bool answered = runHandler(ship, target, "comms reply", [&] {
-    if (callback) callback(ship, target);
-  });
-  if (!answered) close(ship);
+  runReply(ship, reply->callback);
   return true;
+}
+
+bool CommsWindows::choose(EntityHandle ship, int index) {
+  auto it = open_.find(ship);
+  if (it == open_.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.replies.size()) return false;
+  runReply(ship, it->second.replies[static_cast<std::size_t>(index)].callback);
+  return true;
+}
+
+void CommsWindows::say(EntityHandle ship, std::string_view line) {
+  auto* transmitter = ship.get<CommsTransmitter>();
+  if (!transmitter) return;
+  const auto* callsign = ship.get<Callsign>();
+  const std::string text = (callsign ? callsign->callsign : "?") + ": " + std::string(line) + "\n";
+  if (transmitter->state == CommsState::OpenGm) {
+    transmitter->incomming_message += text;
+  } else if (CommsTransmitter* partner = partnerOf(ship);
+             transmitter->state == CommsState::OpenPlayer && partner && partner->state == CommsState::OpenPlayer) {
+    transmitter->incomming_message += text;
+    partner->incomming_message += text;
+  }
 }
 
 void CommsWindows::close(EntityHandle ship) {
   open_.erase(ship);
-  if (auto* transmitter = ship.get<CommsTransmitter>()) transmitter->state = CommsState::Inactive;
+  if (CommsTransmitter* partner = partnerOf(ship)) {
+    if (partner->state == CommsState::OpenPlayer) partner->state = CommsState::Closed;
+    if (partner->state == CommsState::Hailed) partner->state = CommsState::Inactive;
+    if (partner->state == CommsState::Opening) partner->state = CommsState::Failed;
+  }
+  if (auto* transmitter = ship.get<CommsTransmitter>()) {
+    transmitter->state = CommsState::Inactive;
+    transmitter->target = EntityHandle();
+    transmitter->target_name.clear();
+  }
 }
 
 const CommsPage* CommsWindows::page(EntityHandle ship) const {

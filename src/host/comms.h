@@ -26,7 +26,8 @@ struct CommsPage {
 
 /// The comms windows of the player ships. A hail runs the hailed entity's comms function, else its
 /// comms script, with `comms_source` and `comms_target` set; a handler that sets no message
-/// refuses the hail. Choosing a reply calls it, and it builds the next page.
+/// refuses the hail. Choosing a reply calls it, and it builds the next page. A hail on another
+/// player ship waits for its crew, and an answered one opens a text chat between the two.
 class CommsWindows {
  public:
   explicit CommsWindows(Host& host) : host_(host) {}
@@ -39,14 +40,27 @@ class CommsWindows {
   /// Adds a reply after those before.
   void addReply(std::string caption, std::function<void(EntityHandle, EntityHandle)> callback);
 
-  // ---- the crews' side, for tests and the runner ----------------------------------------------
-  /// The crew of `ship` hails `target`. True when the target answered with a page.
+  // ---- the crews' side: the crew commands, tests and the runner --------------------------------
+  /// The crew of `ship` hails `target`. The ship's comms are "opening" while the target's handler
+  /// runs, then "open" with its page, or "failed". A player ship that can take a hail is "hailed"
+  /// instead, and `ship` stays "opening" until its crew answers. True when a page opened.
   bool hail(EntityHandle ship, EntityHandle target);
-  /// The crew accepts an incoming hail (the transmitter is "hailed"): the hailer's receiver runs.
+  /// The crew accepts an incoming hail: a scripted hailer's receiver runs ("open" with its page,
+  /// else "inactive"); the hail of a player ship or of the GM opens a chat. False when nothing was
+  /// waiting or no page or chat opened.
   bool accept(EntityHandle ship);
+  /// The crew rejects an incoming hail ("inactive"); a player ship that is hailing sees it fail.
+  void reject(EntityHandle ship);
   /// Chooses the reply with this caption on the open page; false when there is none.
   bool choose(EntityHandle ship, std::string_view caption);
-  /// Closes the window; the transmitter goes back to "inactive".
+  /// Chooses reply `index` (0 the first) on the open page; false when there is none.
+  bool choose(EntityHandle ship, int index);
+  /// Sends a line to the open chat: "call sign: line" joins the text that both sides see (with
+  /// the GM, the ship's own).
+  void say(EntityHandle ship, std::string_view line);
+  /// Closes the window; the transmitter goes back to "inactive" with no partner. A player ship
+  /// in a chat with it sees the comms "closed"; one that it was hailing is no longer hailed, and
+  /// one that was hailing it sees its hail fail.
   void close(EntityHandle ship);
   /// The open page of the ship, or null.
   const CommsPage* page(EntityHandle ship) const;
@@ -54,6 +68,9 @@ class CommsWindows {
  private:
   // Runs `target`'s comms receiver for `ship`; true when it set a message.
   bool answer(EntityHandle ship, EntityHandle target);
+  // Runs a reply of the open page, copied: the reply rebuilds the page it lives on. Closes the
+  // window when it set no message.
+  void runReply(EntityHandle ship, std::function<void(EntityHandle, EntityHandle)> callback);
   template <class F>
   bool runHandler(EntityHandle ship, EntityHandle target, std::string_view where, F&& handler);
 

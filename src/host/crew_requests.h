@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,13 +10,18 @@
 
 namespace tarnholm {
 
-/// What a player ship's crew asked for that no component records: orders that take motion or
-/// combat for the simulation to carry out, and the settings of console controls. Attached by the
-/// crew commands. Each field holds the latest request of its kind (lists: every request in order
-/// of asking); the simulation clears what it has carried out.
+/// What a player ship's crew asked for that no component records: orders for the simulation to
+/// carry out, and the settings of console controls. Attached by the crew commands. Each order
+/// field holds the latest order of its kind (lists: every order in order of asking); the
+/// simulation clears what it has carried out. The settings stay as the crew left them.
 struct CrewRequests {
   enum class Docking { None, Dock, Undock, Abort };
   enum class SelfDestruct { None, Activate, Cancel };
+  struct TubeOrder {
+    int tube = 0;
+    /// The missile type to load, as the missile types spell it; empty: unload the tube.
+    std::string load;
+  };
   struct TubeFiring {
     int tube = 0;
     /// No entity: fire in the tube's own direction.
@@ -39,6 +43,7 @@ struct CrewRequests {
   EntityHandle dock_target;
 
   // Weapons and science.
+  std::vector<TubeOrder> tube_orders;
   std::vector<TubeFiring> tube_firings;
   /// No entity: no scan asked for.
   EntityHandle scan_target;
@@ -46,22 +51,18 @@ struct CrewRequests {
   /// The probe to link science to; an empty handle asks to unlink.
   std::optional<EntityHandle> science_link;
 
-  // Engineering: requests by system name, power 1.0 and coolant 10 for 100 percent.
+  // Engineering settings: requests by system name, power 1.0 and coolant 10 for 100 percent;
+  // the systems' levels follow them.
   std::map<std::string, double, std::less<>> power_requests;
   std::map<std::string, double, std::less<>> coolant_requests;
+  /// Repair crews go by themselves to the rooms of damaged systems.
   bool auto_repair = false;
-  /// The shields have a new frequency and go down while they calibrate to it.
-  bool shield_calibration = false;
   SelfDestruct self_destruct = SelfDestruct::None;
   std::vector<DestructCode> destruct_codes;
 
-  // Main screen and comms.
+  // Main screen settings.
   std::string main_screen_setting;
   std::string main_screen_overlay;
-  /// The reply (from 0) chosen in the comms dialogue on screen.
-  std::optional<int> comms_reply;
-  /// Chat lines sent to the GM or to another player ship.
-  std::vector<std::string> chat_messages;
 };
 
 }  // namespace tarnholm

@@ -1,5 +1,7 @@
 #include "host/format.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -9,10 +11,19 @@
 namespace tarnholm {
 namespace {
 
+// The longest text one call builds; a width or precision above it is refused before any padding
+// is made.
+constexpr std::size_t kMaxFormattedLength = std::size_t{1} << 20;
+
+[[noreturn]] void tooLong() {
+  throw ScriptError("text too long for 'format' (more than " + std::to_string(kMaxFormattedLength) + " characters)");
+}
+
 template <class... T>
 std::string printfText(const std::string& spec, T... values) {
   const int size = std::snprintf(nullptr, 0, spec.c_str(), values...);
-  if (size <= 0) return {};
+  if (size < 0) throw ScriptError("invalid conversion '" + spec + "' to 'format'");
+  if (size == 0) return {};
   std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
   std::snprintf(buffer.data(), buffer.size(), spec.c_str(), values...);
   return std::string(buffer.data(), static_cast<std::size_t>(size));
@@ -63,6 +74,15 @@ std::string asText(const FormatArg& arg) {
 bool isFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Skips the digits from `j` on and returns their value, or one more than an int holds for any
+// larger number: printf takes no width or precision beyond an int.
+long long readCount(std::string_view format, std::size_t& j) {
+  constexpr long long kBeyondInt = static_cast<long long>(INT_MAX) + 1;
+  long long value = 0;
+  for (; j < format.size() && isDigit(format[j]); ++j) value = std::min(value * 10 + (format[j] - '0'), kBeyondInt);
+  return value;
+}
+
 }  // namespace
 
 std::string numberText(long long v) { return std::to_string(v); }
@@ -94,13 +114,18 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
     // Collect "%[flags][width][.precision]conversion".
     std::size_t j = i + 1;
     while (j < format.size() && isFlag(format[j])) ++j;
-    while (j < format.size() && isDigit(format[j])) ++j;
+    // The larger of width and precision: either sets how long the piece may grow.
+    long long widest = readCount(format, j);
     if (j < format.size() && format[j] == '.') {
       ++j;
-      while (j < format.size() && isDigit(format[j])) ++j;
+      widest = std::max(widest, readCount(format, j));
     }
     if (j >= format.size()) throw ScriptError("invalid conversion '" + std::string(format.substr(i)) + "' to 'format'");
     const char conversion = format[j];
+    if (widest > INT_MAX) {
+      throw ScriptError("invalid conversion '" + std::string(format.substr(i, j - i + 1)) + "' to 'format'");
+    }
+    if (static_cast<unsigned long long>(widest) > kMaxFormattedLength) tooLong();
     const std::string flags(format.substr(i, j - i));
     if (next == args.end()) throw ScriptError("bad argument to 'format' (no value)");
     const FormatArg& arg = *next++;
@@ -134,8 +159,10 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
       default:
         throw ScriptError("invalid conversion '" + std::string(format.substr(i, j - i + 1)) + "' to 'format'");
     }
+    if (out.size() > kMaxFormattedLength) tooLong();
     i = j + 1;
   }
+  if (out.size() > kMaxFormattedLength) tooLong();
   return out;
 }
 

@@ -29,8 +29,9 @@ class FormatArg {
 
 /// Fills printf-style placeholders ("%s", "%d", "%i", "%2i", "%.1f", "%%" ...) exactly as
 /// snprintf would for each conversion; "%d" of a real truncates it and "%s" of a number prints it.
-/// A placeholder without an argument, or an unknown conversion, raises a ScriptError. Outside text
-/// (call signs, crew input) must be an argument, never the format.
+/// A placeholder without an argument, an unknown conversion, a width or precision beyond an int,
+/// and a text longer than a mebibyte raise a ScriptError. Outside text (call signs, crew input)
+/// must be an argument, never the format.
 std::string formatArgs(std::string_view format, std::initializer_list<FormatArg> args);
 
 template <class... A>

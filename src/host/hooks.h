@@ -9,7 +9,8 @@
 namespace tarnholm {
 
 /// What the layers above the host plug into it, where its simulation and comms windows need
-/// scripted objects: the game set-up installs them. Where one is unset, that work is not done.
+/// scripted objects (the game set-up installs them), and a listener for destructions. Where one
+/// is unset, that work is not done.
 struct HostHooks {
   /// A mine at `at`, laid by `layer`.
   std::function<EntityHandle(EntityHandle layer, Vec2 at)> lay_mine;
@@ -18,6 +19,9 @@ struct HostHooks {
   /// Runs the comms script registered under `name` from its top, for the hail or reply under way;
   /// false when no script has that name.
   std::function<bool(std::string_view name)> run_comms_script;
+  /// Told of each entity that `Host::destroy` removes, before its `on_destroyed` callback runs,
+  /// while it still stands as it was: the runner's transcript reports destructions from it.
+  std::function<void(EntityHandle)> destroying;
 };
 
 }  // namespace tarnholm

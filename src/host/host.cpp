@@ -43,6 +43,7 @@ EntityHandle Host::createEntity() { return EntityHandle(&store_, store_.create()
 void Host::destroy(EntityHandle entity) {
   if (!entity.isValid() || store_.isDying(entity.id())) return;
   store_.markDying(entity.id());
+  if (hooks_.destroying) hooks_.destroying(entity);
   if (const auto* on_destroyed = entity.get<OnDestroyed>(); on_destroyed && on_destroyed->callback) {
     // Copy: the callback may change the component it lives in.
     const EntityCallback callback = on_destroyed->callback;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -202,8 +201,8 @@ class Host {
   void addEnvironment(ScriptEnvironment& env);
   void removeEnvironment(ScriptEnvironment& env);
 
-  /// Runs one entry point into the scripts with `env` current. A ScriptError (or any other
-  /// exception) is caught and logged with `where`; the result tells whether the call completed.
+  /// Runs one entry point into the scripts with `env` current. Whatever it throws is caught and
+  /// logged with `where`; the result tells whether the call completed.
   template <class F>
   bool call(ScriptEnvironment* env, std::string_view where, F&& f);
   void reportError(std::string_view where, std::string_view message);
@@ -256,10 +255,8 @@ bool Host::call(ScriptEnvironment* env, std::string_view where, F&& f) {
   try {
     std::forward<F>(f)();
     return true;
-  } catch (const ScriptError& e) {
-    reportError(where, e.what());
-  } catch (const std::exception& e) {
-    reportError(where, e.what());
+  } catch (...) {
+    reportError(where, currentErrorText());
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -11,5 +12,17 @@ class ScriptError : public std::runtime_error {
  public:
   explicit ScriptError(const std::string& message) : std::runtime_error(message) {}
 };
+
+/// The text of the exception being handled: `what()` of a standard exception, "unknown error"
+/// for anything else thrown. Call it only inside a catch block.
+inline std::string currentErrorText() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
 
 }  // namespace tarnholm

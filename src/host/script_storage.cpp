@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "host/script_error.h"
 
@@ -14,65 +17,102 @@ namespace tarnholm {
 namespace {
 
 constexpr std::string_view kMemory = ":memory:";
+// Marks a database file as script storage of ours ("Trnh"), so that no other program's file is
+// taken for one.
+constexpr int kApplicationId = 0x54726e68;
 
-[[noreturn]] void fail(sqlite3* db, std::string_view what) {
-  throw ScriptError("script storage: " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+// A file name that SQLite takes as it stands: a relative name gets "./" before it, so that one
+// beginning "file:" is no URI.
+std::string plainFileName(const std::string& path) {
+  if (path == kMemory || std::filesystem::path(path).is_absolute()) return path;
+  return "./" + path;
 }
 
-// Binds `text` to parameter `index`; SQLite copies nothing, so `text` must outlive the step.
-void bindText(sqlite3* db, sqlite3_stmt* statement, int index, std::string_view text) {
-  if (sqlite3_bind_text64(statement, index, text.data(), text.size(), nullptr, SQLITE_UTF8) != SQLITE_OK) {
-    fail(db, "bind");
+// The folders that opening `path` makes, and the file itself when it was not there: undone when
+// the opening fails, so that a failed open leaves nothing behind.
+class MadeByOpening {
+ public:
+  explicit MadeByOpening(const std::string& path) : file_(path) {
+    std::error_code error;
+    file_existed_ = std::filesystem::exists(file_, error);
+    // Up to the first folder that is there, or that cannot be told to be missing.
+    for (std::filesystem::path folder = file_.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+      if (std::filesystem::exists(folder, error) || error) break;
+      folders_.push_back(folder);
+    }
   }
-}
+
+  /// Makes the missing folders; the error's text when that fails.
+  std::optional<std::string> makeFolders() {
+    std::error_code error;
+    if (!folders_.empty()) std::filesystem::create_directories(folders_.front(), error);
+    if (!error) return std::nullopt;
+    return "cannot make " + folders_.front().string() + ": " + error.message();
+  }
+
+  /// Removes the file when opening made it, then the folders it made, deepest first.
+  void undo() const {
+    std::error_code error;
+    if (!file_existed_) {
+      for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(file_.string() + suffix, error);
+      }
+    }
+    for (const std::filesystem::path& folder : folders_) std::filesystem::remove(folder, error);
+  }
+
+ private:
+  std::filesystem::path file_;
+  bool file_existed_ = false;
+  std::vector<std::filesystem::path> folders_;  // deepest first
+};
 
 }  // namespace
 
-// One connection and its two prepared statements.
+// One connection and its two prepared statements. Every error names the file and the reason.
 class ScriptStorage::Database {
  public:
-  explicit Database(const std::string& path) {
+  explicit Database(const std::string& path) : path_(path) {
     if (path.empty()) {
       throw ScriptError("script storage: no data folder (neither XDG_DATA_HOME nor HOME is set); choose a file");
     }
-    if (path != kMemory) createFolderFor(path);
-    sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(db);  // a handle comes back even when opening fails
-    if (opened != SQLITE_OK) fail(db, "cannot open " + path);
-    sqlite3_busy_timeout(db, 5000);
-    exec("CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-    select_ = prepare("SELECT value FROM script_storage WHERE key = ?1");
-    upsert_ = prepare(
-        "INSERT INTO script_storage (key, value) VALUES (?1, ?2) "
-        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    if (path == kMemory) {
+      open();
+      return;
+    }
+    MadeByOpening made(path);
+    try {
+      if (const auto error = made.makeFolders()) fail("cannot open", *error);
+      open();
+    } catch (...) {
+      select_.reset();
+      upsert_.reset();
+      db_.reset();
+      made.undo();
+      throw;
+    }
   }
 
   std::string get(std::string_view key) {
     sqlite3_stmt* statement = select_.get();
     const Reset reset{statement};
-    bindText(db_.get(), statement, 1, key);
+    bindText(statement, 1, key, "cannot read");
     const int step = sqlite3_step(statement);
     if (step == SQLITE_DONE) return {};
-    if (step != SQLITE_ROW) fail(db_.get(), "read");
+    if (step != SQLITE_ROW) failSqlite("cannot read");
     const auto* text = sqlite3_column_text(statement, 0);
     const int size = sqlite3_column_bytes(statement, 0);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
   }
 
   void set(std::string_view key, std::string_view text) {
-    exec("BEGIN IMMEDIATE");
-    try {
+    transaction("cannot write", [&] {
       sqlite3_stmt* statement = upsert_.get();
       const Reset reset{statement};
-      bindText(db_.get(), statement, 1, key);
-      bindText(db_.get(), statement, 2, text);
-      if (sqlite3_step(statement) != SQLITE_DONE) fail(db_.get(), "write");
-      exec("COMMIT");
-    } catch (...) {
-      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
+      bindText(statement, 1, key, "cannot write");
+      bindText(statement, 2, text, "cannot write");
+      if (sqlite3_step(statement) != SQLITE_DONE) failSqlite("cannot write");
+    });
   }
 
  private:
@@ -93,26 +133,80 @@ class ScriptStorage::Database {
     }
   };
 
-  static void createFolderFor(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) throw ScriptError("script storage: cannot make " + folder.string() + ": " + error.message());
+  [[noreturn]] void fail(std::string_view what, std::string_view reason) const {
+    throw ScriptError("script storage: " + path_ + ": " + std::string(what) + ": " + std::string(reason));
+  }
+  [[noreturn]] void failSqlite(std::string_view what) const {
+    fail(what, db_ ? sqlite3_errmsg(db_.get()) : "out of memory");
   }
 
-  void exec(const char* sql) {
-    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(db_.get(), sql);
+  // Opens the file and makes it ours: a new or empty database gets the table and the mark, one
+  // that another program made is refused untouched.
+  void open() {
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(plainFileName(path_).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(db);  // a handle comes back even when opening fails
+    if (opened != SQLITE_OK) failSqlite("cannot open");
+    sqlite3_busy_timeout(db, 5000);
+    const int mark = count("PRAGMA application_id");
+    if (mark != kApplicationId) {
+      // Unmarked and holding nothing but our table: a new file, or ours from before the mark.
+      if (mark != 0 || count("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'script_storage'") != 0) {
+        fail("cannot open", "it holds another program's database");
+      }
+      transaction("cannot open", [&] {
+        exec("CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+             "cannot open");
+        exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str(), "cannot open");
+      });
+    }
+    select_ = prepare("SELECT value FROM script_storage WHERE key = ?1");
+    upsert_ = prepare(
+        "INSERT INTO script_storage (key, value) VALUES (?1, ?2) "
+        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  }
+
+  // Binds `text` to parameter `index`, the empty text as a text, never as NULL. SQLite copies
+  // nothing, so `text` must outlive the step.
+  void bindText(sqlite3_stmt* statement, int index, std::string_view text, std::string_view what) const {
+    const char* data = text.data() ? text.data() : "";
+    if (sqlite3_bind_text64(statement, index, data, text.size(), nullptr, SQLITE_UTF8) != SQLITE_OK) failSqlite(what);
+  }
+
+  template <class F>
+  void transaction(std::string_view what, F&& body) {
+    exec("BEGIN IMMEDIATE", what);
+    try {
+      body();
+      exec("COMMIT", what);
+    } catch (...) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+  void exec(const char* sql, std::string_view what) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) failSqlite(what);
+  }
+
+  // The whole number in the first column of the statement's first row.
+  int count(const char* sql) {
+    const Statement statement = prepare(sql);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) failSqlite("cannot open");
+    return sqlite3_column_int(statement.get(), 0);
   }
 
   Statement prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr);
     Statement owned(statement);
-    if (prepared != SQLITE_OK) fail(db_.get(), sql);
+    if (prepared != SQLITE_OK) failSqlite("cannot open");
     return owned;
   }
 
-  // Declared first: closed after the statements are finalised.
+  std::string path_;
+  // Before the statements: closed after they are finalised.
   std::unique_ptr<sqlite3, Close> db_;
   Statement select_;
   Statement upsert_;

@@ -19,16 +19,17 @@ class ScriptStorage {
  public:
   using Function = std::function<StorageRecord()>;
 
-  /// `path` names the database file; ":memory:" keeps nothing beyond this object. The file (and
-  /// its folder) is opened or made on first use, so a game that never touches storage leaves no
-  /// file behind.
+  /// `path` names the database file, taken as a plain file name; ":memory:" keeps nothing beyond
+  /// this object. The file (and its folders) is opened or made on first use, so a game that never
+  /// touches storage leaves no file behind, and a use that cannot open it leaves nothing it made.
+  /// A database that another program made is refused and left as it is.
   explicit ScriptStorage(std::string path);
   ~ScriptStorage();
   ScriptStorage(const ScriptStorage&) = delete;
   ScriptStorage& operator=(const ScriptStorage&) = delete;
 
-  /// The text stored under `key`; the empty text when none is. Raises a ScriptError when the
-  /// database cannot be opened or read.
+  /// The text stored under `key`; the empty text when none is. Raises a ScriptError that names the
+  /// file and the reason when the database cannot be opened or read.
   std::string get(std::string_view key);
   /// Stores `text` under `key`, replacing what was there, in a transaction of its own. Raises a
   /// ScriptError, and keeps the old text, when the database cannot be written.
@@ -42,6 +43,10 @@ class ScriptStorage {
   std::optional<StorageRecord> call(std::string_view name) const;
   /// The names published, in name order.
   std::vector<std::string> published() const;
+
+  /// Opens (or makes) the database now rather than on first use. Raises a ScriptError naming the
+  /// path and the reason when the file cannot be opened or is no database; nothing is overwritten.
+  void open() { database(); }
 
   const std::string& path() const { return path_; }
 

@@ -29,7 +29,15 @@ class StorageRecord {
   /// becomes an empty set of fields first. Returns this record, so that calls chain.
   StorageRecord& set(std::string key, StorageRecord value);
 
-  /// Numbers as scripts print them; texts escaped; what JSON cannot hold (NaN, infinities) as null.
+  /// Calls `f` with the value held: std::monostate (nothing), bool, double, std::string, List or
+  /// Fields.
+  template <class F>
+  decltype(auto) visit(F&& f) const {
+    return std::visit(std::forward<F>(f), value_);
+  }
+
+  /// Numbers as scripts print them; texts escaped, each byte that is no UTF-8 as U+FFFD; what JSON
+  /// cannot hold (NaN, infinities) as null.
   std::string toJson() const;
 
  private:

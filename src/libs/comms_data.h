@@ -23,6 +23,16 @@ struct TradeGoods {
   friend bool operator==(const TradeGoods&, const TradeGoods&) = default;
 };
 
+/// A station's terms for restoring the maximum health of one ship system: whether it does, the
+/// reputation it asks and the fraction of full health it restores up to. Placement sets only
+/// `avail`; a repair is offered where the scenario also gives a price and a level.
+struct SystemRepairOffer {
+  bool avail = false;
+  std::optional<double> cost{};
+  std::optional<double> max{};
+  friend bool operator==(const SystemRepairOffer&, const SystemRepairOffer&) = default;
+};
+
 /// The dialogue record `comms_data` of a station or ship, shared by every dialogue and script that
 /// talks to it: `e.getOrCreate<CommsData>()`. A field that is absent is an empty optional or an
 /// empty map, so that `mergeTables` can fill in defaults without touching what a scenario set.
@@ -42,6 +52,8 @@ struct CommsData {
   Map<std::string> services;
   /// Service key to its reputation price; also the price of each minor repair the station offers.
   Map<double> service_cost;
+  /// Service key ("servicejonque", the reinforcement kinds) to whether the station offers it.
+  Map<bool> service_available;
   /// Standing ("friend", "neutral") to the factor on weapon prices.
   Map<double> reputation_cost_multipliers;
   /// Standing to the fraction of a ship's capacity that a restock fills.
@@ -55,20 +67,54 @@ struct CommsData {
   std::optional<std::string> description;
   std::optional<std::string> general;
   std::optional<std::string> history;
-  /// A station's defenders at rest: key (DF1, DF2 ...) to template name.
-  Map<std::string> idle_defense_fleet;
+  /// A station's defenders at rest: key (DF1, DF2 ...) to template name. Unset: no fleet yet;
+  /// empty: every defender is out.
+  std::optional<Map<std::string>> idle_defense_fleet;
+  /// Player ship template name to upgrade system ("beam" ...) to the highest level the station
+  /// installs; the scenario's, the library never builds it.
+  Map<Map<int>> upgrade_offer;
   /// Whether the station repairs a docked ship's minor systems.
   std::optional<bool> probe_launch_repair;
   std::optional<bool> scan_repair;
   std::optional<bool> hack_repair;
   std::optional<bool> combat_maneuver_repair;
   std::optional<bool> self_destruct_repair;
-  /// Whether the station overcharges a docked ship's jump drive.
+  /// Whether the station overcharges a docked ship's jump drive, and its shields.
   std::optional<bool> jump_overcharge;
-  /// System name ("reactor" ... "rearshield") to whether the station restores its maximum health,
-  /// and to whether it repairs its coolant pump.
-  Map<bool> system_repair;
+  std::optional<bool> shield_overcharge;
+  /// System name ("reactor" ... "rearshield") to the station's terms for restoring its maximum
+  /// health, and to whether it repairs its coolant pump.
+  Map<SystemRepairOffer> system_repair;
   Map<bool> coolant_pump_repair;
+
+  /// Repair crew the station can hire out, rolled when first needed; the prices of one member for
+  /// a friendly and another ship, and the surcharges for a full crew and for a stranger.
+  std::optional<int> available_repair_crew;
+  std::optional<int> available_repair_crew_cost_friendly;
+  std::optional<int> available_repair_crew_cost_neutral;
+  std::optional<int> available_repair_crew_excess;
+  std::optional<int> available_repair_crew_stranger;
+  /// Scenario time before which the next crew offer is held back, and the reason the station gives.
+  std::optional<double> crew_available_delay;
+  std::optional<std::string> crew_available_delay_reason;
+  /// Scenario time set when the crew stock ran out.
+  std::optional<double> new_repair_crew_delay;
+  /// Coolant the station can sell (two units a batch), the prices and surcharges of one batch,
+  /// the hold-back time and its reason, as for repair crew.
+  std::optional<int> coolant_inventory;
+  std::optional<int> coolant_inventory_cost_friendly;
+  std::optional<int> coolant_inventory_cost_neutral;
+  std::optional<int> coolant_inventory_cost_excess;
+  std::optional<int> coolant_inventory_cost_stranger;
+  std::optional<double> coolant_inventory_delay;
+  std::optional<std::string> coolant_delay_reason;
+
+  /// Friendliness above which the station offers each way of paying for an upgrade; drawn when
+  /// first needed.
+  std::optional<double> premium_thresh;
+  std::optional<double> premium_trade_thresh;
+  std::optional<double> standard_thresh;
+  std::optional<double> trade_off_thresh;
 
   friend bool operator==(const CommsData&, const CommsData&) = default;
 
@@ -80,6 +126,7 @@ struct CommsData {
                       field<C>("weapon_cost", &C::weapon_cost),
                       field<C>("services", &C::services),
                       field<C>("service_cost", &C::service_cost),
+                      field<C>("service_available", &C::service_available),
                       field<C>("reputation_cost_multipliers", &C::reputation_cost_multipliers),
                       field<C>("max_weapon_refill_amount", &C::max_weapon_refill_amount),
                       field<C>("goods", &C::goods),
@@ -89,14 +136,35 @@ struct CommsData {
                       field<C>("general", &C::general),
                       field<C>("history", &C::history),
                       field<C>("idle_defense_fleet", &C::idle_defense_fleet),
+                      field<C>("upgrade_path", &C::upgrade_offer),
                       field<C>("probe_launch_repair", &C::probe_launch_repair),
                       field<C>("scan_repair", &C::scan_repair),
                       field<C>("hack_repair", &C::hack_repair),
                       field<C>("combat_maneuver_repair", &C::combat_maneuver_repair),
                       field<C>("self_destruct_repair", &C::self_destruct_repair),
                       field<C>("jump_overcharge", &C::jump_overcharge),
+                      field<C>("shield_overcharge", &C::shield_overcharge),
                       field<C>("system_repair", &C::system_repair),
-                      field<C>("coolant_pump_repair", &C::coolant_pump_repair));
+                      field<C>("coolant_pump_repair", &C::coolant_pump_repair),
+                      field<C>("available_repair_crew", &C::available_repair_crew),
+                      field<C>("available_repair_crew_cost_friendly", &C::available_repair_crew_cost_friendly),
+                      field<C>("available_repair_crew_cost_neutral", &C::available_repair_crew_cost_neutral),
+                      field<C>("available_repair_crew_excess", &C::available_repair_crew_excess),
+                      field<C>("available_repair_crew_stranger", &C::available_repair_crew_stranger),
+                      field<C>("crew_available_delay", &C::crew_available_delay),
+                      field<C>("crew_available_delay_reason", &C::crew_available_delay_reason),
+                      field<C>("new_repair_crew_delay", &C::new_repair_crew_delay),
+                      field<C>("coolant_inventory", &C::coolant_inventory),
+                      field<C>("coolant_inventory_cost_friendly", &C::coolant_inventory_cost_friendly),
+                      field<C>("coolant_inventory_cost_neutral", &C::coolant_inventory_cost_neutral),
+                      field<C>("coolant_inventory_cost_excess", &C::coolant_inventory_cost_excess),
+                      field<C>("coolant_inventory_cost_stranger", &C::coolant_inventory_cost_stranger),
+                      field<C>("coolant_inventory_delay", &C::coolant_inventory_delay),
+                      field<C>("coolant_delay_reason", &C::coolant_delay_reason),
+                      field<C>("premium_thresh", &C::premium_thresh),
+                      field<C>("premium_trade_thresh", &C::premium_trade_thresh),
+                      field<C>("standard_thresh", &C::standard_thresh),
+                      field<C>("trade_off_thresh", &C::trade_off_thresh));
   }
 };
 

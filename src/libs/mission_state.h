@@ -38,6 +38,8 @@ struct MissionState {
   std::optional<Map<double>> station_template_chance;
   /// Faction name to the faction modifier of a placed station's service chances.
   std::optional<Map<double>> faction_station_service_chance;
+  /// Every trade good, in the order that trades draw from them.
+  std::optional<std::vector<std::string>> commonGoods;
   /// The component goods ("impulse", "warp" ...) that stations make and buy.
   std::optional<std::vector<std::string>> componentGoods;
   /// The mineral goods ("nickel", "gold" ...) that stations mine and buy.

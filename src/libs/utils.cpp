@@ -203,6 +203,10 @@ std::string formatTime(double seconds) {
   return format("%d:%02d", minutes, secs);
 }
 
-std::optional<Vec2> sectorToXY(std::string_view name) { return sectorCenter(name); }
+std::optional<Vec2> sectorToXY(std::string_view name) {
+  const auto centre = sectorCenter(name);
+  if (!centre) return std::nullopt;
+  return Vec2{centre->x - kSectorSize / 2, centre->y - kSectorSize / 2};
+}
 
 }  // namespace tarnholm

@@ -70,7 +70,8 @@ void placeRandomObjects(Environment& env, const ObjectFactory& kind, int count, 
 /// "M:SS", or "H:MM:SS" from one hour; seconds rounded down, negative durations as 0.
 std::string formatTime(double seconds);
 
-/// The centre of the sector that `getSectorName` names so; nothing for a name no sector has.
+/// The north-west (minimum x, minimum y) corner of the sector that `getSectorName` names so, a
+/// multiple of the 20 U grid; nothing for a name no sector has.
 std::optional<Vec2> sectorToXY(std::string_view name);
 
 }  // namespace tarnholm

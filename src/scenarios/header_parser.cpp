@@ -37,6 +37,7 @@ std::optional<Bracketed> bracketed(std::string_view rest) {
 void checkSetting(const ScenarioSetting& setting, int defaults) {
   if (defaults == 0) throw HeaderError("setting \"" + setting.key + "\" has no default value");
   if (defaults > 1) throw HeaderError("setting \"" + setting.key + "\" has more than one default value");
+  if (setting.values.size() < 2) throw HeaderError("setting \"" + setting.key + "\" offers fewer than two values");
   for (auto it = setting.values.begin(); it != setting.values.end(); ++it) {
     const auto same = [&](const ScenarioSettingValue& v) { return v.name == it->name; };
     if (std::any_of(setting.values.begin(), it, same)) {

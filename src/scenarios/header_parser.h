@@ -46,7 +46,8 @@ struct ScenarioInfo {
   friend bool operator==(const ScenarioInfo&, const ScenarioInfo&) = default;
 };
 
-/// A header whose setting blocks break the format: no default or two, a value or a key twice.
+/// A header whose setting blocks break the format: no default or two, fewer than two values, a
+/// value or a key twice.
 class HeaderError : public std::runtime_error {
  public:
   explicit HeaderError(const std::string& message) : std::runtime_error(message) {}

@@ -7,6 +7,7 @@
 #include "api/entity.h"
 #include "api/environment.h"
 #include "host/components/all.h"
+#include "host/comms.h"
 #include "host/crew_requests.h"
 #include "host/host.h"
 #include "support/test_host.h"
@@ -24,7 +25,13 @@ class PlayerCommands : public testing::Test {
     for (const Waypoint& w : waypoints(ship)) ids.push_back(w.id);
     return ids;
   }
-  static const CrewRequests& requests(Entity ship) { return *ship.getOrCreate<CrewRequests>(); }
+  /// Ticks through `seconds` of game time.
+  void runFor(double seconds) {
+    for (double t = 0.0; t < seconds - kStep / 2; t += kStep) host.tick(kStep);
+  }
+  static constexpr double kStep = 0.05;
+  // Longer than any tube of the Atlantis takes to load.
+  static constexpr double kLoaded = 20.0;
 
   TestHost host;
   Environment env{host};
@@ -84,10 +91,11 @@ TEST_F(PlayerCommands, EveryCommandReturnsItsHandle) {
     }
   }
   // A new fighter can be placed, docked and turned in one chain.
+  const Entity carrier = env.PlayerSpaceship().setTemplate("Benedict").setPosition(0, 0);
   const Entity fighter =
-      env.PlayerSpaceship().setTemplate("Atlantis").setPosition(10, 0).commandDock(station).commandTargetRotation(180);
-  EXPECT_EQ(requests(fighter).dock_target, station);
-  EXPECT_EQ(requests(fighter).target_rotation, 180.0);
+      env.PlayerSpaceship().setTemplate("Striker").setPosition(10, 0).commandDock(carrier).commandTargetRotation(180);
+  host.tick(0.05);
+  EXPECT_EQ(fighter.get<DockingPort>()->target, carrier);
 }
 
 TEST_F(PlayerCommands, ShipsWithoutACrewIgnoreEveryCommand) {
@@ -172,6 +180,7 @@ TEST_F(PlayerCommands, LoadTubeOnlyWithATypeTheTubeAllowsAndHasInStock) {
     const Entity ship = atlantis();
     const MissileTubes before = *ship.get<MissileTubes>();
     ship.commandLoadTube(c.tube, c.type);
+    runFor(kLoaded);
     const MissileTubes& after = *ship.get<MissileTubes>();
     const bool loaded = c.loaded != "none";
     for (std::size_t i = 0; i < after.tubes.size(); ++i) {
@@ -187,6 +196,7 @@ TEST_F(PlayerCommands, LoadTubeNeedsAnEmptyTubeAndAMissile) {
   MissileTubes& tubes = *ship.get<MissileTubes>();
   tubes.storage_nuke = 1;
   ship.commandLoadTube(0, "Nuke").commandLoadTube(1, "Nuke").commandLoadTube(0, "HVLI");
+  runFor(kLoaded);
   EXPECT_EQ(tubes.tubes[0].type_loaded, "Nuke");
   EXPECT_EQ(tubes.tubes[1].type_loaded, "none");
   EXPECT_EQ(tubes.storage_nuke, 0.0);
@@ -196,16 +206,41 @@ TEST_F(PlayerCommands, UnloadTubePutsTheMissileBackUpToTheCapacity) {
   const Entity ship = atlantis();
   MissileTubes& tubes = *ship.get<MissileTubes>();
   const double capacity = tubes.max_homing;
-  ship.commandLoadTube(0, "Homing").commandLoadTube(1, "Homing");
-  EXPECT_EQ(tubes.storage_homing, capacity - 2);
+  ship.commandLoadTube(0, "Homing").commandLoadTube(1, "Homing").commandLoadTube(2, "Homing");
+  runFor(kLoaded);
+  EXPECT_EQ(tubes.storage_homing, capacity - 3);
   ship.commandUnloadTube(0);
+  host.tick(kStep);
   EXPECT_EQ(tubes.tubes[0].type_loaded, "none");
-  EXPECT_EQ(tubes.storage_homing, capacity - 1);
+  EXPECT_EQ(tubes.storage_homing, capacity - 2);
   // Restocked meanwhile: the magazine has no room for the missile.
   tubes.storage_homing = capacity;
-  ship.commandUnloadTube(1).commandUnloadTube(2).commandUnloadTube(9);
+  ship.commandUnloadTube(1).commandUnloadTube(3).commandUnloadTube(9);
+  host.tick(kStep);
   EXPECT_EQ(tubes.tubes[1].type_loaded, "none");
+  EXPECT_EQ(tubes.tubes[2].type_loaded, "Homing");
   EXPECT_EQ(tubes.storage_homing, capacity);
+
+  // A tube that is still loading gives its missile back and stays empty.
+  tubes.storage_homing = 2;
+  ship.commandLoadTube(0, "Homing");
+  host.tick(kStep);
+  EXPECT_EQ(tubes.storage_homing, 1.0);
+  ship.commandUnloadTube(0);
+  runFor(kLoaded);
+  EXPECT_EQ(tubes.tubes[0].type_loaded, "none");
+  EXPECT_EQ(tubes.storage_homing, 2.0);
+}
+
+TEST_F(PlayerCommands, LoadingTakesTheTubesLoadTime) {
+  const Entity ship = atlantis();
+  const double load_time = ship.get<MissileTubes>()->tubes[0].load_time;
+  ASSERT_GT(load_time, 1.0);
+  ship.commandLoadTube(0, "HVLI");
+  runFor(load_time - 0.5);
+  EXPECT_EQ(ship.get<MissileTubes>()->tubes[0].type_loaded, "none");
+  runFor(1.0);
+  EXPECT_EQ(ship.get<MissileTubes>()->tubes[0].type_loaded, "HVLI");
 }
 
 TEST_F(PlayerCommands, FrequenciesFrom0To20) {
@@ -216,14 +251,15 @@ TEST_F(PlayerCommands, FrequenciesFrom0To20) {
   const Case cases[] = {{0, true}, {10, true}, {20, true}, {21, false}, {-1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const Entity ship = atlantis();
+    const Entity ship = atlantis().commandSetShields(true);
     ship.get<Shields>()->frequency = 5;
     ship.get<BeamWeapons>()->frequency = 5;
     ship.commandSetShieldFrequency(c.index).commandSetBeamFrequency(c.index);
     const double expected = c.accepted ? c.index : 5;
     EXPECT_EQ(ship.get<Shields>()->frequency, expected);
     EXPECT_EQ(ship.get<BeamWeapons>()->frequency, expected);
-    EXPECT_EQ(requests(ship).shield_calibration, c.accepted);
+    // A new frequency takes the shields down while they calibrate.
+    EXPECT_EQ(ship.getShieldsActive(), !c.accepted);
   }
 }
 
@@ -249,84 +285,49 @@ TEST_F(PlayerCommands, BeamsAimAtANamedSystemOrAtTheHull) {
   }
 }
 
-TEST_F(PlayerCommands, PowerAndCoolantRequestsWithinTheConsoleLimits) {
+TEST_F(PlayerCommands, PowerAndCoolantFollowRequestsWithinTheConsoleLimits) {
   struct Case {
     std::string_view system;
     double power, coolant;
-    std::optional<double> power_kept, coolant_kept;
+    double power_reached, coolant_reached;  // of the impulse engine
   };
   const Case cases[] = {
-      {"Impulse", 2.0, 6.0, 2.0, 6.0},  {"impulse", 5.0, 12.0, 3.0, 10.0},
-      {"impulse", -1.0, -3.0, 0.0, 0.0}, {"warp", 1.0, 5.0, std::nullopt, std::nullopt},
-      {"hull", 1.0, 5.0, std::nullopt, std::nullopt},
+      {"Impulse", 2.0, 6.0, 2.0, 0.6},  {"impulse", 5.0, 12.0, 3.0, 1.0}, {"impulse", -1.0, -3.0, 0.0, 0.0},
+      {"warp", 0.5, 5.0, 1.0, 0.0},     {"hull", 0.5, 5.0, 1.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.system));
     const Entity ship = atlantis();
     ship.commandSetSystemPowerRequest(c.system, c.power).commandSetSystemCoolantRequest(c.system, c.coolant);
-    const auto& power = requests(ship).power_requests;
-    const auto& coolant = requests(ship).coolant_requests;
-    EXPECT_EQ(power.contains("impulse") ? std::optional(power.at("impulse")) : std::nullopt, c.power_kept);
-    EXPECT_EQ(coolant.contains("impulse") ? std::optional(coolant.at("impulse")) : std::nullopt, c.coolant_kept);
-    EXPECT_EQ(power.size() + coolant.size(), (c.power_kept ? 1U : 0U) + (c.coolant_kept ? 1U : 0U));
+    runFor(20);
+    EXPECT_DOUBLE_EQ(ship.getSystemPower("impulse"), c.power_reached);
+    EXPECT_DOUBLE_EQ(ship.getSystemCoolant("impulse"), c.coolant_reached);
+    for (const char* other : {"reactor", "beamweapons", "maneuver", "frontshield"}) {
+      EXPECT_EQ(ship.getSystemPower(other), 1.0) << other;
+      EXPECT_EQ(ship.getSystemCoolant(other), 0.0) << other;
+    }
   }
   // More coolant than 10 for one system where the ship has more to give.
   const Entity ship = atlantis();
   ship.get<Coolant>()->max = 20;
   ship.commandSetSystemCoolantRequest("reactor", 12);
-  EXPECT_EQ(requests(ship).coolant_requests.at("reactor"), 12.0);
-}
-
-TEST_F(PlayerCommands, MotionAndCombatOrdersWaitForTheSimulation) {
-  const Entity ship = atlantis();
-  const Entity station = env.SpaceStation();
-  ship.commandImpulse(1.5).commandJump(80000).commandCombatManeuverBoost(-2).commandDock(station);
-  ship.commandLoadTube(0, "Homing").commandFireTube(0).commandFireTubeAtTarget(1, station).commandFireTube(5);
-  ship.commandScan(station).commandLaunchProbe(300, 400).commandSetScienceLink(station);
-  ship.commandActivateSelfDestruct().commandConfirmDestructCode(1, 4711);
-
-  const CrewRequests& r = requests(ship);
-  EXPECT_EQ(r.impulse, 1.0);
-  EXPECT_EQ(r.jump, 80000.0);
-  EXPECT_EQ(r.combat_boost, -1.0);
-  EXPECT_EQ(r.docking, CrewRequests::Docking::Dock);
-  EXPECT_EQ(r.dock_target, station);
-  ASSERT_EQ(r.tube_firings.size(), 2U);
-  EXPECT_EQ(r.tube_firings[0].tube, 0);
-  EXPECT_FALSE(r.tube_firings[0].target.isValid());
-  EXPECT_EQ(r.tube_firings[1].tube, 1);
-  EXPECT_EQ(r.tube_firings[1].target, station);
-  EXPECT_EQ(r.scan_target, station);
-  EXPECT_EQ(r.probe_launches, (std::vector<Vec2>{{300, 400}}));
-  EXPECT_EQ(r.science_link, station);
-  EXPECT_EQ(r.self_destruct, CrewRequests::SelfDestruct::Activate);
-  ASSERT_EQ(r.destruct_codes.size(), 1U);
-  EXPECT_EQ(r.destruct_codes[0].request, 1);
-  EXPECT_EQ(r.destruct_codes[0].code, 4711);
-  // Firing is the simulation's: the tube keeps its missile until then.
-  EXPECT_EQ(ship.get<MissileTubes>()->tubes[0].type_loaded, "Homing");
-
-  ship.commandAbortJump().commandUndock().commandClearScienceLink().commandCancelSelfDestruct();
-  EXPECT_FALSE(r.jump);
-  EXPECT_TRUE(r.abort_jump);
-  EXPECT_EQ(r.docking, CrewRequests::Docking::Undock);
-  EXPECT_EQ(r.science_link, Entity());
-  EXPECT_EQ(r.self_destruct, CrewRequests::SelfDestruct::Cancel);
+  runFor(20);
+  EXPECT_DOUBLE_EQ(ship.getSystemCoolant("reactor"), 1.2);
 }
 
 TEST_F(PlayerCommands, OrdersNeedThePartThatCarriesThemOut) {
   // The Atlantis has no warp drive; without jump drive, docking port or probe launcher the
   // other orders find nothing to carry them out either.
-  const Entity ship = atlantis();
+  const Entity ship = atlantis().setPosition(0, 0).setRotation(0);
+  const Entity station = env.SpaceStation().setTemplate("Small Station").setPosition(300, 0);
   ship.remove<JumpDrive>();
   ship.remove<DockingPort>();
   ship.remove<ScanProbeLauncher>();
-  ship.commandWarp(3).commandJump(10000).commandDock(env.SpaceStation()).commandLaunchProbe(0, 0);
-  const CrewRequests& r = requests(ship);
-  EXPECT_FALSE(r.warp);
-  EXPECT_FALSE(r.jump);
-  EXPECT_EQ(r.docking, CrewRequests::Docking::None);
-  EXPECT_TRUE(r.probe_launches.empty());
+  ship.commandWarp(3).commandJump(10000).commandDock(station).commandLaunchProbe(2000, 0);
+  runFor(15);
+  EXPECT_EQ(ship.getPosition(), (Vec2{0, 0}));
+  EXPECT_FALSE(ship.isDocked(station));
+  EXPECT_TRUE(env.getEntitiesWithComponent(AllowRadarLink::kName).empty());
 }
 
 TEST_F(PlayerCommands, TargetIsSetAndCleared) {
@@ -338,63 +339,106 @@ TEST_F(PlayerCommands, TargetIsSetAndCleared) {
   EXPECT_FALSE(ship.get<WeaponsTarget>()->entity.isValid());
 }
 
-TEST_F(PlayerCommands, AnsweringAHail) {
-  struct Case {
-    const char* name;
-    CommsState state;
-    bool player_hails;
-    bool answer;
-    CommsState result;
-  };
-  const Case cases[] = {
-      {"scripted caller", CommsState::Hailed, false, true, CommsState::Open},
-      {"player caller", CommsState::Hailed, true, true, CommsState::OpenPlayer},
-      {"GM", CommsState::HailedGm, false, true, CommsState::OpenGm},
-      {"rejected", CommsState::Hailed, false, false, CommsState::Inactive},
-      {"nobody hails", CommsState::Inactive, false, true, CommsState::Inactive},
-      {"already open", CommsState::Open, false, false, CommsState::Open},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Entity ship = atlantis();
-    const Entity caller = c.player_hails ? atlantis() : env.SpaceStation();
-    auto& transmitter = *ship.get<CommsTransmitter>();
-    transmitter.state = c.state;
-    transmitter.target = caller;
-    ship.commandAnswerCommHail(c.answer);
-    EXPECT_EQ(transmitter.state, c.result);
-  }
-}
-
-TEST_F(PlayerCommands, TextCommsOpenOnlyWhenFreeAndAlwaysClose) {
+TEST_F(PlayerCommands, HailAnswerAndReplyRunTheDialogue) {
   const Entity ship = atlantis();
   const Entity station = env.SpaceStation().setCallSign("DS7");
-  const Entity other = atlantis();
-  auto& transmitter = *ship.get<CommsTransmitter>();
+  int runs = 0;
+  bool opening_while_hailing = false;
+  station.setCommsFunction([&](Entity source, Entity) {
+    ++runs;
+    opening_while_hailing = source.isCommsOpening();
+    env.setCommsMessage("Welcome.");
+    env.addCommsReply("Dock", [&] {
+      env.setCommsMessage("Cleared.");
+      env.addCommsReply("Thanks", [] {});
+    });
+  });
+  const auto page = [&] {
+    const CommsPage* open = host.comms().page(ship);
+    return open ? open->message : std::string("(none)");
+  };
 
   ship.commandOpenTextComm(station);
-  EXPECT_EQ(transmitter.state, CommsState::Opening);
-  EXPECT_EQ(transmitter.target, station);
-  EXPECT_EQ(transmitter.target_name, "DS7");
-  ship.commandOpenTextComm(other);
-  EXPECT_EQ(transmitter.target, station);
+  EXPECT_TRUE(opening_while_hailing);
+  EXPECT_TRUE(ship.isCommsScriptOpen());
+  EXPECT_EQ(ship.get<CommsTransmitter>()->target_name, "DS7");
+  EXPECT_EQ(page(), "Welcome.");
+  ship.commandOpenTextComm(atlantis());  // busy: the dialogue stays
+  ship.commandSendComm(1).commandSendComm(-1);
+  EXPECT_EQ(page(), "Welcome.");
+  ship.commandSendComm(0);
+  EXPECT_EQ(page(), "Cleared.");
+  // A reply that sets no message closes the window.
+  ship.commandSendComm(0);
+  EXPECT_EQ(page(), "(none)");
+  EXPECT_TRUE(ship.isCommsInactive());
 
-  // Replies go to a dialogue, chat lines to a chat; each only while one is open.
-  ship.commandSendComm(2).commandSendCommPlayer("anyone?");
-  EXPECT_FALSE(requests(ship).comms_reply);
-  transmitter.state = CommsState::Open;
-  ship.commandSendComm(2).commandSendCommPlayer("anyone?");
-  EXPECT_EQ(requests(ship).comms_reply, 2);
-  EXPECT_TRUE(requests(ship).chat_messages.empty());
-  transmitter.state = CommsState::OpenGm;
-  ship.commandSendCommPlayer("GM, help");
-  EXPECT_EQ(requests(ship).chat_messages, std::vector<std::string>{"GM, help"});
-
+  // The station hails: answering runs its comms function, rejecting does not.
+  ASSERT_TRUE(station.openCommsTo(ship));
+  ship.commandAnswerCommHail(true);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(page(), "Welcome.");
+  EXPECT_TRUE(ship.isCommsScriptOpen());
   ship.commandCloseTextComm();
-  EXPECT_EQ(transmitter.state, CommsState::Inactive);
-  EXPECT_FALSE(transmitter.target.isValid());
-  ship.commandOpenTextComm(ship);
-  EXPECT_EQ(transmitter.state, CommsState::Inactive);
+  EXPECT_EQ(page(), "(none)");
+  EXPECT_TRUE(ship.isCommsInactive());
+  ASSERT_TRUE(station.openCommsTo(ship));
+  ship.commandAnswerCommHail(false);
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(ship.isCommsInactive());
+  ship.commandAnswerCommHail(true);  // nobody hails
+  EXPECT_EQ(runs, 2);
+
+  // An entity that answers no hail: the comms fail, and may be tried again.
+  ship.commandOpenTextComm(env.SpaceStation().setCommsScript(""));
+  EXPECT_TRUE(ship.isCommsFailed());
+  ship.commandOpenTextComm(station);
+  EXPECT_EQ(runs, 3);
+  ship.commandCloseTextComm().commandOpenTextComm(ship);
+  EXPECT_TRUE(ship.isCommsInactive());
+}
+
+TEST_F(PlayerCommands, PlayerShipsChatOnceTheHailedCrewAnswers) {
+  const Entity alpha = atlantis().setCallSign("Alpha");
+  const Entity beta = atlantis().setCallSign("Beta");
+  const Entity gamma = atlantis().setCallSign("Gamma");
+  const auto incoming = [](Entity e) { return e.get<CommsTransmitter>()->incomming_message; };
+
+  alpha.commandOpenTextComm(beta);
+  EXPECT_TRUE(alpha.isCommsOpening());
+  EXPECT_TRUE(beta.isCommsBeingHailed());
+  EXPECT_EQ(beta.get<CommsTransmitter>()->target_name, "Alpha");
+  gamma.commandOpenTextComm(beta);  // beta is taken
+  EXPECT_TRUE(gamma.isCommsFailed());
+  beta.commandAnswerCommHail(true);
+  EXPECT_TRUE(alpha.isCommsChatOpenToPlayer());
+  EXPECT_TRUE(beta.isCommsChatOpenToPlayer());
+  alpha.commandSendCommPlayer("Hello?");
+  beta.commandSendCommPlayer("Here.");
+  EXPECT_EQ(incoming(alpha), "Alpha: Hello?\nBeta: Here.\n");
+  EXPECT_EQ(incoming(beta), incoming(alpha));
+  beta.commandCloseTextComm();
+  EXPECT_TRUE(beta.isCommsInactive());
+  EXPECT_TRUE(alpha.isCommsClosed());
+  alpha.commandSendCommPlayer("Gone?");
+  EXPECT_EQ(incoming(beta), "Alpha: Hello?\nBeta: Here.\n");
+
+  // A rejected hail fails on the hailing side.
+  alpha.commandOpenTextComm(beta);
+  beta.commandAnswerCommHail(false);
+  EXPECT_TRUE(beta.isCommsInactive());
+  EXPECT_TRUE(alpha.isCommsFailed());
+}
+
+TEST_F(PlayerCommands, AnsweringTheGmOpensAChatWithIt) {
+  const Entity ship = atlantis().setCallSign("Hawk");
+  auto& transmitter = *ship.get<CommsTransmitter>();
+  transmitter.state = CommsState::HailedGm;
+  ship.commandSendCommPlayer("too early");
+  ship.commandAnswerCommHail(true);
+  EXPECT_TRUE(ship.isCommsChatOpenToGM());
+  ship.commandSendCommPlayer("GM, help");
+  EXPECT_EQ(transmitter.incomming_message, "Hawk: GM, help\n");
 }
 
 }  // namespace

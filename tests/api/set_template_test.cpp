@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,13 +155,26 @@ TEST_F(SetTemplate, HookOfTheCurrentEnvironmentIsCalled) {
 }
 
 TEST_F(SetTemplate, ErrorInTheHookIsLoggedAndTheShipReturnedApplied) {
+  struct Case {
+    const char* name;
+    std::function<void(Entity)> hook;
+    std::string_view logged;
+  };
+  const Case cases[] = {
+      {"script error", [](Entity) { throw ScriptError("no call sign list"); },
+       "onNewPlayerShip callback function error: no call sign list"},
+      {"no exception", [](Entity) { throw 7; }, "onNewPlayerShip callback function error: unknown error"},
+  };
   playerShip();
-  env.on_new_player_ship = [](Entity) { throw ScriptError("no call sign list"); };
-  const Entity ship = env.PlayerSpaceship();
-  EXPECT_EQ(ship.setTemplate("Flagship"), ship);
-  EXPECT_TRUE(host.log().contains("onNewPlayerShip callback function error: no call sign list"));
-  EXPECT_EQ(ship.getTypeName(), "Flagship");
-  EXPECT_EQ(crewOf(ship).size(), 3U);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.on_new_player_ship = c.hook;
+    const Entity ship = env.PlayerSpaceship();
+    EXPECT_EQ(ship.setTemplate("Flagship"), ship);
+    EXPECT_TRUE(host.log().contains(c.logged));
+    EXPECT_EQ(ship.getTypeName(), "Flagship");
+    EXPECT_EQ(crewOf(ship).size(), 3U);
+  }
 }
 
 TEST_F(SetTemplate, UnknownTemplateRaisesAndLeavesTheEntityUnchanged) {

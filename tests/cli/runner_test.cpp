@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/transcript_event.h"
 #include "host/host.h"
 #include "scenarios/test_scenario.h"
 #include "support/test_host.h"
@@ -67,8 +73,8 @@ TEST(Runner, TheLastSetOfAKeyWins) {
     std::string_view first;
     std::string_view last;
     std::string_view victory;
-  } cases[] = {{"Length=Short", "Length=Long", "[   3.0] victory: Diver Uvud\n"},
-               {"Length=Long", "Length=Short", "[   1.0] victory: Diver Uvud\n"}};
+  } cases[] = {{"Length=Short", "Length=Long", "[   3.0] victory: Diver Uvud (the crews won)\n"},
+               {"Length=Long", "Length=Short", "[   1.0] victory: Diver Uvud (the crews won)\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last);
     const Outcome run = runTarnholm({"run", Countdown::kModule, "--set", c.first, "--set", c.last, "--storage", ":memory:"});
@@ -82,55 +88,165 @@ TEST(Runner, RunPrintsWhatCrewsAndTheGmSeeUntilVictory) {
                                    "7", "--storage", ":memory:", "--call", "progress"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, "[   0.0] log: top level; Radadir defined: yes\n"
+  EXPECT_EQ(run.out, "[   0.0] start: Countdown: a test (scenario_99_countdown), seed 7, settings Length=Long, "
+                     "Winner=Diver Uvud; player ships: none; 0 other ships, 0 stations\n"
+                     "[   0.0] log: top level; Radadir defined: yes\n"
                      "[   0.0] log: " + initLine(7, {{"Length", "Long"}}) + "\n"
                      "[   0.0] GM buttons: Win\n"
-                     "[   0.0] new player ship: Hawk (Atlantis)\n"
+                     "[   0.0] input: 0:spawn:Atlantis\n"
                      "[   0.0] ship's log (Hawk): Welcome aboard\n"
+                     "[   0.0] new player ship: Hawk (Atlantis, Diver Uvud) in sector F5\n"
                      "[   3.0] message: Game over\n"
                      "[   3.0] banner: The end\n"
-                     "[   3.0] victory: Diver Uvud\n"
+                     "[   3.0] victory: Diver Uvud (the crews won)\n"
+                     "[   3.0] fate: Hawk (Atlantis, Diver Uvud) survives with hull 250 of 250 in sector F5\n"
                      "[   3.0] call progress: {\"updates\":60}\n");
 }
 
 TEST(Runner, RunStopsAtTheTimeLimit) {
   const Outcome run = runTarnholm({"run", Countdown::kModule, "--time", "0.5", "--storage", ":memory:"});
   EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(run.out, "[   0.0] log: top level; Radadir defined: yes\n"
+  EXPECT_EQ(run.out, "[   0.0] start: Countdown: a test (scenario_99_countdown), seed 1, settings Length=Short, "
+                     "Winner=Diver Uvud; player ships: none; 0 other ships, 0 stations\n"
+                     "[   0.0] log: top level; Radadir defined: yes\n"
                      "[   0.0] log: " + initLine(1, {}) + "\n"
                      "[   0.0] GM buttons: Win\n"
-                     "[   0.5] time limit reached, no victory\n");
+                     "[   0.5] time limit reached: no victory\n");
 }
 
-TEST(Runner, SameSeedSameTranscript) {
+TEST(Runner, SameSeedAndInputsSameTranscript) {
   const auto transcript = [](const char* seed) {
-    return runTarnholm({"run", Countdown::kModule, "--seed", seed, "--storage", ":memory:"}).out;
+    return runTarnholm({"run", Countdown::kModule, "--seed", seed, "--storage", ":memory:", "--set", "Length=Long",
+                        "--input", "1.5:spawn:Atlantis", "--input", "2:gm-button:Win"})
+        .out;
   };
-  EXPECT_EQ(transcript("42"), transcript("42"));
-  EXPECT_NE(transcript("42"), transcript("43"));
+  const std::string first = transcript("42");
+  EXPECT_NE(first.find("[   2.0] victory: Diver Uvud (the crews won)\n"), std::string::npos) << first;
+  EXPECT_EQ(transcript("42"), first);
+  EXPECT_NE(transcript("43"), first);
 }
 
-TEST(Runner, BadInputExitsWithTheChoices) {
+TEST(Runner, InputsActAtTheirTimeAndWhatFindsNothingIsNoted) {
+  const Outcome run = runTarnholm({"run", Countdown::kModule, "--set", "Length=Long", "--set", "Winner=Radadir",
+                                   "--storage", ":memory:", "--input", "0.5:gm-button:Lose", "--input",
+                                   "1:reply:Hawk:Yes", "--input", "2.5:gm-button:Win", "--input", "2.5:gm-button:Win",
+                                   "--input", "9:gm-click:0,0"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  const std::string out = run.out.substr(run.out.find("[   0.0] GM buttons: Win\n"));
+  EXPECT_EQ(out, "[   0.0] GM buttons: Win\n"
+                 "[   0.5] input: 0.5:gm-button:Lose (not applied: no GM button \"Lose\"; the GM buttons: \"Win\")\n"
+                 "[   1.0] input: 1:reply:Hawk:Yes (not applied: no player ship \"Hawk\"; there are no player ships)\n"
+                 "[   2.5] input: 2.5:gm-button:Win\n"
+                 "[   2.5] GM message: The GM ended the game.\n"
+                 "         Well played.\n"
+                 "[   2.5] GM buttons: (none)\n"
+                 "[   2.5] victory: Radadir (the crews lost)\n"
+                 "[   2.5] input: 2.5:gm-button:Win (not applied: the run ended first)\n"
+                 "[   2.5] input: 9:gm-click:0,0 (not applied: the run ended first)\n");
+}
+
+TEST(Runner, JsonLinesHoldTheEventsOfTheText) {
+  const auto run = [](std::string_view format) {
+    return runTarnholm({"run", Countdown::kModule, "--format", format, "--set", "Length=Long", "--ship", "Atlantis",
+                        "--input", "1:gm-button:Nope", "--storage", ":memory:", "--call", "progress"});
+  };
+  const Outcome text = run("text");
+  const Outcome jsonl = run("jsonl");
+  ASSERT_EQ(jsonl.code, 0) << jsonl.err;
+  std::vector<std::string> text_events;  // an event's lines after its first start with blanks
+  std::istringstream text_lines(text.out);
+  for (std::string line; std::getline(text_lines, line);) {
+    if (line.starts_with('[')) {
+      text_events.push_back(line);
+    } else {
+      text_events.back() += "\n" + line;
+    }
+  }
+  std::vector<nlohmann::json> events;
+  std::istringstream json_lines(jsonl.out);
+  for (std::string line; std::getline(json_lines, line);) {
+    SCOPED_TRACE(line);
+    ASSERT_NO_THROW(events.push_back(nlohmann::json::parse(line)));
+  }
+  ASSERT_EQ(events.size(), text_events.size()) << jsonl.out << text.out;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const nlohmann::json& event = events[i];
+    const std::string& line = text_events[i];
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(line.starts_with(timeStamp(event.at("time").get<double>()))) << event;
+    // Every text field of the event shows in its line (the text's continuation lines indented).
+    for (const auto& [key, value] : event.items()) {
+      if (!value.is_string() || key == "event") continue;
+      std::string shown = value.get<std::string>();
+      for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 1)) {
+        shown.insert(at + 1, 9, ' ');
+      }
+      EXPECT_NE(line.find(shown), std::string::npos) << key;
+    }
+  }
+  EXPECT_EQ(events.front().at("event"), "start");
+  EXPECT_EQ(events.front().at("settings"), nlohmann::json::parse(R"({"Length":"Long","Winner":"Diver Uvud"})"));
+  EXPECT_EQ(events.back(),
+            nlohmann::json::parse(R"({"time":3,"event":"call","name":"progress","result":{"updates":60}})"));
+  const auto fate = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.at("event") == "fate"; });
+  ASSERT_NE(fate, events.end());
+  EXPECT_EQ(*fate, nlohmann::json::parse(R"({"time":3,"event":"fate","call_sign":"Hawk",
+    "type":"Atlantis","faction":"Diver Uvud","sector":"F5","destroyed_at":null,"hull":250,"hull_max":250})"));
+}
+
+TEST(Runner, ProgressStaysOutOfTheTranscript) {
+  static const ScenarioRegistry registry = testing_scenarios::testScenarios();
+  const std::vector<std::string_view> args{"run", Countdown::kModule, "--storage", ":memory:"};
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(runCli(args, out, err, registry, true), 0);
+  EXPECT_EQ(out.str(), runTarnholm(args).out);
+}
+
+TEST(Runner, OptionsTakeTheirValueAfterAnEqualsSign) {
+  const Outcome spaced = runTarnholm({"run", Countdown::kModule, "--seed", "3", "--set", "Length=Long", "--time", "2",
+                                      "--storage", ":memory:"});
+  const Outcome joined = runTarnholm({"run", Countdown::kModule, "--seed=3", "--set=Length=Long", "--time=2",
+                                      "--storage=:memory:"});
+  EXPECT_EQ(joined.code, 0) << joined.err;
+  EXPECT_NE(joined.out.find("seed 3, settings Length=Long"), std::string::npos) << joined.out;
+  EXPECT_EQ(joined.out, spaced.out);
+}
+
+TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
   const std::string m(Countdown::kModule);
+  const std::string inputs = testing::TempDir() + "runner_bad_inputs.txt";
+  std::ofstream(inputs) << "# the GM\n0.5:gm-button:Win\n\n2:gm-press:Win\n";
   const struct {
     std::vector<std::string_view> args;
     std::string err;
   } cases[] = {
       {{"run", "scenario_00_basic"},
        "no scenario \"scenario_00_basic\"; the scenarios: \"scenario_98_broken\", \"scenario_99_countdown\""},
-      {{"run", m, "--set", "Speed=Fast"},
+      {{"run", m, "--set", "Speed=Fast", "--storage", ":memory:"},
        "scenario_99_countdown has no setting \"Speed\"; its settings: \"Length\", \"Winner\""},
-      {{"run", m, "--set", "Length=Forever"}, "setting \"Length\" has no value \"Forever\"; its values: \"Short\", \"Long\""},
+      {{"run", m, "--set", "Length=Forever", "--storage", ":memory:"},
+       "setting \"Length\" has no value \"Forever\"; its values: \"Short\", \"Long\""},
       {{"run", m, "--set", "Length"}, "--set takes KEY=VALUE, not \"Length\""},
       {{"run", m, "--set", "=Long"}, "--set takes KEY=VALUE, not \"=Long\""},
       {{"run", m, "--seed", "-1"}, "--seed takes a whole number from 0, not \"-1\""},
-      {{"run", m, "--time", "soon"}, "--time takes seconds above 0, not \"soon\""},
-      {{"run", m, "--time", "0"}, "--time takes seconds above 0"},
-      {{"run", m, "--time"}, "--time needs a value; see 'tarnholm run --help'"},
+      {{"run", m, "--seed", "2.5"}, "--seed takes a whole number from 0, not \"2.5\""},
+      {{"run", m, "--time", "soon"}, "--time takes seconds of game time of at least one step (0.05), not \"soon\""},
+      {{"run", m, "--time", "0"}, "--time takes seconds of game time of at least one step (0.05), not \"0\""},
+      {{"run", m, "--time", "0.01"}, "--time takes seconds of game time of at least one step (0.05), not \"0.01\""},
+      {{"run", m, "--time", "inf"}, "--time takes seconds of game time of at least one step (0.05), not \"inf\""},
+      {{"run", m, "--time"}, "--time: 1 required SECONDS missing; see 'tarnholm run --help'"},
+      {{"run", m, "--format", "xml"}, "--format: xml not in {text,jsonl}; see 'tarnholm run --help'"},
+      {{"run", m, "--input", "5:gm-buton:Win"},
+       "input \"5:gm-buton:Win\": no action \"gm-buton\"; the actions: gm-button, gm-click, spawn, hail, reply"},
+      {{"run", m, "--inputs", inputs},
+       inputs + ":4: input \"2:gm-press:Win\": no action \"gm-press\"; the actions: gm-button, gm-click, spawn, "
+                "hail, reply"},
+      {{"run", m, "--inputs", "/no/such/inputs.txt"}, "--inputs /no/such/inputs.txt: No such file or directory"},
       {{"run", m, "--speed", "2"}, "unknown option --speed; see 'tarnholm run --help'"},
       {{"run", m, "again"}, "unexpected argument \"again\"; see 'tarnholm run --help'"},
-      {{"run"}, "run needs a scenario module; 'tarnholm list' shows them"},
-      {{"list", "all"}, "list takes no arguments; see 'tarnholm list --help'"},
+      {{"run"}, "MODULE is required; see 'tarnholm run --help'"},
+      {{"list", "all"}, "unexpected argument \"all\"; see 'tarnholm list --help'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);
@@ -141,37 +257,76 @@ TEST(Runner, BadInputExitsWithTheChoices) {
   }
 }
 
+TEST(Runner, AStorageFileThatCannotBeUsedIsLeftAsItWas) {
+  const std::string notes = testing::TempDir() + "runner_notes.txt";
+  std::ofstream(notes) << "my notes\n";
+  const struct {
+    std::string path;
+    std::string err;
+  } cases[] = {
+      {"/nonexistent/dir/s.db",
+       "script storage: /nonexistent/dir/s.db: cannot open: there is no folder /nonexistent/dir"},
+      {notes, "script storage: " + notes + ": cannot open: file is not a database"},
+      {testing::TempDir(), "script storage: " + testing::TempDir() + ": cannot open: unable to open database file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Outcome run = runTarnholm({"run", Countdown::kModule, "--storage", c.path});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarnholm: " + c.err + "\n");
+  }
+  std::ifstream kept(notes);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "my notes\n");
+  EXPECT_FALSE(std::filesystem::exists("/nonexistent"));
+}
+
 TEST(Runner, UnknownShipTemplateNamesThePlayerShips) {
-  const Outcome run = runTarnholm({"run", Countdown::kModule, "--ship", "Nope", "--storage", ":memory:"});
-  EXPECT_EQ(run.code, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with("tarnholm: no player ship template \"Nope\"; the player ship templates: \""))
-      << run.err;
-  EXPECT_NE(run.err.find("\"Atlantis\""), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find("\"Adder MK5\""), std::string::npos) << run.err;
+  for (const std::string_view how : {"--ship", "--input"}) {
+    SCOPED_TRACE(how);
+    const Outcome run = runTarnholm(
+        {"run", Countdown::kModule, how, how == "--ship" ? "Nope" : "4:spawn:Nope", "--storage", ":memory:"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("tarnholm: no player ship template \"Nope\"; the player ship templates: \""))
+        << run.err;
+    EXPECT_NE(run.err.find("\"Atlantis\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("\"Adder MK5\""), std::string::npos) << run.err;
+  }
 }
 
 TEST(Runner, UnknownCommandShowsTheUsage) {
-  const Outcome run = runTarnholm({"fly"});
-  EXPECT_EQ(run.code, 2);
-  EXPECT_TRUE(run.err.starts_with("tarnholm: unknown command \"fly\"\n\nusage: tarnholm COMMAND")) << run.err;
+  const struct {
+    std::string_view arg;
+    std::string err;
+  } cases[] = {{"fly", "tarnholm: unknown command \"fly\"\n\nPlays"},
+               {"--fly", "tarnholm: unknown option --fly\n\nPlays"},
+               {"", "tarnholm: a command is needed\n\nPlays"}};
+  for (const auto& c : cases) {
+    const Outcome run = runTarnholm(c.arg.empty() ? std::vector<std::string_view>{} : std::vector{c.arg});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+  }
 }
 
-TEST(Runner, HelpForEachCommand) {
+TEST(Runner, HelpAndVersion) {
   const struct {
     std::vector<std::string_view> args;
-    std::string first_line;
+    std::vector<std::string> shows;
   } cases[] = {
-      {{"--help"}, "usage: tarnholm COMMAND [OPTIONS]\n"},
-      {{"list", "--help"}, "usage: tarnholm list\n"},
-      {{"run", "--help"}, "usage: tarnholm run MODULE [--set KEY=VALUE]..."},
-      {{"run", "scenario_00_basic", "-h"}, "usage: tarnholm run MODULE [--set KEY=VALUE]..."},
+      {{"--help"}, {"Usage: tarnholm [OPTIONS] SUBCOMMAND", "Exit codes:\n  0  the run ended"}},
+      {{"list", "--help"}, {"Usage: tarnholm list", "\"(default)\" marks"}},
+      {{"run", "--help"},
+       {"Usage: tarnholm run [OPTIONS] MODULE", "--inputs FILE", "TIME:gm-click:X,Y", "Exit codes:\n  0  the run ended",
+        "  1  the scenario failed to load", "  2  bad usage"}},
+      {{"run", "scenario_00_basic", "-h"}, {"Usage: tarnholm run [OPTIONS] MODULE"}},
+      {{"--version"}, {"tarnholm ", " (host " + std::string(Host::kVersion) + ")\n"}},
   };
   for (const auto& c : cases) {
     const Outcome help = runTarnholm(c.args);
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_TRUE(help.out.starts_with(c.first_line)) << help.out;
+    for (const std::string& shown : c.shows) EXPECT_NE(help.out.find(shown), std::string::npos) << help.out;
   }
 }
 

@@ -184,11 +184,11 @@ TEST(BorderDefendStation, RetiresIntoTheIdleFleetAfterFiveQuietMinutes) {
   for (; time < 300; time += 1) w.host.tick(1);
   ASSERT_TRUE(w.defender("DF1"));
   ASSERT_TRUE(w.defender("DF2"));
-  EXPECT_TRUE(w.home.get<CommsData>()->idle_defense_fleet.empty());
+  EXPECT_FALSE(w.home.get<CommsData>()->idle_defense_fleet);
   for (; time < 400; time += 1) w.host.tick(1);
   EXPECT_FALSE(w.defender("DF1"));
   EXPECT_FALSE(w.defender("DF2"));
-  EXPECT_EQ(w.home.get<CommsData>()->idle_defense_fleet,
+  EXPECT_EQ(w.home.get<CommsData>()->idle_defense_fleet.value(),
             (CommsData::Map<std::string>{{"DF1", "Phobos T3"}, {"DF2", "Phobos T3"}}));
 }
 
@@ -217,7 +217,7 @@ TEST(BorderDefendStation, DamagedDefenderDocksForRepairsAndGoesBackOut) {
   // The quiet minutes count again from the repair: the defender is still out 290 seconds later.
   for (int i = 0; i < 290; ++i) w.host.tick(1);
   EXPECT_TRUE(w.defender());
-  EXPECT_TRUE(w.home.get<CommsData>()->idle_defense_fleet.empty());
+  EXPECT_FALSE(w.home.get<CommsData>()->idle_defense_fleet);
 }
 
 TEST(BorderDefendStation, LostStationLeavesTheDefenderToItself) {
@@ -245,7 +245,7 @@ TEST(BorderDefendStation, LostDefenderIsNotReturned) {
   w.launch();
   w.defender()->destroy();
   for (int i = 0; i < 400; ++i) w.host.tick(1);
-  EXPECT_TRUE(w.home.get<CommsData>()->idle_defense_fleet.empty());
+  EXPECT_FALSE(w.home.get<CommsData>()->idle_defense_fleet);
   EXPECT_FALSE(w.defender());
 }
 

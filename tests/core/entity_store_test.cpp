@@ -151,6 +151,7 @@ TEST(EntityStore, DestroyRemovesTheEntityWhateverItsCallbackDoes) {
        {"ERROR: on_destroyed: station lost"}},
       {"throws another exception", [](Entity, Entity) { throw std::runtime_error("bad table"); },
        {"ERROR: on_destroyed: bad table"}},
+      {"throws what is no exception", [](Entity, Entity) { throw 42; }, {"ERROR: on_destroyed: unknown error"}},
       {"removes its own components", [](Entity self, Entity) {
          self.remove<OnDestroyed>();
          self.remove<Transform>();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "api/environment.h"
 #include "data/faction_info.h"
@@ -15,10 +15,26 @@ namespace {
 
 class TranscriptTest : public testing::Test {
  protected:
+  void SetUp() override { loadFactionDefinitions(env); }
+
   std::string flush() {
+    std::vector<TranscriptEvent> events;
+    transcript.flush(events);
     std::string out;
-    transcript.flush(out);
+    for (const TranscriptEvent& event : events) appendText(out, event);
     return out;
+  }
+
+  std::string fates() {
+    std::vector<TranscriptEvent> events;
+    transcript.appendFates(events);
+    std::string out;
+    for (const TranscriptEvent& event : events) appendText(out, event);
+    return out;
+  }
+
+  Entity playerShip(const char* call_sign) {
+    return env.PlayerSpaceship().setTemplate("Atlantis").setCallSign(call_sign).setPosition(0, 0);
   }
 
   TestHost host{{.storage_path = ":memory:"}};
@@ -27,7 +43,6 @@ class TranscriptTest : public testing::Test {
 };
 
 TEST_F(TranscriptTest, WritesEachKindOnceWithTheTime) {
-  loadFactionDefinitions(env);
   env.print("hello", 3);
   env.globalMessage("Wave 2\nincoming");
   env.setBanner("Wave 2");
@@ -47,7 +62,7 @@ TEST_F(TranscriptTest, WritesEachKindOnceWithTheTime) {
             "[   0.0] ship's log (Kite): Docked\n"
             "[   0.0] GM message: Spawned\n"
             "[   0.0] GM buttons: Win\n"
-            "[   0.0] victory: Diver Uvud\n");
+            "[   0.0] victory: Diver Uvud (the crews won)\n");
 
   host.tick(12.25);
   env.victory("Radadir");
@@ -73,6 +88,28 @@ TEST_F(TranscriptTest, GmButtonsAndBannerOnlyWhenTheyChange) {
   EXPECT_EQ(flush(), "[   2.0] banner: (none)\n");
 }
 
+TEST_F(TranscriptTest, ABannerThatCountsDownOnceAMinute) {
+  env.setBanner("Time left: 20:00 - Enemies: 3");
+  EXPECT_EQ(flush(), "[   0.0] banner: Time left: 20:00 - Enemies: 3\n");
+  std::string countdown;
+  for (int second = 1; second <= 60; ++second) {
+    host.tick(1.0);
+    env.setBanner("Time left: 19:" + std::to_string(60 - second) + " - Enemies: 2");
+    countdown += flush();
+  }
+  EXPECT_EQ(countdown, "[  60.0] banner: Time left: 19:0 - Enemies: 2\n");
+
+  // Other words show at once, as does a banner that stood still behind the minute.
+  env.setBanner("Mission: FAILED (time has run out)");
+  EXPECT_EQ(flush(), "[  60.0] banner: Mission: FAILED (time has run out)\n");
+  env.setBanner("Mission: FAILED (time has run out) 2");
+  EXPECT_EQ(flush(), "[  60.0] banner: Mission: FAILED (time has run out) 2\n");
+  env.setBanner("Mission: FAILED (time has run out) 3");
+  EXPECT_EQ(flush(), "");
+  host.tick(60.0);
+  EXPECT_EQ(flush(), "[ 120.0] banner: Mission: FAILED (time has run out) 3\n");
+}
+
 TEST_F(TranscriptTest, LogLinesAfterTheLogIsCleared) {
   env.print("one");
   env.print("two");
@@ -80,6 +117,77 @@ TEST_F(TranscriptTest, LogLinesAfterTheLogIsCleared) {
   host.log().clear();
   env.print("three");
   EXPECT_EQ(flush(), "[   0.0] log: three\n");
+}
+
+TEST_F(TranscriptTest, DestructionsOfShipsAndStationsInSight) {
+  const Entity hawk = playerShip("Hawk");
+  const Entity raider = env.CpuShip().setTemplate("Adder MK5").setCallSign("CV7").setPosition(25000, -30000);
+  const Entity station = env.SpaceStation().setTemplate("Small Station").setCallSign("DS3").setFaction("Independent");
+  const Entity rock = env.Asteroid().setPosition(100, 100);
+  const Entity bare = env.CpuShip().setCallSign("NT1");
+  flush();
+
+  host.tick(2.5);
+  raider.destroy();
+  rock.destroy();
+  bare.destroy();
+  host.applyDamageToEntity(station, 1e6, {});
+  // Made and removed between two looks: never in sight, as a rejected draw of a wave is.
+  env.CpuShip().setTemplate("Odin").destroy();
+  hawk.destroy();
+  EXPECT_EQ(flush(),
+            "[   2.5] destroyed: ship CV7 (Adder MK5, Radadir) in sector D6\n"
+            "[   2.5] destroyed: station DS3 (Small Station, Independent) in sector F5\n"
+            "[   2.5] destroyed: player ship Hawk (Atlantis, Diver Uvud) in sector F5\n");
+  EXPECT_EQ(flush(), "");
+}
+
+TEST_F(TranscriptTest, TheCrewsWinWithDiverUvudOrAFactionOfTheirShips) {
+  const struct {
+    const char* winner;
+    const char* ship_faction;
+    bool ship_destroyed;
+    const char* line;
+  } cases[] = {
+      {"Diver Uvud", "Radadir", false, "victory: Diver Uvud (the crews won)"},
+      {"Radadir", "Radadir", false, "victory: Radadir (the crews won)"},
+      {"Radadir", "Radadir", true, "victory: Radadir (the crews won)"},
+      {"Radadir", "Diver Uvud", false, "victory: Radadir (the crews lost)"},
+      {"Ghosts", "Independent", true, "victory: Ghosts (the crews lost)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TestHost game_host{{.storage_path = ":memory:"}};
+    Environment game_env{game_host};
+    loadFactionDefinitions(game_env);
+    Transcript game_transcript{game_host};
+    const Entity ship = game_env.PlayerSpaceship().setTemplate("Atlantis").setFaction(c.ship_faction);
+    std::vector<TranscriptEvent> events;
+    game_transcript.flush(events);
+    if (c.ship_destroyed) ship.destroy();
+    game_env.victory(c.winner);
+    events.clear();
+    game_transcript.flush(events);
+    std::string text;
+    for (const TranscriptEvent& event : events) appendText(text, event);
+    EXPECT_NE(text.find(std::string("] ") + c.line + "\n"), std::string::npos) << text;
+  }
+}
+
+TEST_F(TranscriptTest, FatesOfThePlayerShipsInCreationOrder) {
+  const Entity hawk = playerShip("Hawk");
+  playerShip("Kite").setHull(120);
+  const Entity wren = playerShip("Wren");
+  flush();
+  host.tick(30.0);
+  wren.destroy();
+  host.tick(10.0);
+  hawk.destroy();
+  host.tick(5.0);
+  EXPECT_EQ(fates(),
+            "[  45.0] fate: Hawk (Atlantis, Diver Uvud) destroyed at 40.0 in sector F5\n"
+            "[  45.0] fate: Kite (Atlantis, Diver Uvud) survives with hull 120 of 250 in sector F5\n"
+            "[  45.0] fate: Wren (Atlantis, Diver Uvud) destroyed at 30.0 in sector F5\n");
 }
 
 }  // namespace

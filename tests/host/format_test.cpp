@@ -64,6 +64,30 @@ TEST(Format, RaisesForMissingArgumentOrUnknownConversion) {
   }
 }
 
+TEST(Format, RaisesForWidthsBeyondAnIntAndTextsTooLong) {
+  struct Case {
+    std::string_view format;
+    std::string_view error;
+  };
+  constexpr std::string_view kTooLong = "text too long for 'format' (more than 1048576 characters)";
+  for (const Case& c : {
+           Case{"[%2147483648d]", "invalid conversion '%2147483648d' to 'format'"},
+           Case{"%.99999999999999999999999f", "invalid conversion '%.99999999999999999999999f' to 'format'"},
+           Case{"%999999999d", kTooLong},
+           Case{"%.1048577f", kTooLong},
+           Case{"%1048576d%1048576d", kTooLong},
+       }) {
+    SCOPED_TRACE(c.format);
+    try {
+      format(c.format, 7, 7);
+      ADD_FAILURE() << "no error";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string_view(e.what()), c.error);
+    }
+  }
+  EXPECT_EQ(format("%1048576d", 7).size(), 1048576U);
+}
+
 TEST(Format, RaisesForTextWhereNumberIsExpected) {
   try {
     format("%d", "seven");

@@ -1,9 +1,11 @@
 #include "host/script_storage.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -77,24 +79,90 @@ TEST(ScriptStorage, MemoryKeepsNothingBetweenGames) {
   EXPECT_EQ(storage.get("key"), "");
 }
 
-TEST_F(ScriptStorageFile, UnusableFileRaisesAnError) {
-  std::filesystem::create_directories(folder / "a folder");
-  const std::string path = (folder / "a folder").string();
+// Opening `path` raises the error that names it and `reason`, and on a second try the same.
+void expectOpenFails(const std::string& path, const std::string& reason) {
   ScriptStorage storage(path);
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       storage.set("key", "value");
       ADD_FAILURE() << "no error";
     } catch (const ScriptError& e) {
-      EXPECT_EQ(e.what(), "script storage: cannot open " + path + ": unable to open database file");
+      EXPECT_EQ(e.what(), "script storage: " + path + ": cannot open: " + reason);
     }
   }
+}
+
+TEST_F(ScriptStorageFile, UnusableFileRaisesAnError) {
+  std::filesystem::create_directories(folder / "a folder");
+  expectOpenFails((folder / "a folder").string(), "unable to open database file");
   try {
     ScriptStorage("").get("key");
     ADD_FAILURE() << "no error";
   } catch (const ScriptError& e) {
     EXPECT_STREQ(e.what(), "script storage: no data folder (neither XDG_DATA_HOME nor HOME is set); choose a file");
   }
+}
+
+TEST_F(ScriptStorageFile, EmptyKeysAndTextsAreTexts) {
+  const std::string path = (folder / "storage.db").string();
+  ScriptStorage storage(path);
+  storage.set(std::string_view(), std::string_view());
+  storage.set("blank", std::string_view());
+  EXPECT_EQ(storage.get("blank"), "");
+  storage.set("", "the empty key");
+  EXPECT_EQ(storage.get(std::string_view()), "the empty key");
+}
+
+TEST_F(ScriptStorageFile, FailedOpenLeavesNoFolderItMade) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "plain file") << "not a folder";
+  const std::string path = (folder / "plain file" / "a" / "b" / "storage.db").string();
+  expectOpenFails(path, "cannot make " + (folder / "plain file" / "a" / "b").string() + ": Not a directory");
+
+  // The folders are made, then SQLite cannot make a file of so long a name: they go again.
+  const std::string too_long = (folder / "a" / "b" / std::string(300, 'n')).string();
+  expectOpenFails(too_long, "unable to open database file");
+  EXPECT_FALSE(std::filesystem::exists(folder / "a"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(ScriptStorageFile, NamesBeginningFileAreFileNames) {
+  std::filesystem::create_directories(folder);
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  {
+    ScriptStorage storage("file:stats.db?mode=memory");
+    storage.set("key", "kept");
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "file:stats.db?mode=memory"));
+  EXPECT_EQ(ScriptStorage("file:stats.db?mode=memory").get("key"), "kept");
+  std::filesystem::current_path(here);
+}
+
+TEST_F(ScriptStorageFile, AnotherProgramsDatabaseIsRefusedUntouched) {
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "theirs.db").string();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE crew (name TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto bytes = [&] {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string before = bytes();
+  expectOpenFails(path, "it holds another program's database");
+  EXPECT_EQ(bytes(), before);
+
+  std::ofstream(folder / "notes.txt") << "Some notes that are no database at all, but long enough to be read.";
+  expectOpenFails((folder / "notes.txt").string(), "file is not a database");
+
+  // Ours, and an unmarked file that holds only our table (ours from before the mark), open.
+  const std::string ours = (folder / "ours.db").string();
+  ScriptStorage(ours).set("key", "value");
+  EXPECT_EQ(ScriptStorage(ours).get("key"), "value");
 }
 
 TEST(ScriptStorage, PublishedFunctionsAreCalledByExactName) {

@@ -85,8 +85,8 @@ TEST_F(Combat, BeamHoldsFireAtFriendsAndItsDamageTypeCounts) {
   runFor(3);
   EXPECT_EQ(friendly.getHull(), 1000.0);
 
-  // EMP damage stops at the shields.
-  const Entity enemy = target(900, 0).setShieldsMax({100});
+  // EMP damage stops at the shields (unpowered, so that they do not recharge meanwhile).
+  const Entity enemy = target(900, 0).setShieldsMax({100}).setSystemPower("frontshield", 0);
   ship.setBeamWeaponDamageType(0, "emp").commandSetTarget(enemy);
   runFor(3);
   EXPECT_EQ(enemy.getHull(), 1000.0);
@@ -176,9 +176,10 @@ TEST_F(Combat, CrewFiresALoadedTube) {
   std::vector<Entity> instigators;
   enemy.onTakingDamage([&](Entity, Entity by) { instigators.push_back(by); });
   ship.commandFireTubeAtTarget(0, enemy);  // empty: nothing flies
-  host.tick(0.1);
-  ship.commandLoadTube(0, "Homing").commandFireTubeAtTarget(0, enemy);
+  ship.commandLoadTube(0, "Homing");
+  runFor(ship.getTubeLoadTime(0) + 0.1, 0.1);
   ASSERT_EQ(ship.getWeaponTubeLoadType(0), "Homing");
+  ship.commandFireTubeAtTarget(0, enemy);
   host.tick(0.1);
   EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
   runFor(1.9, 0.1);  // 1000 at 500 per second
@@ -188,7 +189,9 @@ TEST_F(Combat, CrewFiresALoadedTube) {
   EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
 
   // A mine is laid behind the tube, and does not go off under its layer.
-  ship.commandLoadTube(4, "Mine").commandFireTube(4);
+  ship.commandLoadTube(4, "Mine");
+  runFor(ship.getTubeLoadTime(4) + 0.1, 0.1);
+  ship.commandFireTube(4);
   runFor(2, 0.1);
   const auto mines = host.getEntitiesWithComponent<Entity>("delayed_explode_on_touch");
   ASSERT_EQ(mines.size(), 1U);

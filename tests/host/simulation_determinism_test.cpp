@@ -56,7 +56,7 @@ TEST(SimulationDeterminism, SameSeedSameOutcome) {
   EXPECT_EQ(skirmish(7), first);
   EXPECT_NE(skirmish(8), first);
   // Pinned: a change of this value is a change of how the simulation plays.
-  EXPECT_EQ(first, 9292861555745587175U) << "the skirmish now ends with hash " << first;
+  EXPECT_EQ(first, 12111207387260688009U) << "the skirmish now ends with hash " << first;
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ TEST_F(Docking, OrderedShipDocksThenMovesWithItsCarrierInside) {
   EXPECT_FALSE(fighter.getDockedWith());
 }
 
+TEST_F(Docking, ShipAlreadyTouchingIsSeenDockingForATickFirst) {
+  const Entity carrier = cpu("Jump Carrier", 0, 0);
+  const Entity fighter = cpu("Adder MK5", carrier.getSize() + 10, 0).orderDock(carrier);
+  host.tick(kFrame);
+  EXPECT_EQ(fighter.getDockingState(), 1);
+  host.tick(kFrame);
+  EXPECT_EQ(fighter.getDockingState(), 2);
+}
+
 TEST_F(Docking, ShipDockedAlongsideKeepsItsPlaceInTheCarriersFrame) {
   const Entity base = station(0, 0);
   const Entity ship = cpu("Phobos T3", 1500, 0).orderDock(base);
@@ -90,7 +99,8 @@ TEST_F(Docking, CarrierThatDoesNotTakeTheClassIsWaitedAt) {
 TEST_F(Docking, ShipWhoseCarrierIsGoneIsUndockedWhereItIs) {
   const Entity carrier = env.PlayerSpaceship().setTemplate("Benedict").setPosition(500, 500);
   const Entity fighter = env.PlayerSpaceship().setTemplate("MP52 Hornet").setPosition(500, 500).commandDock(carrier);
-  host.tick(kFrame);
+  host.tick(kFrame);  // docking
+  host.tick(kFrame);  // docked
   ASSERT_TRUE(fighter.isDocked(carrier));
   carrier.destroy();
   host.tick(kFrame);

@@ -38,7 +38,8 @@ TEST_F(Motion, ImpulseFollowsTheAccelerationAndTheHelmTurnsAtItsRate) {
 TEST_F(Motion, DamagedEngineGivesLessSpeedAndADisabledOneNone) {
   for (const double health : {0.5, -0.2}) {
     SCOPED_TRACE(health);
-    const Entity e = ship().setSystemHealth("impulse", health).commandImpulse(1);
+    // No repair crew mends the engine meanwhile.
+    const Entity e = ship().setRepairCrewCount(0).setSystemHealth("impulse", health).commandImpulse(1);
     runFor(10);
     EXPECT_NEAR(e.getVelocity()->x, 100.0 * std::max(health, 0.0), 1e-6);
     e.destroy();

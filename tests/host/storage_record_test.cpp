@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace tarnholm {
 namespace {
@@ -24,6 +25,27 @@ TEST(StorageRecord, PrintsAsJson) {
       {StorageRecord(StorageRecord::Fields{}), "{}"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.record.toJson(), c.json);
+}
+
+TEST(StorageRecord, BytesThatAreNoUtf8BecomeReplacementCharacters) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* json;
+  } cases[] = {
+      {"stray bytes", "Hawk\xff\xfe", "\"Hawk\\ufffd\\ufffd\""},
+      {"two to four bytes kept", "K\xc3\xa4the \xe2\x82\xac \xf0\x9f\x9a\x80",
+       "\"K\xc3\xa4the \xe2\x82\xac \xf0\x9f\x9a\x80\""},
+      {"cut short", "ab\xe2\x82", "\"ab\\ufffd\\ufffd\""},
+      {"lone continuation", "\x80x", "\"\\ufffdx\""},
+      {"overlong", "\xc0\xaf\xe0\x80\xaf", "\"\\ufffd\\ufffd\\ufffd\\ufffd\\ufffd\""},
+      {"surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StorageRecord().set(c.text, c.text).toJson(), std::string("{") + c.json + ":" + c.json + "}");
+  }
 }
 
 TEST(StorageRecord, FieldsKeepTheOrderFirstSet) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "api/entity.h"
@@ -67,7 +69,6 @@ TEST_F(Systems, ProbeFliesArrivesOnceAndExpiresOnce) {
   EXPECT_EQ(probe.getPosition(), (Vec2{3000, 4000}));
   ASSERT_EQ(arrivals.size(), 1U);
   EXPECT_EQ(arrivals[0], (Vec2{3000, 4000}));
-  EXPECT_FALSE(probe.has<MoveTo>());
   run(3, 1);
   EXPECT_EQ(arrivals.size(), 1U);
   EXPECT_EQ(probe.getPosition(), (Vec2{3000, 4000}));
@@ -98,7 +99,25 @@ TEST_F(Systems, ArrivalCallbackMaySendTheProbeOn) {
   run(2, 1);
   EXPECT_EQ(arrivals, 2);
   EXPECT_EQ(probe.getPosition(), (Vec2{1000, 0}));
-  EXPECT_FALSE(probe.has<MoveTo>());
+}
+
+TEST_F(Systems, ArrivedProbeKeepsItsFlightForTheNextPoint) {
+  const Entity probe = env.ScanProbe().setPosition(0, 0).setTarget(1000, 0);
+  probe.setSpeed(500);
+  std::vector<Vec2> arrivals;
+  probe.onArrival([&](Entity, double x, double y) { arrivals.push_back({x, y}); });
+  run(3, 1);
+  EXPECT_EQ(arrivals, (std::vector<Vec2>{{1000, 0}}));
+  EXPECT_EQ(probe.getTarget(), (std::variant<Entity, Vec2>(Vec2{1000, 0})));
+  EXPECT_EQ(probe.getSpeed(), 500.0);
+  EXPECT_NE(env.getEntityExportString(probe).find("setSpeed(500)"), std::string::npos);
+
+  // A new point: the speed and the callback set before still hold.
+  probe.setTarget(1000, 1000);
+  host.tick(1);
+  EXPECT_EQ(probe.getPosition(), (Vec2{1000, 500}));
+  run(2, 1);
+  EXPECT_EQ(arrivals, (std::vector<Vec2>{{1000, 0}, {1000, 1000}}));
 }
 
 TEST_F(Systems, FailingExpiryCallbackIsLoggedAndTheEntityStillRemoved) {

@@ -41,13 +41,13 @@ TEST_F(Utils, MergeTablesAddsOnlyWhatIsMissingAtEveryDepth) {
   defaults.friendlyness = 60;
   defaults.weapons = {{"Homing", "neutral"}, {"Nuke", "friend"}};
   defaults.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
-  defaults.idle_defense_fleet = {{"DF1", "Adder MK5"}};
+  defaults.idle_defense_fleet = CommsData::Map<std::string>{{"DF1", "Adder MK5"}};
 
   mergeTables(target, defaults);
   EXPECT_EQ(target.friendlyness, 60);
   EXPECT_EQ(target.weapons, (CommsData::Map<std::string>{{"Homing", "none"}, {"Nuke", "friend"}}));
   EXPECT_EQ(target.service_cost, (CommsData::Map<double>{{"supplydrop", 40}, {"reinforcements", 150}}));
-  EXPECT_EQ(target.idle_defense_fleet.at("DF1"), "Adder MK5");
+  EXPECT_EQ(target.idle_defense_fleet.value().at("DF1"), "Adder MK5");
 
   defaults.friendlyness = 5;
   mergeTables(target, defaults);
@@ -199,12 +199,16 @@ TEST_F(Utils, FormatTime) {
   for (const Case& c : cases) EXPECT_EQ(formatTime(c.seconds), c.text) << c.seconds;
 }
 
-TEST_F(Utils, SectorToXYGivesAPointInsideThatSector) {
+TEST_F(Utils, SectorToXYGivesTheNorthWestCornerOfThatSector) {
   for (const char* name : {"F5", "A0", "AB12", "b3"}) {
     const auto point = sectorToXY(name);
     ASSERT_TRUE(point) << name;
     EXPECT_EQ(env.getSectorName(point->x, point->y), name);
+    EXPECT_NE(env.getSectorName(point->x - 1, point->y), name);
+    EXPECT_NE(env.getSectorName(point->x, point->y - 1), name);
   }
+  EXPECT_EQ(sectorToXY("F5"), (Vec2{0, 0}));
+  EXPECT_EQ(sectorToXY("b3"), (Vec2{-40000, -140000}));
   EXPECT_FALSE(sectorToXY("5F"));
   EXPECT_FALSE(sectorToXY(""));
 }

@@ -106,13 +106,19 @@ const std::vector<HeaderCase> kCases = {
      "-- Name: N\n-- Description: d\n-- Type: Basic\n--- not description\n-- Author: A\n",
      {.name = "N", .description = {"d"}, .types = {"Basic"}}},
     {"a value line outside its setting block ends the header",
-     "-- Name: N\n-- Description: d\n-- Setting[Time]: t\n-- Time[5|Default]: five\n-- Type: Basic\n"
-     "-- Time[10]: ten\n",
-     {.name = "N", .description = {"d"}, .types = {"Basic"}, .settings = {{"Time", "t", {{"5", "five"}}, "5"}}}},
+     "-- Name: N\n-- Description: d\n-- Setting[Time]: t\n-- Time[5|Default]: five\n-- Time[8]: eight\n"
+     "-- Type: Basic\n-- Time[10]: ten\n",
+     {.name = "N",
+      .description = {"d"},
+      .types = {"Basic"},
+      .settings = {{"Time", "t", {{"5", "five"}, {"8", "eight"}}, "5"}}}},
     {"a value line under another key ends the header",
      "-- Name: N\n-- Description: d\n-- Type: Basic\n-- Setting[Time]: t\n-- Time[5|Default]: five\n"
-     "-- time[10]: ten\n",
-     {.name = "N", .description = {"d"}, .types = {"Basic"}, .settings = {{"Time", "t", {{"5", "five"}}, "5"}}}},
+     "-- Time[8]: eight\n-- time[10]: ten\n",
+     {.name = "N",
+      .description = {"d"},
+      .types = {"Basic"},
+      .settings = {{"Time", "t", {{"5", "five"}, {"8", "eight"}}, "5"}}}},
     {"keys with blanks, value names with signs, the default third",
      "-- Name: N\n-- Description: d\n-- Type: Basic\n"
      "-- Setting[Unique Ship]: u\n"
@@ -129,8 +135,11 @@ const std::vector<HeaderCase> kCases = {
                    {"Murphy", "m", {{"Easy", "e"}, {"Hard", ""}}, "Easy"}}}},
     {"a value name with a bar in it is no value line and ends the header",
      "-- Name: N\n-- Description: d\n-- Type: Basic\n-- Setting[Time]: t\n-- Time[5|Default]: five\n"
-     "-- Time[10|Fast]: ten\n-- Author: A\n",
-     {.name = "N", .description = {"d"}, .types = {"Basic"}, .settings = {{"Time", "t", {{"5", "five"}}, "5"}}}},
+     "-- Time[8]: eight\n-- Time[10|Fast]: ten\n-- Author: A\n",
+     {.name = "N",
+      .description = {"d"},
+      .types = {"Basic"},
+      .settings = {{"Time", "t", {{"5", "five"}, {"8", "eight"}}, "5"}}}},
     {"a header that does not start at the first line is empty", "\n-- Name: Late\n-- Type: Basic\n", {}},
 };
 
@@ -157,6 +166,7 @@ TEST(HeaderParser, BrokenSettingBlocksAreErrors) {
       {"-- Setting[Time]: t\n-- Time[5|Default]: five\n-- Time[10|Default]: ten\n",
        "setting \"Time\" has more than one default value"},
       {"-- Setting[Time]: t\n-- Time[5|Default]: five\n-- Time[5]: again\n", "setting \"Time\" offers \"5\" twice"},
+      {"-- Setting[Time]: t\n-- Time[5|Default]: five\n", "setting \"Time\" offers fewer than two values"},
       {"-- Setting[Time]: t\n-- Time[5|Default]: five\n-- Setting[Time]: again\n",
        "setting \"Time\" is declared twice"},
   };

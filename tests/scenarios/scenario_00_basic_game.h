@@ -40,13 +40,7 @@ struct Game {
 };
 
 /// The texts of a ship's log, oldest first.
-inline std::vector<std::string> logTexts(Entity ship) {
-  std::vector<std::string> texts;
-  if (const ShipLogBook* book = ship.get<ShipLogBook>()) {
-    for (const auto& entry : book->entries) texts.push_back(entry.text);
-  }
-  return texts;
-}
+inline std::vector<std::string> logTexts(Entity ship) { return GameSession::shipLog(ship); }
 
 /// How far the angle from the centre to `e` lies from `angle`, in degrees from 0 to 180.
 inline double angleOff(Entity e, double angle) {

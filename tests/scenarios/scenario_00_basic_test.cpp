@@ -87,7 +87,7 @@ TEST(BasicBattle, BuildsPlayerShipStationsAndEnemies) {
     EXPECT_LE(distance(station, 0, 0), 22000.0);
     const CommsData& data = *station.get<CommsData>();
     const std::string& d = stations[n].defender;
-    EXPECT_EQ(data.idle_defense_fleet, (CommsData::Map<std::string>{{"DF1", d}, {"DF2", d}, {"DF3", d}}));
+    EXPECT_EQ(data.idle_defense_fleet.value(), (CommsData::Map<std::string>{{"DF1", d}, {"DF2", d}, {"DF3", d}}));
     EXPECT_TRUE(data.services.empty());
     EXPECT_FALSE(data.friendlyness.has_value());
   }
@@ -302,7 +302,8 @@ TEST(BasicBattle, SameSeedGivesTheSameTranscript) {
   const auto run = [] {
     std::ostringstream out;
     std::ostringstream err;
-    const std::vector<std::string_view> args{"run", "scenario_00_basic", "--seed", "3", "--time", "300"};
+    const std::vector<std::string_view> args{"run", "scenario_00_basic", "--seed", "3", "--time", "300",
+                                             "--storage", ":memory:"};
     EXPECT_EQ(runCli(args, out, err), 0) << err.str();
     return out.str();
   };

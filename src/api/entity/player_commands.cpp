@@ -10,6 +10,8 @@
 #include "host/components/all.h"
 #include "host/components/missile_types.h"
 #include "host/crew_requests.h"
+#include "host/host.h"
+#include "host/systems/shields.h"
 
 namespace tarnholm {
 namespace {
@@ -31,10 +33,9 @@ CrewRequests* requestsFor(Entity ship) {
   return partFor<Part>(ship) ? ship.getOrCreate<CrewRequests>() : nullptr;
 }
 
-MissileTube* tubeOf(Entity ship, int index) {
-  auto* tubes = partFor<MissileTubes>(ship);
-  if (!tubes || index < 0 || static_cast<std::size_t>(index) >= tubes->tubes.size()) return nullptr;
-  return &tubes->tubes[static_cast<std::size_t>(index)];
+bool hasTube(Entity ship, int index) {
+  const auto* tubes = partFor<MissileTubes>(ship);
+  return tubes && index >= 0 && static_cast<std::size_t>(index) < tubes->tubes.size();
 }
 
 Waypoint* waypointOf(Entity ship, int index) {
@@ -121,40 +122,27 @@ Entity Entity::commandSetTarget(Entity target) const {
 }
 
 Entity Entity::commandLoadTube(int index, std::string_view missile_type) const {
-  MissileTube* tube = tubeOf(*this, index);
   const MissileType* kind = findMissileType(missile_type);
-  if (!tube || !kind || tube->type_loaded != "none" || !(tube->*kind->allow)) return *this;
-  auto* tubes = get<MissileTubes>();
-  if (tubes->*kind->storage < 1.0) return *this;
-  tubes->*kind->storage -= 1.0;
-  tube->type_loaded = std::string(kind->name);
+  if (!hasTube(*this, index) || !kind) return *this;
+  getOrCreate<CrewRequests>()->tube_orders.push_back({index, std::string(kind->name)});
   return *this;
 }
 
 Entity Entity::commandUnloadTube(int index) const {
-  MissileTube* tube = tubeOf(*this, index);
-  if (!tube || tube->type_loaded == "none") return *this;
-  if (const MissileType* kind = findMissileType(tube->type_loaded)) {
-    auto* tubes = get<MissileTubes>();
-    double& stock = tubes->*kind->storage;
-    const double capacity = tubes->*kind->max;
-    // A full magazine has no room for it: the missile is gone, as when capacity was taken away.
-    if (stock < capacity) stock = std::min(stock + 1.0, capacity);
-  }
-  tube->type_loaded = "none";
+  if (hasTube(*this, index)) getOrCreate<CrewRequests>()->tube_orders.push_back({index, {}});
   return *this;
 }
 
 Entity Entity::commandFireTube(int index) const { return commandFireTubeAtTarget(index, Entity()); }
 
 Entity Entity::commandFireTubeAtTarget(int index, Entity target) const {
-  if (!tubeOf(*this, index)) return *this;
+  if (!hasTube(*this, index)) return *this;
   getOrCreate<CrewRequests>()->tube_firings.push_back({index, target});
   return *this;
 }
 
 Entity Entity::commandSetShields(bool enabled) const {
-  if (auto* shields = partFor<Shields>(*this)) shields->active = enabled;
+  if (partFor<Shields>(*this)) raiseShields(*this, enabled);
   return *this;
 }
 
@@ -175,10 +163,10 @@ Entity Entity::commandSetBeamSystemTarget(std::string_view system) const {
 }
 
 Entity Entity::commandSetShieldFrequency(int index) const {
-  auto* requests = requestsFor<Shields>(*this);
-  if (!requests || !isFrequency(index)) return *this;
-  getChecked<Shields>().frequency = index;
-  requests->shield_calibration = true;
+  auto* shields = partFor<Shields>(*this);
+  if (!shields || !isFrequency(index)) return *this;
+  shields->frequency = index;
+  calibrateShields(*this);
   return *this;
 }
 
@@ -281,54 +269,38 @@ Entity Entity::commandSetAlertLevel(std::string_view level) const {
 }
 
 Entity Entity::commandOpenTextComm(Entity target) const {
-  auto* transmitter = partFor<CommsTransmitter>(*this);
+  const auto* transmitter = partFor<CommsTransmitter>(*this);
   if (!transmitter || !target.isValid() || target == *this) return *this;
   const CommsState state = transmitter->state;
   const bool free = state == CommsState::Inactive || state == CommsState::Failed || state == CommsState::Broken ||
                     state == CommsState::Closed;
-  if (!free) return *this;
-  transmitter->state = CommsState::Opening;
-  transmitter->target = target;
-  transmitter->target_name = target.getCallSign();
-  transmitter->incomming_message.clear();
+  if (free) host().comms().hail(*this, target);
   return *this;
 }
 
 Entity Entity::commandCloseTextComm() const {
-  if (auto* transmitter = partFor<CommsTransmitter>(*this)) {
-    transmitter->state = CommsState::Inactive;
-    transmitter->target = Entity();
-    transmitter->target_name.clear();
-  }
+  if (partFor<CommsTransmitter>(*this)) host().comms().close(*this);
   return *this;
 }
 
 Entity Entity::commandAnswerCommHail(bool response) const {
-  auto* transmitter = partFor<CommsTransmitter>(*this);
-  if (!transmitter) return *this;
-  const CommsState state = transmitter->state;
-  if (state != CommsState::Hailed && state != CommsState::HailedGm) return *this;
-  if (!response) {
-    transmitter->state = CommsState::Inactive;
-  } else if (state == CommsState::HailedGm) {
-    transmitter->state = CommsState::OpenGm;
+  if (!partFor<CommsTransmitter>(*this)) return *this;
+  if (response) {
+    host().comms().accept(*this);
   } else {
-    transmitter->state = transmitter->target.has<PlayerControl>() ? CommsState::OpenPlayer : CommsState::Open;
+    host().comms().reject(*this);
   }
   return *this;
 }
 
 Entity Entity::commandSendComm(int index) const {
   const auto* transmitter = partFor<CommsTransmitter>(*this);
-  if (transmitter && transmitter->state == CommsState::Open) getOrCreate<CrewRequests>()->comms_reply = index;
+  if (transmitter && transmitter->state == CommsState::Open) host().comms().choose(*this, index);
   return *this;
 }
 
 Entity Entity::commandSendCommPlayer(std::string_view message) const {
-  const auto* transmitter = partFor<CommsTransmitter>(*this);
-  const bool chat = transmitter && (transmitter->state == CommsState::OpenGm ||
-                                    transmitter->state == CommsState::OpenPlayer);
-  if (chat) getOrCreate<CrewRequests>()->chat_messages.emplace_back(message);
+  if (partFor<CommsTransmitter>(*this)) host().comms().say(*this, message);
   return *this;
 }
 

@@ -1,5 +1,4 @@
 // Template-based objects: applying a template.
-#include <exception>
 #include <string>
 
 #include "api/entity.h"
@@ -68,8 +67,8 @@ void announceNewPlayerShip(Entity ship) {
   const auto hook = env->on_new_player_ship;  // the hook may replace itself
   try {
     hook(ship);
-  } catch (const std::exception& e) {
-    host.log().write(std::string("onNewPlayerShip callback function error: ") + e.what());
+  } catch (...) {
+    host.log().write("onNewPlayerShip callback function error: " + currentErrorText());
   }
 }
 

@@ -1,5 +1,6 @@
 // Beam weapons: each mount fires at the ship's weapons target once it has cycled, when the target
-// lies within its arc (a turret's: within its turret arc) and its range.
+// lies within its arc (a turret's: within its turret arc) and its range. A mount cycles at the
+// pace of the beam system's effect.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -47,10 +48,9 @@ bool fireMount(Host& host, EntityHandle ship, EntityHandle target, std::size_t i
   const double off_bow = bearing(at->position(), target_at->position()) - at->rotation;
   if (!covers(mount, off_bow)) return true;
   time_left = mount.cycle_time;
-  const double damage = mount.damage * effectiveness(beams->system);
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->system_target;
-  dealHit(host, target, damage, std::move(info), aimed_at);
+  dealHit(host, target, mount.damage, std::move(info), aimed_at);
   return true;
 }
 
@@ -58,11 +58,13 @@ void fire(Host& host, EntityHandle ship, double delta) {
   const auto* beams = ship.get<BeamWeapons>();
   if (!beams || !ship.has<Transform>()) return;
   const std::size_t mounts = beams->mounts.size();
+  // The beam system's health and power set how fast the mounts cycle.
+  const double cycled = delta * effectiveness(beams->system);
   auto& cycles = ship.getOrCreate<BeamCycles>()->time_left;
   cycles.resize(mounts, 0.0);
-  for (double& time_left : cycles) time_left = std::max(0.0, time_left - delta);
+  for (double& time_left : cycles) time_left = std::max(0.0, time_left - cycled);
   const EntityHandle target = weaponsTargetOf(ship);
-  if (!mayFireAt(ship, target)) return;
+  if (!(cycled > 0.0) || !mayFireAt(ship, target)) return;  // an unpowered or broken system fires nothing
   for (std::size_t index = 0; index < mounts; ++index) {
     if (!fireMount(host, ship, target, index)) return;
   }

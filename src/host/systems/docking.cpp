@@ -1,5 +1,7 @@
 // Ships docking: they fly to the carrier and are docked once their hulls touch, inside the carrier
 // or alongside it as its bay takes their class.
+#include <utility>
+
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/systems/piloting.h"
@@ -26,11 +28,13 @@ void approach(EntityHandle ship) {
     return;
   }
   Helm& helm = *ship.getOrCreate<Helm>();
+  const bool begun_now = std::exchange(helm.docking_begun, false);
   const double touching = bodyRadiusOf(ship) + bodyRadiusOf(carrier);
   if (distance(at->position(), carrier_at->position()) - touching > kTouchingGap) {
     steerTowards(ship, helm, carrier_at->position(), touching);
     return;
   }
+  if (begun_now) return;
   port->state = DockingState::Docked;
   helm = Helm{};
   if (*place == DockPlace::Outside) {

@@ -1,5 +1,6 @@
-// What player crews ask of the helm: heading, impulse, warp, jumps and docking. The requests are
-// taken from the ship's record as they are carried out; one that cannot be carried out is dropped.
+// What player crews ask of the helm: heading, impulse, warp, jumps, combat maneuvers and docking.
+// The requests are taken from the ship's record as they are carried out; one that cannot be
+// carried out is dropped.
 #include <utility>
 
 #include "host/components/all.h"
@@ -44,6 +45,7 @@ void takeRequests(EntityHandle ship, WarpJamming& jamming) {
   if (requests->target_rotation) helm.target_rotation = *std::exchange(requests->target_rotation, std::nullopt);
   if (requests->impulse) helm.impulse_request = *std::exchange(requests->impulse, std::nullopt);
   if (requests->warp) helm.warp_request = *std::exchange(requests->warp, std::nullopt);
+  if (requests->combat_boost) helm.combat_boost = *std::exchange(requests->combat_boost, std::nullopt);
   if (std::exchange(requests->abort_jump, false)) abortJump(ship, helm);
   if (requests->jump) startJump(ship, helm, *std::exchange(requests->jump, std::nullopt), jamming);
   dockingRequest(ship, *requests);

@@ -1,10 +1,12 @@
-// Missiles. CPU ships load their empty tubes from storage, each load taking the tube's load time,
-// and fire what is loaded at their weapons target within missile range; player ships fire what
-// their crew asks for. A missile is a timed hit: it strikes when its flight time has passed, unless
-// its target is gone by then. A mine is laid behind the tube instead. A CPU ship that has nothing
-// left to fight with rearms slowly, so that it does not drop out of the game for good.
+// Missiles. Tubes load from storage, each load taking the tube's load time at full effect of the
+// missile system: CPU ships load their empty tubes by themselves and fire what is loaded at their
+// weapons target within missile range; player ships load, unload and fire as their crew asks. A
+// missile is a timed hit: it strikes when its flight time has passed, unless its target is gone by
+// then. A mine is laid behind the tube instead. A CPU ship that has nothing left to fight with
+// rearms slowly, so that it does not drop out of the game for good.
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,8 +28,8 @@ constexpr double kMineDropGap = 100.0;
 // A spent CPU ship gains one missile of each kind its tubes take in this time.
 constexpr double kRearmSeconds = 10.0;
 
-/// A CPU ship's tubes being loaded: seconds left and the kind, per tube (none: not loading), and
-/// the seconds a spent ship has gathered towards rearming.
+/// A ship's tubes being loaded: seconds left and the kind, per tube (none: not loading), and the
+/// seconds a spent CPU ship has gathered towards rearming.
 struct TubeLoads {
   std::vector<double> time_left;
   std::vector<const MissileKind*> kind;
@@ -76,15 +78,57 @@ void fireCrewTubes(Host& host, EntityHandle ship) {
   }
 }
 
-// Takes a missile from storage into the empty tube, the first kind it allows and the ship holds
-// (CPU ships lay no mines).
-const MissileKind* startLoading(MissileTubes& tubes, const MissileTube& tube) {
-  for (const MissileKind& kind : kMissileKinds) {
-    if (kind.type->name == th::MISSILE_MINE || !(tube.*kind.type->allow) || tubes.*kind.type->storage < 1.0) continue;
-    tubes.*kind.type->storage -= 1.0;
-    return &kind;
+TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
+  auto& loads = *ship.getOrCreate<TubeLoads>();
+  loads.time_left.resize(tubes, 0.0);
+  loads.kind.resize(tubes, nullptr);
+  return loads;
+}
+
+// Puts a missile back into stock, up to the capacity: a full magazine has no room for it, and it
+// is gone, as when capacity was taken away.
+void restock(MissileTubes& tubes, const MissileType& type) {
+  double& stock = tubes.*type.storage;
+  if (stock < tubes.*type.max) stock = std::min(stock + 1.0, tubes.*type.max);
+}
+
+// Starts loading the empty tube with a missile of `kind` from stock, when the tube allows it.
+void startLoading(MissileTubes& tubes, TubeLoads& loads, std::size_t index, const MissileKind& kind) {
+  const MissileTube& tube = tubes.tubes[index];
+  if (tube.type_loaded != "none" || loads.kind[index] || !(tube.*kind.type->allow)) return;
+  if (tubes.*kind.type->storage < 1.0) return;
+  tubes.*kind.type->storage -= 1.0;
+  loads.kind[index] = &kind;
+  loads.time_left[index] = tube.load_time;
+}
+
+// Empties the tube, or stops its loading, and puts the missile back into stock.
+void unload(MissileTubes& tubes, TubeLoads& loads, std::size_t index) {
+  MissileTube& tube = tubes.tubes[index];
+  if (const MissileKind* loading = std::exchange(loads.kind[index], nullptr)) {
+    restock(tubes, *loading->type);
+  } else if (const MissileType* type = findMissileType(tube.type_loaded)) {
+    restock(tubes, *type);
+    tube.type_loaded = "none";
   }
-  return nullptr;
+}
+
+void takeTubeOrders(EntityHandle ship) {
+  auto* requests = ship.get<CrewRequests>();
+  if (!requests || requests->tube_orders.empty()) return;
+  const auto orders = std::exchange(requests->tube_orders, {});
+  if (!ship.has<MissileTubes>()) return;
+  TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
+  auto& tubes = ship.getChecked<MissileTubes>();
+  for (const CrewRequests::TubeOrder& order : orders) {
+    if (order.tube < 0 || static_cast<std::size_t>(order.tube) >= tubes.tubes.size()) continue;
+    const auto index = static_cast<std::size_t>(order.tube);
+    if (order.load.empty()) {
+      unload(tubes, loads, index);
+    } else if (const MissileKind* kind = findMissileKind(order.load)) {
+      startLoading(tubes, loads, index, *kind);
+    }
+  }
 }
 
 // Whether a tube takes the kind: CPU ships load every kind but mines.
@@ -93,9 +137,9 @@ bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
          std::ranges::any_of(tubes.tubes, [&](const MissileTube& tube) { return tube.*kind.type->allow; });
 }
 
-// Without beams, with every tube empty and idle and nothing in storage that a tube takes, the ship
-// can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to its
-// capacity) every `kRearmSeconds`.
+// Without beams, with every tube empty and idle and nothing in storage that a tube takes, the CPU
+// ship can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to
+// its capacity) every `kRearmSeconds`.
 void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
   const bool loading = std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; });
   const bool loaded = std::ranges::any_of(tubes.tubes, [](const MissileTube& tube) { return tube.type_loaded != "none"; });
@@ -109,36 +153,35 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, doub
   if (loads.rearm < kRearmSeconds) return;
   loads.rearm = 0.0;
   for (const MissileKind& kind : kMissileKinds) {
-    double& storage = tubes.*kind.type->storage;
-    const double capacity = tubes.*kind.type->max;
-    if (anyTubeTakes(tubes, kind) && storage < capacity) storage = std::min(capacity, storage + 1.0);
+    if (anyTubeTakes(tubes, kind)) restock(tubes, *kind.type);
   }
 }
 
+// CPU ships load each empty tube by themselves with the first kind it allows and the ship holds
+// (they lay no mines). Loads advance at the pace of the missile system's effect.
 void loadTubes(EntityHandle ship, double delta) {
-  auto* tubes = &ship.getChecked<MissileTubes>();
-  auto& loads = *ship.getOrCreate<TubeLoads>();
-  loads.time_left.resize(tubes->tubes.size(), 0.0);
-  loads.kind.resize(tubes->tubes.size(), nullptr);
-  rearmIfSpent(ship, *tubes, loads, delta);
-  for (std::size_t i = 0; i < tubes->tubes.size(); ++i) {
-    MissileTube& tube = tubes->tubes[i];
+  TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
+  auto& tubes = ship.getChecked<MissileTubes>();
+  const bool by_itself = ship.has<AiController>();
+  if (by_itself) rearmIfSpent(ship, tubes, loads, delta);
+  const double loaded = delta * effectiveness(tubes.system);
+  for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
+    MissileTube& tube = tubes.tubes[i];
     if (tube.type_loaded != "none") continue;
-    if (!loads.kind[i]) {
-      loads.kind[i] = startLoading(*tubes, tube);
-      loads.time_left[i] = tube.load_time;
+    for (const MissileKind& kind : kMissileKinds) {
+      if (!by_itself || loads.kind[i]) break;
+      if (kind.type->name != th::MISSILE_MINE) startLoading(tubes, loads, i, kind);
     }
     if (!loads.kind[i]) continue;
-    loads.time_left[i] -= delta;
+    loads.time_left[i] -= loaded;
     if (loads.time_left[i] > 0.0) continue;
     tube.type_loaded = std::string(loads.kind[i]->type->name);
     loads.kind[i] = nullptr;
   }
 }
 
-void fireCpuTubes(Host& host, EntityHandle ship, double delta) {
+void fireCpuTubes(Host& host, EntityHandle ship) {
   if (!ship.has<MissileTubes>() || !ship.has<AiController>()) return;
-  loadTubes(ship, delta);
   const EntityHandle target = weaponsTargetOf(ship);
   const auto* at = ship.get<Transform>();
   if (!at || !mayFireAt(ship, target)) return;
@@ -178,8 +221,10 @@ void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
   for (auto [ship, tubes] : host.each<MissileTubes>()) {
+    takeTubeOrders(ship);
+    if (ship.has<MissileTubes>()) loadTubes(ship, delta);
     fireCrewTubes(host, ship);
-    fireCpuTubes(host, ship, delta);
+    fireCpuTubes(host, ship);
   }
 }
 

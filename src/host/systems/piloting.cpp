@@ -43,6 +43,10 @@ double bearing(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - fro
 
 double distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+double approach(double value, double goal, double max_step) {
+  return value + std::clamp(goal - value, -max_step, max_step);
+}
+
 Vec2 rotated(Vec2 offset, double degrees) {
   const Vec2 d = directionOf(degrees);
   return {offset.x * d.x - offset.y * d.y, offset.x * d.y + offset.y * d.x};
@@ -124,6 +128,7 @@ bool startDocking(EntityHandle ship, EntityHandle carrier) {
   if (gap > kDockingRange) return false;
   port->state = DockingState::Docking;
   port->target = carrier;
+  ship.getOrCreate<Helm>()->docking_begun = true;
   return true;
 }
 

@@ -23,6 +23,8 @@ double bearing(Vec2 from, Vec2 to);
 double distance(Vec2 a, Vec2 b);
 /// Turns an offset by `degrees`.
 Vec2 rotated(Vec2 offset, double degrees);
+/// `value` moved towards `goal` by at most `max_step`.
+double approach(double value, double goal, double max_step);
 
 /// The radius of the entity's collision body; 0 without `physics`.
 double bodyRadiusOf(EntityHandle entity);

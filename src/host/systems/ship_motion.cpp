@@ -1,7 +1,8 @@
 // Ships under their own power: turning to the helm's heading, impulse within the engine's
-// acceleration, warp levels, and jumps once the drive's delay has run out. Docked ships are left
-// to their carriers.
+// acceleration, combat maneuvers, warp levels, and jumps once the drive's delay has run out.
+// Docked ships are left to their carriers.
 #include <algorithm>
+#include <cmath>
 
 #include "host/components/all.h"
 #include "host/host.h"
@@ -14,12 +15,12 @@ namespace tarnholm {
 namespace {
 
 constexpr double kWarpLevelsPerSecond = 1.0;
+// Share of the combat maneuver reserve that a full boost spends per second, and that an unused
+// reserve regains per second.
+constexpr double kManeuverSpentPerSecond = 0.2;
+constexpr double kManeuverRegainedPerSecond = 0.05;
 // An empty jump drive charges up to its longest jump in this time, at full effect.
 constexpr double kJumpRechargeSeconds = 60.0;
-
-double approach(double value, double goal, double max_step) {
-  return value + std::clamp(goal - value, -max_step, max_step);
-}
 
 // Degrees turned this tick.
 double turn(EntityHandle ship, const Helm& helm, Transform& transform, double delta) {
@@ -38,6 +39,22 @@ void runEngine(const ImpulseEngine& engine, Helm& helm, double delta) {
   const double acceleration = helm.speed >= 0.0 ? engine.acceleration_forward : engine.acceleration_reverse;
   // An engine without acceleration figures reaches its speed at once.
   helm.speed = acceleration > 0.0 ? approach(helm.speed, wanted, acceleration * delta) : wanted;
+}
+
+// Map units per second that the combat maneuver adds along the bow, while its reserve lasts.
+double runCombatManeuver(const CombatManeuveringThrusters* thrusters, Helm& helm, double delta) {
+  const double boost = std::clamp(helm.combat_boost, -1.0, 1.0);
+  if (!thrusters || boost == 0.0) {
+    helm.combat_boost = 0.0;
+    helm.maneuver_reserve = std::min(1.0, helm.maneuver_reserve + kManeuverRegainedPerSecond * delta);
+    return 0.0;
+  }
+  helm.maneuver_reserve -= std::abs(boost) * kManeuverSpentPerSecond * delta;
+  if (helm.maneuver_reserve <= 0.0) {
+    helm.maneuver_reserve = 0.0;
+    helm.combat_boost = 0.0;  // spent: the maneuver ends
+  }
+  return boost * thrusters->boost_speed;
 }
 
 // Map units per second added along the bow.
@@ -86,8 +103,10 @@ void move(EntityHandle ship, WarpJamming& jamming, double delta) {
   const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
   const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position()), delta);
 
+  const double boost_speed = runCombatManeuver(ship.get<CombatManeuveringThrusters>(), helm, delta);
+
   const Vec2 bow = directionOf(transform->rotation);
-  const double speed = helm.speed + warp_speed;
+  const double speed = helm.speed + warp_speed + boost_speed;
   const Vec2 velocity{bow.x * speed, bow.y * speed};
   if (auto* physics = ship.get<Physics>()) {
     physics->velocity = velocity;

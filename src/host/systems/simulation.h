@@ -45,8 +45,29 @@ struct Helm {
   double warp = 0.0;
   /// A jump under way: map units along the bow, taken once the drive's delay has run out.
   std::optional<double> jump_distance;
+  /// The combat maneuver asked for, -1 full reverse to 1 full forward, until the reserve is spent.
+  double combat_boost = 0.0;
+  /// What is left of the combat maneuver reserve, 0 spent to 1 full; it refills while unused.
+  double maneuver_reserve = 1.0;
   /// Where a docked ship sits, in its carrier's frame (x along the carrier's bow).
   Vec2 berth;
+  /// Docking began in this tick: the ship is seen docking for at least one tick before it docks.
+  bool docking_begun = false;
+};
+
+/// Shields calibrating to a new frequency: down until the time has run out, then raised again when
+/// they were raised before (or a crew asked for them meanwhile).
+struct ShieldCalibration {
+  double time_left = 0.0;
+  bool raise_after = false;
+};
+
+/// A self-destruct sequence that a crew started: the countdown starts once every code request has
+/// been answered with its code.
+struct SelfDestructSequence {
+  std::vector<int> codes;  // code A first
+  std::vector<bool> confirmed;
+  std::optional<double> countdown;
 };
 
 }  // namespace tarnholm

@@ -7,6 +7,7 @@ namespace tarnholm {
 void runTickSystems(Host& host, double delta) {
   if (delta <= 0.0) return;  // paused: nothing moves, touches or counts down
   takeHelmRequests(host);
+  runEngineering(host, delta);
   runAutopilots(host);
   approachDocks(host);
   moveShips(host, delta);
@@ -22,10 +23,13 @@ void runTickSystems(Host& host, double delta) {
   burnMineFuses(host, delta);
   fireBeams(host, delta);
   fireMissiles(host, delta);
+  runShields(host, delta);
   runScans(host, delta);
   launchProbes(host);
+  linkScience(host);
   runSelfDestructs(host, delta);
   repairSystems(host, delta);
+  runRepairCrews(host, delta);
   expireLifetimes(host, delta);
   ++host.simulation().ticks;
 }

@@ -10,6 +10,10 @@ void runTickSystems(Host& host, double delta);
 
 /// Carries out the helm requests of player crews: heading, impulse, warp, jumps, docking.
 void takeHelmRequests(Host& host);
+/// Each system's power and coolant follow the crew's requests (coolant in proportion to heat on
+/// automatic levels); on ships with coolant, overpower heats a system, coolant cools it, and an
+/// overheated system is damaged.
+void runEngineering(Host& host, double delta);
 /// Flies each CPU ship by its order: travel, fights on the way and in defence, formations and
 /// docking, and the order changes the autopilot makes by itself (arrival, a target that is gone).
 void runAutopilots(Host& host);
@@ -22,8 +26,8 @@ void moveShips(Host& host, double delta);
 void holdDockedShips(Host& host);
 /// Docked ships get what the bay offers: hull repair, energy, probes, missiles.
 void serveDockedShips(Host& host, double delta);
-/// Moves each `move_to` entity towards its point at its speed; on arrival calls `on_arrival` with
-/// the entity and the point, then drops the record (unless the callback gave a new point).
+/// Moves each `move_to` entity towards its point at its speed; on arrival calls `on_arrival` once
+/// with the entity and the point. The record stays: a new point sends the entity on at its speed.
 void flyToTargets(Host& host, double delta);
 /// Carries each orbiting body about its target at the orbit's distance, one turn per `time`
 /// seconds (0 holds it at its place on the orbit while the target moves). `center` follows the
@@ -47,16 +51,24 @@ void explodeOnTouch(Host& host);
 void burnMineFuses(Host& host, double delta);
 /// Beam mounts fire at the weapons target within their arc and range, once per cycle.
 void fireBeams(Host& host, double delta);
-/// Tubes load, fire and strike: missiles are timed hits on their target.
+/// Tubes load, unload, fire and strike: missiles are timed hits on their target.
 void fireMissiles(Host& host, double delta);
+/// Raised shields recharge at the pace of their shield systems; calibrating shields stay down until
+/// the calibration is done.
+void runShields(Host& host, double delta);
 /// Scans that crews ordered complete after a short time, with the scan callbacks.
 void runScans(Host& host, double delta);
 /// Probes that crews launched leave their ships.
 void launchProbes(Host& host);
-/// Self-destruct countdowns that crews started run out in a blast.
+/// Science consoles link to the probes their crews chose, or let go, with the link callbacks.
+void linkScience(Host& host);
+/// Self-destruct sequences that crews started ask for their codes, then count down to a blast.
 void runSelfDestructs(Host& host, double delta);
 /// Systems with automatic repair mend at their rate.
 void repairSystems(Host& host, double delta);
+/// Repair crews walk to the cells they were sent to and mend the systems of their rooms; on ships
+/// with automatic repair, idle members go to damaged systems by themselves.
+void runRepairCrews(Host& host, double delta);
 /// Counts lifetimes down; at zero calls `on_expire` with the entity, then destroys it.
 void expireLifetimes(Host& host, double delta);
 

@@ -207,10 +207,10 @@ void StationPlacement::rollServices(Entity station, std::string_view faction) {
   station.setSharesEnergyWithDocked(rollChance(kSharesEnergyChance + modifier));
   station.setRepairDocked(rollChance(kRepairsDockedChance + modifier));
   station.setRestocksScanProbes(rollChance(kRestocksProbesChance + modifier));
-  CommsData::Map<bool> system_repair;
+  CommsData::Map<SystemRepairOffer> system_repair;
   CommsData::Map<bool> coolant_pump_repair;
   for (const std::string_view system : kPrimarySystems) {
-    system_repair[std::string(system)] = rollChance(kSystemRepairChance + modifier);
+    system_repair[std::string(system)].avail = rollChance(kSystemRepairChance + modifier);
     coolant_pump_repair[std::string(system)] = rollChance(kSystemRepairChance + modifier);
   }
   record.system_repair = std::move(system_repair);

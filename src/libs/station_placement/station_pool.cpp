@@ -7,6 +7,7 @@
 #include "libs/station_placement/station_placement.h"
 #include "libs/station_placement/station_tables.h"
 #include "libs/station_placement/station_texts.h"
+#include "libs/trade_goods.h"
 
 namespace tarnholm {
 
@@ -38,12 +39,6 @@ constexpr ServicePrice kServicePrices[] = {
 
 GroupTable (*const kGroups[])() = {scienceStations,   historyStations, popSciFiStations,
                                   speculativeSciFiStations, genericStations, sinisterStations};
-
-const std::vector<std::string> kComponentGoods{"impulse", "warp",        "shield",    "tractor",       "repulsor",
-                                               "beam",    "optic",       "robotic",   "filament",      "transporter",
-                                               "sensor",  "communication", "autodoc", "lifter",        "android",
-                                               "nanites", "software",    "circuit",   "battery"};
-const std::vector<std::string> kMineralGoods{"nickel", "platinum", "gold", "dilithium", "tritanium", "cobalt"};
 
 constexpr std::array<std::string_view, 5> kDefaultPriority{"Science", "Pop Sci Fi", "Spec Sci Fi", "History",
                                                            "Generic"};
@@ -135,12 +130,12 @@ void StationPlacement::drawTerms(const StationRow& station, CommsData& record) {
 }
 
 std::optional<std::string> StationPlacement::randomComponent(std::optional<std::string_view> exclude) {
-  if (!mission_.componentGoods) mission_.componentGoods = kComponentGoods;
+  if (!mission_.componentGoods) mission_.componentGoods = standardComponentGoods();
   return randomGood(*mission_.componentGoods, "randomComponent", "componentGoods", exclude);
 }
 
 std::optional<std::string> StationPlacement::randomMineral(std::optional<std::string_view> exclude) {
-  if (!mission_.mineralGoods) mission_.mineralGoods = kMineralGoods;
+  if (!mission_.mineralGoods) mission_.mineralGoods = standardMineralGoods();
   return randomGood(*mission_.mineralGoods, "randomMineral", "mineralGoods", exclude);
 }
 

@@ -88,7 +88,7 @@ constexpr std::array<TemplateLook, 18> kTemplateLooks{{
 struct SystemTexts {
   std::string_view entry;
   std::string_view description;     // filled with the template key
-  std::string_view first_sentence;  // filled with the template key
+  std::string_view first_sentence;  // filled with the level page's name
   std::string_view next_level;      // filled with the text so far, the next level and its desc
 };
 
@@ -251,9 +251,10 @@ void UpgradePathUtility::addShipUpgradeInfoToScienceDatabase(std::string_view te
         .setModelDataName(look->model)
         .setImage(look->image);
     for (int n = 1; n <= list.count(); ++n) {
-      const Entity page = *system_entry.addEntry(writer.fmt("Level %2i", n));
+      const std::string page_name = writer.fmt("Level %2i", n);
+      const Entity page = *system_entry.addEntry(page_name);
       page.setModelDataName(look->model).setImage(look->image);
-      std::string description = writer.fmt(texts.first_sentence, template_key);
+      std::string description = writer.fmt(texts.first_sentence, page_name);
       if (const auto* next = list.level(n + 1)) {
         description = writer.fmt(texts.next_level, description, n + 1, next->desc.value_or(""));
       }

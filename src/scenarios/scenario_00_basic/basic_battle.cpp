@@ -82,7 +82,8 @@ void BasicBattle::createStations() {
     const double d = random(10000, 22000);
     setCirclePos(station, 0, 0, a, d);
     CommsData record;
-    for (std::string_view key : {"DF1", "DF2", "DF3"}) record.idle_defense_fleet.emplace(key, kind.defender);
+    CommsData::Map<std::string>& fleet = record.idle_defense_fleet.emplace();
+    for (std::string_view key : {"DF1", "DF2", "DF3"}) fleet.emplace(key, kind.defender);
     *station.getOrCreate<CommsData>() = std::move(record);
     stationList.push_back(station);
     friendlyList.push_back(station);

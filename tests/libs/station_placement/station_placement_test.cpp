@@ -234,7 +234,7 @@ TEST(StationServices, RollsPassUpToBasePlusSizeAndFactionModifiers) {
     ASSERT_EQ(data.coolant_pump_repair.size(), 9U);
     for (const char* system : {"reactor", "beamweapons", "missilesystem", "maneuver", "impulse", "warp",
                                "jumpdrive", "frontshield", "rearshield"}) {
-      EXPECT_EQ(data.system_repair.at(system), c.system_repair) << system;
+      EXPECT_EQ(data.system_repair.at(system), SystemRepairOffer{.avail = c.system_repair}) << system;
       EXPECT_EQ(data.coolant_pump_repair.at(system), c.coolant_pump_repair) << system;
     }
   }
@@ -422,7 +422,7 @@ std::string placementTranscript(std::uint64_t seed) {
     }
     for (const auto& [good, price] : data.buy) transcript += " buys " + good + "=" + std::to_string(price);
     for (const auto& [missile, available] : data.weapon_available) transcript += available ? " " + missile : "";
-    for (const auto& [system, repaired] : data.system_repair) transcript += repaired ? " " + system : "";
+    for (const auto& [system, repair] : data.system_repair) transcript += repair.avail ? " " + system : "";
     for (const auto& [system, repaired] : data.coolant_pump_repair) transcript += repaired ? " c-" + system : "";
     transcript += station->getSharesEnergyWithDocked() ? " E" : "";
     transcript += station->getRepairDocked() ? " R" : "";

@@ -155,7 +155,7 @@ TEST_F(ShipYardPages, LevelsWithoutBeamsTubesOrMissilesGetNoPairs) {
   add("Atlantis");
   const Entity beam = page("Beam Weapons", "Level  1");
   EXPECT_EQ(beam.getLongDescription(),
-            "Atlantis beam weapon characteristics. An upgrade to level 2 would increase range by 25%.");
+            "Level  1 beam weapon characteristics. An upgrade to level 2 would increase range by 25%.");
   EXPECT_TRUE(beam.get<ScienceDatabaseRecord>()->key_values.empty());
   EXPECT_TRUE(page("Missile systems", "Level  1").get<ScienceDatabaseRecord>()->key_values.empty());
 }
@@ -181,6 +181,8 @@ TEST_F(ShipYardPages, NamesKeysAndFormatsAreTranslatedButNotTheTemplateKey) {
   const auto hull = env.queryScienceDatabase("Werft", "Atlantis", "Rumpf", "Stufe  7");
   ASSERT_TRUE(hull.has_value());
   EXPECT_EQ(hull->getKeyValue("Rumpfstärke"), "300");
+  // The page's own name opens its description, as translated.
+  EXPECT_EQ(hull->getLongDescription().substr(0, 30), "Stufe  7 hull characteristics.");
   EXPECT_EQ(env.getScienceDatabases()->size(), 1U);
 }
 

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tarnholm {
+
+/// A ship or station as the transcript names it.
+struct ObjectRecord {
+  /// "player ship", "ship" (a CPU ship) or "station".
+  std::string kind;
+  std::string call_sign;
+  std::string type;
+  /// The empty text for none.
+  std::string faction;
+  std::string sector;
+};
+
+/// What the transcript reports, one struct per kind of event. The runner writes each as a line
+/// of text or as a JSON object; both show the same fields.
+namespace transcript {
+
+/// The first event: the scenario, the seed, the settings in effect and the world as `init` left it.
+struct Start {
+  std::string module;
+  std::string name;
+  std::uint64_t seed = 0;
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::vector<ObjectRecord> player_ships;
+  int other_ships = 0;
+  int stations = 0;
+};
+struct Log {
+  std::string text;
+};
+struct Message {
+  std::string text;
+};
+/// The banner when it changes; the empty text when it was cleared.
+struct Banner {
+  std::string text;
+};
+struct ShipLog {
+  std::string ship;
+  std::string text;
+};
+struct GmMessage {
+  std::string text;
+};
+struct GmButtons {
+  std::vector<std::string> captions;
+};
+/// An input of the GM or a crew, as given; `outcome` says what it found, or why it did nothing.
+struct Input {
+  std::string input;
+  bool applied = false;
+  std::string outcome;
+};
+struct NewPlayerShip {
+  ObjectRecord ship;
+};
+/// A player ship's comms window after a hail or a reply: the page, or none when the hail was
+/// refused or the window closed.
+struct Comms {
+  std::string ship;
+  std::optional<std::string> message;
+  std::vector<std::string> replies;
+};
+struct Destroyed {
+  ObjectRecord object;
+};
+/// The first victory; the crews win with "Diver Uvud" and with a faction of their ships.
+struct Victory {
+  std::string faction;
+  bool crews_won = false;
+};
+struct TimeLimit {};
+/// A player ship at the end of the run: where it was destroyed and when, or where it is and its
+/// hull.
+struct Fate {
+  ObjectRecord ship;
+  std::optional<double> destroyed_at;
+  double hull = 0.0;
+  double hull_max = 0.0;
+};
+
+}  // namespace transcript
+
+/// One event of the transcript, stamped with the game time.
+struct TranscriptEvent {
+  using What = std::variant<transcript::Start, transcript::Log, transcript::Message, transcript::Banner,
+                            transcript::ShipLog, transcript::GmMessage, transcript::GmButtons, transcript::Input,
+                            transcript::NewPlayerShip, transcript::Comms, transcript::Destroyed,
+                            transcript::Victory, transcript::TimeLimit, transcript::Fate>;
+  double time = 0.0;
+  What what;
+};
+
+/// "[  12.3] ": the time stamp that starts each line of text.
+std::string timeStamp(double seconds);
+/// Appends the event as text: the stamp, a label and the fields; lines after the first are
+/// indented by the width of the stamp.
+void appendText(std::string& out, const TranscriptEvent& event);
+
+}  // namespace tarnholm

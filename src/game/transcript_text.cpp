@@ -1,0 +1,108 @@
+#include <cstdio>
+#include <string_view>
+
+#include "game/transcript_event.h"
+
+namespace tarnholm {
+
+namespace {
+
+using namespace transcript;
+
+std::string printed(const char* format, double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator, std::string_view none) {
+  if (parts.empty()) return std::string(none);
+  std::string out;
+  for (const std::string& part : parts) {
+    if (!out.empty()) out += separator;
+    out += part;
+  }
+  return out;
+}
+
+std::string counted(int count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// "Hawk (Atlantis, Diver Uvud)"
+std::string named(const ObjectRecord& object) {
+  return object.call_sign + " (" + object.type + ", " + (object.faction.empty() ? "no faction" : object.faction) + ")";
+}
+
+std::string text(const Start& start) {
+  std::vector<std::string> settings;
+  for (const auto& [key, value] : start.settings) settings.push_back(key + "=" + value);
+  std::vector<std::string> ships;
+  for (const ObjectRecord& ship : start.player_ships) ships.push_back(named(ship));
+  const std::string world = counted(start.other_ships, "other ship", "other ships") + ", " +
+                            counted(start.stations, "station", "stations");
+  return start.name + " (" + start.module + "), seed " + std::to_string(start.seed) + ", " +
+         (settings.empty() ? "no settings" : "settings " + joined(settings, ", ", "")) +
+         "; player ships: " + joined(ships, ", ", "none") + "; " + world;
+}
+
+std::string text(const Input& input) {
+  if (!input.applied) return input.input + " (not applied: " + input.outcome + ")";
+  return input.outcome.empty() ? input.input : input.input + " (" + input.outcome + ")";
+}
+
+std::string text(const Comms& comms) {
+  if (!comms.message) return "(no page open)";
+  return comms.replies.empty() ? *comms.message : *comms.message + "\nreplies: " + joined(comms.replies, " | ", "");
+}
+
+std::string text(const Fate& fate) {
+  const std::string where = " in sector " + fate.ship.sector;
+  if (fate.destroyed_at) return named(fate.ship) + " destroyed at " + printed("%.1f", *fate.destroyed_at) + where;
+  return named(fate.ship) + " survives with hull " + printed("%.0f", fate.hull) + " of " +
+         printed("%.0f", fate.hull_max) + where;
+}
+
+// The label and the text of each kind.
+struct Line {
+  std::string label;
+  std::string text;
+};
+
+Line line(const Start& e) { return {"start", text(e)}; }
+Line line(const Log& e) { return {"log", e.text}; }
+Line line(const Message& e) { return {"message", e.text}; }
+Line line(const Banner& e) { return {"banner", e.text.empty() ? "(none)" : e.text}; }
+Line line(const ShipLog& e) { return {"ship's log (" + e.ship + ")", e.text}; }
+Line line(const GmMessage& e) { return {"GM message", e.text}; }
+Line line(const GmButtons& e) { return {"GM buttons", joined(e.captions, " | ", "(none)")}; }
+Line line(const Input& e) { return {"input", text(e)}; }
+Line line(const NewPlayerShip& e) { return {"new player ship", named(e.ship) + " in sector " + e.ship.sector}; }
+Line line(const Comms& e) { return {"comms (" + e.ship + ")", text(e)}; }
+Line line(const Destroyed& e) {
+  return {"destroyed", e.object.kind + " " + named(e.object) + " in sector " + e.object.sector};
+}
+Line line(const Victory& e) {
+  return {"victory", e.faction + (e.crews_won ? " (the crews won)" : " (the crews lost)")};
+}
+Line line(const TimeLimit&) { return {"time limit reached", "no victory"}; }
+Line line(const Fate& e) { return {"fate", text(e)}; }
+
+}  // namespace
+
+std::string timeStamp(double seconds) { return printed("[%6.1f] ", seconds); }
+
+void appendText(std::string& out, const TranscriptEvent& event) {
+  const std::string stamp = timeStamp(event.time);
+  const Line written = std::visit([](const auto& what) { return line(what); }, event.what);
+  out += stamp;
+  out += written.label;
+  out += ": ";
+  for (const char c : written.text) {
+    out += c;
+    if (c == '\n') out.append(stamp.size(), ' ');
+  }
+  out += '\n';
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,442 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/comms_library/phrasing.h"
+#include "libs/upgrade_paths/upgrade_path_table.h"
+
+namespace tarnholm {
+
+class Environment;
+struct MissionState;
+struct PlayerShipFields;
+
+namespace comms_detail {
+// The table rows of the library's families of pages, defined beside each family.
+struct StockKind;
+struct MinorKind;
+struct WayOffer;
+}  // namespace comms_detail
+
+/// The bounds from which a station rolls its stock of repair crew or coolant and their prices.
+struct StockEconomy {
+  int inventory_min = 0;
+  int inventory_max = 5;
+  /// At a station whose friendliness is at most this, the stranger fee is added.
+  int very_friendly_threshold = 66;
+  int cost_excess_fee_min = 20;
+  int cost_excess_fee_max = 40;
+  int stranger_fee_min = 20;
+  int stranger_fee_max = 40;
+  int friendly_min = 30;
+  int friendly_max = 60;
+  int neutral_min = 45;
+  int neutral_max = 90;
+};
+
+/// One mount of the shield-weakening beams: beam index, arc and direction in degrees, range in map
+/// units, cycle time in seconds, damage; a turret also has its arc and rotation rate.
+struct ShieldBeamMount {
+  int index = 0;
+  double arc = 0.0;
+  double dir = 0.0;
+  double range = 0.0;
+  double cyc = 0.0;
+  double dmg = 0.0;
+  std::optional<double> tarc{};
+  std::optional<double> tspd{};
+};
+
+/// Player ship type name to the mounts that the shield-weakening beams take.
+using ShieldBeamTemplates = std::map<std::string, std::vector<ShieldBeamMount>, std::less<>>;
+
+/// The library's own bearing conversions. Bearings are compass degrees: 0 north (smaller y), 90
+/// east.
+/// The bearing of the first point as seen from the second, from 0 to below 360; 0 for one point.
+double bearingOfPoint(double p1x, double p1y, double p2x, double p2y);
+/// The offset of length `distance` along the bearing `angle`.
+Vec2 offsetAlongBearing(double angle, double distance);
+
+/// The comms of a scenario's stations: one dialogue with default terms that the station's record
+/// completes, greetings and menus graded by friendliness, and the docked services that restock,
+/// repair and improve player ships for reputation. The scenario owns one, sets its flags and
+/// hooks, and gives stations `commsStation` (placement does, through the `MissionState`).
+///
+/// Every page works on the hail's ship (`comms_source`) and station (`comms_target`). A reply
+/// chosen after the ship or the station is gone closes the dialogue; every reply "Back" runs
+/// `commsStation` again from the top.
+class CommsLibrary {
+ public:
+  template <class V>
+  using Map = std::map<std::string, V, std::less<>>;
+
+  static constexpr std::string_view kModule = "comms_scenario_utility";
+  static constexpr std::string_view kHeader = R"(-- Name: Comms Utility
+-- Description: Make external flexible utility for handling communications
+)";
+
+  /// Makes `commsStation` the station dialogue that placement installs.
+  CommsLibrary(Environment& env, MissionState& mission);
+  // Stations' dialogues hold the library's address.
+  CommsLibrary(const CommsLibrary&) = delete;
+  CommsLibrary& operator=(const CommsLibrary&) = delete;
+
+  // ---- configuration flags: off until the scenario sets them -------------------------------------
+  // Station terms that the first hail fills in.
+  bool fixed_weapon_availability = false;
+  bool fixed_ordnance_cost = false;
+  bool fixed_service_cost = false;
+  /// Every hail of a ship that is no enemy files the station in the science database.
+  bool add_station_to_database = false;
+  /// Every hail calls `setPlayers`.
+  bool set_players = false;
+  /// The emergency radius is the station's short-range radar range instead of 5000.
+  bool handle_enemies_in_short_range = false;
+  /// Less friendly stations answer with the automated menu.
+  bool snub_if_less_friendly = false;
+  bool current_orders_button = false;
+  bool current_orders_at_neutral_stations = false;
+  bool defense_fleet_button = false;
+  bool generate_defense_fleet = false;
+  bool service_jonque_button = false;
+  bool expedite_dock_button = false;
+  bool stellar_cartography_button = false;
+  bool stations_sell_goods = false;
+  bool stations_buy_goods = false;
+  bool stations_trade_goods = false;
+  bool stations_support_transport_missions = false;
+  bool stations_support_cargo_missions = false;
+  bool stations_repair_ships = false;
+  bool stations_improve_ships = false;
+  bool station_gossip = false;
+  bool station_general_information = false;
+  bool station_history = false;
+  /// Stations hire out repair crew and sell coolant.
+  bool add_repair_crew = false;
+  bool add_coolant = false;
+  /// The enhancement page offers upgrades along the upgrade path.
+  bool upgrade_downgrade_path = false;
+  bool overcharge_jump_drive = false;
+  bool overcharge_shields = false;
+  // Each turns on the minor upgrade of its name.
+  bool hull_banner = false;
+  bool shield_banner = false;
+  bool way_dist = false;
+  bool proximity_scanner = false;
+  bool max_health_widgets = false;
+  bool powered_sensor_boost = false;
+  bool beams_for_shields = false;
+
+  // ---- settings ---------------------------------------------------------------------------------
+  /// The price of the shield-weakening beams; 40 when first needed unset.
+  std::optional<double> beams_for_shields_reputation_cost;
+  /// Their mounts by ship type; the standard table when the first station wins its roll unset.
+  std::optional<ShieldBeamTemplates> beams_for_shields_templates;
+  /// The players' faction; taken from the first hailing ship while stations are filed in the
+  /// science database.
+  std::optional<std::string> player_faction;
+  /// The interface mode, set on every hail: kinds are told by components. Before, `isObjectType`
+  /// tells kinds as their creation functions made them.
+  std::optional<bool> ECS;
+
+  // ---- hooks: the scenario's, called only when set ---------------------------------------------
+  /// The friendliness, 0 to 100, of a station on every hail.
+  std::function<double()> setCommsStationFriendliness;
+  /// Called on every hail of a ship that is no enemy: true when it has set an emergency page.
+  /// While set, the greetings are graded by the distance of enemies.
+  std::function<bool()> handleEnemiesInRange;
+  /// Called on every hail while `set_players` is on.
+  std::function<void()> setPlayers;
+  /// Adds the current-orders reply while `current_orders_button` is on.
+  std::function<void()> getCurrentOrders;
+  /// Add the scenario's replies to the undocked menu, the information page and the enhancement
+  /// page.
+  std::function<void()> scenarioMissionsUndocked;
+  std::function<void()> scenarioInformation;
+  std::function<void()> scenarioShipEnhancements;
+
+  // ---- replaceable functions: each starts as the library's own, and a scenario's replacement
+  // ---- serves the library's own calls too
+  /// Whether `obj` is a valid object of the kind ("SpaceStation", "PlayerSpaceship", "ScanProbe",
+  /// "CpuShip", "Asteroid").
+  std::function<bool(Entity obj, std::string_view kind)> isObjectType;
+  std::function<double(double p1x, double p1y, double p2x, double p2y)> angleFromVectorNorth;
+  std::function<Vec2(double angle, double distance)> vectorFromAngleNorth;
+
+  // ---- catalogues: built on first use where the scenario set none -------------------------------
+  /// Good key to display name.
+  std::optional<Map<std::string>> good_desc;
+  /// The nine ship systems, "reactor" to "rearshield".
+  std::optional<std::vector<std::string>> system_list;
+  /// System key to its display name, long and short.
+  std::optional<Map<std::string>> pretty_system;
+  std::optional<Map<std::string>> pretty_short_system;
+  std::optional<StockEconomy> station_repair_crew_economy;
+  std::optional<StockEconomy> station_coolant_economy;
+  /// Reputation per level step of an upgrade.
+  std::optional<double> upgrade_price;
+
+  // ---- services that the menus offer and that are built apart from them -------------------------
+  /// The pages behind those menu replies. A reply runs its page when chosen; while a page is unset
+  /// the reply closes the dialogue.
+  struct ServicePages {
+    std::function<void()> statusReport;
+    std::function<void()> defenseFleetLaunch;
+    std::function<void()> supplyDropKinds;
+    std::function<void()> commsStationReinforcements;
+    std::function<void()> jonqueChoice;
+    std::function<void()> expediteDock;
+    std::function<void()> commercialEnquiry;
+    std::function<void()> stellarCartographyBrochure;
+    std::function<void()> cartographyOffice;
+    std::function<void()> stationTalk;
+    std::function<void()> dispatchOffice;
+    std::function<void()> goodsCommerce;
+    std::function<void()> giveGoodsToStation;
+    std::function<void()> overcharge;
+  };
+  ServicePages pages;
+  /// Files a station in the science database; nothing while unset.
+  std::function<void(Entity station)> addStationToDatabase;
+
+  // ---- station entry (station_entry.cpp) --------------------------------------------------------
+  /// The station dialogue: completes the station's record, refuses an enemy (no page), answers
+  /// with an emergency text while enemies are near, else builds the docked or undocked menu.
+  void commsStation();
+
+  // ---- catalogues and baselines (catalogues.cpp) ------------------------------------------------
+  /// Always builds `good_desc` anew.
+  void initializeGoodDescription();
+  /// The three goods lists of the `MissionState` where unset; `max_repeat_loop` back to 100.
+  void initializeCommonGoods();
+  void initializeStationCoolantEconomy() { station_coolant_economy = StockEconomy{}; }
+  void initializeStationRepairCrewEconomy() { station_repair_crew_economy = StockEconomy{}; }
+  /// The hailing ship's `maxRepairCrew`: its crew count now.
+  void initializeCommsSourceMaxRepairCrew();
+  /// The hailing ship's `initialCoolant`: its maximum coolant now.
+  void initializeCommsSourceInitialCoolant();
+  void initializePrettySystems();
+  void initializeSystemList();
+  void initializeUpgradeDowngrade() { upgrade_price = 3; }
+
+  // ---- standing, prices and random picks (standing.cpp) -----------------------------------------
+  /// "friend": the ship's faction counts the station's as friendly; "neutral": not as an enemy;
+  /// anything else, none included: false.
+  bool isAllowedTo(std::optional<std::string_view> state) const;
+  /// "friend" or "neutral" (an enemy too).
+  std::string getFriendStatus() const;
+  /// The station's price of the service, rounded up; 0 when it has none.
+  int getServiceCost(std::string_view service) const;
+  /// Reputation per missile: the discount price at a station on the ship's list for the type, else
+  /// the station's price times the multiplier of the ship's standing, rounded up.
+  int getWeaponCost(std::string_view weapon) const;
+  /// One element taken out at random, the last one taking its place; none for an empty list.
+  template <class T>
+  std::optional<T> tableRemoveRandom(std::vector<T>& list) {
+    if (list.empty()) return std::nullopt;
+    const std::size_t position = pickIndex(list.size());
+    std::swap(list[position], list.back());
+    T element = std::move(list.back());
+    list.pop_back();
+    return element;
+  }
+  /// One element picked at random, the list unchanged; none for an empty list.
+  template <class T>
+  std::optional<T> tableSelectRandom(const std::vector<T>& list) {
+    if (list.empty()) return std::nullopt;
+    return list[pickIndex(list.size())];
+  }
+
+  // ---- station menus (undocked_menu.cpp, docked_menu.cpp) ---------------------------------------
+  /// The greeting of a ship in flight, then the menu that the friendliness and enemies near allow.
+  void handleUndockedState();
+  /// The one reply of the automated menu, whose page offers the remote services.
+  void androidUndockedStationComms();
+  /// The replies of the interactive menu, one per service on offer.
+  void interactiveUndockedStationComms();
+  /// The greeting of a docked ship, then its menu; none for a station that counts it an enemy.
+  void handleDockedState();
+  /// The one reply of the automated menu; "Android malfunction" when it has nothing to offer.
+  void androidDockedStationComms();
+  /// The replies of the interactive menu: information, dispatch office, restock and the rest.
+  void interactiveDockedStationComms();
+  /// The information page of the docked menu.
+  void stationInformation();
+
+  // ---- menu entries of services built apart (menu_entries.cpp) ----------------------------------
+  // Each adds its reply to the page being built; the reply leads to its page in `pages`.
+  /// Offered on every menu page.
+  void stationStatusReport();
+  /// Only while the station has defenders waiting; a station without a fleet record gets one
+  /// first while `generate_defense_fleet` is on.
+  void stationDefenseFleet();
+  void requestSupplyDrop();
+  void requestReinforcements();
+  /// Only at a station with a price for the service ship.
+  void requestJonque();
+  void requestExpediteDock();
+  /// The enquiry into what the station sells, buys and trades.
+  void commercialOptions();
+  /// The cartography office, on the information page.
+  void stellarCartography();
+  /// The station's talk, on the information page.
+  void stationTalk();
+  /// Only when the station can overcharge the ship's jump drive or a shield now.
+  void overchargeShipSystems();
+  /// The price of the brochure (no service), "apprentice" or "master" at the ship's standing.
+  int getCartographerCost(std::optional<std::string_view> service = std::nullopt) const;
+
+  // ---- ordnance restock (ordnance_restock.cpp) --------------------------------------------------
+  /// The restock page: ordnance, and repair crew and coolant where the flags allow.
+  void restockShip();
+  /// The ordnance reply, whose page lists the types the ship carries and the station sells.
+  void restockOrdnance();
+  /// Fills the magazine as far as the standing allows, or offers the loads the points pay for.
+  void handleWeaponRestock(std::string_view weapon);
+
+  // ---- repair crew and coolant (crew_coolant.cpp) -----------------------------------------------
+  /// The crew reply, while the station has crew to hire out.
+  void getRepairCrewFromStation();
+  /// The coolant reply, while the station has coolant; records the ship's normal coolant first.
+  void getCoolantFromStation();
+  /// The station's stock and prices, rolled the first time one of its services needs them.
+  void stockStationRepairCrew();
+  void stockStationCoolant();
+  /// The price of one crew member, or one batch of coolant, for the hailing ship now.
+  int repairCrewPrice();
+  int coolantPrice();
+
+  // ---- system repairs (system_repairs.cpp) ------------------------------------------------------
+  /// The repair page: lost abilities, damaged systems' maximum health, degraded rates.
+  void repairShip();
+
+  // ---- ship enhancements and upgrade paths (enhancements.cpp, upgrade_offers.cpp,
+  // ---- upgrade_levels.cpp)
+  /// The enhancement page: crew, coolant, upgrade path, minor upgrades, overcharge, the scenario's.
+  void enhanceShip();
+  /// The explanations of the seven upgrade categories.
+  void explainShipUpgrades();
+  /// The upgrade-path reply, at a station whose offer names the ship's template.
+  void upgradeShip();
+  /// Applies the next level of `system` ("beam" ...) to the ship, or the one below; for a key of
+  /// no system only the level and the score change. Neither tests bounds, docking or price.
+  void upgradePlayerShip(Entity ship, std::string_view system);
+  void downgradePlayerShip(Entity ship, std::string_view system);
+
+  // ---- minor upgrades and shield-only beams (minor_upgrades.cpp, spare_devices.cpp, shield_beams.cpp)
+  /// Decides the station's stock, then adds one reply leading to the devices on offer, if any.
+  void minorUpgrades();
+
+ private:
+  using StockKind = comms_detail::StockKind;
+  using MinorKind = comms_detail::MinorKind;
+  using WayOffer = comms_detail::WayOffer;
+
+  // The dialogue (dialogue.cpp).
+  Entity ship() const;
+  Entity station() const;
+  /// The station's record; null once the station is gone.
+  CommsData* stationData() const;
+  /// The ship's fields; null once the ship is gone.
+  PlayerShipFields* shipFields() const;
+  /// A reply that runs `page` while the ship and the station are there.
+  void reply(std::string label, std::function<void()> page);
+  /// A reply to the page in `pages`, looked up when the reply is chosen.
+  void replyToPage(std::string label, std::function<void()> ServicePages::*page);
+  void backReply();
+  /// One of the phrasings, translated in `context` and filled with the values.
+  std::string say(std::string_view context, Phrasings alternatives, std::initializer_list<FormatArg> values = {});
+  /// The page text for too few reputation points.
+  std::string reputationRefusal();
+  /// Takes the price from the ship's faction; a price of 0 or less is refused.
+  bool pay(double price) const;
+  std::size_t pickIndex(std::size_t size);
+  /// The station's friendliness; 0 without one.
+  double friendliness() const;
+  /// The standing the station's record asks for the service; none when it names none.
+  std::optional<std::string> serviceStanding(std::string_view service) const;
+  /// Whether the station's record marks the service available.
+  bool offersService(std::string_view service) const;
+
+  // The station entry (station_entry.cpp).
+  /// The default terms, rolled anew.
+  CommsData stationDefaults();
+  bool kindByComponents(Entity obj, std::string_view kind) const;
+
+  // The menus (greetings.cpp).
+  enum class Menu { interactive, automated, none };
+  /// Sets the greeting page and says which menu follows, graded by enemies near.
+  Menu greet(bool docked);
+  /// The menu while no enemies grade the answer.
+  Menu menuByStanding(bool docked) const;
+  bool stationCountsShipFriendly() const;
+  bool stationCountsShipEnemy() const;
+  /// The units of all goods the ship carries.
+  int goodsCarried() const;
+
+  // Crew and coolant (crew_coolant.cpp).
+  void offerStock(const StockKind& kind);
+  void stockStation(const StockKind& kind);
+  int stockPrice(const StockKind& kind);
+
+  // System repairs (system_repairs.cpp).
+  void secondaryRepairs();
+  /// The systems whose maximum health the station can repair on the ship, in `system_list` order.
+  std::vector<std::string> primaryRepairsOffered() const;
+  void primaryRepairs();
+  /// By kind (coolant, power, heat), the names of the systems the station tunes back, joined.
+  struct Tunable {
+    std::array<std::string, 3> lists;
+    bool any = false;
+  };
+  /// Rolls the station's tune offers for what the ship needs that it has not rolled yet.
+  Tunable tunableSystems();
+  void tuneSystems();
+  void tuneKind(std::size_t kind);
+
+  // Upgrades (upgrade_offers.cpp, upgrade_levels.cpp).
+  /// The ship's template's entry of the upgrade-path table; null without one.
+  const upgrades::TemplateUpgradePath* upgradePathOf(Entity ship) const;
+  void upgradeSystemList(bool station_goods);
+  /// The ways to pay for the level above `level` of `system`.
+  void upgradeWays(const std::string& system, int level, bool station_goods);
+  void payForUpgrade(const WayOffer& offer);
+  void tradeForUpgrade(const std::string& system, const std::string& good);
+  void degradeRandomSystem(Entity ship);
+  void applyLevel(Entity ship, std::string_view system, int step);
+
+  // Minor upgrades (minor_upgrades.cpp, spare_devices.cpp, shield_beams.cpp).
+  /// The price of a diagnostic or the waypoint distance calculator.
+  static constexpr double kDevicePrice = 5;
+  void stockMinorUpgrades();
+  /// Friendly station: friendliness above the first; neither friendly nor enemy: above the
+  /// second; enemy: never.
+  bool standingPasses(double friendly_above, double neutral_above) const;
+  /// Raises the station's friendliness, to 100 at most.
+  void raiseFriendliness(double amount);
+  void offerMinorUnit(const MinorKind& kind);
+  void giveMinorUnit(const MinorKind& kind);
+  void offerWaypointCalculator();
+  void giveWaypointCalculator();
+  void offerProximityScanner();
+  void offerSensorBoosters();
+  void rollShieldBeams();
+  bool shieldBeamsOffered() const;
+  void offerShieldBeams();
+
+  Environment& env_;
+  MissionState& mission_;
+};
+
+}  // namespace tarnholm

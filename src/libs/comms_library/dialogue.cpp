@@ -1,0 +1,85 @@
+// What every page of the library builds on: the hail's ship and station, their records, replies
+// that survive either of them going, phrasings and payment.
+#include <cmath>
+#include <vector>
+
+#include "api/environment.h"
+#include "libs/comms_library/comms_library.h"
+#include "libs/comms_library/player_ship_fields.h"
+#include "libs/mission_state.h"
+#include "libs/utils.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr Phrasing kReputationRefusal[] = {
+    {"Insufficient reputation"},       {"Not enough reputation"},
+    {"You need more reputation"},      {"You need more than %i reputation"},
+    {"You don't have enough reputation"}, {"%i reputation is insufficient"},
+};
+
+}  // namespace
+
+CommsLibrary::CommsLibrary(Environment& env, MissionState& mission)
+    : isObjectType([this](Entity obj, std::string_view kind) {
+        return ECS.value_or(false) ? kindByComponents(obj, kind) : tarnholm::isObjectType(obj, kind);
+      }),
+      angleFromVectorNorth(bearingOfPoint),
+      vectorFromAngleNorth(offsetAlongBearing),
+      env_(env),
+      mission_(mission) {
+  mission_.commsStation = [this](EntityHandle, EntityHandle) { commsStation(); };
+}
+
+Entity CommsLibrary::ship() const { return env_.comms_source(); }
+Entity CommsLibrary::station() const { return env_.comms_target(); }
+
+CommsData* CommsLibrary::stationData() const { return station().get<CommsData>(); }
+
+PlayerShipFields* CommsLibrary::shipFields() const { return ship().getOrCreate<PlayerShipFields>(); }
+
+double CommsLibrary::friendliness() const {
+  const CommsData* data = stationData();
+  return data ? data->friendlyness.value_or(0.0) : 0.0;
+}
+
+void CommsLibrary::reply(std::string label, std::function<void()> page) {
+  env_.addCommsReply(std::move(label), [this, page = std::move(page)] {
+    if (ship().isValid() && station().isValid()) page();
+  });
+}
+
+void CommsLibrary::replyToPage(std::string label, std::function<void()> ServicePages::*page) {
+  reply(std::move(label), [this, page] {
+    const std::function<void()> build = pages.*page;  // the page may replace itself
+    if (build) build();
+  });
+}
+
+void CommsLibrary::backReply() {
+  reply(env_._("Back"), [this] { commsStation(); });
+}
+
+std::size_t CommsLibrary::pickIndex(std::size_t size) {
+  const int position = env_.scriptIrandom(1, static_cast<int>(size));
+  return static_cast<std::size_t>(position - 1);
+}
+
+std::string CommsLibrary::say(std::string_view context, Phrasings alternatives,
+                              std::initializer_list<FormatArg> values) {
+  const Phrasing& phrasing = alternatives[pickIndex(alternatives.size())];
+  std::vector<FormatArg> args(values);
+  args.resize(phrasing.order.size(), FormatArg(std::string_view()));
+  const auto& o = phrasing.order;
+  return formatArgs(env_._(context, phrasing.text), {args[o[0]], args[o[1]], args[o[2]], args[o[3]], args[o[4]]});
+}
+
+std::string CommsLibrary::reputationRefusal() {
+  const double points = ship().getReputationPoints().value_or(0.0);
+  return say("needRep-comms", kReputationRefusal, {std::floor(points)});
+}
+
+bool CommsLibrary::pay(double price) const { return price > 0 && ship().takeReputationPoints(price); }
+
+}  // namespace tarnholm

@@ -1,0 +1,151 @@
+// The station dialogue's entry: default terms, refusals, emergencies, and the kind test.
+#include <string_view>
+
+#include "api/environment.h"
+#include "host/components/all.h"
+#include "libs/comms_library/comms_library.h"
+#include "libs/comms_library/library_texts.h"
+#include "libs/mission_state.h"
+#include "libs/utils.h"
+
+namespace tarnholm {
+
+namespace {
+
+struct MissileTerms {
+  std::string_view type;
+  /// Available when a draw from 1 to 13 is at most this minus the difficulty.
+  double availability;
+  int cost_min;
+  int cost_max;
+  int fixed_cost;
+  /// The standing a ship needs to buy the type.
+  std::string_view standing;
+};
+
+constexpr MissileTerms kMissileTerms[] = {
+    {"Homing", 9, 1, 4, 2, "neutral"}, {"HVLI", 10, 1, 3, 2, "neutral"}, {"Mine", 8, 2, 5, 2, "neutral"},
+    {"Nuke", 6, 12, 18, 15, "friend"}, {"EMP", 7, 7, 13, 10, "friend"},
+};
+
+struct ServiceTerms {
+  std::string_view key;
+  int cost_min;
+  int cost_max;
+  int fixed_cost;
+};
+
+constexpr ServiceTerms kServiceTerms[] = {
+    {"supplydrop", 80, 120, 100},
+    {"jumpsupplydrop", 110, 140, 125},
+    {"flingsupplydrop", 140, 170, 155},
+    {"reinforcements", 125, 175, 150},
+    {"phobos_reinforcements", 200, 250, 225},
+    {"stalker_reinforcements", 275, 325, 300},
+    {"amk3_reinforcements", 85, 115, 100},
+    {"hornet_reinforcements", 85, 115, 100},
+    {"amk8_reinforcements", 180, 220, 200},
+    {"activatedefensefleet", 15, 30, 20},
+};
+
+const CommsData::Map<std::string> kServiceStandings{{"supplydrop", "friend"},
+                                                    {"jumpsupplydrop", "friend"},
+                                                    {"flingsupplydrop", "friend"},
+                                                    {"reinforcements", "friend"},
+                                                    {"activatedefensefleet", "neutral"}};
+
+constexpr double kEmergencyRadius = 5000;
+
+struct KindTest {
+  std::string_view kind;
+  bool (*test)(Entity);
+};
+
+// The kinds as the entity's components tell them. An asteroid is told by its mesh and, unlike a
+// visual asteroid, by its body.
+constexpr KindTest kKindTests[] = {
+    {"SpaceStation",
+     [](Entity e) {
+       const auto* physics = e.get<Physics>();
+       return e.has<DockingBay>() && physics && physics->type == PhysicsType::Static;
+     }},
+    {"PlayerSpaceship", [](Entity e) { return e.has<PlayerControl>(); }},
+    {"ScanProbe", [](Entity e) { return e.has<AllowRadarLink>(); }},
+    {"CpuShip", [](Entity e) { return e.has<AiController>(); }},
+    {"Asteroid",
+     [](Entity e) {
+       const auto* mesh = e.get<MeshRender>();
+       return mesh && mesh->mesh.starts_with("Astroid") && e.has<Physics>();
+     }},
+};
+
+}  // namespace
+
+bool CommsLibrary::kindByComponents(Entity obj, std::string_view kind) const {
+  if (!obj.isValid()) return false;
+  for (const KindTest& test : kKindTests) {
+    if (test.kind == kind) return test.test(obj);
+  }
+  return false;
+}
+
+CommsData CommsLibrary::stationDefaults() {
+  CommsData d;
+  d.friendlyness = setCommsStationFriendliness ? setCommsStationFriendliness() : env_.random(0, 100);
+  for (const MissileTerms& terms : kMissileTerms) {
+    bool available = true;
+    if (!fixed_weapon_availability) {
+      const double roll = env_.random(1, 13);
+      available = roll <= terms.availability - mission_.difficulty;
+    }
+    d.weapon_available.emplace(terms.type, available);
+    d.weapons.emplace(terms.type, terms.standing);
+  }
+  for (const MissileTerms& terms : kMissileTerms) {
+    const int cost = fixed_ordnance_cost ? terms.fixed_cost : env_.irandom(terms.cost_min, terms.cost_max);
+    d.weapon_cost.emplace(terms.type, cost);
+  }
+  for (const ServiceTerms& terms : kServiceTerms) {
+    const int cost = fixed_service_cost ? terms.fixed_cost : env_.irandom(terms.cost_min, terms.cost_max);
+    d.service_cost.emplace(terms.key, cost);
+  }
+  d.services = kServiceStandings;
+  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
+  d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  return d;
+}
+
+void CommsLibrary::commsStation() {
+  ECS = true;
+  const Entity ship = this->ship();
+  const Entity station = this->station();
+  if (!ship.isValid() || !station.isValid()) return;
+  // Rolled on every hail; only what the record lacks is kept.
+  const CommsData defaults = stationDefaults();
+  if (CommsData* data = station.getOrCreate<CommsData>()) mergeTables(*data, defaults);
+
+  if (add_station_to_database && !ship.isEnemy(station)) {
+    if (!player_faction) player_faction = ship.getFaction();
+    if (addStationToDatabase) addStationToDatabase(station);
+  }
+  // Before the refusal: an enemy's hail calls it too.
+  if (set_players && setPlayers) setPlayers();
+  if (ship.isEnemy(station)) return;
+
+  if (handleEnemiesInRange) {
+    if (handleEnemiesInRange()) return;
+  } else {
+    const double radius = handle_enemies_in_short_range ? station.getShortRangeRadarRange() : kEmergencyRadius;
+    if (station.areEnemiesInRange(radius)) {
+      env_.setCommsMessage(say("station-comms", comms_texts::kEmergency));
+      return;
+    }
+  }
+  if (ship.isDocked(station)) {
+    handleDockedState();
+  } else {
+    handleUndockedState();
+  }
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,87 @@
+#pragma once
+
+// The devourer mission's constant data: player ship rows, ship names, goods, the enemy templates,
+// formation slots, planet looks and buoy texts. The tables live in mission_data.cpp.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+
+namespace tarnholm::devour {
+
+/// A value of a setting, by the name the header and the GM menus give it.
+struct NamedValue {
+  std::string_view name;
+  double value;
+};
+/// The values of the settings "Enemies" (`enemy_power`), "Murphy" (`difficulty`) and
+/// "Reputation" (`reputation_start_amount`), in the order offered.
+std::span<const NamedValue> enemyPowers();
+std::span<const NamedValue> murphyLevels();
+std::span<const NamedValue> reputationLevels();
+
+/// What a player ship template brings to the mission.
+struct PlayerShipStatsRow {
+  std::string_view template_name;
+  /// The ship's score, which sizes the enemy groups.
+  double strength;
+  int cargo;
+  double long_range_radar;
+  double short_range_radar;
+  int probes;
+};
+std::span<const PlayerShipStatsRow> playerShipStats();
+
+/// Names for the ships of one player template, drawn without replacement.
+struct ShipNameList {
+  std::string_view template_name;
+  std::span<const std::string_view> names;
+};
+/// One list per template; the one under `kLeftovers` serves templates whose own list is missing
+/// or used up.
+std::span<const ShipNameList> playerShipNames();
+inline constexpr std::string_view kLeftovers = "Leftovers";
+
+/// The key of each trade good; its display name is the key through the catalogue.
+std::span<const std::string_view> goodKeys();
+/// The goods that a ship may carry.
+std::span<const std::string_view> commonGoods();
+
+/// A CPU template or variant that enemy groups may field, with its fighting value.
+struct ShipTemplateRow {
+  std::string_view name;
+  double strength;
+  CpuShipVariants::Create create;
+};
+std::span<const ShipTemplateRow> shipTemplates();
+
+/// Slot offsets of a group formation, in units of the group's spacing.
+struct FormationSlot {
+  double x;
+  double y;
+};
+std::span<const FormationSlot> squareFormation();
+std::span<const FormationSlot> hexagonalFormation();
+
+/// One look of a planet: its names, textures and the range of its atmosphere's colour.
+struct ColourRange {
+  double low;
+  double high;
+};
+struct PlanetLook {
+  std::span<const std::string_view> names;
+  std::string_view surface;
+  std::optional<std::string_view> clouds;
+  std::optional<std::string_view> atmosphere;
+  /// Red, green, blue as fractions; used only with an atmosphere.
+  ColourRange colour[3];
+};
+std::span<const PlanetLook> planetLooks();
+
+/// The names the devourer may carry.
+std::span<const std::string_view> devourerNames();
+/// The scanned descriptions of advertising buoys.
+std::span<const std::string_view> advertisingTexts();
+
+}  // namespace tarnholm::devour

@@ -1,0 +1,81 @@
+// Every player ship that enters the mission: the defaults, its template's row, a name, and the
+// readings the crew health check and the stores compare against.
+#include <algorithm>
+
+#include "host/format.h"
+#include "scenarios/scenario_32_devour/rizuri_rorurido.h"
+#include "scenarios/scenario_32_devour/tracked_systems.h"
+
+namespace tarnholm {
+
+namespace {
+
+const devour::PlayerShipStatsRow* statsRowOf(std::string_view template_name) {
+  const auto rows = devour::playerShipStats();
+  const auto it = std::ranges::find(rows, template_name, &devour::PlayerShipStatsRow::template_name);
+  return it == rows.end() ? nullptr : &*it;
+}
+
+std::string_view tubeLetter(std::string_view size) {
+  if (size == "small") return "S";
+  if (size == "large") return "L";
+  return "M";
+}
+
+}  // namespace
+
+devour::PlayerFields& RizuriRorurido::fieldsOf(Entity p) {
+  if (auto* fields = p.getOrCreate<devour::PlayerFields>()) return *fields;
+  throw ScriptError("the player ship no longer exists");
+}
+
+void RizuriRorurido::setPlayers(Entity p) {
+  if (!p.isValid()) return;
+  devour::PlayerFields& fields = fieldsOf(p);
+  fields.shipScore = 24;
+  fields.maxCargo = 5;
+  fields.cargo = 5;
+  fields.goods.clear();
+  p.setFaction(player_faction);
+  updatePlayerSoftTemplate(p);
+  if (p.getReputationPoints() == 0.0) p.setReputationPoints(reputation_start_amount);
+}
+
+void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
+  devour::PlayerFields& fields = fieldsOf(p);
+  if (const std::optional<std::string> type = p.getTypeName()) {
+    if (const devour::PlayerShipStatsRow* row = statsRowOf(*type)) {
+      fields.shipScore = row->strength;
+      fields.maxCargo = row->cargo;
+      fields.cargo = row->cargo;
+      p.setLongRangeRadarRange(row->long_range_radar);
+      p.setShortRangeRadarRange(row->short_range_radar);
+      p.setMaxScanProbeCount(row->probes);
+      p.setScanProbeCount(p.getMaxScanProbeCount());
+      std::optional<std::string> name;
+      if (const auto own = player_ship_names_for.find(*type); own != player_ship_names_for.end()) {
+        name = tableRemoveRandom(own->second);
+      }
+      if (!name) name = tableRemoveRandom(player_ship_names_for[std::string(devour::kLeftovers)]);
+      if (name) p.setCallSign(*name);
+    } else {
+      addGMMessage(format(_("stationReport-msgGM",
+                            "Player ship %s's template type (%s) could not be found in table PlayerShipStats"),
+                          p.getCallSign(), *type));
+    }
+  }
+  fields.maxRepairCrew = p.getRepairCrewCount();
+  for (const devour::TrackedSystem& system : devour::trackedSystems()) {
+    if (system.present(p)) fields.health[static_cast<std::size_t>(system.id)] = {true, 1.0};
+  }
+  if (p.getWeaponTubeCount() > 0) {
+    std::string sizes;
+    for (int tube = 0; tube < p.getWeaponTubeCount(); ++tube) {
+      sizes += _("tubeSize-tabWeapons", tubeLetter(p.getTubeSize(tube)));
+    }
+    fields.tube_size = sizes;
+  }
+  fields.initialCoolant = p.getMaxCoolant();
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,113 @@
+#include "scenarios/scenario_32_devour/rizuri_rorurido.h"
+
+#include "host/format.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::string_view kMissileSizes =
+    "This database covers the basic missiles. Missiles also come in large and small variants: a large "
+    "missile deals double damage and a small one half damage, but the small ones fly faster. Some ships "
+    "carry tubes of these sizes. The weapons console may show a banner of the tube sizes, in tube order "
+    "from top to bottom, as the letters S (small), M (medium, the normal size) and L (large).";
+
+// The value of a setting's chosen name; nothing for a name the table lacks.
+std::optional<double> valueOf(std::span<const devour::NamedValue> table, std::string_view name) {
+  for (const devour::NamedValue& row : table) {
+    if (row.name == name) return row.value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RizuriRorurido::RizuriRorurido(Host& host)
+    : Scenario(host), placement_(*this, mission), call_signs_(*this, mission), variants_(*this, mission) {}
+
+void RizuriRorurido::init() {
+  print(format("    ----    Scenario: Rizuri Rorurido    ----    Version %s    ----    Tested with TH version %s    ----",
+               scenario_version, th_version));
+  spawn_enemy_diagnostic = false;
+  setVariations();
+  setConstants();
+  mission.commsStation = [this](Entity ship, Entity station) { commsStation(ship, station); };
+  mission.commsShip = [this](Entity ship, Entity target) { commsShip(ship, target); };
+  mission.commsServiceJonque = [this](Entity ship, Entity target) { commsServiceJonque(ship, target); };
+  constructEnvironment();
+  setGMButtons();
+  (this->*mainGMButtons)();
+  onNewPlayerShip([this](Entity ship) { setPlayers(ship); });
+}
+
+void RizuriRorurido::setVariations() {
+  const std::string enemies = getScenarioSetting("Enemies");
+  if (enemies.empty()) {
+    enemy_power = 1;
+    mission.difficulty = 1;
+    reputation_start_amount = 0;
+    return;
+  }
+  enemy_power = valueOf(devour::enemyPowers(), enemies).value_or(1);
+  mission.difficulty = valueOf(devour::murphyLevels(), getScenarioSetting("Murphy")).value_or(1);
+  reputation_start_amount = valueOf(devour::reputationLevels(), getScenarioSetting("Reputation")).value_or(0);
+}
+
+void RizuriRorurido::setConstants() {
+  mission.max_repeat_loop = 300;
+  far_enough_fail = false;
+  enforce_end = false;
+  primary_orders = _("orders-comms", "Save the planets from destruction");
+  plotCI = &RizuriRorurido::cargoInventory;
+  plotH = &RizuriRorurido::healthCheck;
+  healthCheckTimerInterval = 8;
+  healthCheckTimer = 8;
+  mission.prefix_length = 0;
+  mission.suffix_index = 0;
+  approached_devourer = false;
+  artifact_number = 0;
+  sensor_jammer_list.clear();
+  for (const std::string_view good : devour::goodKeys()) good_desc[std::string(good)] = _("trade-comms", good);
+  for (const devour::ShipNameList& list : devour::playerShipNames()) {
+    player_ship_names_for[std::string(list.template_name)] = {list.names.begin(), list.names.end()};
+  }
+  for (const devour::ShipTemplateRow& row : devour::shipTemplates()) {
+    ship_template[std::string(row.name)] = {row.strength, row.create};
+  }
+  enemy_reverts.clear();
+  revert_timer_interval = 7;
+  revert_timer = revert_timer_interval;
+  plotRevert = &RizuriRorurido::revertWait;
+  popupGMDebug = "once";
+  clarifyExistingScience();
+  approached_devourer = false;
+}
+
+void RizuriRorurido::clarifyExistingScience() {
+  const std::string name = _("scienceDB", "Weapons");
+  std::optional<Entity> weapons = queryScienceDatabase(name);
+  if (!weapons) weapons = ScienceDatabase().setName(name);
+  weapons->setLongDescription(_("scienceDB", kMissileSizes));
+}
+
+std::string RizuriRorurido::goodName(std::string_view good) const {
+  const auto it = good_desc.find(good);
+  return it == good_desc.end() ? std::string(good) : it->second;
+}
+
+void RizuriRorurido::update(double delta) {
+  try {
+    updateInner(delta);
+  } catch (const std::exception& error) {
+    print("script error : - ");
+    print(error.what());
+    if (popupGMDebug == "once" || popupGMDebug == "always") {
+      if (popupGMDebug == "once") popupGMDebug = "never";
+      addGMMessage(std::string("script error - \n") + error.what());
+    }
+  }
+}
+
+}  // namespace tarnholm
+
+TARNHOLM_SCENARIO(RizuriRorurido)

@@ -1,0 +1,479 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "libs/comms_data.h"
+#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/station_placement/station_placement.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_32_devour/fields.h"
+#include "scenarios/scenario_32_devour/mission_data.h"
+#include "scenarios/scenario_32_devour/ship_features.h"
+
+namespace tarnholm {
+
+/// A Radadir dreadnought flies from planet to planet and eats them; the crews find its plans at a
+/// Radadir station, learn its weakness at a friendly one and upload a virus before they destroy
+/// it. The world is built around the devourer at random: five planets, stations of all ten
+/// factions with their fleets, freighters and a cloud of terrain. The mission has its own station
+/// and ship dialogues, crew health and the GM's controls.
+class RizuriRorurido : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_32_devour";
+  static constexpr std::string_view kHeader = R"(-- Name: Rizuri Rorurido
+-- Description: Stop the Rizuri Rorurido before all the planets are gone
+---
+--- Written for the crews who flew it first on May 4th, 2023, and dedicated to them.
+---
+--- Version 1
+-- Type: Replayable Mission
+-- Setting[Enemies]: Configures strength and/or number of enemies in this scenario
+-- Enemies[Easy]: Fewer or weaker enemies
+-- Enemies[Normal|Default]: Normal number or strength of enemies
+-- Enemies[Hard]: More or stronger enemies
+-- Enemies[Extreme]: Much stronger, many more enemies
+-- Enemies[Quixotic]: Insanely strong and/or inordinately large numbers of enemies
+-- Setting[Murphy]: Configures the perversity of the universe according to Murphy's law
+-- Murphy[Easy]: Random factors are more in your favor
+-- Murphy[Normal|Default]: Random factors are normal
+-- Murphy[Hard]: Random factors are more against you
+-- Setting[Reputation]: Amount of reputation to start with
+-- Reputation[Unknown]: Zero reputation - nobody knows anything about you
+-- Reputation[Nice|Default]: 20 reputation - you've had a small positive influence on the local community
+-- Reputation[Hero]: 50 reputation - you helped important people or lots of people
+-- Reputation[Major Hero]: 100 reputation - you're well known by nearly everyone as a force for good
+-- Reputation[Super Hero]: 200 reputation - everyone knows you and relies on you for help
+)";
+
+  static constexpr std::string_view scenario_version = "1.0.4";
+  /// The host version the mission was tested with.
+  static constexpr std::string_view th_version = "2024.12.08";
+
+  /// A plot slot's step, called with the tick's seconds.
+  using Step = void (RizuriRorurido::*)(double delta);
+  /// A set of GM buttons.
+  using ButtonSet = void (RizuriRorurido::*)();
+  /// A page builder of a dialogue, called by its "Back" replies.
+  using CommsEntry = bool (RizuriRorurido::*)(Entity ship, Entity target);
+
+  explicit RizuriRorurido(Host& host);
+  void init() override;
+  /// Runs the tick protected: an error is printed and, by `popupGMDebug`, shown to the GM.
+  void update(double delta) override;
+
+  // ---- frame (rizuri_rorurido.cpp) ------------------------------------------------------------
+  void setVariations();
+  void setConstants();
+  void clarifyExistingScience();
+
+  // ---- GM controls (gm_controls.cpp, gm_station_reports.cpp) ----------------------------------
+  /// Makes the during-pause set the main set and shows it.
+  void setGMButtons();
+  void mainGMButtonsDuringPause();
+  void mainGMButtonsAfterPause();
+  void setEnemyPower();
+  void setDifficulty();
+  void setInitialReputation();
+  /// Restores the devourer's first four beams and first three tubes.
+  void unNerfDevourer();
+  /// One button per station that is not hostile to the crews.
+  void stationReports();
+  void stationReport(Entity station);
+
+  // ---- player ships (player_setup.cpp) --------------------------------------------------------
+  /// The mission's defaults and the template's row; nothing for an empty handle.
+  void setPlayers(Entity p);
+  void updatePlayerSoftTemplate(Entity p);
+  /// The mission's fields of a player ship, made on first use; the ship must exist.
+  static devour::PlayerFields& fieldsOf(Entity p);
+
+  // ---- terrain (terrain.cpp) ------------------------------------------------------------------
+  void constructEnvironment();
+  /// A spot with `radius` of clear space, by a walk from (x, y); nothing, and `far_enough_fail`
+  /// set, when the walk finds none.
+  std::optional<Vec2> environmentObject(double x, double y, double radius);
+  /// A circle of `radius` at (x, y) keeps clear of every reservation; touching counts as clear.
+  bool farEnough(double x, double y, double radius) const;
+  /// The offset of `distance` along a compass bearing.
+  static Vec2 vectorFromAngleNorth(double bearing, double distance);
+  void placeBlackHole();
+  void placeProbe();
+  void placeWormHole();
+  void placeSensorBuoy();
+  void placeAdBuoy();
+  void placeNebula();
+  void placeMine();
+  void placeMineField();
+  void placeAsteroidField();
+  void placeAsteroid();
+
+  // ---- stations and freighters (stations_traffic.cpp) ------------------------------------------
+  std::optional<Entity> placeEnvironmentStation();
+  void placeTransport();
+  struct Transport {
+    Entity ship;
+    int size;
+  };
+  Transport randomTransportType();
+  /// A station for the freighter to dock at; nothing while there is no station.
+  std::optional<Entity> pickTransportTarget(Entity freighter);
+  void defenseMaintenance(double delta);
+  void transportCommerceMaintenance(double delta);
+
+  // ---- jammers and the protector ambush (jammers.cpp) ------------------------------------------
+  void placeWarpJammer();
+  void placeSensorJammer();
+  struct SensorJammerRoll {
+    int complexity;
+    int depth;
+    double range;
+    double impact;
+  };
+  Entity sensorJammer(double x, double y, const SensorJammerRoll& roll);
+  void sensorJammerPickupProcess(Entity jammer, Entity ship);
+  void updatePlayerLongRangeSensors(Entity p);
+  void warpJammerMaintenance(double delta);
+  void enforcerEnd();
+  void maintainEndEnforcers(Entity p);
+
+  // ---- enemy fleets (enemy_fleets.cpp) --------------------------------------------------------
+  struct Group {
+    std::vector<Entity> ships;
+    double strength;
+  };
+  /// A group of `faction` around (x, y) whose scores reach the strength, which defaults to the
+  /// larger of danger x `enemy_power` x `playerPower()` and 5.
+  Group spawnEnemies(double x, double y, double danger = 1, std::string_view faction = "Radadir",
+                     std::optional<double> strength = std::nullopt);
+  /// The names of `ship_template` whose strength is at most `max_strength`, by `pool_selectivity`.
+  std::vector<std::string> getTemplatePool(double max_strength) const;
+  double playerPower() const;
+  /// A ship of the `ship_template` row built for `faction`.
+  Entity createShip(std::string_view template_name, std::string_view faction);
+  /// Removes a random element (the last takes its place) and returns it; nothing when empty.
+  template <class T>
+  std::optional<T> tableRemoveRandom(std::vector<T>& list);
+  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x, double y);
+
+  // ---- devourer plot (devourer_plot.cpp) ------------------------------------------------------
+  void devourPlanets();
+  void formerPlanetExplosion(Vec2 at);
+  void explodeDevourer();
+  void prepareDevourerExplosion(Entity ship);
+  void defendDevourer(Entity p);
+
+  // ---- tick and consoles (mission_tick.cpp) ---------------------------------------------------
+  void updateInner(double delta);
+  void cargoInventory(double delta);
+  void playerShipCargoInventory(Entity p);
+  void updatePlayerTubeSizeBanner(Entity p);
+  bool availableForComms(Entity p) const;
+
+  // ---- crew health (crew_health.cpp) ----------------------------------------------------------
+  void healthCheck(double delta);
+  void crewFate(Entity p, double fatalityChance);
+  void resetPreviousSystemHealth(Entity p);
+
+  // ---- plans theft and virus (plans_theft.cpp) -----------------------------------------------
+  void approachDevourer(Entity p);
+  void stealPlans(Entity p);
+  void deployVirus(Entity p);
+  void nerfDevourer();
+
+  // ---- station comms (station_comms.cpp, station_docked_info.cpp) -----------------------------
+  /// Completes the station's record, then the docked or undocked menu; false refuses the hail.
+  bool commsStation(Entity ship, Entity station);
+  void handleDockedState(Entity ship, Entity station);
+  void setSecondaryOrders(Entity ship);
+  void setOptionalOrders();
+
+  // ---- comms prices (comms_prices.cpp) --------------------------------------------------------
+  bool isAllowedTo(Entity ship, Entity target, std::string_view state) const;
+  std::string getFriendStatus(Entity ship, Entity target) const;
+  /// Reputation per missile at the ship's standing, rounded up, from the target's record.
+  int getWeaponCost(Entity ship, Entity target, std::string_view weapon) const;
+  int getServiceCost(Entity target, std::string_view service) const;
+  void handleWeaponRestock(Entity ship, Entity station, std::string_view weapon);
+  /// A station's missile prices as the defaults draw them: Homing 1 to 4, HVLI 1 to 3, Mine 2 to
+  /// 5, Nuke 12 to 18, EMP 7 to 13.
+  CommsData::Map<double> drawWeaponCosts();
+
+  // ---- undocked station menu (station_undocked.cpp, station_undocked_info.cpp) ----------------
+  void handleUndockedState(Entity ship, Entity station);
+
+  // ---- ship comms (ship_comms.cpp, freighter_trade.cpp) ---------------------------------------
+  bool commsShip(Entity ship, Entity target);
+  void goodsOnShip(Entity ship, CommsData& record);
+  bool friendlyComms(Entity ship, Entity target);
+  bool neutralComms(Entity ship, Entity target);
+
+  // ---- enemy comms (enemy_comms.cpp, order_reversion.cpp) -------------------------------------
+  bool enemyComms(Entity ship, Entity target);
+  double getEnemyHealth(Entity ship);
+  void revertWait(double delta);
+  void revertCheck(double delta);
+  void checkContinuum(double delta);
+  void resetContinuum(Entity p);
+
+  // ---- service ships (service_ship_comms.cpp, service_ship_ordnance.cpp) ----------------------
+  bool commsServiceJonque(Entity ship, Entity target);
+
+  // ---- settings and constants -----------------------------------------------------------------
+  double enemy_power = 1;
+  double reputation_start_amount = 0;
+  std::string primary_orders;
+  std::string secondary_orders;
+  std::string optional_orders;
+  /// Good key to its display name.
+  devour::Map<std::string> good_desc;
+  /// Player template to the names not yet drawn.
+  devour::Map<std::vector<std::string>> player_ship_names_for;
+  struct ShipTemplateEntry {
+    double strength;
+    CpuShipVariants::Create create;
+  };
+  devour::Map<ShipTemplateEntry> ship_template;
+  enum class PoolSelectivity { full, less_heavy, more_light };
+  PoolSelectivity pool_selectivity = PoolSelectivity::full;
+  std::size_t template_pool_size = 15;
+  /// "once", "always" or "never": whether an error of the tick is shown to the GM.
+  std::string popupGMDebug = "once";
+  bool spawn_enemy_diagnostic = false;
+  bool sj_diagnostic = false;
+  bool change_enemy_order_diagnostic = false;
+  bool healthDiagnostic = false;
+
+  // ---- plot slots and timers ------------------------------------------------------------------
+  Step maintenancePlot = nullptr;
+  Step plotCI = nullptr;
+  Step plotH = nullptr;
+  Step plotRevert = nullptr;
+  Step plotContinuum = nullptr;
+  ButtonSet mainGMButtons = nullptr;
+  double healthCheckTimerInterval = 8;
+  double healthCheckTimer = 8;
+  double revert_timer_interval = 7;
+  double revert_timer = 7;
+  std::vector<Entity> enemy_reverts;
+
+  // ---- world ----------------------------------------------------------------------------------
+  std::string player_faction = "Diver Uvud";
+  Entity devourer;
+  double center_x = 0;
+  double center_y = 0;
+  /// A reserved circle: around an object while it exists, or around a fixed point.
+  struct Reservation {
+    Entity obj;
+    std::optional<Vec2> point;
+    double dist;
+  };
+  std::vector<Reservation> place_space;
+  bool far_enough_fail = false;
+  int black_hole_count = 0;
+  int warp_jammer_count = 0;
+  int worm_hole_count = 0;
+  int sensor_jammer_count = 0;
+  int mine_field_count = 0;
+  int asteroid_field_count = 0;
+  std::vector<Entity> station_list;
+  std::vector<Entity> transport_list;
+  /// The factions still to be dealt to stations.
+  std::vector<std::string> faction_spread;
+  std::vector<Entity> warp_jammer_list;
+  struct JammerIdentity {
+    std::string_view id;
+    int count;
+  };
+  devour::Map<JammerIdentity> warp_jammer_info;
+  int artifact_number = 0;
+  /// The sensor jammers in play by call sign.
+  devour::Map<Entity> sensor_jammer_list;
+  struct Enforcer {
+    Entity p;
+    Entity ship;
+    bool jammer = false;
+  };
+  std::vector<Enforcer> enforcers;
+  bool enforce_end = false;
+
+  // ---- devourer and counter-measures ----------------------------------------------------------
+  bool approached_devourer = false;
+  /// The station holding the plans, once a crew asked where they are.
+  std::optional<Entity> station_radadir;
+  struct Debris {
+    Entity obj;
+    double dir;
+    double speed;
+    std::string_view action;
+    int iterations;
+    bool del = false;
+  };
+  std::optional<std::vector<Debris>> ejecta;
+  std::optional<std::vector<Debris>> dev_ejecta;
+  std::optional<Vec2> dev_explode;
+
+ private:
+  /// The display name of a good; its key when it has none.
+  std::string goodName(std::string_view good) const;
+
+  // ---- GM helpers ----
+  /// Clears the GM buttons and adds the two that both main sets begin with.
+  void mainGMButtonsStart();
+  void valueMenu(std::string_view back, std::span<const devour::NamedValue> values, std::string_view caption,
+                 double& global, ButtonSet again);
+
+  // ---- terrain ----
+  void reserve(Entity obj, double dist) { place_space.push_back({obj, std::nullopt, dist}); }
+  void reservePoint(Vec2 point, double dist) { place_space.push_back({Entity(), point, dist}); }
+  void makeDevourer();
+  /// The devourer's science database page, under the dreadnoughts, made once.
+  void fileDevourer();
+  void makePlanets();
+  /// The sum of four draws from 2 to 200.
+  double asteroidSize();
+  std::string sensorRecordOfStations();
+  std::string sensorRecordOfFreighters();
+
+  // ---- stations ----
+  /// Whether a ship of `faction` counts one of `other` as an enemy.
+  bool factionIsEnemy(std::string_view faction, std::string_view other);
+  /// A group of the station's faction around it, ordered to defend it.
+  std::vector<Entity> defenceFleet(Entity station, std::optional<double> strength);
+
+  // ---- devourer plot ----
+  void runAttackStages(Entity planet, devour::DevourerFields& plot);
+  std::vector<Debris> planetDebris(Vec2 at);
+  /// The size of a debris rock: draws from 5 to 50, 5 to 50 and 5 to 200 added up.
+  double debrisSize();
+  /// Moves the pieces one step, carries out what ends and drops what is done.
+  void stepDebris(std::vector<Debris>& field, bool north_bearing);
+
+  // ---- tick ----
+  /// The start briefing in the ship's log, then the intelligence hail from a friendly station.
+  void greetAndBrief(Entity p);
+
+  // ---- plans theft ----
+  void startExtraction(Entity p);
+  void showExtractionCountdown(Entity p, double seconds_left);
+  void uploadVirus(Entity p, std::size_t console);
+
+  // ---- station dialogue ----
+  /// The terms that every hail merges into a station's record, drawn afresh.
+  CommsData stationDefaults();
+  void addBackReply(CommsEntry entry);
+  /// "You need to stay docked for that action." when the ship has left; true when still docked.
+  bool stillDocked(Entity ship, Entity station);
+  void stationServices(Entity ship, Entity station);
+  void ordnancePage(Entity ship, Entity station);
+  void loadMissiles(Entity ship, std::string_view weapon, int amount);
+  void dockingServicesStatus(Entity station);
+  /// Energy, hull and probe service lines; a reason drawn once stands for a service not given.
+  std::string primaryServiceLines(Entity station, bool undocked_wording);
+  std::string secondaryServiceLines(const CommsData& record) const;
+  void overchargeJump(Entity ship, Entity station);
+  bool secondaryRepairApplies(Entity ship, const CommsData& record, const devour::ShipFeature& feature) const;
+  bool secondaryRepairsApply(Entity ship, const CommsData& record) const;
+  void repairShipSystem(Entity ship, Entity station);
+  void stationInformation(Entity ship, Entity station);
+  void locateDevourer(Entity ship, Entity station);
+  /// The gossip roll, made each time an information page is built.
+  bool gossipRoll();
+  bool stationHasStories(Entity ship, Entity station, bool gossip_ok) const;
+  void stationInfoPage(Entity ship, Entity station, bool gossip_ok, bool with_back);
+  void plansDialogue(Entity ship, Entity station);
+  void plansWhereabouts(Entity ship, Entity station);
+  void plansIdeas(Entity ship, Entity station);
+  void sensorJammerTalk(Entity ship, Entity station);
+  void currentOrders(Entity ship, Entity station, bool undocked_wording);
+
+  // ---- undocked station menu ----
+  std::vector<Entity> accessibleJammers(Entity ship, Entity station) const;
+  void warpJammerList(Entity ship, Entity station, const std::vector<Entity>& jammers);
+  void warpJammerAccess(Entity ship, Entity station, Entity jammer);
+  void supplyDropWaypoints(Entity ship, Entity station);
+  void reinforcementWaypoints(Entity ship, Entity station);
+  void serviceJonqueOffer(Entity ship, Entity station);
+  /// To the ship itself, or with a waypoint (from 1) to that waypoint.
+  void dispatchServiceJonque(Entity ship, Entity station, std::optional<int> waypoint);
+  void undockedInformation(Entity ship, Entity station);
+  void undockedServicesInfo(Entity ship, Entity station);
+  void goodsInformation(Entity ship, Entity station);
+  void goodsKnowledge(Entity ship, Entity station);
+  void characterPage(Entity ship, Entity station);
+  void stationStatusReport(Entity station);
+
+  // ---- resources and goods at a station ----
+  void resourcesPage(Entity ship, Entity station);
+  /// The price of a recruit or of two units of coolant, drawn now.
+  int resourcePrice(bool friendly, bool below_start);
+  void getRepairCrewFromStation(bool friendly);
+  void getCoolantFromStation(Entity ship, bool friendly);
+  void recruitRepairCrew(Entity ship, Entity station, bool friendly);
+  void hireRepairCrew(Entity ship, Entity station, int price);
+  void purchaseCoolant(Entity ship, Entity station, bool friendly);
+  void buyCoolant(Entity ship, Entity station, int price);
+  void stationGoodsTrade(Entity ship, Entity station);
+  void buyStationGood(Entity ship, Entity station, const std::string& good);
+  void tradeForStationGood(Entity ship, Entity station, std::string_view offered, const std::string& good);
+  void jettisonCargo(Entity ship, CommsEntry back);
+
+  // ---- ship dialogues ----
+  static bool isGoodsFreighter(Entity ship);
+  struct FriendlyMenu {
+    CommsEntry back;
+    std::string_view waypoint_caption;
+    std::string_view waypoint_confirmation;
+    bool full_status;
+  };
+  /// The greeting and the orders a friendly ship takes.
+  void friendlyOrders(Entity ship, Entity target, const FriendlyMenu& menu);
+  /// Hull and shields, and with `full` the missiles and where the ship is bound.
+  std::string statusReport(Entity target, bool full) const;
+  std::string stockList(Entity target, std::string_view ending) const;
+  void freighterReplies(Entity ship, Entity target, bool friendly);
+  void luxuryTrades(Entity ship, Entity target);
+  void purchaseReplies(Entity ship, Entity target, double factor);
+  void whereAreYouGoing(Entity ship, Entity target);
+
+  // ---- enemy dialogue ----
+  void recordOriginalOrders(Entity target, std::string_view faction);
+  void revertOrders(Entity ship, const devour::RevertFields& record);
+
+  // ---- service ships ----
+  static bool inServiceRange(Entity ship, Entity target);
+  void commonServiceOptions();
+  void serviceOptions(Entity ship, Entity target);
+  bool systemRestoration(Entity ship);
+  bool hullRepairReplies(Entity ship);
+  bool ordnanceOffer(Entity ship, Entity target);
+  void ordnanceType(Entity ship, Entity target, std::string_view type, int need);
+  void serviceTakeAll(Entity ship, Entity target, std::string_view type);
+  void offerPartialOrdnance(Entity ship, std::string_view type, int price);
+  void serviceGetSome(Entity ship, Entity target, std::string_view type, int count, int price);
+
+  StationPlacement placement_;
+  FactionCallSigns call_signs_;
+  CpuShipVariants variants_;
+};
+
+template <class T>
+std::optional<T> RizuriRorurido::tableRemoveRandom(std::vector<T>& list) {
+  if (list.empty()) return std::nullopt;
+  const int pick = scriptIrandom(1, static_cast<int>(list.size()));
+  const std::size_t index = static_cast<std::size_t>(pick - 1);
+  std::swap(list[index], list.back());
+  T taken = std::move(list.back());
+  list.pop_back();
+  return taken;
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,258 @@
+// The stations' dialogue: the hail entry that completes a station's record, and the docked menu
+// with its services (ordnance, docking service status, jump overcharge, secondary repairs).
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_32_devour/comms_helpers.h"
+#include "scenarios/scenario_32_devour/rizuri_rorurido.h"
+#include "scenarios/scenario_32_devour/ship_features.h"
+
+namespace tarnholm {
+
+namespace {
+
+using devour::entryOf;
+using devour::recordOf;
+
+constexpr double kBusyRange = 5000;
+constexpr double kDistractedRange = 20000;
+constexpr double kOverchargePrice = 10;
+// The full jump charge of a ship; this mission gives no ship a charge of its own.
+constexpr double kFullJumpCharge = 50000;
+
+struct OrdnancePrompt {
+  std::string_view type;
+  std::string_view first;
+  std::string_view second;
+};
+constexpr OrdnancePrompt kOrdnancePrompts[] = {
+    {"Nuke", "Can you supply us with some nukes? (", "We really need some nukes ("},
+    {"EMP", "Please re-stock our EMP missiles. (", "Got any EMPs? ("},
+    {"Homing", "Do you have spare homing missiles for us? (", "Do you have extra homing missiles? ("},
+    {"Mine", "We could use some mines. (", "How about mines? ("},
+    {"HVLI", "What about HVLI? (", "Could you provide HVLI? ("},
+};
+
+}  // namespace
+
+CommsData RizuriRorurido::stationDefaults() {
+  CommsData d;
+  d.friendlyness = random(0, 100);
+  d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
+  d.weapon_cost = drawWeaponCosts();
+  d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}, {"preorder", "friend"},
+                {"activatedefensefleet", "neutral"}};
+  d.service_cost["supplydrop"] = irandom(80, 120);
+  d.service_cost["reinforcements"] = irandom(125, 175);
+  d.service_cost["activatedefensefleet"] = 20;
+  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
+  d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  return d;
+}
+
+bool RizuriRorurido::commsStation(Entity ship, Entity station) {
+  CommsData* record = station.getOrCreate<CommsData>();
+  if (!record) return false;
+  mergeTables(*record, stationDefaults());
+  if (ship.isEnemy(station)) return false;
+  if (station.areEnemiesInRange(kBusyRange)) {
+    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
+    return true;
+  }
+  if (ship.isDocked(station)) {
+    handleDockedState(ship, station);
+  } else {
+    handleUndockedState(ship, station);
+  }
+  return true;
+}
+
+void RizuriRorurido::addBackReply(CommsEntry entry) {
+  addCommsReply(_("Back"), [this, entry](Entity ship, Entity target) { (this->*entry)(ship, target); });
+}
+
+bool RizuriRorurido::stillDocked(Entity ship, Entity station) {
+  if (ship.isDocked(station)) return true;
+  setCommsMessage(_("station-comms", "You need to stay docked for that action."));
+  return false;
+}
+
+void RizuriRorurido::handleDockedState(Entity ship, Entity station) {
+  std::string greeting = _("station-comms", "Welcome to our lovely station.");
+  if (ship.isFriendly(station)) {
+    const double friendlyness = recordOf(station).friendlyness.value_or(0);
+    if (friendlyness > 66) {
+      greeting = format(_("station-comms", "Greetings %s!\nHow may we help you today?"), ship.getCallSign());
+    } else if (friendlyness > 33) {
+      greeting = _("station-comms", "Good day, officer!\nWhat can we do for you today?");
+    } else {
+      greeting = _("station-comms", "Hello, may I help you?");
+    }
+  }
+  if (station.areEnemiesInRange(kDistractedRange)) {
+    greeting += _("station-comms",
+                  "\nForgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  setCommsMessage(greeting);
+  addCommsReply(_("station-comms", "Station services (restock ordnance, repairs)"),
+                [this](Entity s, Entity t) { stationServices(s, t); });
+  addCommsReply(_("station-comms", "I need information"), [this](Entity s, Entity t) { stationInformation(s, t); });
+  addCommsReply(_("station-comms", "Resources (repair crew, coolant, goods)"),
+                [this](Entity s, Entity t) { resourcesPage(s, t); });
+}
+
+void RizuriRorurido::stationServices(Entity ship, Entity station) {
+  setCommsMessage(_("station-comms", "What station service are you interested in?"));
+  const CommsData& record = recordOf(station);
+  int capacity = 0;
+  bool stocked = false;
+  for (const std::string_view type : devour::kMissileOrder) {
+    capacity += ship.getWeaponStorageMax(type);
+    stocked = stocked || (entryOf(record.weapon_available, type) && ship.getWeaponStorageMax(type) > 0);
+  }
+  if (capacity > 0 && stocked) {
+    addCommsReply(_("ammo-comms", "I need ordnance restocked"), [this](Entity s, Entity t) { ordnancePage(s, t); });
+  }
+  addCommsReply(_("stationServices-comms", "Docking services status"),
+                [this](Entity, Entity t) { dockingServicesStatus(t); });
+  if (record.jump_overcharge.value_or(false) && ship.hasJumpDrive() && ship.getJumpDriveCharge() >= kFullJumpCharge) {
+    addCommsReply(_("stationServices-comms", "Overcharge Jump Drive (10 Rep)"),
+                  [this](Entity s, Entity t) { overchargeJump(s, t); });
+  }
+  if (secondaryRepairsApply(ship, record)) {
+    addCommsReply(_("stationServices-comms", "Repair ship system"),
+                  [this](Entity s, Entity t) { repairShipSystem(s, t); });
+  }
+}
+
+void RizuriRorurido::ordnancePage(Entity ship, Entity station) {
+  const double points = ship.getReputationPoints().value_or(0);
+  setCommsMessage(format(_("ammo-comms", "What type of ordnance?\n\nReputation: %i"), std::floor(points)));
+  const CommsData& record = recordOf(station);
+  for (const OrdnancePrompt& prompt : kOrdnancePrompts) {
+    if (ship.getWeaponStorageMax(prompt.type) <= 0 || !entryOf(record.weapon_available, prompt.type)) continue;
+    const std::string_view wording = irandom(1, 10) <= 5 ? prompt.first : prompt.second;
+    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", wording),
+                         getWeaponCost(ship, station, prompt.type)),
+                  [this, type = prompt.type](Entity s, Entity t) { handleWeaponRestock(s, t, type); });
+  }
+}
+
+std::string RizuriRorurido::primaryServiceLines(Entity station, bool undocked_wording) {
+  devour::StationDialogue& dialogue = *station.getOrCreate<devour::StationDialogue>();
+  const auto reason = [&](std::optional<std::string>& kept, std::span<const std::string_view> texts) {
+    if (!kept) {
+      const int pick = scriptIrandom(1, static_cast<int>(texts.size()));
+      kept = _("stationServices-comms", texts[static_cast<std::size_t>(pick - 1)]);
+    }
+    return "\n" + *kept;
+  };
+  constexpr std::string_view kProbeReasons[] = {
+      "Cannot replenish scan probes due to fabrication unit failure.",
+      "Parts shortage prevents scan probe replenishment.",
+      "Station management has curtailed scan probe replenishment for cost cutting reasons."};
+  constexpr std::string_view kRepairReasons[] = {
+      "We're out of the necessary materials and supplies for hull repair.",
+      "Hull repair automation unavailable while it is undergoing maintenance.",
+      "All hull repair technicians quarantined to quarters due to illness."};
+  constexpr std::string_view kUndockedRepairReasons[] = {
+      "We're out of the necessary materials and supplies for hull repair.",
+      "Hull repair automation unavailable whie it is undergoing maintenance.",
+      "All hull repair technicians quarantined to quarters due to illness."};
+  constexpr std::string_view kEnergyReasons[] = {
+      "A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
+      "A damaged power coupling makes it too dangerous to recharge ships.",
+      "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."};
+  std::string lines;
+  lines += station.getRestocksScanProbes() ? _("stationServices-comms", "\nReplenish scan probes.")
+                                           : reason(dialogue.probe_fail_reason, kProbeReasons);
+  lines += station.getRepairDocked()
+               ? _("stationServices-comms", "\nShip hull repair.")
+               : reason(dialogue.repair_fail_reason, undocked_wording ? std::span<const std::string_view>(kUndockedRepairReasons)
+                                                                      : std::span<const std::string_view>(kRepairReasons));
+  lines += station.getSharesEnergyWithDocked() ? _("stationServices-comms", "\nRecharge ship energy stores.")
+                                               : reason(dialogue.energy_fail_reason, kEnergyReasons);
+  return lines;
+}
+
+std::string RizuriRorurido::secondaryServiceLines(const CommsData& record) const {
+  struct Line {
+    std::optional<bool> CommsData::*flag;
+    std::string_view text;
+  };
+  constexpr Line kLines[] = {{&CommsData::jump_overcharge, "\nMay overcharge jump drive"},
+                             {&CommsData::probe_launch_repair, "\nMay repair probe launch system"},
+                             {&CommsData::hack_repair, "\nMay repair hacking system"},
+                             {&CommsData::scan_repair, "\nMay repair scanners"},
+                             {&CommsData::combat_maneuver_repair, "\nMay repair combat maneuver"},
+                             {&CommsData::self_destruct_repair, "\nMay repair self destruct system"}};
+  std::string lines;
+  for (const Line& line : kLines) {
+    if ((record.*line.flag).value_or(false)) lines += _("stationServices-comms", line.text);
+  }
+  return lines;
+}
+
+void RizuriRorurido::dockingServicesStatus(Entity station) {
+  std::string text = format(_("stationServices-comms", "Station %s docking services status:"), station.getCallSign());
+  text += primaryServiceLines(station, false);
+  text += secondaryServiceLines(recordOf(station));
+  setCommsMessage(text);
+  addBackReply(&RizuriRorurido::commsStation);
+}
+
+void RizuriRorurido::overchargeJump(Entity ship, Entity station) {
+  if (!stillDocked(ship, station)) return;
+  if (ship.takeReputationPoints(kOverchargePrice)) {
+    const double charge = ship.getJumpDriveCharge() + kFullJumpCharge;
+    ship.setJumpDriveCharge(charge);
+    setCommsMessage(
+        format(_("stationServices-comms", "Your jump drive has been overcharged to %ik"), std::floor(charge / 1000)));
+  } else {
+    setCommsMessage(_("needRep-comms", "Insufficient reputation"));
+  }
+  addBackReply(&RizuriRorurido::commsStation);
+}
+
+bool RizuriRorurido::secondaryRepairApplies(Entity ship, const CommsData& record,
+                                            const devour::ShipFeature& feature) const {
+  if (!(record.*feature.station_repair).value_or(false) || (ship.*feature.has)()) return false;
+  if (devour::isCombatManeuver(feature)) {
+    const auto* fields = ship.get<devour::PlayerFields>();
+    return fields && fields->combat_maneuver_capable;
+  }
+  return true;
+}
+
+bool RizuriRorurido::secondaryRepairsApply(Entity ship, const CommsData& record) const {
+  for (const devour::ShipFeature& feature : devour::shipFeatures()) {
+    if (secondaryRepairApplies(ship, record, feature)) return true;
+  }
+  return false;
+}
+
+void RizuriRorurido::repairShipSystem(Entity ship, Entity station) {
+  const double points = ship.getReputationPoints().value_or(0);
+  setCommsMessage(
+      format(_("stationServices-comms", "What system would you like repaired?\n\nReputation: %i"), std::floor(points)));
+  const CommsData& record = recordOf(station);
+  for (const devour::ShipFeature& feature : devour::shipFeatures()) {
+    if (!secondaryRepairApplies(ship, record, feature)) continue;
+    const int price = getServiceCost(station, feature.repair_key);
+    addCommsReply(format(_("stationServices-comms", feature.station_caption), price),
+                  [this, &feature, price](Entity s, Entity t) {
+                    if (!stillDocked(s, t)) return;
+                    if (s.takeReputationPoints(price)) {
+                      (s.*feature.set)(true);
+                      setCommsMessage(_("stationServices-comms", feature.repaired));
+                    } else {
+                      setCommsMessage(_("needRep-comms", "Insufficient reputation"));
+                    }
+                    addBackReply(&RizuriRorurido::commsStation);
+                  });
+  }
+  addBackReply(&RizuriRorurido::commsStation);
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "scenarios/scenario_39_locusts/locust_swarm.h"
+
+// The constant tables of the swarm mission (tables.cpp).
+namespace tarnholm::locust_tables {
+
+/// Six planets; the entries with an atmosphere have their colour drawn when the game builds its
+/// own list.
+std::span<const LocustSwarm::PlanetEntry> planetCatalogue();
+std::span<const LocustSwarm::MoonEntry> moonCatalogue();
+/// Player ship type name (as `getTypeName` gives it) to its probe capacity.
+const std::map<std::string_view, int, std::less<>>& playerShipStats();
+/// Player ship type name to the names its ships take, and "Leftovers" for every type.
+std::map<std::string_view, std::vector<std::string_view>, std::less<>> playerShipNames();
+
+}  // namespace tarnholm::locust_tables

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "host/components/all.h"
+#include "libs/comms_library/comms_world.h"
+#include "libs/station_placement/station_placement.h"
+#include "scenarios/header_parser.h"
+
+namespace tarnholm {
+namespace {
+
+using testing_world::CommsLibraryTest;
+
+template <class V>
+using Map = CommsData::Map<V>;
+
+const std::set<std::string> kEmergencyTexts{
+    "No communication officers available due to station emergency.",
+    "Relay officers unavailable due to station emergency.",
+    "Relay officers reassigned for station emergency.",
+    "Relay officers responding to emergency.",
+    "We are under attack! No time for chatting!",
+};
+
+TEST_F(CommsLibraryTest, TheFirstHailGivesAStationWithoutRecordTheFixedDefaults) {
+  comms().fixed_ordnance_cost = true;
+  comms().fixed_service_cost = true;
+  const Entity home = station();
+  ASSERT_FALSE(home.get<CommsData>());
+  ASSERT_TRUE(game.hail(ship(), home));
+
+  const CommsData& data = record(home);
+  ASSERT_TRUE(data.friendlyness);
+  EXPECT_GE(*data.friendlyness, 0);
+  EXPECT_LE(*data.friendlyness, 100);
+  EXPECT_EQ(data.weapon_cost, (Map<double>{{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}}));
+  EXPECT_EQ(data.weapons, (Map<std::string>{{"Homing", "neutral"},
+                                            {"HVLI", "neutral"},
+                                            {"Mine", "neutral"},
+                                            {"Nuke", "friend"},
+                                            {"EMP", "friend"}}));
+  EXPECT_EQ(data.weapon_available.size(), 5U);
+  EXPECT_EQ(data.service_cost, (Map<double>{{"supplydrop", 100},
+                                            {"jumpsupplydrop", 125},
+                                            {"flingsupplydrop", 155},
+                                            {"reinforcements", 150},
+                                            {"phobos_reinforcements", 225},
+                                            {"stalker_reinforcements", 300},
+                                            {"amk3_reinforcements", 100},
+                                            {"hornet_reinforcements", 100},
+                                            {"amk8_reinforcements", 200},
+                                            {"activatedefensefleet", 20}}));
+  EXPECT_EQ(data.services, (Map<std::string>{{"supplydrop", "friend"},
+                                             {"jumpsupplydrop", "friend"},
+                                             {"flingsupplydrop", "friend"},
+                                             {"reinforcements", "friend"},
+                                             {"activatedefensefleet", "neutral"}}));
+  EXPECT_EQ(data.reputation_cost_multipliers, (Map<double>{{"friend", 1.0}, {"neutral", 3.0}}));
+  EXPECT_EQ(data.max_weapon_refill_amount, (Map<double>{{"friend", 1.0}, {"neutral", 0.5}}));
+}
+
+TEST_F(CommsLibraryTest, ARecordKeepsItsTermsAndGainsOnlyWhatItLacks) {
+  const Entity home = station();
+  CommsData& preset = record(home);
+  preset.services = {{"supplydrop", "friend"}, {"jumpsupplydrop", "neutral"}, {"reinforcements", "neutral"}};
+  preset.service_cost = {{"supplydrop", 90}, {"jumpsupplydrop", 111}, {"reinforcements", 170}};
+  preset.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.0}};
+  const Entity crew = ship();
+  ASSERT_TRUE(game.hail(crew, home));
+
+  const CommsData after_first = record(home);
+  EXPECT_EQ(after_first.services, (Map<std::string>{{"supplydrop", "friend"},
+                                                    {"jumpsupplydrop", "neutral"},
+                                                    {"reinforcements", "neutral"},
+                                                    {"flingsupplydrop", "friend"},
+                                                    {"activatedefensefleet", "neutral"}}));
+  EXPECT_EQ(after_first.service_cost.at("supplydrop"), 90);
+  EXPECT_EQ(after_first.service_cost.at("reinforcements"), 170);
+  EXPECT_EQ(after_first.service_cost.size(), 10U);
+  EXPECT_EQ(after_first.reputation_cost_multipliers, (Map<double>{{"friend", 1.0}, {"neutral", 2.0}}));
+
+  // The second hail rolls again, and keeps every term of the first.
+  game.host().comms().close(crew);
+  ASSERT_TRUE(game.hail(crew, home));
+  EXPECT_EQ(record(home), after_first);
+}
+
+TEST_F(CommsLibraryTest, AvailabilityIsRolledAgainstTheDifficulty) {
+  // Nuke is available on a draw from 1 to 13 of at most 6 minus the difficulty.
+  struct Case {
+    double difficulty;
+    double roll;
+    bool fixed;
+    bool available;
+  };
+  const Case cases[] = {{2, 4, false, true}, {2, 4.5, false, false}, {1, 5, false, true}, {2, 13, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    scenario->mission.difficulty = c.difficulty;
+    comms().fixed_weapon_availability = c.fixed;
+    const Entity home = station();
+    for (int type = 0; type < 3; ++type) nextDraw(1, 13, 1);  // Homing, HVLI and Mine come first
+    nextDraw(1, 13, c.roll);
+    ASSERT_TRUE(game.hail(ship(), home));
+    EXPECT_EQ(record(home).weapon_available.at("Nuke"), c.available);
+  }
+}
+
+TEST_F(CommsLibraryTest, AnEnemyIsRefusedAfterSetPlayersRan) {
+  int set_players = 0;
+  int filed = 0;
+  comms().set_players = true;
+  comms().setPlayers = [&] { ++set_players; };
+  comms().add_station_to_database = true;
+  comms().addStationToDatabase = [&](Entity) { ++filed; };
+
+  const Entity crew = ship();
+  EXPECT_FALSE(game.hail(crew, station("Radadir")));
+  EXPECT_EQ(game.commsPage(crew), nullptr);
+  EXPECT_EQ(set_players, 1);
+  EXPECT_EQ(filed, 0);
+  EXPECT_FALSE(comms().player_faction);
+
+  ASSERT_TRUE(game.hail(crew, station()));
+  EXPECT_EQ(set_players, 2);
+  EXPECT_EQ(filed, 1);
+  EXPECT_EQ(comms().player_faction, "Diver Uvud");
+}
+
+TEST_F(CommsLibraryTest, EnemiesNearGetAnEmergencyTextWithoutReplies) {
+  struct Case {
+    double enemy_at;
+    bool short_range;
+    bool emergency;
+  };
+  // A station without radar has a short range of 5000.
+  const Case cases[] = {{4000, false, true}, {6000, false, false}, {4000, true, true}, {6000, true, false}};
+  double x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemy_at);
+    x += 100000;
+    comms().handle_enemies_in_short_range = c.short_range;
+    const Entity home = station("Diver Uvud", x, 0);
+    scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(x + c.enemy_at, 0);
+    const Entity crew = ship("Atlantis", x, 3000);
+    ASSERT_TRUE(game.hail(crew, home));
+    EXPECT_EQ(kEmergencyTexts.contains(message(crew)), c.emergency) << message(crew);
+    EXPECT_EQ(replies(crew).empty(), c.emergency);
+  }
+}
+
+TEST_F(CommsLibraryTest, TheEnemyHookDecidesWhetherItsPageStands) {
+  const Entity home = station();
+  scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(1000, 0);
+  const Entity crew = ship();
+
+  comms().handleEnemiesInRange = [] { return false; };
+  ASSERT_TRUE(game.hail(crew, home));
+  EXPECT_NE(message(crew).find("Communications Portal"), std::string::npos);
+  EXPECT_FALSE(replies(crew).empty());
+
+  comms().handleEnemiesInRange = [this] {
+    scenario->setCommsMessage("Battle stations!");
+    return true;
+  };
+  ASSERT_TRUE(game.hail(crew, home));
+  EXPECT_EQ(message(crew), "Battle stations!");
+  EXPECT_TRUE(replies(crew).empty());
+}
+
+TEST_F(CommsLibraryTest, PlacedStationsAnswerWithTheLibrary) {
+  StationPlacement placement{*scenario, scenario->mission};
+  const std::optional<Entity> placed = placement.placeStation(0, 0, "Tiberius", "Diver Uvud");
+  ASSERT_TRUE(placed);
+  const Entity crew = ship();
+  ASSERT_TRUE(game.hail(crew, *placed));
+  EXPECT_TRUE(message(crew).starts_with("Tiberius Communications Portal\n")) << message(crew);
+  EXPECT_TRUE(record(*placed).service_cost.contains("activatedefensefleet"));
+}
+
+TEST_F(CommsLibraryTest, CallSignsAreShownAsWrittenNeverAsFormats) {
+  const Entity home = station().setCallSign("Ring %s %d %%");
+  const Entity crew = ship();
+  crew.setCallSign("Hawk %i");
+  ASSERT_TRUE(game.hail(crew, home));
+  EXPECT_TRUE(message(crew).starts_with("Ring %s %d %% Communications Portal\n"));
+  EXPECT_TRUE(game.log().empty());
+}
+
+TEST_F(CommsLibraryTest, AReplyAfterTheStationOrTheShipIsGoneClosesTheDialogue) {
+  for (const bool station_gone : {true, false}) {
+    SCOPED_TRACE(station_gone ? "station gone" : "ship gone");
+    const Entity home = station();
+    const Entity crew = ship();
+    ASSERT_TRUE(game.hail(crew, home));
+    ASSERT_FALSE(replies(crew).empty());
+    const std::string first = replies(crew).front();
+    (station_gone ? home : crew).destroy();
+    game.reply(crew, first);
+    EXPECT_EQ(game.commsPage(crew), nullptr);
+    EXPECT_FALSE(game.hail(crew, home));
+    EXPECT_TRUE(game.log().empty());
+  }
+}
+
+TEST_F(CommsLibraryTest, KindsAreToldByComponentsOnceHailsHaveRun) {
+  const Entity rock = scenario->Asteroid();
+  const Entity decor = scenario->VisualAsteroid();
+  const Entity home = station();
+  const Entity gone = scenario->CpuShip().setTemplate("Adder MK5");
+  gone.destroy();
+  // Before any hail the kinds are those the creation functions made.
+  const Entity crew = ship();
+  EXPECT_FALSE(comms().ECS);
+  for (const bool after_hail : {false, true}) {
+    SCOPED_TRACE(after_hail);
+    if (after_hail) {
+      ASSERT_TRUE(game.hail(crew, home));
+    }
+    EXPECT_TRUE(comms().isObjectType(rock, "Asteroid"));
+    EXPECT_FALSE(comms().isObjectType(decor, "Asteroid"));
+    EXPECT_TRUE(comms().isObjectType(home, "SpaceStation"));
+    EXPECT_TRUE(comms().isObjectType(crew, "PlayerSpaceship"));
+    EXPECT_FALSE(comms().isObjectType(gone, "CpuShip"));
+    EXPECT_FALSE(comms().isObjectType(home, "Planet station"));
+  }
+  EXPECT_EQ(comms().ECS, true);
+}
+
+TEST(CommsLibraryModule, ItsHeaderNamesALibraryThatIsNoScenario) {
+  const ScenarioInfo info = parseScenarioHeader(CommsLibrary::kHeader);
+  EXPECT_EQ(info.name, "Comms Utility");
+  EXPECT_EQ(info.description, std::vector<std::string>{"Make external flexible utility for handling communications"});
+  EXPECT_TRUE(info.types.empty());
+  EXPECT_TRUE(info.settings.empty());
+}
+
+}  // namespace
+}  // namespace tarnholm
