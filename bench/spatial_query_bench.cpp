@@ -1,5 +1,5 @@
-// Radius queries over a large sparse world: the cost should follow the number of objects found,
-// not the number in the world.
+// Radius queries over a large sparse world, made as scripts make them: the cost should follow the
+// number of objects found, not the number in the world.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
 
@@ -30,7 +31,7 @@ struct World {
       placeAt(e, {x, y});
     }
   }
-  Host host;
+  Host host{{.storage_path = ":memory:"}};
 };
 
 // One world per size, built once: building 100,000 objects costs more than the queries.
@@ -47,7 +48,7 @@ World& world(std::int64_t count) {
 void BM_GetObjectsInRadius(benchmark::State& state) {
   const std::int64_t count = state.range(0);
   const auto wanted = static_cast<double>(state.range(1));
-  Host& host = world(count).host;
+  Environment env(world(count).host);
   const double density = static_cast<double>(count) / (4.0 * kHalfSpan * kHalfSpan);
   const double radius = std::sqrt(wanted / (std::numbers::pi * density));
   // Centres far enough from the edge that the whole circle lies inside the world.
@@ -60,7 +61,7 @@ void BM_GetObjectsInRadius(benchmark::State& state) {
   std::size_t found = 0;
   for (auto _ : state) {
     const Vec2 c = centres[next++ % centres.size()];
-    auto objects = host.getObjectsInRadius(c.x, c.y, radius);
+    const std::vector<Entity> objects = env.getObjectsInRadius(c.x, c.y, radius);
     found += objects.size();
     benchmark::DoNotOptimize(objects.data());
     benchmark::ClobberMemory();
@@ -69,7 +70,7 @@ void BM_GetObjectsInRadius(benchmark::State& state) {
   state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(static_cast<std::int64_t>(found));
 }
-BENCHMARK(BM_GetObjectsInRadius)->ArgNames({"world", "wanted"})->ArgsProduct({{10'000, 100'000}, {10, 1000}});
+BENCHMARK(BM_GetObjectsInRadius)->ArgNames({"world", "wanted"})->ArgsProduct({{10'000, 1'000'000}, {10, 1000}});
 
 // The price the grid asks of motion: every object of the world takes a small step, as a tick of
 // the simulation moves them. Argument: objects in the world.

@@ -7,7 +7,7 @@
 namespace tarnholm {
 namespace {
 
-constexpr int kLetters = 26;
+constexpr int kLetters = DrawnPrefixes::kLetters;
 
 /// How many prefixes of `length` capital letters there are; none of length 0.
 std::uint64_t prefixCount(int length) {
@@ -31,22 +31,56 @@ std::string prefixAt(std::uint64_t rank, int length) {
 /// letter longer once it is empty. The pool is all prefixes of the current length in alphabetical
 /// order minus the drawn ones, so a draw at position p takes the p-th prefix not yet drawn.
 std::string drawPrefix(Environment::CallSignState& state, Rng& rng) {
-  std::vector<std::uint64_t>& drawn = state.drawn_prefixes;
-  if (drawn.size() == prefixCount(state.prefix_length)) {
-    ++state.prefix_length;
-    drawn.clear();
-  }
-  const std::uint64_t remaining = prefixCount(state.prefix_length) - drawn.size();
+  DrawnPrefixes& drawn = state.drawn_prefixes;
+  if (drawn.size() == prefixCount(state.prefix_length)) drawn.reset(++state.prefix_length);
+  const std::uint64_t remaining = drawn.capacity() - drawn.size();
   // Six letters already give 308 915 776 prefixes: no game gets to a seventh.
   assert(remaining <= static_cast<std::uint64_t>(INT_MAX));
-  std::uint64_t rank = static_cast<std::uint64_t>(rng.irandom(1, static_cast<int>(remaining)) - 1);
-  auto next = drawn.begin();
-  for (; next != drawn.end() && *next <= rank; ++next) ++rank;
-  drawn.insert(next, rank);
-  return prefixAt(rank, state.prefix_length);
+  const auto position = static_cast<std::uint64_t>(rng.irandom(1, static_cast<int>(remaining)));
+  return prefixAt(drawn.take(position - 1), state.prefix_length);
 }
 
 }  // namespace
+
+std::uint64_t DrawnPrefixes::capacity() const { return prefixCount(length_); }
+
+void DrawnPrefixes::reset(int length) {
+  length_ = length;
+  count_ = 0;
+  drawn_.clear();
+  std::size_t nodes = 1;
+  for (int d = 1; d < length; ++d) {
+    nodes *= kLetters;
+    drawn_.emplace_back(nodes, 0U);
+  }
+  taken_.assign(static_cast<std::size_t>(prefixCount(length)), false);
+}
+
+std::uint64_t DrawnPrefixes::take(std::uint64_t rank) {
+  assert(rank < capacity() - count_);
+  std::uint64_t node = 0;  // the prefix chosen so far, as a rank among those of its length
+  std::uint64_t under_child = capacity();
+  for (int d = 1; d <= length_; ++d) {
+    under_child /= kLetters;
+    for (std::uint64_t child = node * kLetters;; ++child) {
+      const auto at = static_cast<std::size_t>(child);
+      const std::uint64_t used = d == length_ ? (taken_[at] ? 1U : 0U) : drawn_[static_cast<std::size_t>(d - 1)][at];
+      const std::uint64_t free = under_child - used;
+      if (rank < free) {
+        node = child;
+        break;
+      }
+      rank -= free;
+    }
+    if (d == length_) {
+      taken_[static_cast<std::size_t>(node)] = true;
+    } else {
+      ++drawn_[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(node)];
+    }
+  }
+  ++count_;
+  return node;
+}
 
 std::string Environment::generateRandomCallSign(std::optional<std::string_view> prefix) {
   std::string drawn;

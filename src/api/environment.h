@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/drawn_prefixes.h"
 #include "api/entity.h"
 #include "host/format.h"
 #include "host/host.h"
@@ -45,7 +46,7 @@ class Environment : public ScriptEnvironment {
     host_.getObjectsInRadius(x, y, r, out);
     return out;
   }
-  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return entities(host_.getEnemiesInRadiusFor(e, r)); }
+  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return host_.getEnemiesInRadiusFor<Entity>(e, r); }
   std::string getSectorName(double x, double y) const;
 
   // ---- log, randomness, translation -----------------------------------------------------------
@@ -263,8 +264,8 @@ class Environment : public ScriptEnvironment {
   struct CallSignState {
     int index = 1;
     int prefix_length = 0;
-    /// Alphabetical ranks (from 0) of the prefixes of `prefix_length` letters drawn so far, ascending.
-    std::vector<std::uint64_t> drawn_prefixes;
+    /// The prefixes of `prefix_length` letters drawn so far.
+    DrawnPrefixes drawn_prefixes;
   };
   CallSignState random_callsign;
 

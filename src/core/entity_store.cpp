@@ -79,6 +79,20 @@ std::vector<EntityId> EntityStore::borrowBuffer() {
 
 void EntityStore::returnBuffer(std::vector<EntityId> buffer) { spare_buffers_.push_back(std::move(buffer)); }
 
+SpatialGrid::Marks EntityStore::marksOf(std::uint32_t index) const {
+  SpatialGrid::Marks marks = 0;
+  for (std::size_t bit = 0; bit < marked_components_.size(); ++bit) {
+    if (holds(marked_components_[bit], index)) marks |= SpatialGrid::Marks{1} << bit;
+  }
+  return marks;
+}
+
+void EntityStore::remark(std::uint32_t component_id, std::uint32_t index) {
+  if (!grid_.contains(index)) return;
+  if (std::find(marked_components_.begin(), marked_components_.end(), component_id) == marked_components_.end()) return;
+  grid_.setMarks(index, marksOf(index));
+}
+
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {
   std::sort(indices.begin(), indices.end(),
             [this](std::uint32_t a, std::uint32_t b) { return slots_[a].seq < slots_[b].seq; });

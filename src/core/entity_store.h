@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "core/component_id.h"
 #include "core/component_pool.h"
+#include "core/entity_id.h"
 #include "core/math_types.h"
 #include "core/patch.h"
 #include "core/spatial_grid.h"
@@ -18,17 +20,9 @@ namespace tarnholm {
 template <class T>
 concept TracksPosition = T::kTracksPosition;
 
-/// Slot index and creation sequence of an entity. The sequence is the slot's generation: it tells
-/// a reused slot from the entity that held it before, and it orders entities by creation.
-struct EntityId {
-  std::uint32_t index = 0;
-  std::uint64_t seq = 0;
-  friend bool operator==(const EntityId&, const EntityId&) = default;
-  friend auto operator<=>(const EntityId& a, const EntityId& b) { return a.seq <=> b.seq; }
-};
-
 /// The entity store: slots with generations, one dense pool per component type, the order of
-/// creation, and the spatial grid over every entity with a component that tracks its position.
+/// creation, and the spatial grid over every entity with a component that tracks its position,
+/// whose members are marked with the chosen components they have.
 class EntityStore {
  public:
   /// `owner` is what the store belongs to (the host), handed back by `owner()`.
@@ -83,6 +77,10 @@ class EntityStore {
   std::size_t liveCount() const { return live_count_; }
 
   const SpatialGrid& grid() const { return grid_; }
+  /// From now on marks in the grid the entities that have component T, for searches that want
+  /// only those (the host's: what has a hull, which ships fight). Returns the mark.
+  template <class T>
+  SpatialGrid::Marks markInGrid();
 
  private:
   struct Slot {
@@ -105,6 +103,14 @@ class EntityStore {
   }
   bool isCurrent(const EntityId& c) const { return slots_[c.index].alive && slots_[c.index].seq == c.seq; }
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
+  bool holds(std::uint32_t component_id, std::uint32_t index) const {
+    return component_id < pools_.size() && pools_[component_id] && pools_[component_id]->has(index);
+  }
+  /// The grid marks of the marked components the entity has.
+  SpatialGrid::Marks marksOf(std::uint32_t index) const;
+  void placed(std::uint32_t index, Vec2 position) { grid_.insert({index, slots_[index].seq}, position, marksOf(index)); }
+  /// Sets or clears the component's mark, if it has one, on an entity the grid holds.
+  void remark(std::uint32_t component_id, std::uint32_t index);
 
   /// A pool's owners in creation order, as of the pool's change count (a new pool's count, 0,
   /// goes with no owners).
@@ -125,6 +131,7 @@ class EntityStore {
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;
+  std::vector<std::uint32_t> marked_components_;  // by mark bit
 };
 
 }  // namespace tarnholm
@@ -136,8 +143,12 @@ T& EntityStore::emplace(std::uint32_t index) {
   Pool<T>& p = pool<T>();
   const bool added = !p.has(index);
   T& value = p.emplace(index);
-  if constexpr (TracksPosition<T>) {
-    if (added) grid_.insert(index, slots_[index].seq, value.position_);
+  if (added) {
+    if constexpr (TracksPosition<T>) {
+      placed(index, value.position_);
+    } else {
+      remark(componentId<T>(), index);
+    }
   }
   return value;
 }
@@ -146,7 +157,11 @@ template <class T>
 void EntityStore::remove(std::uint32_t index) {
   if (auto* p = poolIfAny<T>(); p && p->has(index)) {
     p->remove(index);
-    if constexpr (TracksPosition<T>) grid_.erase(index);
+    if constexpr (TracksPosition<T>) {
+      grid_.erase(index);
+    } else {
+      remark(componentId<T>(), index);
+    }
   }
 }
 
@@ -163,6 +178,18 @@ void EntityStore::setPosition(std::uint32_t index, Vec2 position) {
     value->position_ = position;
     grid_.move(index, position);
   }
+}
+
+template <class T>
+SpatialGrid::Marks EntityStore::markInGrid() {
+  const std::uint32_t id = componentId<T>();
+  for (std::size_t bit = 0; bit < marked_components_.size(); ++bit) {
+    if (marked_components_[bit] == id) return SpatialGrid::Marks{1} << bit;
+  }
+  assert(marked_components_.size() < SpatialGrid::kMarks);
+  marked_components_.push_back(id);
+  for (const std::uint32_t index : withComponent(id)) remark(id, index);
+  return SpatialGrid::Marks{1} << (marked_components_.size() - 1);
 }
 
 }  // namespace tarnholm

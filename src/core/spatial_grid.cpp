@@ -1,56 +1,159 @@
 #include "core/spatial_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace tarnholm {
 namespace {
 
-// A query probes at most this many cells of its level, unless even the coarsest level needs more.
-constexpr double kMaxCellsProbed = 64.0;
+// What looking up one cell costs, in members checked: a lookup is a hash probe and a jump to the
+// cell's members, a member check a few sums over memory that is already at hand.
+constexpr double kCellCost = 16.0;
 
-constexpr auto kLevelCellSizes = [] {
-  std::array<double, SpatialGrid::kLevels> sizes{};
-  double size = SpatialGrid::kCellSize;
-  for (double& s : sizes) {
-    s = size;
-    size *= SpatialGrid::kLevelRatio;
-  }
-  return sizes;
-}();
+// Neighbouring cells have keys that differ in a few bits; every bit of the mix depends on all of
+// them, so that they spread over the table.
+std::uint64_t mixed(std::uint64_t key) {
+  key ^= key >> 33;
+  key *= 0xff51afd7ed558ccdULL;
+  key ^= key >> 33;
+  key *= 0xc4ceb9fe1a85ec53ULL;
+  key ^= key >> 33;
+  return key;
+}
+
+std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy));
+}
 
 }  // namespace
 
-std::int64_t SpatialGrid::cellCoord(double v, int level) {
-  // Clamp so that absurd coordinates still land in a cell instead of overflowing.
-  constexpr double kLimit = 1e15;
-  const double clamped = std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) : 0.0;
-  return static_cast<std::int64_t>(std::floor(clamped / kLevelCellSizes[static_cast<std::size_t>(level)]));
+// ---- one level ----------------------------------------------------------------------------------
+
+std::int64_t SpatialGrid::Level::coordinate(double v) const {
+  // Clamped so that absurd coordinates still land in a cell and every cell number of the finest
+  // level fits in 32 bits, which keeps the cell keys exact.
+  constexpr double kLimit = 1e13;
+  const double clamped = std::isnan(v) ? 0.0 : std::clamp(v, -kLimit, kLimit) * per_unit_;
+  // floor, without a call into the maths library
+  const auto truncated = static_cast<std::int64_t>(clamped);
+  return static_cast<double>(truncated) > clamped ? truncated - 1 : truncated;
 }
 
-std::uint64_t SpatialGrid::cellKey(std::int64_t cx, std::int64_t cy) {
-  return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xffffffffULL);
+std::uint64_t SpatialGrid::Level::keyAt(Vec2 position) const {
+  return packed(coordinate(position.x), coordinate(position.y));
 }
 
-std::uint64_t SpatialGrid::cellKeyAt(Vec2 position, int level) {
-  return cellKey(cellCoord(position.x, level), cellCoord(position.y, level));
+std::size_t SpatialGrid::Level::home(std::uint64_t key) const {
+  return static_cast<std::size_t>(mixed(key)) & (table_.size() - 1);
 }
 
-bool SpatialGrid::contains(std::uint32_t index) const {
-  return index < locations_.size() && locations_[index].present;
+void SpatialGrid::Level::prefetch(std::uint64_t key) const {
+  if (live_ != 0) __builtin_prefetch(&table_[home(key)]);
 }
 
-void SpatialGrid::insert(std::uint32_t index, std::uint64_t seq, Vec2 position) {
-  if (index >= locations_.size()) locations_.resize(index + 1);
-  erase(index);
-  Location& loc = locations_[index];
-  loc.seq = seq;
+const SpatialGrid::Cell* SpatialGrid::Level::find(std::uint64_t key) const {
+  if (live_ == 0) return nullptr;
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t i = home(key);; i = (i + 1) & mask) {
+    const Slot& slot = table_[i];
+    if (slot.cell == kNoCell) return nullptr;
+    if (slot.key == key) return &cells_[slot.cell];
+  }
+}
+
+std::uint32_t SpatialGrid::Level::acquire(std::uint64_t key) {
+  if ((live_ + 1) * 2 > table_.size()) grow();
+  const std::size_t mask = table_.size() - 1;
+  std::size_t i = home(key);
+  for (; table_[i].cell != kNoCell; i = (i + 1) & mask) {
+    if (table_[i].key == key) return table_[i].cell;
+  }
+  std::uint32_t id;
+  if (!spare_.empty()) {
+    id = spare_.back();
+    spare_.pop_back();
+  } else {
+    id = static_cast<std::uint32_t>(cells_.size());
+    cells_.emplace_back();
+  }
+  cells_[id].key = key;
+  table_[i] = {key, id};
+  ++live_;
+  return id;
+}
+
+void SpatialGrid::Level::releaseIfEmpty(std::uint32_t id) {
+  if (cells_[id].size() != 0) return;
+  const std::size_t mask = table_.size() - 1;
+  std::size_t hole = home(cells_[id].key);
+  while (table_[hole].cell != id) hole = (hole + 1) & mask;
+  // Backward-shift deletion: entries after the hole that may move up to it do, so that every
+  // probe sequence stays unbroken without tombstones.
+  for (std::size_t j = (hole + 1) & mask; table_[j].cell != kNoCell; j = (j + 1) & mask) {
+    const std::size_t wanted = home(table_[j].key);
+    const bool stays = hole < j ? (hole < wanted && wanted <= j) : (hole < wanted || wanted <= j);
+    if (stays) continue;
+    table_[hole] = table_[j];
+    hole = j;
+  }
+  table_[hole] = Slot{};
+  spare_.push_back(id);
+  --live_;
+}
+
+void SpatialGrid::Level::grow() {
+  const std::size_t size = std::max<std::size_t>(16, table_.size() * 2);
+  const std::vector<Slot> old = std::exchange(table_, std::vector<Slot>(size));
+  const std::size_t mask = table_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.cell == kNoCell) continue;
+    std::size_t i = home(slot.key);
+    while (table_[i].cell != kNoCell) i = (i + 1) & mask;
+    table_[i] = slot;
+  }
+}
+
+// ---- the grid -----------------------------------------------------------------------------------
+
+std::array<SpatialGrid::Level, SpatialGrid::kLevels> SpatialGrid::makeLevels() {
+  return []<std::size_t... L>(std::index_sequence<L...>) {
+    return std::array<Level, kLevels>{Level(kCellSize * std::pow(kLevelRatio, static_cast<double>(L)))...};
+  }(std::make_index_sequence<kLevels>());
+}
+
+void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
+  if (id.index >= locations_.size()) locations_.resize(id.index + 1);
+  erase(id.index);
+  Location& loc = locations_[id.index];
+  loc.seq = id.seq;
   loc.position = position;
+  loc.marks = 0;
   loc.present = true;
   for (int level = 0; level < kLevels; ++level) {
-    loc.cell[static_cast<std::size_t>(level)] = cellKeyAt(position, level);
-    addToCell(index, level);
+    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyAt(position));
   }
+  setMarks(id.index, marks);
+}
+
+void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
+  if (!contains(index)) return;
+  Location& loc = locations_[index];
+  for (Marks changed = loc.marks ^ marks; changed != 0; changed &= changed - 1) {
+    const auto bit = static_cast<std::size_t>(std::countr_zero(changed));
+    marked_[bit] = (marks >> bit & 1U) != 0 ? marked_[bit] + 1 : marked_[bit] - 1;
+  }
+  loc.marks = marks;
+  for (int level = 0; level < kLevels; ++level) {
+    const Place& place = loc.places[static_cast<std::size_t>(level)];
+    levels_[static_cast<std::size_t>(level)].cell(place.cell).marks[place.slot] = marks;
+  }
+}
+
+std::size_t SpatialGrid::countMarked(Marks mark) const {
+  return std::has_single_bit(mark) ? marked_[static_cast<std::size_t>(std::countr_zero(mark))] : 0;
 }
 
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
@@ -58,79 +161,143 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   Location& loc = locations_[index];
   loc.position = position;
   for (int level = 0; level < kLevels; ++level) {
-    const std::uint64_t key = cellKeyAt(position, level);
-    if (key == loc.cell[static_cast<std::size_t>(level)]) continue;
-    removeFromCell(index, level);
-    loc.cell[static_cast<std::size_t>(level)] = key;
-    addToCell(index, level);
+    Level& lv = levels_[static_cast<std::size_t>(level)];
+    const Place& place = loc.places[static_cast<std::size_t>(level)];
+    const std::uint64_t key = lv.keyAt(position);
+    if (key == place.key) {
+      lv.cell(place.cell).positions[place.slot] = position;
+    } else {
+      removeFromCell(index, level);
+      addToCell(index, level, key);
+    }
   }
 }
 
 void SpatialGrid::erase(std::uint32_t index) {
   if (!contains(index)) return;
+  setMarks(index, 0);
   for (int level = 0; level < kLevels; ++level) removeFromCell(index, level);
   locations_[index].present = false;
 }
 
-void SpatialGrid::addToCell(std::uint32_t index, int level) {
-  const auto l = static_cast<std::size_t>(level);
+void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key) {
+  Level& lv = levels_[static_cast<std::size_t>(level)];
+  const std::uint32_t id = lv.acquire(key);
+  Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
-  auto& cell = levels_[l][loc.cell[l]];
-  loc.slot[l] = static_cast<std::uint32_t>(cell.size());
-  cell.push_back(index);
+  // The newest entity goes last; one that moves in takes its place by creation number.
+  const EntityId id_here{index, loc.seq};
+  auto at = cell.ids.end();
+  if (!cell.ids.empty() && cell.ids.back().seq > loc.seq) at = std::upper_bound(cell.ids.begin(), cell.ids.end(), id_here);
+  const auto slot = static_cast<std::uint32_t>(at - cell.ids.begin());
+  cell.ids.insert(at, id_here);
+  cell.positions.insert(cell.positions.begin() + slot, loc.position);
+  cell.marks.insert(cell.marks.begin() + slot, loc.marks);
+  loc.places[static_cast<std::size_t>(level)] = {key, id, slot};
+  renumber(cell, level, slot + 1);
+  lv.addMember();
 }
 
 void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
-  const auto l = static_cast<std::size_t>(level);
-  const Location& loc = locations_[index];
-  Cells& cells = levels_[l];
-  auto it = cells.find(loc.cell[l]);
-  auto& cell = it->second;
-  if (loc.slot[l] + 1 != cell.size()) {
-    cell[loc.slot[l]] = cell.back();
-    locations_[cell[loc.slot[l]]].slot[l] = loc.slot[l];
-  }
-  cell.pop_back();
-  if (cell.empty()) cells.erase(it);
+  Level& lv = levels_[static_cast<std::size_t>(level)];
+  const Place place = locations_[index].places[static_cast<std::size_t>(level)];
+  Cell& cell = lv.cell(place.cell);
+  cell.ids.erase(cell.ids.begin() + place.slot);
+  cell.positions.erase(cell.positions.begin() + place.slot);
+  cell.marks.erase(cell.marks.begin() + place.slot);
+  renumber(cell, level, place.slot);
+  lv.removeMember();
+  lv.releaseIfEmpty(place.cell);
 }
 
-void SpatialGrid::query(Vec2 center, double radius, std::vector<std::uint32_t>& out) const {
-  if (!(radius >= 0.0)) return;
-  int level = 0;
-  std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  double covered = 0.0;
-  for (;; ++level) {
-    x0 = cellCoord(center.x - radius, level);
-    x1 = cellCoord(center.x + radius, level);
-    y0 = cellCoord(center.y - radius, level);
-    y1 = cellCoord(center.y + radius, level);
-    covered = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
-    if (covered <= kMaxCellsProbed || level + 1 == kLevels) break;
+void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
+  for (std::uint32_t slot = from; slot < cell.size(); ++slot) {
+    locations_[cell.ids[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
   }
-  const Cells& cells = levels_[static_cast<std::size_t>(level)];
+}
+
+const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
+  covering_.clear();
+  if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
+  // Objects per unit of area where there are objects: the mean of the finest level whose cells
+  // hold two or more (cells that hold about one each tell where objects are, not how many).
+  double density = 0.0;
+  for (const Level& lv : levels_) {
+    const double per_cell = static_cast<double>(lv.members()) / static_cast<double>(lv.liveCells());
+    density = per_cell * lv.cellsPerUnit() * lv.cellsPerUnit();
+    if (per_cell >= 2.0) break;
+  }
+  // The level whose expected work is least: the cells the circle's box spans (or every live
+  // cell, when that is fewer) looked up, and the members they hold checked.
+  const Level* best = nullptr;
+  double best_cost = 0.0;
+  for (const Level& lv : levels_) {
+    const double span = 2.0 * radius * lv.cellsPerUnit() + 1.0;
+    const double area = span * span / (lv.cellsPerUnit() * lv.cellsPerUnit());
+    const double cells = std::min(span * span, static_cast<double>(lv.liveCells()));
+    const double members = std::min(area * density, static_cast<double>(lv.members()));
+    const double cost = cells * kCellCost + members;
+    if (!best || cost < best_cost) {
+      best = &lv;
+      best_cost = cost;
+    }
+  }
+  const Level& lv = *best;
+  const std::int64_t x0 = lv.coordinate(center.x - radius), x1 = lv.coordinate(center.x + radius);
+  const std::int64_t y0 = lv.coordinate(center.y - radius), y1 = lv.coordinate(center.y + radius);
+  const double cells = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
+  if (cells >= static_cast<double>(lv.liveCells())) {
+    lv.forEachLiveCell([&](const Cell& cell) { covering_.push_back(&cell); });
+    return covering_;
+  }
+  // In two passes, so that the memory reads for the cells overlap rather than wait on each other.
+  keys_.clear();
+  for (std::int64_t cx = x0; cx <= x1; ++cx) {
+    for (std::int64_t cy = y0; cy <= y1; ++cy) {
+      keys_.push_back(packed(cx, cy));
+      lv.prefetch(keys_.back());
+    }
+  }
+  for (const std::uint64_t key : keys_) {
+    if (const Cell* cell = lv.find(key)) {
+      covering_.push_back(cell);
+      __builtin_prefetch(cell->positions.data());
+    }
+  }
+  return covering_;
+}
+
+void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) const {
   const double r2 = radius * radius;
-  scratch_.clear();
-  auto visit = [&](const std::vector<std::uint32_t>& cell) {
-    for (const std::uint32_t index : cell) {
-      const Vec2 p = locations_[index].position;
-      const double dx = p.x - center.x;
-      const double dy = p.y - center.y;
-      if (dx * dx + dy * dy <= r2) scratch_.push_back(index);
+  found_.clear();
+  runs_.clear();
+  for (const Cell* cell : cellsCovering(center, radius)) {
+    // The places of the members within, gathered without a branch to mispredict: each is
+    // written, and kept only when within.
+    hits_.resize(cell->size());
+    std::size_t hits = 0;
+    for (std::uint32_t i = 0; i < cell->size(); ++i) {
+      hits_[hits] = i;
+      hits += within(cell->positions[i], center, r2) ? 1U : 0U;
     }
-  };
-  if (covered > static_cast<double>(cells.size())) {
-    for (const auto& [key, cell] : cells) visit(cell);
-  } else {
-    for (std::int64_t cx = x0; cx <= x1; ++cx) {
-      for (std::int64_t cy = y0; cy <= y1; ++cy) {
-        auto it = cells.find(cellKey(cx, cy));
-        if (it != cells.end()) visit(it->second);
-      }
+    if (hits == 0) continue;
+    runs_.push_back({found_.size(), found_.size() + hits});
+    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->ids[hits_[h]]);
+  }
+  // Each cell's finds are a run in creation order: merge them, the run whose next find is the
+  // oldest on top of a heap.
+  const auto later = [this](const Run& a, const Run& b) { return found_[b.next] < found_[a.next]; };
+  std::make_heap(runs_.begin(), runs_.end(), later);
+  while (!runs_.empty()) {
+    std::pop_heap(runs_.begin(), runs_.end(), later);
+    Run& run = runs_.back();
+    out.push_back(found_[run.next++]);
+    if (run.next == run.end) {
+      runs_.pop_back();
+    } else {
+      std::push_heap(runs_.begin(), runs_.end(), later);
     }
   }
-  std::sort(scratch_.begin(), scratch_.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return locations_[a].seq < locations_[b].seq; });
-  out.insert(out.end(), scratch_.begin(), scratch_.end());
 }
 
 }  // namespace tarnholm

@@ -2,53 +2,162 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "core/entity_id.h"
 #include "core/math_types.h"
 
 namespace tarnholm {
 
 /// Sparse uniform grids over the plane, one per level, each level's cells `kLevelRatio` times as
-/// wide as the one below: cells exist only where something stands, so a world that spans
-/// millions of units costs what it holds. A radius query takes the finest level at which the
-/// circle's bounding box covers few cells, so neither a small nor a wide query wades through empty
-/// cells or far objects, and returns the entities found in creation order, so no hash order
-/// reaches the game.
+/// wide as the one below: cells exist only where something stands, so a world that spans millions
+/// of units costs what it holds. Every cell keeps its members, with their positions and creation
+/// numbers, in creation order. A radius query takes the level at which it expects the least work
+/// (cells looked up against members checked), so neither a small nor a wide query wades through
+/// empty cells or far objects; the ordered query merges what each cell found into creation order,
+/// so no hash order reaches the game, and the unordered one hands each find over as it comes.
+/// Each member carries marks, bits its owner sets (the store: which of some chosen components the
+/// entity has), so that a search for one kind skips the others at the cost of a bit test.
 class SpatialGrid {
  public:
   static constexpr double kCellSize = 5000.0;  // of the finest level
-  static constexpr double kLevelRatio = 4.0;
-  static constexpr int kLevels = 6;
+  static constexpr double kLevelRatio = 8.0;
+  static constexpr int kLevels = 4;
+  using Marks = std::uint32_t;
+  static constexpr int kMarks = 32;
 
-  void insert(std::uint32_t index, std::uint64_t seq, Vec2 position);
+  void insert(EntityId id, Vec2 position, Marks marks = 0);
   void move(std::uint32_t index, Vec2 position);
   void erase(std::uint32_t index);
-  bool contains(std::uint32_t index) const;
+  bool contains(std::uint32_t index) const {
+    return index < locations_.size() && locations_[index].present;
+  }
+  /// The position the grid holds for a contained entity.
+  Vec2 position(std::uint32_t index) const { return locations_[index].position; }
+  /// The marks of a contained entity.
+  Marks marks(std::uint32_t index) const { return locations_[index].marks; }
+  void setMarks(std::uint32_t index, Marks marks);
+  /// How many entities the grid holds with this mark (a single bit).
+  std::size_t countMarked(Marks mark) const;
 
-  /// Appends to `out` the indices within `radius` of `center` (distance <= radius), sorted by
-  /// creation sequence.
-  void query(Vec2 center, double radius, std::vector<std::uint32_t>& out) const;
+  /// Appends to `out` the entities within `radius` of `center` (distance <= radius), in creation
+  /// order. Allocates nothing once its buffers have grown to the largest result.
+  void query(Vec2 center, double radius, std::vector<EntityId>& out) const;
+
+  /// Calls `visit(id, position)` for each entity within `radius` of `center`, in no particular
+  /// order: for callers whose result does not depend on the order. `visit` must leave the grid
+  /// alone (no insertion, move or removal).
+  template <class F>
+  void forEachWithin(Vec2 center, double radius, F&& visit) const {
+    visitWithin(center, radius, [](Marks) { return true; }, visit);
+  }
+  /// As `forEachWithin`, for the entities that carry any of `marks` only.
+  template <class F>
+  void forEachMarkedWithin(Vec2 center, double radius, Marks marks, F&& visit) const {
+    visitWithin(center, radius, [marks](Marks m) { return (m & marks) != 0; }, visit);
+  }
 
  private:
+  /// The members, in creation order: their positions apart from their ids, so that a query reads
+  /// the ids of what it finds only.
+  struct Cell {
+    std::uint64_t key = 0;
+    std::vector<Vec2> positions;
+    std::vector<EntityId> ids;
+    std::vector<Marks> marks;
+    std::size_t size() const { return ids.size(); }
+  };
+  /// One level: its cells, and an open-addressing table from cell key to cell.
+  class Level {
+   public:
+    explicit Level(double cell_size) : per_unit_(1.0 / cell_size) {}
+    std::size_t liveCells() const { return live_; }
+    std::size_t members() const { return members_; }
+    double cellsPerUnit() const { return per_unit_; }
+    std::uint64_t keyAt(Vec2 position) const;
+    std::int64_t coordinate(double v) const;
+    const Cell* find(std::uint64_t key) const;
+    /// Starts loading the table entry where a lookup of `key` begins.
+    void prefetch(std::uint64_t key) const;
+    /// The cell with this key, made when missing; returns its id.
+    std::uint32_t acquire(std::uint64_t key);
+    Cell& cell(std::uint32_t id) { return cells_[id]; }
+    const Cell& cell(std::uint32_t id) const { return cells_[id]; }
+    /// Keeps the cell's storage for reuse and drops it from the table, once it is empty.
+    void releaseIfEmpty(std::uint32_t id);
+    void addMember() { ++members_; }
+    void removeMember() { --members_; }
+    template <class F>
+    void forEachLiveCell(F&& f) const {
+      for (const Slot& slot : table_) {
+        if (slot.cell != kNoCell) f(cells_[slot.cell]);
+      }
+    }
+
+   private:
+    static constexpr std::uint32_t kNoCell = 0xffffffffU;
+    struct Slot {
+      std::uint64_t key = 0;
+      std::uint32_t cell = kNoCell;
+    };
+    std::size_t home(std::uint64_t key) const;
+    void grow();
+
+    double per_unit_;  // cells per map unit: a product is cheaper than a quotient
+    std::vector<Cell> cells_;
+    std::vector<std::uint32_t> spare_;  // ids of released cells
+    std::vector<Slot> table_;           // a power of two long, at most half full
+    std::size_t live_ = 0;
+    std::size_t members_ = 0;
+  };
+  struct Place {
+    std::uint64_t key = 0;
+    std::uint32_t cell = 0;
+    std::uint32_t slot = 0;  // place within the cell's members
+  };
   struct Location {
     std::uint64_t seq = 0;
     Vec2 position;
-    std::array<std::uint64_t, kLevels> cell{};  // key of the cell at each level
-    std::array<std::uint32_t, kLevels> slot{};  // place within that cell
+    std::array<Place, kLevels> places{};
+    Marks marks = 0;
     bool present = false;
   };
-  using Cells = std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>;
 
-  static std::int64_t cellCoord(double v, int level);
-  static std::uint64_t cellKey(std::int64_t cx, std::int64_t cy);
-  static std::uint64_t cellKeyAt(Vec2 position, int level);
-  void addToCell(std::uint32_t index, int level);
+  static bool within(Vec2 p, Vec2 center, double r2) {
+    const double dx = p.x - center.x;
+    const double dy = p.y - center.y;
+    return dx * dx + dy * dy <= r2;
+  }
+  static std::array<Level, kLevels> makeLevels();
+  template <class Keep, class F>
+  void visitWithin(Vec2 center, double radius, Keep keep, F& visit) const {
+    const double r2 = radius * radius;
+    for (const Cell* cell : cellsCovering(center, radius)) {
+      for (std::size_t i = 0; i < cell->size(); ++i) {
+        if (keep(cell->marks[i]) && within(cell->positions[i], center, r2)) visit(cell->ids[i], cell->positions[i]);
+      }
+    }
+  }
+  /// The cells to look at for a query, gathered into a buffer of the grid; valid until the next
+  /// query.
+  const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
+  void addToCell(std::uint32_t index, int level, std::uint64_t key);
   void removeFromCell(std::uint32_t index, int level);
+  void renumber(Cell& cell, int level, std::uint32_t from);
 
-  std::array<Cells, kLevels> levels_;
+  std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
-  mutable std::vector<std::uint32_t> scratch_;
+  std::array<std::size_t, kMarks> marked_{};  // members per mark
+  // Query buffers, reused so that queries allocate nothing once warm.
+  mutable std::vector<std::uint64_t> keys_;
+  mutable std::vector<const Cell*> covering_;
+  mutable std::vector<std::uint32_t> hits_;
+  mutable std::vector<EntityId> found_;
+  struct Run {
+    std::size_t next = 0;
+    std::size_t end = 0;
+  };
+  mutable std::vector<Run> runs_;  // of `found_`
 };
 
 }  // namespace tarnholm

@@ -22,6 +22,7 @@ Host::Host(HostOptions options)
     : store_(this),
       rng_(options.seed),
       script_rng_(options.seed ^ kScriptRngSalt),
+      hull_mark_(store_.markInGrid<Hull>()),
       storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {}
 
 Host::~Host() = default;
@@ -51,15 +52,17 @@ void Host::destroy(EntityHandle entity) {
   store_.release(entity.id());
 }
 
-std::vector<EntityHandle> Host::getEnemiesInRadiusFor(EntityHandle entity, double radius) {
-  std::vector<EntityHandle> out;
+const std::vector<EntityId>& Host::enemiesInRadiusFor(EntityHandle entity, double radius) {
+  enemy_ids_.clear();
   const auto* transform = entity.get<Transform>();
-  if (!transform) return out;
-  const Vec2 position = transform->position();
-  for (EntityHandle other : getObjectsInRadius(position.x, position.y, radius)) {
-    if (other != entity && isEnemy(entity, other)) out.push_back(other);
+  if (!transform) return enemy_ids_;
+  query_ids_.clear();
+  store_.grid().query(transform->position(), radius, query_ids_);
+  for (const EntityId id : query_ids_) {
+    const EntityHandle other(&store_, id);
+    if (other != entity && isEnemy(entity, other)) enemy_ids_.push_back(id);
   }
-  return out;
+  return enemy_ids_;
 }
 
 namespace {

@@ -134,12 +134,32 @@ class Host {
   template <class H>
   void getObjectsInRadius(double x, double y, double radius, std::vector<H>& out) {
     out.clear();
-    query_indices_.clear();
-    store_.grid().query({x, y}, radius, query_indices_);
-    for (std::uint32_t index : query_indices_) out.emplace_back(&store_, EntityId{index, store_.sequence(index)});
+    query_ids_.clear();
+    store_.grid().query({x, y}, radius, query_ids_);
+    for (const EntityId id : query_ids_) out.emplace_back(&store_, id);
   }
-  /// The objects within `radius` of `entity` that it counts as enemies.
-  std::vector<EntityHandle> getEnemiesInRadiusFor(EntityHandle entity, double radius);
+  /// The objects within `radius` of `entity` that it counts as enemies, in creation order.
+  template <class H = EntityHandle>
+  std::vector<H> getEnemiesInRadiusFor(EntityHandle entity, double radius) {
+    std::vector<H> out;
+    for (const EntityId id : enemiesInRadiusFor(entity, radius)) out.emplace_back(&store_, id);
+    return out;
+  }
+  /// Calls `visit(entity, position)` for each world object within `radius` of `centre`, in no
+  /// particular order: for the host's own systems, where the order cannot reach the game. `visit`
+  /// must not create, move or remove entities.
+  template <class F>
+  void forEachObjectWithin(Vec2 centre, double radius, F&& visit) {
+    store_.grid().forEachWithin(centre, radius, [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
+  }
+  /// As `forEachObjectWithin`, for the world objects with a hull only: what ships can fight.
+  template <class F>
+  void forEachHullWithin(Vec2 centre, double radius, F&& visit) {
+    store_.grid().forEachMarkedWithin(centre, radius, hull_mark_,
+                                      [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
+  }
+  /// How many world objects have a hull.
+  std::size_t hullCount() const { return store_.grid().countMarked(hull_mark_); }
   /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
   /// false without `zone` or `transform`, or with fewer than three corners.
   bool isInsideZone(double x, double y, EntityHandle zone) const;
@@ -190,6 +210,9 @@ class Host {
  private:
   friend class EnvironmentScope;
 
+  /// The ids of `getEnemiesInRadiusFor`, in a buffer of the host valid until the next query.
+  const std::vector<EntityId>& enemiesInRadiusFor(EntityHandle entity, double radius);
+
   EntityStore store_;
   Log log_;
   Rng rng_;
@@ -205,7 +228,9 @@ class Host {
   CommsWindows comms_{*this};
   HostHooks hooks_;
   Simulation simulation_;
-  std::vector<std::uint32_t> query_indices_;
+  SpatialGrid::Marks hull_mark_;
+  std::vector<EntityId> query_ids_;
+  std::vector<EntityId> enemy_ids_;
   ScriptStorage storage_;
   HostContext context_;
   std::vector<ScriptEnvironment*> updated_;

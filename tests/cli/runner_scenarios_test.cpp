@@ -44,9 +44,9 @@ std::string writeInputs(const std::string& name, const std::string& lines) {
 }
 
 TEST(RunnerScenarios, ThePlayerShipsFallAndFateAreTold) {
-  const Outcome run = runTarnholm({"run", "scenario_00_basic", "--seed", "1"});
+  const Outcome run = runTarnholm({"run", "scenario_00_basic", "--seed", "2"});
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::regex start(R"(^\[   0\.0\] start: Basic Battle \(scenario_00_basic\), seed 1, settings Enemies=Normal, )"
+  const std::regex start(R"(^\[   0\.0\] start: Basic Battle \(scenario_00_basic\), seed 2, settings Enemies=Normal, )"
                          R"(Time=Unlimited, PlayerShip=Atlantis; player ships: (.+) \(Atlantis, Diver Uvud\); )");
   std::smatch ship;
   ASSERT_TRUE(std::regex_search(run.out, ship, start)) << run.out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <vector>
@@ -30,6 +31,7 @@ class World {
 
   Entity add(std::int64_t x, std::int64_t y) {
     const Entity e = objectAt(host, static_cast<double>(x), static_cast<double>(y));
+    if (objects.size() % 3 == 0) e.getOrCreate<Hull>();
     objects.push_back(e);
     return e;
   }
@@ -54,8 +56,29 @@ class World {
   std::vector<Entity> query(std::int64_t x, std::int64_t y, std::int64_t r) {
     return host.getObjectsInRadius<Entity>(static_cast<double>(x), static_cast<double>(y), static_cast<double>(r));
   }
+  /// What the host's unordered visits find (all objects, or those with a hull), in creation order.
+  std::vector<Entity> visit(std::int64_t x, std::int64_t y, std::int64_t r, bool hulls_only) {
+    std::vector<Entity> out;
+    const Vec2 centre{static_cast<double>(x), static_cast<double>(y)};
+    const auto note = [&](EntityHandle e, Vec2 position) {
+      EXPECT_EQ(std::optional(position), Entity(e).getPosition());
+      out.emplace_back(e);
+    };
+    if (hulls_only) {
+      host.forEachHullWithin(centre, static_cast<double>(r), note);
+    } else {
+      host.forEachObjectWithin(centre, static_cast<double>(r), note);
+    }
+    std::ranges::sort(out, [](const Entity& a, const Entity& b) { return a.id() < b.id(); });
+    return out;
+  }
   void expectQueryMatches(std::int64_t x, std::int64_t y, std::int64_t r) {
-    EXPECT_EQ(query(x, y, r), bruteForce(x, y, r)) << "centre (" << x << ", " << y << "), radius " << r;
+    const std::vector<Entity> expected = bruteForce(x, y, r);
+    EXPECT_EQ(query(x, y, r), expected) << "centre (" << x << ", " << y << "), radius " << r;
+    EXPECT_EQ(visit(x, y, r, false), expected) << "centre (" << x << ", " << y << "), radius " << r;
+    std::vector<Entity> with_hull;
+    std::ranges::copy_if(expected, std::back_inserter(with_hull), [](const Entity& e) { return e.has<Hull>(); });
+    EXPECT_EQ(visit(x, y, r, true), with_hull) << "centre (" << x << ", " << y << "), radius " << r;
   }
 
   TestHost host;
@@ -130,8 +153,8 @@ TEST(SpatialGrid, RadiusQueriesMatchABruteForceScan) {
   };
   check();
 
-  // Churn: moves far and near (inside one cell), removals of transform, destructions, and new
-  // objects that reuse the freed slots.
+  // Churn: moves far and near (inside one cell), removals of transform, hulls gained and lost,
+  // destructions, and new objects that reuse the freed slots.
   std::uniform_int_distribution<int> action(0, 9);
   for (Entity& e : world.objects) {
     const auto p = e.getPosition();
@@ -151,6 +174,13 @@ TEST(SpatialGrid, RadiusQueriesMatchABruteForceScan) {
         break;
       case 4:
         if (e.id().index % 2 == 0) e.remove<Transform>();
+        break;
+      case 6:
+        if (e.has<Hull>()) {
+          e.remove<Hull>();
+        } else {
+          e.getOrCreate<Hull>();
+        }
         break;
       default:
         break;

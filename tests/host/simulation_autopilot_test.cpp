@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,19 @@ TEST_F(Autopilot, RoamingHuntsTheNearestEnemyInSensorRange) {
   host.tick(kFrame);
   EXPECT_FALSE(weaponsTarget(ship).isValid());
   EXPECT_TRUE(beyond.isValid());
+}
+
+TEST_F(Autopilot, RoamingWithNoEnemyInSensorRangeMakesForTheNearestOneAnywhere) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderRoaming();
+  runFor(3);
+  EXPECT_EQ(ship.getPosition(), std::optional(Vec2{0, 0}));  // nobody to fight anywhere
+  const Entity farther = enemy(-50000, 0);
+  const Entity nearest = enemy(0, 45000);
+  runFor(10);
+  EXPECT_LT(distanceBetween(ship, nearest), 44900.0);
+  EXPECT_GT(distanceBetween(ship, farther), 50000.0);
+  EXPECT_FALSE(weaponsTarget(ship).isValid());
+  EXPECT_TRUE(runUntil(600, [&] { return weaponsTarget(ship) == nearest; }));
 }
 
 TEST_F(Autopilot, StandGroundTurnsToFireWithoutMoving) {

@@ -137,9 +137,37 @@ TEST_F(Combat, CpuTubesLoadFromStorageAndMissilesHitAfterTheirFlight) {
   EXPECT_EQ(enemy.getHull(), 1000.0);
   runFor(0.4);
   EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
-  // Nothing left to load.
-  runFor(20);
+  // Nothing left to load, until the spent ship rearms (below).
+  runFor(5);
   EXPECT_EQ(enemy.getHull(), 1000.0 - 35.0);
+}
+
+// A CPU ship that has nothing left to fight with would be out of the game for good: it rearms, one
+// missile of each kind its tubes take (up to its capacity) every ten seconds. A ship that can still
+// fire, by beams or from storage, does not.
+TEST_F(Combat, SpentMissileShipRearmsSlowly) {
+  const auto spent = [&](bool beams) {
+    const Entity ship = cpu("Phobos T3", 0, 0).orderIdle();
+    ship.setWeaponTubeCount(1).setTubeLoadTime(0, 1).setWeaponStorageMax("Homing", 2).setWeaponStorageMax("HVLI", 1);
+    ship.setWeaponStorage("Homing", 0).setWeaponStorage("HVLI", 0).setWeaponStorage("Nuke", 0);
+    if (!beams) ship.get<BeamWeapons>()->mounts.clear();
+    return ship;
+  };
+  const Entity bomber = spent(false);
+  const Entity gunship = spent(true);
+  const Entity stocked = spent(false).setWeaponStorage("Nuke", 1).setWeaponTubeDirection(0, 180);
+  stocked.get<MissileTubes>()->tubes[0].allow_nuke = false;  // the nuke in store fits no tube
+  runFor(9.5, 0.1);
+  EXPECT_EQ(bomber.getWeaponStorage("HVLI"), 0);
+  // One of each kind; the homing missile, preferred, goes straight into the tube.
+  runFor(1, 0.1);
+  EXPECT_EQ(bomber.getWeaponStorage("HVLI"), 1);
+  EXPECT_EQ(bomber.getWeaponStorage("Mine"), 0);  // CPU ships lay no mines
+  EXPECT_EQ(stocked.getWeaponStorage("HVLI"), 1);
+  EXPECT_EQ(gunship.getWeaponStorage("HVLI"), 0);
+  runFor(1, 0.1);
+  EXPECT_EQ(bomber.getWeaponTubeLoadType(0), "Homing");
+  EXPECT_FALSE(gunship.getWeaponTubeLoadType(0));
 }
 
 TEST_F(Combat, CrewFiresALoadedTube) {

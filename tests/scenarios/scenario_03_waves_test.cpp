@@ -315,6 +315,17 @@ TEST(Verav, WithoutAPlayerShipTheWavesGoOn) {
   for (const std::string& line : game.host->log().lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
+// The runner's game on Easy with seed 2 once left a roaming ship of the first wave parked far
+// from everything it could fight, and the wave never ended.
+TEST(Verav, ARoamingShipWithNoEnemyInRangeMovesOnUntilTheWaveEnds) {
+  GameSession game({.seed = 2});
+  auto* verav = dynamic_cast<Verav*>(game.start(Verav::kModule, {{"Enemies", "Easy"}}));
+  ASSERT_NE(verav, nullptr);
+  ASSERT_EQ(verav->waveNumber, 1);
+  const bool wave_ended = game.runWhile([&] { return !verav->spawnWaveDelay && !game.winner(); }, 2 * 3600.0);
+  EXPECT_TRUE(wave_ended) << "wave " << verav->waveNumber << " at " << game.time() << " s";
+}
+
 TEST(Verav, SameSeedSameTranscript) {
   const std::vector<std::string_view> args{"run", "scenario_03_waves", "--seed", "3", "--time", "120",
                                            "--storage", ":memory:"};

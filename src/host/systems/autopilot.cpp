@@ -1,8 +1,11 @@
 // The autopilot of CPU ships: each order flies and fights in its own way, and some orders give
 // way to others (a destination reached, a target that is gone). An idle ship holds still and its
-// fire; a retreating one makes for its target as a docking one does, without fighting.
+// fire; a retreating one makes for its target as a docking one does, without fighting. A roaming
+// ship with no enemy in sensor range moves on towards the nearest one anywhere.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "host/components/all.h"
 #include "host/systems/combat.h"
@@ -35,6 +38,30 @@ constexpr double kJumpAim = 5.0;
 // Within this of its place in formation a ship flies the leader's course and speed.
 constexpr double kFormationHold = 100.0;
 
+// A ship without an enemy looks for one every this many ticks, each ship on a tick of its own so
+// that the searches of a fleet spread out; it looks at once when the enemy it fought is gone or
+// out of reach.
+constexpr std::uint64_t kSearchTicks = 10;
+// A roaming ship with no enemy in sensor range looks this seldom for the nearest one anywhere,
+// a search that may span the world.
+constexpr std::uint64_t kFarSearchTicks = 100;
+
+/// When the ship next looks for enemies (tick numbers), and where the nearest enemy anywhere
+/// stood at the last far search, if there was one.
+struct EnemySearch {
+  std::uint64_t next_tick = 0;
+  std::uint64_t next_far_tick = 0;
+  std::optional<Vec2> far_enemy;
+};
+
+// Whether a search is due at `tick` (the first one always is); if so, moves `next` on to the
+// ship's next turn, which its creation number `seq` picks among every `interval` ticks.
+bool due(std::uint64_t& next, std::uint64_t tick, std::uint64_t seq, std::uint64_t interval) {
+  if (tick < next) return false;
+  next = tick + interval - (tick + seq) % interval;
+  return true;
+}
+
 bool needsTarget(AiOrder order) {
   return order == AiOrder::Attack || order == AiOrder::DefendTarget || order == AiOrder::FlyFormation ||
          order == AiOrder::Dock || order == AiOrder::Retreat;
@@ -64,7 +91,7 @@ class Pilot {
         hold();
         break;
       case AiOrder::Roaming:
-        fightOr(at_, kSensorRange, [&] { travel(location, 0.0); });
+        fightOr(at_, kSensorRange, [&] { travel(roamingGoal(location), 0.0); });
         break;
       case AiOrder::StandGround:
         fightOr(at_, weaponReach(ship_), [&] { hold(); });
@@ -118,12 +145,13 @@ class Pilot {
   }
 
   // Attacks the enemy to fight near `centre` (the one fought so far while it stays near enough,
-  // else the nearest within `radius`); without one, does `otherwise`.
+  // else the nearest within `radius` when the ship looks); without one, does `otherwise`.
   template <class F>
   void fightOr(Vec2 centre, double radius, F&& otherwise) {
     EntityHandle enemy = weaponsTargetOf(ship_);
     if (!enemy.isValid() || !isHostile(ship_, enemy) || distance(positionOf(enemy), centre) > radius * kPursuitFactor) {
-      enemy = nearestHostile(host_, ship_, centre, radius);
+      const bool lost = enemy != EntityHandle();
+      enemy = lost || searchDue() ? nearestHostile(host_, ship_, centre, radius) : EntityHandle();
     }
     if (enemy.isValid()) {
       attack(enemy);
@@ -133,10 +161,25 @@ class Pilot {
     }
   }
 
+  EnemySearch& search() { return *ship_.getOrCreate<EnemySearch>(); }
+  std::uint64_t tick() const { return host_.simulation().ticks; }
+  bool searchDue() { return due(search().next_tick, tick(), ship_.id().seq, kSearchTicks); }
+
+  // Where the nearest enemy anywhere stood when the ship last looked; without one, `home`.
+  Vec2 roamingGoal(Vec2 home) {
+    EnemySearch& s = search();
+    if (due(s.next_far_tick, tick(), ship_.id().seq, kFarSearchTicks)) {
+      const EntityHandle enemy = nearestHostileAnywhere(host_, ship_, at_, kSensorRange);
+      s.far_enemy = enemy.isValid() ? std::optional(positionOf(enemy)) : std::nullopt;
+    }
+    return s.far_enemy.value_or(home);
+  }
+
   // Closes in to beam range, or to missile range without beams.
   void attack(EntityHandle enemy) {
     setWeaponsTarget(ship_, enemy);
-    const double reach = beamReach(ship_) > 0.0 ? beamReach(ship_) : weaponReach(ship_);
+    const double beams = beamReach(ship_);
+    const double reach = beams > 0.0 ? beams : weaponReach(ship_);
     travel(positionOf(enemy), reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
   }
 

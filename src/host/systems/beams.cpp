@@ -42,9 +42,11 @@ bool fireMount(Host& host, EntityHandle ship, EntityHandle target, std::size_t i
   if (!target_at) return false;
   const BeamMount& mount = beams->mounts[index];
   double& time_left = cycles->time_left[index];
+  if (time_left > 0.0) return true;
   const double reach = distance(at->position(), target_at->position()) - bodyRadiusOf(target);
+  if (reach > mount.range) return true;
   const double off_bow = bearing(at->position(), target_at->position()) - at->rotation;
-  if (time_left > 0.0 || reach > mount.range || !covers(mount, off_bow)) return true;
+  if (!covers(mount, off_bow)) return true;
   time_left = mount.cycle_time;
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->system_target;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -30,6 +31,23 @@ ShipSystem* damagedSystem(Host& host, EntityHandle target, std::string_view aime
   return present[host.simulation().system_hits++ % count];
 }
 
+// The nearest hostile within `radius`, as `nearestHostile`; `seen` counts the objects with a hull
+// that the circle holds, of any side.
+EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, double radius, std::size_t& seen) {
+  EntityHandle nearest;
+  double nearest_distance = std::numeric_limits<double>::infinity();
+  seen = 0;
+  host.forEachHullWithin(centre, radius, [&](EntityHandle other, Vec2 position) {
+    ++seen;
+    const double d = distance(position, centre);
+    // Ties go to the first created, in whatever order the grid hands the objects over.
+    if (d > nearest_distance || (d == nearest_distance && nearest < other) || !isHostile(ship, other)) return;
+    nearest = other;
+    nearest_distance = d;
+  });
+  return nearest;
+}
+
 }  // namespace
 
 bool isHostile(EntityHandle ship, EntityHandle other) {
@@ -44,19 +62,19 @@ bool mayFireAt(EntityHandle ship, EntityHandle target) {
 }
 
 EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double radius) {
-  std::vector<EntityHandle>& nearby = host.simulation().nearby;
-  host.getObjectsInRadius(centre.x, centre.y, radius, nearby);
-  EntityHandle nearest;
-  double nearest_distance = std::numeric_limits<double>::infinity();
-  for (EntityHandle other : nearby) {
-    if (!isHostile(ship, other)) continue;
-    const double d = distance(other.getChecked<Transform>().position(), centre);
-    if (d < nearest_distance) {
-      nearest = other;
-      nearest_distance = d;
-    }
+  std::size_t seen = 0;
+  return nearestHostileCounting(host, ship, centre, radius, seen);
+}
+
+EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, double radius) {
+  constexpr double kWidening = 4.0;
+  const std::size_t everything = host.hullCount();
+  for (;; radius *= kWidening) {
+    std::size_t seen = 0;
+    const EntityHandle found = nearestHostileCounting(host, ship, centre, radius, seen);
+    // Once a circle holds every object with a hull, a wider one finds nothing more.
+    if (found.isValid() || seen == everything || !std::isfinite(radius) || !(radius > 0.0)) return found;
   }
-  return nearest;
 }
 
 double beamReach(EntityHandle ship) {

@@ -21,6 +21,9 @@ bool mayFireAt(EntityHandle ship, EntityHandle target);
 /// The nearest entity within `radius` of `centre` that `ship` fights (of equally near ones the
 /// first created); an empty handle when there is none.
 EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double radius);
+/// The nearest entity anywhere that `ship` fights, looked for in widening circles from `radius`
+/// out, so that a near one costs little; an empty handle when there is none.
+EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, double radius);
 /// The range of the ship's longest beam; 0 without beams.
 double beamReach(EntityHandle ship);
 /// The reach of the ship's weapons: its longest beam, or the missiles' range when it has tubes;

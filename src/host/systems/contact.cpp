@@ -13,21 +13,22 @@ double bodyRadius(const Physics& physics) {
 
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 
+bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b) {
+  if (a.type == PhysicsType::Sensor && b.type == PhysicsType::Sensor) return false;
+  return std::hypot(at_b.x - at_a.x, at_b.y - at_a.y) <= bodyRadius(a) + bodyRadius(b);
+}
+
 std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double reach) {
   std::vector<EntityHandle> out;
   const auto* physics = entity.get<Physics>();
   const auto* transform = entity.get<Transform>();
   if (!physics || !transform) return out;
-  const double radius = bodyRadius(*physics);
   const Vec2 at = transform->position();
-  const bool sensor = physics->type == PhysicsType::Sensor;
-  for (EntityHandle other : host.getObjectsInRadius(at.x, at.y, radius + reach)) {
+  for (EntityHandle other : host.getObjectsInRadius(at.x, at.y, bodyRadius(*physics) + reach)) {
     const auto* other_physics = other.get<Physics>();
     if (other == entity || !other_physics) continue;
-    if (sensor && other_physics->type == PhysicsType::Sensor) continue;
     // Found by the grid, which indexes only entities with a transform.
-    const Vec2 p = other.getChecked<Transform>().position();
-    if (std::hypot(p.x - at.x, p.y - at.y) <= radius + bodyRadius(*other_physics)) out.push_back(other);
+    if (touches(*physics, at, *other_physics, other.getChecked<Transform>().position())) out.push_back(other);
   }
   return out;
 }

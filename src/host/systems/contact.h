@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -33,10 +34,39 @@ double largestBodyRadius(Host& host) {
 /// explodes on touch.
 bool isShip(EntityHandle entity);
 
-/// The entities whose bodies touch `entity`'s (centre distance at most the sum of the radii), in
-/// creation order. `reach` is the largest radius a toucher may have. Two sensors never touch, and
-/// an entity without a body touches nothing.
+/// Whether two bodies at these places touch: their centres at most the sum of the radii apart,
+/// unless both are sensors.
+bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b);
+
+/// The entities whose bodies touch `entity`'s, in creation order. `reach` is the largest radius a
+/// toucher may have. An entity without a body touches nothing.
 std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double reach);
+
+/// The entities with component `Kind` whose bodies touch a body with component `Toucher`, in
+/// creation order. Found from the `Toucher` bodies (ships), which are few and move, rather than
+/// from the `Kind` bodies (asteroids, mines, pickups), which are many and mostly stand still.
+template <class Kind, class Toucher>
+std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
+  std::vector<EntityHandle> touched;
+  EntityStore& store = host.store();
+  if (store.withComponent(componentId<Kind>()).empty()) return touched;
+  const double reach = largestBodyRadius<Kind>(host);
+  for (const std::uint32_t index : store.withComponent(componentId<Toucher>())) {
+    const auto* physics = store.find<Physics>(index);
+    const auto* transform = store.find<Transform>(index);
+    if (!physics || !transform) continue;
+    const Vec2 at = transform->position();
+    host.forEachObjectWithin(at, bodyRadius(*physics) + reach, [&](EntityHandle other, Vec2 other_at) {
+      const auto* other_physics = store.find<Physics>(other.id().index);
+      if (other.id().index == index || !other_physics || !store.find<Kind>(other.id().index)) return;
+      if (touches(*physics, at, *other_physics, other_at)) touched.push_back(other);
+    });
+  }
+  // Ships that touch the same body find it each.
+  std::ranges::sort(touched);
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  return touched;
+}
 
 /// A blast at `centre`: every other object within `range` takes damage falling linearly from
 /// `at_centre` to `at_edge`, dealt by `instigator`.

@@ -21,28 +21,39 @@ void detonate(Host& host, EntityHandle mine, const DelayedExplodeOnTouch& record
   host.destroy(mine);
 }
 
-}  // namespace
-
-void burnMineFuses(Host& host, double delta) {
-  const auto mines = host.each<DelayedExplodeOnTouch>();
-  if (mines.snapshotSize() == 0) return;
-  const double reach = largestBodyRadius<ImpulseEngine>(host);
-  for (auto [mine, record] : mines) {
+void burnFuses(Host& host, double delta) {
+  for (auto [mine, fuse] : host.each<MineFuse>()) {
+    const auto* record = mine.get<DelayedExplodeOnTouch>();
     const auto* transform = mine.get<Transform>();
-    if (!transform) continue;
-    if (auto* fuse = mine.get<MineFuse>()) {
-      fuse->time_left -= delta;
-      // Copied: the blast runs callbacks.
-      if (fuse->time_left <= 0.0) detonate(host, mine, DelayedExplodeOnTouch(record), transform->position());
-      continue;
-    }
-    const EntityHandle owner = record.owner;
-    const double delay = record.delay;
+    if (!record || !transform) continue;
+    fuse.time_left -= delta;
+    // Copied: the blast runs callbacks.
+    if (fuse.time_left <= 0.0) detonate(host, mine, DelayedExplodeOnTouch(*record), transform->position());
+  }
+}
+
+// Fuses lit on this tick start burning on the next.
+void lightFuses(Host& host) {
+  const auto touched = bodiesTouchedBy<DelayedExplodeOnTouch, ImpulseEngine>(host);
+  if (touched.empty()) return;
+  const double reach = largestBodyRadius<ImpulseEngine>(host);
+  for (const EntityHandle mine : touched) {
+    const auto* record = mine.get<DelayedExplodeOnTouch>();
+    if (!record || mine.has<MineFuse>()) continue;
+    const EntityHandle owner = record->owner;
+    const double delay = record->delay;
     const auto touchers = touchingBodies(host, mine, reach);
     if (std::ranges::any_of(touchers, [&](EntityHandle e) { return isShip(e) && e != owner; })) {
       mine.getOrCreate<MineFuse>()->time_left = delay;
     }
   }
+}
+
+}  // namespace
+
+void burnMineFuses(Host& host, double delta) {
+  burnFuses(host, delta);
+  lightFuses(host);
 }
 
 }  // namespace tarnholm

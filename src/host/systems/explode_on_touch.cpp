@@ -8,14 +8,17 @@
 namespace tarnholm {
 
 void explodeOnTouch(Host& host) {
-  const auto bombs = host.each<ExplodeOnTouch>();
-  if (bombs.snapshotSize() == 0) return;
+  const auto touched = bodiesTouchedBy<ExplodeOnTouch, ImpulseEngine>(host);
+  if (touched.empty()) return;
   const double reach = largestBodyRadius<ImpulseEngine>(host);
-  for (auto [bomb, found] : bombs) {
+  for (const EntityHandle bomb : touched) {
+    // Looked at again: an earlier blast may have destroyed it, or the ships that touched it.
+    const auto* found = bomb.get<ExplodeOnTouch>();
     const auto* transform = bomb.get<Transform>();
-    if (!transform || !std::ranges::any_of(touchingBodies(host, bomb, reach), isShip)) continue;
-    const ExplodeOnTouch record = found;  // copied: the blast runs callbacks
-    blast(host, bomb, transform->position(), record.damage_at_center, record.damage_at_edge, record.blast_range, bomb);
+    if (!found || !transform || !std::ranges::any_of(touchingBodies(host, bomb, reach), isShip)) continue;
+    const ExplodeOnTouch record = *found;  // copied: the blast runs callbacks
+    const Vec2 at = transform->position();
+    blast(host, bomb, at, record.damage_at_center, record.damage_at_edge, record.blast_range, bomb);
     host.destroy(bomb);
   }
 }

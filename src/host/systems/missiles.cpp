@@ -2,7 +2,8 @@
 // missile system: CPU ships load their empty tubes by themselves and fire what is loaded at their
 // weapons target within missile range; player ships load, unload and fire as their crew asks. A
 // missile is a timed hit: it strikes when its flight time has passed, unless its target is gone by
-// then. A mine is laid behind the tube instead.
+// then. A mine is laid behind the tube instead. A CPU ship that has nothing left to fight with
+// rearms slowly, so that it does not drop out of the game for good.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -24,11 +25,15 @@ namespace {
 constexpr double kMissileSpeed = 500.0;  // map units per second
 // Map units between a ship's hull and a mine it lays.
 constexpr double kMineDropGap = 100.0;
+// A spent CPU ship gains one missile of each kind its tubes take in this time.
+constexpr double kRearmSeconds = 10.0;
 
-/// A ship's tubes being loaded: seconds left and the kind, per tube (none: not loading).
+/// A ship's tubes being loaded: seconds left and the kind, per tube (none: not loading), and the
+/// seconds a spent CPU ship has gathered towards rearming.
 struct TubeLoads {
   std::vector<double> time_left;
   std::vector<const MissileKind*> kind;
+  double rearm = 0.0;
 };
 
 void layMine(Host& host, EntityHandle ship, double direction) {
@@ -126,12 +131,39 @@ void takeTubeOrders(EntityHandle ship) {
   }
 }
 
+// Whether a tube takes the kind: CPU ships load every kind but mines.
+bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
+  return kind.type->name != th::MISSILE_MINE &&
+         std::ranges::any_of(tubes.tubes, [&](const MissileTube& tube) { return tube.*kind.type->allow; });
+}
+
+// Without beams, with every tube empty and idle and nothing in storage that a tube takes, the CPU
+// ship can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to
+// its capacity) every `kRearmSeconds`.
+void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
+  const bool loading = std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; });
+  const bool loaded = std::ranges::any_of(tubes.tubes, [](const MissileTube& tube) { return tube.type_loaded != "none"; });
+  const bool stocked = std::ranges::any_of(
+      kMissileKinds, [&](const MissileKind& kind) { return anyTubeTakes(tubes, kind) && tubes.*kind.type->storage >= 1.0; });
+  if (loading || loaded || stocked || beamReach(ship) > 0.0) {
+    loads.rearm = 0.0;
+    return;
+  }
+  loads.rearm += delta;
+  if (loads.rearm < kRearmSeconds) return;
+  loads.rearm = 0.0;
+  for (const MissileKind& kind : kMissileKinds) {
+    if (anyTubeTakes(tubes, kind)) restock(tubes, *kind.type);
+  }
+}
+
 // CPU ships load each empty tube by themselves with the first kind it allows and the ship holds
 // (they lay no mines). Loads advance at the pace of the missile system's effect.
 void loadTubes(EntityHandle ship, double delta) {
   TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
   auto& tubes = ship.getChecked<MissileTubes>();
   const bool by_itself = ship.has<AiController>();
+  if (by_itself) rearmIfSpent(ship, tubes, loads, delta);
   const double loaded = delta * effectiveness(tubes.system);
   for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
     MissileTube& tube = tubes.tubes[i];

@@ -28,13 +28,16 @@ void pickUp(Host& host, EntityHandle item, const Pickup& pickup, EntityHandle sh
 }  // namespace
 
 void collectPickups(Host& host) {
-  const auto items = host.each<Pickup>();
-  if (items.snapshotSize() == 0) return;
+  const auto touched = bodiesTouchedBy<Pickup, PlayerControl>(host);
+  if (touched.empty()) return;
   const double reach = largestBodyRadius<PlayerControl>(host);
-  for (auto [item, record] : items) {
+  for (const EntityHandle item : touched) {
+    // Looked at again, and the first player ship that touches it found: an earlier pickup's
+    // callback may have moved or removed either.
     for (EntityHandle ship : touchingBodies(host, item, reach)) {
-      if (!ship.has<PlayerControl>()) continue;
-      const Pickup pickup = record;  // copied: the callback may change or remove it
+      const auto* record = item.get<Pickup>();
+      if (!record || !ship.has<PlayerControl>()) continue;
+      const Pickup pickup = *record;  // copied: the callback may change or remove it
       pickUp(host, item, pickup, ship);
       break;
     }

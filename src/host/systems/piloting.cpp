@@ -67,11 +67,12 @@ WarpJamming::WarpJamming(Host& host) : host_(host) {
 
 bool WarpJamming::at(Vec2 point) {
   if (!(reach_ > 0.0)) return false;
-  host_.getObjectsInRadius(point.x, point.y, reach_, nearby_);
-  return std::ranges::any_of(nearby_, [&](EntityHandle e) {
+  bool jammed = false;
+  host_.forEachObjectWithin(point, reach_, [&](EntityHandle e, Vec2 position) {
     const auto* jammer = e.get<WarpJammerRecord>();
-    return jammer && distance(e.getChecked<Transform>().position(), point) <= jammer->range;
+    jammed = jammed || (jammer && distance(position, point) <= jammer->range);
   });
+  return jammed;
 }
 
 void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {

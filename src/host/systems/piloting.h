@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "core/entity_handle.h"
 #include "host/components/ship.h"
@@ -42,7 +41,6 @@ class WarpJamming {
  private:
   Host& host_;
   double reach_ = 0.0;
-  std::vector<EntityHandle> nearby_;
 };
 
 /// Sets the helm to bring the ship to rest within `stop_within` of `point`, turning towards it and

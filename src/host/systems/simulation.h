@@ -23,8 +23,9 @@ struct MissileFlight {
 /// The ship simulation's own state, kept by the host: buffers that the systems reuse on every tick,
 /// so a tick allocates next to nothing, and what is under way between ticks.
 struct Simulation {
-  /// Results of the last radius query.
-  std::vector<EntityHandle> nearby;
+  /// Ticks run so far (paused ones not counted): what staggers work that need not be done on
+  /// every tick.
+  std::uint64_t ticks = 0;
   std::vector<MissileFlight> missiles;
   /// Counts hits that damage a system the shooter did not aim at, so that they take turns.
   std::uint64_t system_hits = 0;

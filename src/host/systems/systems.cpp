@@ -1,5 +1,7 @@
 #include "host/systems/systems.h"
 
+#include "host/host.h"
+
 namespace tarnholm {
 
 void runTickSystems(Host& host, double delta) {
@@ -29,6 +31,7 @@ void runTickSystems(Host& host, double delta) {
   repairSystems(host, delta);
   runRepairCrews(host, delta);
   expireLifetimes(host, delta);
+  ++host.simulation().ticks;
 }
 
 }  // namespace tarnholm
