@@ -261,6 +261,31 @@ TEST_F(BirthOfTheAtlantisTest, TheArtifactReport) {
   EXPECT_FALSE(game.hail(player, mission->jc88));
 }
 
+TEST(BirthOfTheAtlantisEscape, TheRendezvousTextFollowsWhereTheShipGotOut) {
+  struct Case {
+    Vec2 at;
+    bool asks_for_a_hole;
+  };
+  for (const Case& c : {Case{{-5000, -251000}, true}, Case{{30000, -247000}, false}, Case{{76000, -270000}, false}}) {
+    GameSession game({.seed = 4});
+    auto* mission = dynamic_cast<Atlantis*>(game.start(Atlantis::kModule));
+    ASSERT_NE(mission, nullptr);
+    mission->mission_state = &Atlantis::phase3FindHoleInTheRadadirDefenseLine;
+    const Entity player = mission->player;
+    player.commandAbortDock();
+    player.setPosition(30036, -270545);
+    game.step();
+    EXPECT_TRUE(mission->mission_state == &Atlantis::phase3FindHoleInTheRadadirDefenseLine);
+    player.setPosition(c.at.x, c.at.y);
+    game.step();
+    ASSERT_TRUE(mission->mission_state == &Atlantis::phase3EscapeTheRadadirDefenseLine) << c.at.x << ", " << c.at.y;
+    const std::string text = GameSession::shipLog(player).back();
+    EXPECT_EQ(text.find("Search for a hole") != std::string::npos, c.asks_for_a_hole) << text;
+    EXPECT_NE(text.find("sector " + mission->target_sector), std::string::npos) << text;
+    EXPECT_EQ(mission->jc88.getOrderTargetLocation(), Atlantis::kRadadirLine);
+  }
+}
+
 TEST_F(BirthOfTheAtlantisTest, TheStabilisingNoticeOutsideADialogue) {
   mission->mission_state = &Atlantis::phase2WaitTillAwayFromObject;
   const auto artifact = mission->b20_artifact.getPosition().value_or(Vec2{});
@@ -330,7 +355,14 @@ TEST_F(BirthOfTheAtlantisTest, TheTransportRaid) {
   EXPECT_LT(distance(drop, last.x, last.y), 200.0);
   drop.destroy();
   game.step();
-  EXPECT_TRUE(in(&Atlantis::phase4JumpBackToShipyard));
+  ASSERT_TRUE(in(&Atlantis::phase4JumpBackToShipyard));
+
+  // Home again (the ship waits within reach of the trip's end): the whole defence fleet is gone.
+  mission->jumping_state = "check_for_player";
+  game.step();
+  EXPECT_TRUE(in(&Atlantis::phase5DockWithShipyard));
+  for (const Entity& ship : mission->radadir_defense_line_ships) EXPECT_FALSE(ship.isValid());
+  for (const Entity& jammer : mission->radadir_defense_line) EXPECT_TRUE(jammer.isValid());
 }
 
 TEST_F(BirthOfTheAtlantisTest, ShieldDamageOnTheTransportOrdersTheOffense) {
