@@ -10,11 +10,13 @@
 namespace tarnholm {
 
 void CommsWindows::setMessage(std::string_view text) {
+  if (!handling_) return;  // no dialogue to show it in
   building_.message = std::string(text);
   message_set_ = true;
 }
 
 void CommsWindows::addReply(std::string caption, std::function<void(EntityHandle, EntityHandle)> callback) {
+  if (!handling_) return;
   building_.replies.push_back({std::move(caption), std::move(callback)});
 }
 
@@ -24,6 +26,8 @@ bool CommsWindows::runHandler(EntityHandle ship, EntityHandle target, std::strin
   const EntityHandle outer_source = source_, outer_target = target_;
   CommsPage outer_page = std::move(building_);
   const bool outer_set = message_set_;
+  const bool outer_handling = handling_;
+  handling_ = true;
   source_ = ship;
   target_ = target;
   building_ = {};
@@ -39,6 +43,7 @@ bool CommsWindows::runHandler(EntityHandle ship, EntityHandle target, std::strin
   target_ = outer_target;
   building_ = std::move(outer_page);
   message_set_ = outer_set;
+  handling_ = outer_handling;
   return answered;
 }
 

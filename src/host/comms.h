@@ -35,9 +35,9 @@ class CommsWindows {
   // ---- while a handler runs -------------------------------------------------------------------
   EntityHandle source() const { return source_; }
   EntityHandle target() const { return target_; }
-  /// Sets the page text; a later call replaces it.
+  /// Sets the page text; a later call replaces it. Outside a handler there is no page: nothing.
   void setMessage(std::string_view text);
-  /// Adds a reply after those before.
+  /// Adds a reply after those before; nothing outside a handler.
   void addReply(std::string caption, std::function<void(EntityHandle, EntityHandle)> callback);
 
   // ---- the crews' side: the crew commands, tests and the runner --------------------------------
@@ -79,6 +79,7 @@ class CommsWindows {
   EntityHandle target_;
   CommsPage building_;
   bool message_set_ = false;
+  bool handling_ = false;  // while a comms function, script or reply runs
   std::map<EntityHandle, CommsPage> open_;  // by player ship
 };
 
