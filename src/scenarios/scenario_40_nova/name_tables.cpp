@@ -12,19 +12,19 @@ constexpr std::string_view kBenedict[] = {"Hearth", "Harbor", "Haven", "Shelter"
                                           "Sanctum", "Lodge", "Cradle", "Nest",    "Hive"};
 constexpr std::string_view kCrucible[] = {"Forge", "Kiln", "Smelter", "Furnace", "Bellows"};
 constexpr std::string_view kEnder[] = {"Mountain", "Glacier", "Tectonic", "Bedrock", "Massif", "Summit"};
-constexpr std::string_view kFlavia[] = {"Peregrine", "Kestrel", "Hobby",   "Lanner",
-                                        "Saker",     "Harrier", "Kite",    "Shikra"};
+constexpr std::string_view kFlavia[] = {"Peregrine", "Falconet", "Hobby",   "Lanner",
+                                        "Saker",     "Gyrfalcon", "Kite",    "Shikra"};
 constexpr std::string_view kMarrowick[] = {"Thistle", "Bramble", "Nettle", "Briar", "Teasel", "Gorse",
                                            "Burdock", "Sorrel",  "Yarrow", "Tansy", "Vetch"};
 constexpr std::string_view kKiriya[] = {"Lantern", "Beacon", "Torch",    "Candle", "Flare",
                                         "Ember",   "Cinder", "Glimmer",  "Spark",  "Wick"};
-constexpr std::string_view kMaverick[] = {"Drifter", "Nomad", "Wanderer", "Rover", "Vagrant"};
+constexpr std::string_view kMaverick[] = {"Drifter", "Nomad", "Wanderer", "Straggler", "Itinerant"};
 constexpr std::string_view kHornet[] = {"Gadfly", "Horsefly", "Midge", "Mayfly",
-                                        "Sawfly", "Cranefly", "Firefly", "Dragonfly"};
+                                        "Sawfly", "Cranefly", "Lacewing", "Dragonfly"};
 constexpr std::string_view kNautilus[] = {"Cuttle", "Ammonite", "Conch",  "Whelk",  "Limpet",
                                           "Cowrie", "Scallop",  "Abalone", "Mussel", "Oyster"};
-constexpr std::string_view kPhobos[] = {"Shudder", "Tremor", "Quake", "Jolt", "Shiver", "Startle", "Alarm", "Dismay"};
-constexpr std::string_view kPiranha[] = {"Pike", "Gar", "Wahoo", "Snook", "Dorado", "Mako", "Wolffish", "Payara"};
+constexpr std::string_view kPhobos[] = {"Shudder", "Tremor", "Rumble", "Jolt", "Shiver", "Startle", "Alarm", "Dismay"};
+constexpr std::string_view kPiranha[] = {"Pike", "Gar", "Wahoo", "Snook", "Dorado", "Barbel", "Wolffish", "Payara"};
 constexpr std::string_view kCruiser[] = {"Vigilant", "Diligent", "Steady",  "Earnest",
                                          "Patient",  "Prudent",  "Candid",  "Sincere"};
 constexpr std::string_view kFighter[] = {"Swift", "Dart", "Flit", "Zip", "Dash", "Scamper", "Skitter"};
@@ -38,7 +38,7 @@ constexpr std::string_view kSaipan[] = {"Aviary", "Roost", "Rookery", "Dovecote"
 constexpr std::string_view kStricken[] = {"Smitten", "Afflicted", "Haunted", "Wounded", "Fallen"};
 constexpr std::string_view kStriker[] = {"Hammerfall", "Mallet", "Cudgel", "Club", "Bludgeon", "Truncheon", "Baton"};
 constexpr std::string_view kUlvareth[] = {"Gloam", "Dusk", "Nightfall", "Eventide", "Vesper"};
-constexpr std::string_view kLindworm[] = {"Asp", "Krait", "Mamba", "Garter", "Kingsnake", "Whipsnake", "Boomslang"};
+constexpr std::string_view kLindworm[] = {"Hognose", "Ribbon", "Milksnake", "Garter", "Kingsnake", "Whipsnake", "Boomslang"};
 constexpr std::string_view kLeftoverNames[] = {"Spare", "Stopgap", "Makeshift"};
 
 constexpr ShipNameList kPlayerShipNames[] = {
