@@ -36,14 +36,16 @@ std::optional<Vec2> ZezezoviraRud::findClearSpot(const nova::ClearanceList& obje
   };
   const auto rejects = [&](const nova::ClearanceEntry& entry, std::size_t item, Vec2 at) {
     if (!entry.shape) {
-      throw ScriptError(format("function findClearSpot expects an object list table where each item in the table is "
-                               "identified by shape, but item index %s's shape was nil",
-                               static_cast<int>(item)));
+      throw ScriptError(
+          format("function findClearSpot expects an object list table where each item in the table is "
+                 "identified by shape, but item index %s's shape was nil",
+                 static_cast<int>(item)));
     }
     if (entry.obj == Entity()) {
-      throw ScriptError(format("function findClearSpot expects a space object or table as the object in the object "
-                               "list table item index %i, but got a %s instead",
-                               static_cast<int>(item), "nil"));
+      throw ScriptError(
+          format("function findClearSpot expects a space object or table as the object in the object "
+                 "list table item index %i, but got a %s instead",
+                 static_cast<int>(item), "nil"));
     }
     if (*entry.shape == ClearShape::zone) {
       const Entity probe = Artifact().setPosition(at.x, at.y);
@@ -52,9 +54,10 @@ std::optional<Vec2> ZezezoviraRud::findClearSpot(const nova::ClearanceList& obje
       return inside;
     }
     if (!entry.dist) {
-      throw ScriptError(format("function findClearSpot expects a distance number as the dist value in the object list "
-                               "table item index %i, but got a %s instead",
-                               static_cast<int>(item), "nil"));
+      throw ScriptError(
+          format("function findClearSpot expects a distance number as the dist value in the object list "
+                 "table item index %i, but got a %s instead",
+                 static_cast<int>(item), "nil"));
     }
     const bool station = placing_station && isObjectType(entry.obj, "SpaceStation");
     const double clearance = station ? kStationClearance : *entry.dist;

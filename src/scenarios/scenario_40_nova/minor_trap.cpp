@@ -43,11 +43,7 @@ void ZezezoviraRud::constructMinorEnemyTrap() {
   const struct {
     double side;
     double distance;
-  } guards[] = {{0, 0},
-                {90, kGuardSpacing},
-                {270, kGuardSpacing},
-                {90, 2 * kGuardSpacing},
-                {270, 2 * kGuardSpacing}};
+  } guards[] = {{0, 0}, {90, kGuardSpacing}, {270, kGuardSpacing}, {90, 2 * kGuardSpacing}, {270, 2 * kGuardSpacing}};
   for (const auto& guard : guards) {
     const Vec2 at = centre + vectorFromAngleNorth(std::fmod(m + guard.side, 360), guard.distance);
     const Entity ship = CpuShip()

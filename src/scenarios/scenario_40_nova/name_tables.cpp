@@ -38,7 +38,8 @@ constexpr std::string_view kSaipan[] = {"Aviary", "Roost", "Rookery", "Dovecote"
 constexpr std::string_view kStricken[] = {"Smitten", "Afflicted", "Haunted", "Wounded", "Fallen"};
 constexpr std::string_view kStriker[] = {"Hammerfall", "Mallet", "Cudgel", "Club", "Bludgeon", "Truncheon", "Baton"};
 constexpr std::string_view kUlvareth[] = {"Gloam", "Dusk", "Nightfall", "Eventide", "Vesper"};
-constexpr std::string_view kLindworm[] = {"Hognose", "Ribbon", "Milksnake", "Garter", "Kingsnake", "Whipsnake", "Boomslang"};
+constexpr std::string_view kLindworm[] = {"Hognose",   "Ribbon",    "Milksnake", "Garter",
+                                          "Kingsnake", "Whipsnake", "Boomslang"};
 constexpr std::string_view kLeftoverNames[] = {"Spare", "Stopgap", "Makeshift"};
 
 constexpr ShipNameList kPlayerShipNames[] = {

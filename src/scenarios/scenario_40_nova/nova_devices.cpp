@@ -33,7 +33,8 @@ void ZezezoviraRud::initializeNovaBeamTargets(bool demo) {
 
 void ZezezoviraRud::constructNovaDemo() {
   nova_demo_angle = random(0, 360);
-  const Vec2 launch = Vec2{doomed_system_x, doomed_system_y} + vectorFromAngleNorth(nova_demo_angle, kFirstLaunchDistance);
+  const Vec2 launch =
+      Vec2{doomed_system_x, doomed_system_y} + vectorFromAngleNorth(nova_demo_angle, kFirstLaunchDistance);
   nda_x = launch.x;
   nda_y = launch.y;
   nova_demo_artifact = Artifact().setPosition(nda_x, nda_y);
@@ -57,8 +58,9 @@ void ZezezoviraRud::constructNovaDemo() {
   const int complexity = irandom(1, 2);
   const int depth = irandom(1, 2);
   nova_demo_artifact
-      .setDescriptions(_("scienceDescription-artifact", "Anomalous high tech object"),
-                       _("scienceDescription-artifact", "Nova Fireworks - product of the Dizede Exclamatory Enterprise"))
+      .setDescriptions(
+          _("scienceDescription-artifact", "Anomalous high tech object"),
+          _("scienceDescription-artifact", "Nova Fireworks - product of the Dizede Exclamatory Enterprise"))
       .setScanningParameters(complexity, depth)
       .setFaction("Dizede");
   std::vector<double> corners;

@@ -33,8 +33,9 @@ Entity ZezezoviraRud::sensorJammer(double x, double y) {
   artifact_number += irandom(1, 4);
   const char letter = static_cast<char>('A' + irandom(0, 25));
   const std::string call_sign = format("SJ%i%s", artifact_number, std::string(1, letter));
-  const std::string scanned = format(_(kJammerContext, "Source of emanations interfering with long range sensors. Range:%.1fu Impact:%.1fu"),
-                                     sensor_jammer_range / 1000, sensor_jammer_impact / 1000);
+  const std::string scanned =
+      format(_(kJammerContext, "Source of emanations interfering with long range sensors. Range:%.1fu Impact:%.1fu"),
+             sensor_jammer_range / 1000, sensor_jammer_impact / 1000);
   const Entity jammer = Artifact()
                             .setPosition(x, y)
                             .setScanningParameters(sensor_jammer_scan_complexity, sensor_jammer_scan_depth)
@@ -43,8 +44,9 @@ Entity ZezezoviraRud::sensorJammer(double x, double y) {
                             .setDescriptions(_(kJammerContext, "Source of unusual emanations"), scanned)
                             .setCallSign(call_sign);
   jammer.onPickUp([this](Entity self, Entity retriever) { sensorJammerPickupProcess(self, retriever); });
-  *jammer.getOrCreate<nova::SensorJammerFields>() = {
-      .jam_range = sensor_jammer_range, .jam_impact = sensor_jammer_impact, .jam_impact_units = sensor_jammer_power_units};
+  *jammer.getOrCreate<nova::SensorJammerFields>() = {.jam_range = sensor_jammer_range,
+                                                     .jam_impact = sensor_jammer_impact,
+                                                     .jam_impact_units = sensor_jammer_power_units};
   sensor_jammer_list[call_sign] = jammer;
   return jammer;
 }

@@ -62,7 +62,8 @@ void ZezezoviraRud::constructDoomedBodiesAndStation() {
 }
 
 void ZezezoviraRud::constructRescueBodies() {
-  const Vec2 rescue = Vec2{doomed_system_x, doomed_system_y} + vectorFromAngleNorth(connection_angle, kDoomedToRescueStar);
+  const Vec2 rescue =
+      Vec2{doomed_system_x, doomed_system_y} + vectorFromAngleNorth(connection_angle, kDoomedToRescueStar);
   rescue_system_x = rescue.x;
   rescue_system_y = rescue.y;
   rescue_star_radius = random(600, 2400);

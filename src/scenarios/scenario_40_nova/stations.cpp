@@ -39,8 +39,8 @@ std::optional<Entity> ZezezoviraRud::placeOuterStation(Vec2 at, std::string_view
   return station;
 }
 
-std::optional<Vec2> ZezezoviraRud::stationSpotInRing(const nova::ClearanceList& space, double x, double y,
-                                                     double inner, double outer) {
+std::optional<Vec2> ZezezoviraRud::stationSpotInRing(const nova::ClearanceList& space, double x, double y, double inner,
+                                                     double outer) {
   return findClearSpot(space, AreaShape::torus, x, y, inner, outer, 0, kStationBuffer, true);
 }
 
@@ -87,7 +87,8 @@ void ZezezoviraRud::constructRescueStations() {
     if (faction != player_faction) faction_pool.emplace_back(faction);
   }
   const double central_bearing = random(0, 360);
-  const Vec2 central_at = Vec2{rescue_system_x, rescue_system_y} + vectorFromAngleNorth(central_bearing, random(2000, 12000));
+  const Vec2 central_at =
+      Vec2{rescue_system_x, rescue_system_y} + vectorFromAngleNorth(central_bearing, random(2000, 12000));
   central_rescue_station =
       placeOuterStation(central_at, "RandomHumanNeutral", player_faction, rescue_inner_space, true).value_or(Entity());
   for (int i = 0; i < 3; ++i) {
@@ -130,7 +131,8 @@ void ZezezoviraRud::constructNemesisStation() {
   }
   const auto early = nova::earlyDizedeActivityAnswers();
   early_dizede_activity_answers.push_back(format(_("station-comms", early.front()), nemesis_station_sector));
-  for (const std::string_view answer : early.subspan(1)) early_dizede_activity_answers.push_back(_("station-comms", answer));
+  for (const std::string_view answer : early.subspan(1))
+    early_dizede_activity_answers.push_back(_("station-comms", answer));
 }
 
 }  // namespace tarnholm

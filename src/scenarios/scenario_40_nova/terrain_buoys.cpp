@@ -47,8 +47,8 @@ std::string ZezezoviraRud::sensorRecordOfFreighters() {
       record = format(_(kBuoyContext, "Sensor Record: %s %s %s in %s carrying %s"), faction, type,
                       freighter.getCallSign(), freighter.getSectorName(), goods);
     } else {
-      record = format(_(kBuoyContext, "%s; %s %s %s in %s carrying %s"), record, faction, type,
-                      freighter.getCallSign(), freighter.getSectorName(), goods);
+      record = format(_(kBuoyContext, "%s; %s %s %s in %s carrying %s"), record, faction, type, freighter.getCallSign(),
+                      freighter.getSectorName(), goods);
     }
   }
   return record;

@@ -67,7 +67,8 @@ bool ZezezoviraRud::placeMineField(std::string_view placement_area) {
 
 bool ZezezoviraRud::placeAsteroidField(std::string_view placement_area) {
   const double field_radius = random(2000, 8000);
-  const bool in_circle = placementArea(placement_area) && placementArea(placement_area)->shape == nova::AreaShape::circle;
+  const bool in_circle =
+      placementArea(placement_area) && placementArea(placement_area)->shape == nova::AreaShape::circle;
   const auto spot = clearSpotIn(placement_area, in_circle ? field_radius + 500 : 500);
   if (!spot) return placeFallbackAsteroid(placement_area);
   const int count = static_cast<int>(std::floor(field_radius / random(300, 500)));
@@ -85,8 +86,8 @@ bool ZezezoviraRud::placeAsteroidField(std::string_view placement_area) {
 }
 
 std::vector<nova::BlobMember> ZezezoviraRud::growBlob(Vec2 origin, double reach, double first_size,
-                                                    const std::function<double()>& member_size,
-                                                    const std::function<double(double, double)>& spacing_of) {
+                                                      const std::function<double()>& member_size,
+                                                      const std::function<double(double, double)>& spacing_of) {
   std::vector<nova::BlobMember> members{{origin, first_size}};
   while (distance(members.back().at.x, members.back().at.y, origin.x, origin.y) <= reach) {
     nova::BlobMember next{};

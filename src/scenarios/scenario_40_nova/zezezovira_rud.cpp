@@ -25,8 +25,9 @@ ZezezoviraRud::ZezezoviraRud(Host& host)
       spawn_ships_(*this, mission) {}
 
 void ZezezoviraRud::init() {
-  print(format("    ----    Scenario: Zezezovira Rud    ----    Version %s    ----    Tested with TH version %s    ----",
-               scenario_version, th_version));
+  print(
+      format("    ----    Scenario: Zezezovira Rud    ----    Version %s    ----    Tested with TH version %s    ----",
+             scenario_version, th_version));
   spawn_enemy_diagnostic = false;
   control_code_diagnostic = false;
   setVariations();

@@ -20,13 +20,12 @@ class NovaClearSpot : public testing::Test {
   std::optional<Vec2> atOrigin(const nova::ClearanceList& list, double buffer, bool station = false) {
     return m->findClearSpot(list, AreaShape::circle, 0, 0, 0, 0, 0, buffer, station);
   }
+  // The line that a search over `list` leaves in the log when it runs as the mission's code does;
+  // the empty text when it leaves none.
   std::string errorOf(const nova::ClearanceList& list) {
-    try {
-      atOrigin(list, 0);
-    } catch (const ScriptError& error) {
-      return error.what();
-    }
-    return {};
+    const std::size_t lines = game.session->log().size();
+    game.host().call(m, "init", [&] { atOrigin(list, 0); });
+    return game.session->log().size() > lines ? game.session->log().back() : std::string();
   }
 
   Game game;
@@ -88,14 +87,14 @@ TEST_F(NovaClearSpot, MalformedEntriesRaiseTheirTexts) {
   };
   const Case cases[] = {
       {{{rock, ClearShape::circle, 10}, {rock, std::nullopt, 10}},
-       "function findClearSpot expects an object list table where each item in the table is identified by shape, "
-       "but item index 2's shape was nil"},
+       "ERROR: init: function findClearSpot expects an object list table where each item in the table is "
+       "identified by shape, but item index 2's shape was nil"},
       {{{Entity(), ClearShape::circle, 10}},
-       "function findClearSpot expects a space object or table as the object in the object list table item index 1, "
-       "but got a nil instead"},
+       "ERROR: init: function findClearSpot expects a space object or table as the object in the object list "
+       "table item index 1, but got a nil instead"},
       {{{rock, ClearShape::circle, std::nullopt}},
-       "function findClearSpot expects a distance number as the dist value in the object list table item index 1, "
-       "but got a nil instead"},
+       "ERROR: init: function findClearSpot expects a distance number as the dist value in the object list "
+       "table item index 1, but got a nil instead"},
   };
   for (const Case& c : cases) EXPECT_EQ(errorOf(c.list), c.error);
   // Behind an entry that rejects every candidate, a malformed entry is never looked at.

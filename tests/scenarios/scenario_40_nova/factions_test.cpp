@@ -75,7 +75,8 @@ TEST_P(NovaFactionsBySeed, TheMinorEnemyIsHostileButNeverDizedeAndOwnsOnlyItsTra
   EXPECT_NE(m.minor_enemy, "Dizede");
   EXPECT_EQ(m.minor_enemy_station.getFaction(), m.minor_enemy);
   // Doomed ring stations, connecting stations, rescue stations: the minor enemy owns at most one.
-  const auto owned = std::ranges::count_if(m.outer_stations, [&](const Entity& s) { return s.getFaction() == m.minor_enemy; });
+  const auto owned =
+      std::ranges::count_if(m.outer_stations, [&](const Entity& s) { return s.getFaction() == m.minor_enemy; });
   EXPECT_GE(owned, 1);
   EXPECT_LE(owned, 2);
   for (const Entity& s : m.outer_stations) {

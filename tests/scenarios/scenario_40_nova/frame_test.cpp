@@ -77,9 +77,17 @@ TEST(NovaFrame, SettingsGiveTheClockAndStrengthValues) {
       {{}, 600, 1, 1200, 600, 8},
       {{{"First", "Seconds"}, {"Second", "Seconds"}, {"Third", "Seconds"}, {"Cloak", "None"}}, 10, 1, 20, 10, -1},
       {{{"First", "Twenty"}, {"Enemies", "Quixotic"}, {"Second", "One"}, {"Third", "Five"}, {"Cloak", "Full"}},
-       1200, 5, 1260, 300, 0},
+       1200,
+       5,
+       1260,
+       300,
+       0},
       {{{"First", "Five"}, {"Enemies", "Easy"}, {"Second", "Fifteen"}, {"Third", "Twenty"}, {"Cloak", "Strong"}},
-       300, 0.5, 1200, 1200, 20},
+       300,
+       0.5,
+       1200,
+       1200,
+       20},
   };
   for (const Case& c : cases) {
     GameSession session;
@@ -96,8 +104,9 @@ TEST(NovaFrame, SettingsGiveTheClockAndStrengthValues) {
 TEST(NovaFrame, PrintsItsBannerAndOffersOneGmButton) {
   Game game;
   ASSERT_NE(game.mission, nullptr);
-  EXPECT_TRUE(game.session->logged("    ----    Scenario: Zezezovira Rud    ----    Version 1.0.1    ----    Tested "
-                                   "with TH version 2024.12.08    ----"));
+  EXPECT_TRUE(
+      game.session->logged("    ----    Scenario: Zezezovira Rud    ----    Version 1.0.1    ----    Tested "
+                           "with TH version 2024.12.08    ----"));
   EXPECT_EQ(game.session->gmButtons(), std::vector<std::string>{"+Spawn Ship(s)"});
 }
 

@@ -1,5 +1,7 @@
 // The formations that the nova mission's fleets stand in: ring after ring outward, every point of
 // a ring once.
+#include "scenarios/scenario_40_nova/mission_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 #include <functional>
 #include <set>
 #include <utility>
-
-#include "scenarios/scenario_40_nova/mission_tables.h"
 
 namespace tarnholm::testing_nova {
 namespace {

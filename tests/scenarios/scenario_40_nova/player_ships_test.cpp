@@ -71,8 +71,8 @@ TEST_F(NovaPlayerShips, AShipWithoutAStatsRowTellsTheGmAndScoresTwentyFour) {
   // No player template lacks a row, so a CPU template is put on a player ship, as a script may.
   game.host().call(m, "new player ship", [&] { ship = m->PlayerSpaceship().setTemplate("Adder MK5"); });
   ASSERT_TRUE(ship.isValid());
-  const std::string message =
-      "Player ship " + ship.getCallSign() + "'s template type (Adder MK5) could not be found in table player_ship_stats";
+  const std::string message = "Player ship " + ship.getCallSign() +
+                              "'s template type (Adder MK5) could not be found in table player_ship_stats";
   EXPECT_EQ(game.host().gm().messages(), std::vector<std::string>{message});
   EXPECT_EQ(ship.get<nova::PlayerFields>()->shipScore, 24);
   EXPECT_FALSE(ship.get<nova::PlayerFields>()->normal_long_range_radar.has_value());

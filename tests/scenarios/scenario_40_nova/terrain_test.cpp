@@ -91,8 +91,8 @@ class NovaTerrain : public testing::Test {
 
 TEST_F(NovaTerrain, AMineFieldHoldsTwoRingsOfMines) {
   // Sizes 1 to 3 give 4 + 10, 9 + 15 and 15 + 20 mines on radii of 1000 and 2200 per size.
-  const std::map<std::size_t, std::pair<double, double>> radii{{14, {1000, 2200}}, {24, {2000, 3200}},
-                                                               {35, {3000, 4200}}};
+  const std::map<std::size_t, std::pair<double, double>> radii{
+      {14, {1000, 2200}}, {24, {2000, 3200}}, {35, {3000, 4200}}};
   nova::ClearanceList& space = *m->placement_areas.at("Rescue Outer Ring").space;
   std::set<std::size_t> seen;
   for (int field = 0; field < 30 && seen.size() < 3; ++field) {

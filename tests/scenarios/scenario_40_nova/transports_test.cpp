@@ -26,7 +26,8 @@ class NovaTransports : public testing::Test {
 };
 
 TEST_F(NovaTransports, FreightersAreSentOnlyToStationsThatAreNoEnemiesOfTheirs) {
-  const auto dizede = std::ranges::count_if(m->transport_list, [](const Entity& f) { return f.getFaction() == "Dizede"; });
+  const auto dizede =
+      std::ranges::count_if(m->transport_list, [](const Entity& f) { return f.getFaction() == "Dizede"; });
   ASSERT_GE(dizede, 1);
   game.session->run(35);
   int sent = 0;

@@ -85,10 +85,8 @@ TEST_P(NovaWorldBySeed, PlanetsAndMoonStandAtTheirDistancesAndOrbit) {
     double radius;
   };
   const Body bodies[] = {
-      {m->doomed_planet, m->doomed_star, 25000, 4000},
-      {m->doomed_moon, m->doomed_planet, 6000, 1000},
-      {m->inner_rescue_planet, m->rescue_star, 20000, 3000},
-      {m->outer_rescue_planet, m->rescue_star, 60000, 6000},
+      {m->doomed_planet, m->doomed_star, 25000, 4000},       {m->doomed_moon, m->doomed_planet, 6000, 1000},
+      {m->inner_rescue_planet, m->rescue_star, 20000, 3000}, {m->outer_rescue_planet, m->rescue_star, 60000, 6000},
       {m->outer_rescue_binary, m->rescue_star, 60000, 6000},
   };
   std::vector<Vec2> before;
@@ -100,8 +98,8 @@ TEST_P(NovaWorldBySeed, PlanetsAndMoonStandAtTheirDistancesAndOrbit) {
   EXPECT_NEAR(distance(m->outer_rescue_planet, m->outer_rescue_binary), 120000, kNear);
   EXPECT_DOUBLE_EQ(m->doomed_edge_distance, distance(m->doomed_star, m->doomed_planet));
   EXPECT_DOUBLE_EQ(m->rescue_edge_distance, distance(m->rescue_star, m->outer_rescue_planet));
-  for (const Entity& body : {m->doomed_star, m->rescue_star, m->doomed_planet, m->doomed_moon,
-                             m->inner_rescue_planet, m->outer_rescue_planet, m->outer_rescue_binary}) {
+  for (const Entity& body : {m->doomed_star, m->rescue_star, m->doomed_planet, m->doomed_moon, m->inner_rescue_planet,
+                             m->outer_rescue_planet, m->outer_rescue_binary}) {
     EXPECT_TRUE(body.get<nova::NovaMark>()->check_boom);
   }
   game.session->run(10);
