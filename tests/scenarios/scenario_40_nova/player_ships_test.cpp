@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,7 @@ TEST_F(NovaPlayerShips, ShipsOfOneTemplateTakeDifferentNamesOfItsPoolThenLeftove
     names.push_back(spawn().getCallSign());
     EXPECT_TRUE(holds(atlantis, names.back())) << names.back();
   }
-  std::ranges::sort(names);
-  EXPECT_EQ(std::ranges::unique(names).begin(), names.end());
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 8u);
   const Entity ninth = spawn();
   EXPECT_TRUE(holds(leftovers, ninth.getCallSign())) << ninth.getCallSign();
   spawn();
