@@ -1,0 +1,65 @@
+#pragma once
+
+// Script fields that the nova mission keeps on entities, one struct per kind of entity, attached
+// like components (`ship.getOrCreate<PlayerFields>()`), so that every environment and callback
+// sees them for as long as the entity lives.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "scenarios/scenario_40_nova/mission_tables.h"
+
+namespace tarnholm::nova {
+
+/// What the mission records on a player ship.
+struct PlayerFields {
+  /// The ship's fighting value; set once, when the mission takes the ship in.
+  std::optional<double> shipScore;
+  /// The long-range radar range before any jammer; none when the template has no stats row.
+  std::optional<double> normal_long_range_radar;
+  /// The keys of the console messages shown when an unscanned sensor jammer fried the scanners.
+  std::optional<std::string> scanner_dead;
+  std::optional<std::string> scanner_dead_ops;
+};
+
+/// Marks an object that the nova front passes by: the system bodies and the devices.
+struct NovaMark {
+  bool check_boom = false;
+};
+
+/// A freighter's upkeep.
+struct FreighterFields {
+  /// Scenario time after which the freighter is sent to a new station; none while it travels.
+  std::optional<double> dock_time;
+};
+
+/// A sensor jammer's effect on the long-range radar of player ships near it.
+struct SensorJammerFields {
+  /// Radius of the effect, map units.
+  double jam_range = 0;
+  /// Strength of the cut: map units with `jam_impact_units`, else thousandths of a percent of the
+  /// ship's range.
+  double jam_impact = 0;
+  bool jam_impact_units = false;
+};
+
+/// A nova device on its way to its star.
+struct DeviceFields {
+  /// Scenario time at which the device reaches its star.
+  double arrival_time = 0;
+  /// Map units from the launch point to the star.
+  double start_distance = 0;
+  /// The signatures the device cycles through, and the one (from 1) in force.
+  std::array<Signature, 16> scan_cycle{};
+  std::size_t scan_cycle_index = 1;
+  /// When the next signature takes over.
+  double scan_time = 0;
+};
+
+/// A defence platform of the enemy base: its bearing from the base, degrees.
+struct PlatformFields {
+  double angle = 0;
+};
+
+}  // namespace tarnholm::nova

@@ -1,0 +1,148 @@
+#pragma once
+
+// The nova mission's constant data: the settings' values, the player ship rows and name pools, the
+// enemy ship kinds, formations, station spacing, factions, the looks and names of the
+// bodies, and the texts the world is built with. The tables live in mission_tables.cpp,
+// name_tables.cpp and formations.cpp.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+
+namespace tarnholm::nova {
+
+/// A value of a setting, by the name the header gives it.
+struct NamedValue {
+  std::string_view name;
+  double value;
+};
+/// The values of "First" (`nova_delay`), "Enemies" (`enemy_power`), "Second" (`hunt_delay`),
+/// "Third" (`final_nova_delay`) and "Cloak" (`cloak_level`), each a table of every value offered.
+std::span<const NamedValue> firstDelays();
+std::span<const NamedValue> enemyPowers();
+std::span<const NamedValue> secondDelays();
+std::span<const NamedValue> thirdDelays();
+std::span<const NamedValue> cloakLevels();
+
+/// What a player ship template brings to the mission; ranges in map units.
+struct PlayerShipStatsRow {
+  std::string_view template_name;
+  /// The ship's score, which sizes the enemy fleets.
+  double strength;
+  double long_range_radar;
+  double short_range_radar;
+  int probes;
+};
+std::span<const PlayerShipStatsRow> playerShipStats();
+
+/// Call signs for the ships of one player template, drawn without replacement.
+struct ShipNameList {
+  std::string_view template_name;
+  std::span<const std::string_view> names;
+};
+/// One list per template that has one, then the list under `kLeftovers` that every template
+/// shares once its own is missing or used up.
+std::span<const ShipNameList> playerShipNames();
+inline constexpr std::string_view kLeftovers = "Leftovers";
+
+/// The fleet roles, one flag each on an enemy ship kind.
+enum class FleetRole { adder, missiler, beamer, frigate, chaser, warper, jumper, fighter, drone };
+
+/// A composition name of a fleet ("Warpers") and the role flag it selects ("warper").
+struct FleetGroup {
+  std::string_view composition;
+  std::string_view flag;
+  FleetRole role;
+};
+std::span<const FleetGroup> fleetGroups();
+
+/// An enemy ship kind: the template or variant name its ships are built under, its fighting value
+/// on the players' `shipScore` scale, its constructor and its roles.
+struct ShipTemplateRow {
+  std::string_view name;
+  double strength;
+  CpuShipVariants::Create create;
+  std::span<const FleetRole> roles;
+};
+std::span<const ShipTemplateRow> shipTemplates();
+
+/// Formation slots in units of the fleet's spacing; slot 1 (index 0) is the origin.
+struct FormationSlot {
+  double x;
+  double y;
+};
+/// 121 slots, ring after ring of the square grid.
+std::span<const FormationSlot> squareFormation();
+/// 127 slots, ring after ring of the lattice of points whose coordinates add up to an even number.
+std::span<const FormationSlot> hexagonalFormation();
+
+/// Clearance radii kept around a station of each size.
+struct StationSpacing {
+  std::string_view station_template;
+  /// Around the doomed star's station, the Doomed Ring stations and the minor enemy's station.
+  double touch;
+  /// Around the stations of the Connecting Square and of the rescue system.
+  double platform;
+};
+std::span<const StationSpacing> stationSpacing();
+
+/// The nine ship systems in the order the nova damages them.
+std::span<const std::string_view> systemList();
+
+/// The ten factions of the mission in their listed order: world construction and the freighters
+/// draw from them in this order, so that replays match.
+std::span<const std::string_view> factionLetter();
+/// The four factions the crews may serve.
+std::span<const std::string_view> playerFactions();
+
+/// Faction to the letter of its warp jammers' call signs.
+struct WarpJammerLetter {
+  std::string_view faction;
+  std::string_view id;
+};
+std::span<const WarpJammerLetter> warpJammerLetters();
+
+/// The looks and names of the bodies: one star kind, three moon kinds, six planet kinds (three
+/// gas giants, then three habitable planets).
+struct StarLook {
+  std::span<const std::string_view> names;
+  std::string_view atmosphere;
+};
+StarLook starLook();
+struct MoonLook {
+  std::span<const std::string_view> names;
+  std::string_view surface;
+};
+std::span<const MoonLook> moonLooks();
+struct PlanetLook {
+  std::span<const std::string_view> names;
+  std::string_view surface;
+  /// Cloud and atmosphere textures; only the habitable planets have them.
+  std::optional<std::string_view> clouds;
+  std::optional<std::string_view> atmosphere;
+};
+std::span<const PlanetLook> planetLooks();
+/// Index of the first habitable kind in `planetLooks`; the gas giants come before it.
+inline constexpr std::size_t kFirstHabitable = 3;
+
+/// What stations say about the Dizede expert, in context "station-comms".
+std::span<const std::string_view> jasminePurdueAnswers();
+/// What stations say about the Dizede, in context "station-comms"; the first early answer takes
+/// the enemy base's sector name.
+std::span<const std::string_view> dizedeActivityAnswers();
+std::span<const std::string_view> earlyDizedeActivityAnswers();
+/// The scanned descriptions of advertising buoys, in context "scienceDescription-buoy".
+std::span<const std::string_view> advertisingTexts();
+
+/// A radar signature (gravity, electrical, biological), each 0 to 1.
+struct Signature {
+  double gravity;
+  double electrical;
+  double biological;
+};
+/// The 16 signatures a nova device cycles through; the device draws entry 9 (index 8) anew.
+std::span<const Signature> signatureCycle();
+inline constexpr std::size_t kDrawnSignature = 8;
+
+}  // namespace tarnholm::nova

@@ -1,0 +1,60 @@
+// Every player ship that joins: moved to the spawn point, given the crews' faction, a score, its
+// template's sensors and probes, and a name from its template's pool.
+#include <algorithm>
+
+#include "host/format.h"
+#include "scenarios/scenario_40_nova/zezezovira_rud.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kDefaultShipScore = 24;
+
+const nova::PlayerShipStatsRow* statsRowOf(std::string_view template_name) {
+  const auto rows = nova::playerShipStats();
+  const auto it = std::ranges::find(rows, template_name, &nova::PlayerShipStatsRow::template_name);
+  return it == rows.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+nova::PlayerFields& ZezezoviraRud::fieldsOf(Entity p) {
+  if (auto* fields = p.getOrCreate<nova::PlayerFields>()) return *fields;
+  throw ScriptError("the player ship no longer exists");
+}
+
+void ZezezoviraRud::setPlayers() {
+  for (const Entity& p : getActivePlayerShips()) {
+    const nova::PlayerFields* fields = p.get<nova::PlayerFields>();
+    if (!fields || !fields->shipScore) updatePlayerSoftTemplate(p);
+  }
+}
+
+void ZezezoviraRud::updatePlayerSoftTemplate(Entity p) {
+  p.setPosition(player_spawn_x, player_spawn_y);
+  fieldsOf(p).shipScore = kDefaultShipScore;
+  p.setFaction(player_faction);
+  if (p.getReputationPoints() == 0.0) p.setReputationPoints(reputation_start_amount);
+  const std::string type = p.getTypeName().value_or("");
+  const nova::PlayerShipStatsRow* row = statsRowOf(type);
+  if (!row) {
+    addGMMessage(format(_("msgGM", "Player ship %s's template type (%s) could not be found in table player_ship_stats"),
+                        p.getCallSign(), type));
+    return;
+  }
+  fieldsOf(p).shipScore = row->strength;
+  p.setMaxScanProbeCount(row->probes);
+  p.setScanProbeCount(p.getMaxScanProbeCount());
+  p.setLongRangeRadarRange(row->long_range_radar);
+  fieldsOf(p).normal_long_range_radar = row->long_range_radar;
+  p.setShortRangeRadarRange(row->short_range_radar);
+  std::optional<std::string> name;
+  if (const auto own = player_ship_names_for.find(type); own != player_ship_names_for.end()) {
+    name = tableRemoveRandom(own->second);
+  }
+  if (!name) name = tableRemoveRandom(player_ship_names_for[std::string(nova::kLeftovers)]);
+  if (name) p.setCallSign(*name);
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,137 @@
+// Freighters: placed as terrain, they fly from station to station for the whole game, and lost ones
+// are replaced at stations until the mission again has its planned number.
+#include <algorithm>
+
+#include "host/components/identity.h"
+#include "host/format.h"
+#include "scenarios/scenario_40_nova/zezezovira_rud.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kFreighterClearance = 600;
+constexpr std::string_view kCargoKinds[] = {"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
+constexpr std::size_t kLeastTradingGoods = 3;
+
+// A station that a docking order aims at and that still stands.
+bool dockingAtStandingStation(Entity ship) {
+  const auto* ai = ship.get<AiController>();
+  return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
+}
+
+bool tradesGoods(std::string_view type) {
+  return type.find("Freighter") != std::string_view::npos &&
+         (type.find("Goods") != std::string_view::npos || type.find("Equipment") != std::string_view::npos);
+}
+
+}  // namespace
+
+ZezezoviraRud::Transport ZezezoviraRud::randomTransportType() {
+  const std::string_view kind = kCargoKinds[randomIndex(std::size(kCargoKinds))];
+  std::string_view drive = "Freighter";
+  int size = 0;
+  if (random(1, 100) < 30) {
+    drive = "Jump Freighter";
+    size = irandom(3, 5);
+  } else {
+    size = irandom(1, 5);
+  }
+  const Entity ship = CpuShip().setTemplate(format("%s %s %i", kind, drive, size));
+  // Until the comms library's ship dialogue is loaded, freighters keep the standard one.
+  if (mission.commsShip) ship.setCommsScript("").setCommsFunction(mission.commsShip);
+  return {ship, size};
+}
+
+Entity ZezezoviraRud::addTransport(std::string_view faction, double x, double y) {
+  const Entity ship = randomTransportType().ship;
+  ship.setFaction(faction).setPosition(x, y).setCallSign(call_signs_.generateCallSign(std::nullopt, faction));
+  transport_list.push_back(ship);
+  return ship;
+}
+
+bool ZezezoviraRud::placeTransport(std::string_view placement_area) {
+  const auto spot = clearSpotIn(placement_area, kFreighterClearance);
+  if (!spot) return placeFallbackAsteroid(placement_area);
+  if (transport_faction_list.empty()) {
+    transport_faction_list.assign(nova::factionLetter().begin(), nova::factionLetter().end());
+  }
+  const std::string faction = *tableRemoveRandom(transport_faction_list);
+  addCircle(placement_area, addTransport(faction, spot->x, spot->y), kFreighterClearance);
+  return true;
+}
+
+void ZezezoviraRud::goodsOnShip(Entity comms_target, CommsData& comms_data) {
+  const std::vector<std::string>& goods = *mission.commonGoods;
+  const auto addGood = [&] {
+    const std::string& good = goods[randomIndex(goods.size())];
+    const double cost = random(20, 80);
+    comms_data.goods[good] = GoodStock{.quantity = 1, .cost = cost};
+  };
+  comms_data.goods.clear();
+  addGood();
+  if (!tradesGoods(comms_target.getTypeName().value_or(""))) return;
+  for (int draws = 0; comms_data.goods.size() < kLeastTradingGoods; ++draws) {
+    if (draws > mission.max_repeat_loop) {
+      print("repeated too many times when setting up goods for freighter");
+      return;
+    }
+    addGood();
+  }
+}
+
+void ZezezoviraRud::maintainTransports() {
+  for (Entity& freighter : transport_list) {
+    if (freighter.isValid()) continue;
+    freighter = transport_list.back();
+    transport_list.pop_back();
+    return;
+  }
+  const double now = getScenarioTime();
+  bool disturbed = false;
+  for (const Entity& freighter : transport_list) {
+    nova::FreighterFields& fields = *freighter.getOrCreate<nova::FreighterFields>();
+    const bool waiting = freighter.getDockedWith().has_value() || !dockingAtStandingStation(freighter);
+    if (waiting && !fields.dock_time) fields.dock_time = now + random(5, 30);
+    if (!fields.dock_time || now <= *fields.dock_time) continue;
+    if (!dispatchTransport(freighter, disturbed)) continue;
+    fields.dock_time.reset();
+  }
+  if (!disturbed) replaceLostTransports(now);
+}
+
+bool ZezezoviraRud::dispatchTransport(Entity freighter, bool& disturbed) {
+  std::vector<Entity> destinations;
+  for (std::vector<Entity>* list : {&inner_stations, &outer_stations}) {
+    if (disturbed && list == &outer_stations) break;
+    for (Entity& station : *list) {
+      if (!station.isValid()) {
+        station = list->back();
+        list->pop_back();
+        disturbed = true;
+        break;
+      }
+      if (!freighter.isEnemy(station)) destinations.push_back(station);
+    }
+  }
+  if (disturbed || destinations.empty()) return false;
+  freighter.orderDock(destinations[randomIndex(destinations.size())]);
+  return true;
+}
+
+void ZezezoviraRud::replaceLostTransports(double now) {
+  if (transport_list.size() >= initial_transport_count) return;
+  if (!transport_spawn_time) transport_spawn_time = now + random(30, 60);
+  if (now <= *transport_spawn_time) return;
+  if (random(1, 100) < 30) {
+    const std::vector<Entity> stations = standingStations();
+    if (!stations.empty()) {
+      const Entity destination = stations[randomIndex(stations.size())];
+      const Vec2 at = positionOf(destination);
+      addTransport(destination.getFaction().value_or(""), at.x, at.y).orderDock(destination);
+    }
+  }
+  transport_spawn_time = now + random(30, 60);
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,64 @@
+#include "scenarios/scenario_40_nova/zezezovira_rud.h"
+
+#include <algorithm>
+
+#include "host/format.h"
+
+namespace tarnholm {
+
+namespace {
+
+// The value of a setting's chosen name; nothing for a name the table lacks.
+std::optional<double> valueOf(std::span<const nova::NamedValue> table, std::string_view name) {
+  const auto row = std::ranges::find(table, name, &nova::NamedValue::name);
+  if (row == table.end()) return std::nullopt;
+  return row->value;
+}
+
+}  // namespace
+
+ZezezoviraRud::ZezezoviraRud(Host& host)
+    : Scenario(host),
+      placement_(*this, mission),
+      call_signs_(*this, mission),
+      variants_(*this, mission),
+      spawn_ships_(*this, mission) {}
+
+void ZezezoviraRud::init() {
+  print(
+      format("    ----    Scenario: Zezezovira Rud    ----    Version %s    ----    Tested with TH version %s    ----",
+             scenario_version, th_version));
+  spawn_enemy_diagnostic = false;
+  control_code_diagnostic = false;
+  setVariations();
+  setConstants();
+  setGlobals();
+  mission.mainGMButtons = [this] { mainGMButtons(); };
+  mainGMButtons();
+  constructEnvironment();
+  onNewPlayerShip([this](Entity) { setPlayers(); });
+}
+
+void ZezezoviraRud::setVariations() {
+  // A name that no table holds (no scenario setting at all) keeps the default of the header.
+  nova_delay = valueOf(nova::firstDelays(), getScenarioSetting("First")).value_or(nova_delay);
+  enemy_power = valueOf(nova::enemyPowers(), getScenarioSetting("Enemies")).value_or(enemy_power);
+  hunt_delay = valueOf(nova::secondDelays(), getScenarioSetting("Second")).value_or(hunt_delay);
+  hunt_time = nova_delay + hunt_delay;
+  final_nova_delay = valueOf(nova::thirdDelays(), getScenarioSetting("Third")).value_or(final_nova_delay);
+  cloak_level = valueOf(nova::cloakLevels(), getScenarioSetting("Cloak")).value_or(cloak_level);
+}
+
+void ZezezoviraRud::mainGMButtons() {
+  clearGMFunctions();
+  addGMFunction(_("buttonGM", "+Spawn Ship(s)"), [this] { spawn_ships_.spawnGMShips(); });
+}
+
+void ZezezoviraRud::update(double delta) {
+  if (delta == 0) return;
+  maintainTransports();
+}
+
+}  // namespace tarnholm
+
+TARNHOLM_SCENARIO(ZezezoviraRud)

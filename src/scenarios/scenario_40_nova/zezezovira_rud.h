@@ -1,0 +1,442 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "libs/comms_data.h"
+#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/spawn_ships/spawn_ships.h"
+#include "libs/station_placement/station_placement.h"
+#include "scenarios/common/random_picks.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_40_nova/fields.h"
+#include "scenarios/scenario_40_nova/mission_tables.h"
+
+namespace tarnholm {
+
+namespace nova {
+
+template <class V>
+using Map = std::map<std::string, V, std::less<>>;
+
+/// The shape of an area that the clear-spot search draws candidates in.
+enum class AreaShape { circle, torus, central_rectangle, rectangle };
+
+/// What a clearance entry keeps candidates away from: a circle about an object, or a zone.
+enum class ClearShape { circle, zone };
+/// One object that new placements keep clear of. A circle reads the object's position at every
+/// test; a zone tests the candidate against the zone's polygon.
+struct ClearanceEntry {
+  Entity obj;
+  std::optional<ClearShape> shape;
+  /// The clearance radius of a circle, map units.
+  std::optional<double> dist;
+};
+using ClearanceList = std::vector<ClearanceEntry>;
+
+/// One member of a blob of asteroids or mines: where it stands and its size.
+struct BlobMember {
+  Vec2 at;
+  double size;
+};
+
+/// The terrain lists of the areas: the two circles, the rings and square, the rescue inner ring.
+enum class TerrainList { circle, ring, inner_ring };
+
+/// How the world sees the crews' faction from another.
+enum class Relation { hostile, friendly, neutral };
+
+/// A flank of the minor enemy's trap: where a pincer fleet starts, and the corridor from the
+/// spawn point to it.
+struct Pincer {
+  double angle = 0;
+  double distance = 0;
+  double x = 0;
+  double y = 0;
+  Entity zone;
+};
+
+/// One kind of star, moon or planet as the world draws it; names leave the pools as they are used.
+struct StarKind {
+  std::vector<std::string> names;
+  std::string_view atmosphere;
+  double red = 1;
+  double green = 1;
+  double blue = 1;
+};
+struct MoonKind {
+  std::vector<std::string> names;
+  std::string_view surface;
+};
+struct PlanetKind {
+  std::vector<std::string> names;
+  const PlanetLook* look;
+  double red = 1;
+  double green = 1;
+  double blue = 1;
+};
+
+}  // namespace nova
+
+/// A Dizede device drifts into the star beside the crews' spawn point and makes it go nova; a
+/// second device later leaves the Dizede base for the star of a rescue system 200 U away. The
+/// world is built at random around both systems: stations of every faction, a minor enemy's trap,
+/// the Dizede base with its platforms, and terrain in six areas, with freighters travelling
+/// between the stations.
+class ZezezoviraRud : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_40_nova";
+  static constexpr std::string_view kHeader = R"(-- Name: Zezezovira Rud
+-- Description: Let's celebrate Zezezovira Rud, when we humans finally freed ourselves from Radadir occupation! Wait, I wonder how the Dizede celebrate Liberation day. Do they even recognize such a human-centric holiday?
+---
+--- Designed for one or more player ships. The terrain differs slightly every time the scenario is run. Default length: 30 minutes. May be shortened to 15 minutes or lengthened to an hour.
+-- Type: Replayable Mission
+-- Setting[First]: Configures how long until the first major event occurs. The default is ten minutes. Shorter is harder. Longer is easier.
+-- First[Five]: Five minutes until the first major event occurs.
+-- First[Ten|Default]: Ten minutes until the first major event occurs.
+-- First[Fifteen]: Fifteen minutes until the first major event occurs.
+-- First[Twenty]: Twenty minutes until the first major event occurs.
+-- First[Seconds]: Ten seconds until the first major event occurs. This is used mainly for testing.
+-- Setting[Enemies]: Configures strength and/or number of enemies in this scenario
+-- Enemies[Easy]: Fewer or weaker enemies
+-- Enemies[Normal|Default]: Normal number or strength of enemies
+-- Enemies[Hard]: More or stronger enemies
+-- Enemies[Extreme]: Much stronger, many more enemies
+-- Enemies[Quixotic]: Insanely strong and/or inordinately large numbers of enemies
+-- Setting[Second]: Configures how long between the first event and the second event. The default is ten minutes. Shorter is harder. Longer is easier.
+-- Second[Five]: Five minutes between the first event and the second event.
+-- Second[Ten|Default]: Ten minutes between the first event and the second event.
+-- Second[Fifteen]: Fifteen minutes between the first event and the second event.
+-- Second[Twenty]: Twenty minutes between the first event and the second event.
+-- Second[Seconds]: Ten seconds between the first event and the second event. This is used mainly for testing.
+-- Second[One]: One minute between the first event and the second event (test)
+-- Setting[Third]: Configures how long between the 2nd and 3rd events. Default: 10. Combining 1st, 2nd and 3rd gives you overall scenario length (30 - 60 minutes).
+-- Third[Five]: Five minutes between the 2nd and 3rd events.
+-- Third[Ten|Default]: Ten minutes between the 2nd and 3rd events.
+-- Third[Fifteen]: Fifteen minutes between the 2nd and 3rd events.
+-- Third[Twenty]: Twenty minutes between the 2nd and 3rd events.
+-- Third[Seconds]: Ten seconds between 2nd and 3rd events. Mainly used for testing.
+-- Setting[Cloak]: Degree of device cloaking mechanism
+-- Cloak[Partial|Default]: Device is partially cloaked
+-- Cloak[Strong]: Device is mostly cloaked
+-- Cloak[Full]: Device is cloaked (but it's not perfect)
+-- Cloak[None]: Device is not cloaked
+)";
+
+  static constexpr std::string_view scenario_version = "1.0.1";
+  /// The host version the mission was tested with.
+  static constexpr std::string_view th_version = "2024.12.08";
+
+  /// A terrain operation: places its terrain in the named placement area; false when it found no
+  /// room (it has then tried a single asteroid instead).
+  using TerrainOp = bool (ZezezoviraRud::*)(std::string_view placement_area);
+
+  /// One row of an area's terrain list.
+  struct TerrainRow {
+    std::string_view desc;
+    TerrainOp func;
+    /// Weight in points of a roll from 0 to 100.
+    double chance;
+    /// Successful placements so far, and their cap; a negative cap means none.
+    int count;
+    int max;
+  };
+
+  /// A named area that terrain is laid in, with the clearance list its placements keep to.
+  struct PlacementArea {
+    nova::ClearanceList* space;
+    nova::AreaShape shape;
+    double center_x;
+    double center_y;
+    /// "circle": `radius`; "torus": `inner_radius` and `outer_radius`; "central rectangle":
+    /// `width` along `connection_angle` and `height` across it.
+    double radius = 0;
+    double inner_radius = 0;
+    double outer_radius = 0;
+    double width = 0;
+    double height = 0;
+    /// Built when the area's terrain is laid, with caps drawn for this area.
+    std::vector<TerrainRow> terrain{};
+    int attempts = 0;
+  };
+
+  explicit ZezezoviraRud(Host& host);
+  void init() override;
+  void update(double delta) override;
+
+  // ---- frame (zezezovira_rud.cpp) ------------------------------------------------------------
+  void setVariations();
+  void mainGMButtons();
+
+  // ---- constants and state (mission_state.cpp) ------------------------------------------------
+  void setConstants();
+  void setGlobals();
+
+  // ---- player ships (player_ships.cpp) --------------------------------------------------------
+  /// The new-player-ship hook: sets up every active player ship that has no score yet.
+  void setPlayers();
+  void updatePlayerSoftTemplate(Entity p);
+  /// The mission's fields of a player ship, made on first use; the ship must exist.
+  static nova::PlayerFields& fieldsOf(Entity p);
+
+  // ---- world (world.cpp) ----------------------------------------------------------------------
+  void constructEnvironment();
+  /// The offset of `length` on a bearing (degrees clockwise from north).
+  static Vec2 vectorFromAngleNorth(double bearing, double length);
+  /// The bearing of point 1 as seen from point 2, from 0 to below 360.
+  static double angleFromVectorNorth(double x1, double y1, double x2, double y2);
+
+  // ---- star systems (star_systems.cpp) --------------------------------------------------------
+  void constructDoomedBodiesAndStation();
+  void constructRescueBodies();
+
+  // ---- minor enemy trap (minor_trap.cpp) ------------------------------------------------------
+  void constructMinorEnemyTrap();
+
+  // ---- stations (stations.cpp) ----------------------------------------------------------------
+  void constructOuterDoomedStations();
+  void constructConnectingStations();
+  void constructRescueStations();
+  void constructNemesisStation();
+
+  // ---- clear spots (clear_spot.cpp) -----------------------------------------------------------
+  /// A random point of the area that keeps clear of every entry of `objects` by the entry's
+  /// clearance plus `new_buffer` (12000 about listed stations while `placing_station`); nothing
+  /// after `max_repeat_loop` rejected candidates. The two distances and the angle mean what the
+  /// shape needs: radius; inner and outer radius; length, width and axis heading.
+  std::optional<Vec2> findClearSpot(const nova::ClearanceList& objects, nova::AreaShape area_shape,
+                                    double area_point_x, double area_point_y, double area_distance,
+                                    double area_distance_2, double area_angle, double new_buffer,
+                                    bool placing_station = false);
+
+  // ---- terrain (terrain.cpp, terrain_clusters.cpp, terrain_buoys.cpp) -------------------------
+  bool placeStar(std::string_view placement_area);
+  bool placeBlackHole(std::string_view placement_area);
+  bool placeProbe(std::string_view placement_area);
+  bool placeWarpJammer(std::string_view placement_area);
+  bool placeSensorJammer(std::string_view placement_area);
+  bool placeSensorBuoy(std::string_view placement_area);
+  bool placeAdBuoy(std::string_view placement_area);
+  bool placeNebula(std::string_view placement_area);
+  bool placeMine(std::string_view placement_area);
+  bool placeMineField(std::string_view placement_area);
+  bool placeAsteroidField(std::string_view placement_area);
+  bool placeAsteroidBlob(std::string_view placement_area);
+  bool placeMinefieldBlob(std::string_view placement_area);
+  bool placeTransport(std::string_view placement_area);
+  /// One asteroid with its two companions; false, placing nothing, when the area has no room.
+  bool placeAsteroid(std::string_view placement_area);
+
+  // ---- freighters (transports.cpp) ------------------------------------------------------------
+  struct Transport {
+    Entity ship;
+    int size;
+  };
+  /// A freighter of a random kind, drive and size; the caller gives faction, position and orders.
+  Transport randomTransportType();
+  /// A new goods map in `comms_data`: one good, at least three on goods and equipment freighters.
+  void goodsOnShip(Entity comms_target, CommsData& comms_data);
+  void maintainTransports();
+
+  // ---- sensor jammers (sensor_jammers.cpp) ----------------------------------------------------
+  /// Draws the scan difficulty, range and impact of the next jammer.
+  void drawSensorJammerParameters();
+  Entity sensorJammer(double x, double y);
+  void sensorJammerPickupProcess(Entity self, Entity retriever);
+
+  // ---- nova devices (nova_devices.cpp) --------------------------------------------------------
+  /// Builds the ring of 360 ray targets about the doomed system (`demo`) or the rescue system, or
+  /// refills the free list from the ring that stands.
+  void initializeNovaBeamTargets(bool demo);
+  void constructNovaDemo();
+
+  // ---- settings and constants -----------------------------------------------------------------
+  double nova_delay = 600;
+  double enemy_power = 1;
+  double hunt_delay = 600;
+  double hunt_time = 1200;
+  double final_nova_delay = 600;
+  double cloak_level = 8;
+  bool spawn_enemy_diagnostic = false;
+  bool control_code_diagnostic = false;
+  static constexpr double sensor_impact = 1;
+  static constexpr bool sensor_jammer_power_units = false;
+
+  // ---- mission state --------------------------------------------------------------------------
+  /// Player template to the call signs not yet drawn, and the "Leftovers" that all share.
+  nova::Map<std::vector<std::string>> player_ship_names_for;
+  double reputation_start_amount = 50;
+  nova::StarKind star_list;
+  std::vector<nova::MoonKind> moon_list;
+  std::vector<nova::PlanetKind> planet_list;
+  std::vector<std::string> jasmine_purdue_answers;
+  std::vector<Entity> inner_stations;
+  std::vector<Entity> outer_stations;
+
+  // ---- world ----------------------------------------------------------------------------------
+  std::string player_faction;
+  double player_spawn_x = 0;
+  double player_spawn_y = 0;
+  double connection_angle = 0;
+  nova::ClearanceList inner_space;
+  nova::ClearanceList outer_space;
+  nova::ClearanceList connecting_space;
+  nova::ClearanceList rescue_inner_space;
+  nova::ClearanceList rescue_inner_ring_space;
+  nova::ClearanceList rescue_outer_ring_space;
+  nova::Map<PlacementArea> placement_areas;
+
+  // ---- star systems ---------------------------------------------------------------------------
+  double doomed_system_x = 0;
+  double doomed_system_y = 0;
+  double rescue_system_x = 0;
+  double rescue_system_y = 0;
+  double connecting_space_x = 0;
+  double connecting_space_y = 0;
+  Entity doomed_star;
+  double star_radius = 0;
+  double original_star_radius = 0;
+  std::string doomed_star_name;
+  Entity doomed_planet;
+  Entity doomed_moon;
+  double doomed_edge_distance = 0;
+  Entity doomed_station;
+  Entity rescue_star;
+  Entity central_rescue_station;
+  double rescue_star_radius = 0;
+  double original_rescue_star_radius = 0;
+  Entity inner_rescue_planet;
+  Entity outer_rescue_planet;
+  Entity outer_rescue_binary;
+  double rescue_edge_distance = 0;
+  /// Indexes into `planet_list` of the kinds not used yet.
+  std::vector<std::size_t> habitable_planet_pool;
+  std::vector<std::size_t> gas_planet_pool;
+
+  // ---- minor enemy, stations and the enemy base -----------------------------------------------
+  /// The factions still to be given stations by the builder at work.
+  std::vector<std::string> faction_pool;
+  std::string minor_enemy;
+  double minor_enemy_angle = 0;
+  Entity minor_enemy_station;
+  /// The trap guards until the ambush is sprung.
+  std::optional<std::vector<Entity>> minor_enemy_ambush;
+  std::vector<Entity> minor_trap_ships;
+  nova::Pincer right_pincer;
+  nova::Pincer left_pincer;
+  double nemesis_x = 0;
+  double nemesis_y = 0;
+  Entity nemesis_station;
+  std::string nemesis_station_sector;
+  std::vector<Entity> nemesis_defense;
+  std::vector<std::string> dizede_activity_answers;
+  std::vector<std::string> early_dizede_activity_answers;
+
+  // ---- terrain --------------------------------------------------------------------------------
+  struct WarpJammerCount {
+    std::string_view id;
+    int count;
+  };
+  nova::Map<WarpJammerCount> warp_jammer_info;
+  std::vector<Entity> warp_jammer_list;
+
+  // ---- freighters and jammers -----------------------------------------------------------------
+  std::vector<Entity> transport_list;
+  /// Factions still to be dealt to placed freighters.
+  std::vector<std::string> transport_faction_list;
+  std::size_t initial_transport_count = 10;
+  std::optional<double> transport_spawn_time;
+  int sensor_jammer_scan_complexity = 1;
+  int sensor_jammer_scan_depth = 1;
+  double sensor_jammer_range = 0;
+  double sensor_jammer_impact = 0;
+  int artifact_number = 0;
+  /// The sensor jammers in play by call sign.
+  nova::Map<Entity> sensor_jammer_list;
+
+  // ---- nova devices ---------------------------------------------------------------------------
+  /// Ray targets still free, and every target of the ring that stands (none without a ring).
+  std::vector<Entity> nova_beam_targets;
+  std::optional<std::vector<Entity>> remove_nbt;
+  Entity nova_demo_artifact;
+  double nova_demo_angle = 0;
+  double nda_x = 0;
+  double nda_y = 0;
+
+ private:
+  // ---- world ----
+  /// Whether the world counts `faction` hostile, friendly or neutral to the crews.
+  nova::Relation relationToPlayers(std::string_view faction);
+  /// "Sinister" for a faction hostile to the crews, else "RandomHumanNeutral".
+  std::string_view groupByHostility(std::string_view faction);
+  std::vector<TerrainRow> terrainRows(nova::TerrainList list);
+  void layTerrain(std::string_view area_name, nova::TerrainList list, int attempts);
+  void layDoomedRing();
+  void terrainAttempt(std::string_view area_name, PlacementArea& area);
+  static Vec2 positionOf(Entity e) { return e.getPosition().value_or(Vec2{}); }
+
+  // ---- star systems and stations ----
+  Entity makeStar(double x, double y, double radius);
+  Entity makePlanet(Vec2 at, std::size_t kind, double radius, double below_plane);
+  /// A station of the pool at (x, y), with its clearance entry and a place in `outer_stations`;
+  /// nothing when the pool has no record for it.
+  std::optional<Entity> placeOuterStation(Vec2 at, std::string_view group, std::string_view faction,
+                                          nova::ClearanceList& space, bool platform);
+  double stationSpacing(Entity station, bool platform) const;
+  /// A faction drawn from `faction_pool`, with repeats, until one stands in that relation.
+  std::string drawFactionOf(nova::Relation relation);
+  /// A spot for a station in a ring about (x, y).
+  std::optional<Vec2> stationSpotInRing(const nova::ClearanceList& space, double x, double y, double inner,
+                                        double outer);
+
+  // ---- terrain ----
+  /// The clear-spot search of the frame shared by every terrain operation; nothing for an area
+  /// that has no record.
+  std::optional<Vec2> clearSpotIn(std::string_view area_name, double clearance);
+  PlacementArea* placementArea(std::string_view area_name);
+  /// The fallback of a terrain operation that found no room: a single asteroid, and false.
+  bool placeFallbackAsteroid(std::string_view area_name);
+  void addCircle(std::string_view area_name, Entity obj, double dist);
+  void placeCompanionAsteroids(double x, double y, double size);
+  /// The sum of four draws from 2 to `top`.
+  double asteroidSize(double top);
+  /// Grows a blob from `origin` until a member lands beyond `reach`: each new member of
+  /// `member_size` stands `spacing_of(base size, new size)` from a random base member and at least
+  /// that far from every other.
+  std::vector<nova::BlobMember> growBlob(Vec2 origin, double reach, double first_size,
+                                         const std::function<double()>& member_size,
+                                         const std::function<double(double, double)>& spacing_of);
+  /// The standing stations of `inner_stations`, then of `outer_stations`.
+  std::vector<Entity> standingStations() const;
+  std::string sensorRecordOfStations(std::vector<Entity> pool);
+  std::string sensorRecordOfFreighters();
+  /// A freighter of `faction` at (x, y) with a faction call sign, appended to `transport_list`.
+  Entity addTransport(std::string_view faction, double x, double y);
+  /// Sends a due freighter to a random station that is no enemy of it; false when there is none or
+  /// the pass is `disturbed`: a lost station was found (and removed) in a station list.
+  bool dispatchTransport(Entity freighter, bool& disturbed);
+  void replaceLostTransports(double now);
+
+  // ---- lists ----
+  std::size_t randomIndex(std::size_t size) { return tarnholm::randomIndex(*this, size); }
+  template <class T>
+  std::optional<T> tableRemoveRandom(std::vector<T>& list) {
+    return tarnholm::tableRemoveRandom(*this, list);
+  }
+
+  StationPlacement placement_;
+  FactionCallSigns call_signs_;
+  CpuShipVariants variants_;
+  SpawnShips spawn_ships_;
+  Entity probe_player_;
+  Entity probe_other_;
+};
+
+}  // namespace tarnholm
