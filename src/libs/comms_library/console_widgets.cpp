@@ -101,7 +101,7 @@ void CommsLibrary::updatePlayerInventoryButtonUtility(Entity p) {
           if (PlayerShipFields* f = p.getOrCreate<PlayerShipFields>()) f->*c.message = std::string(c.message_key);
         }, kInventoryOrder);
       }
-      fields->*c.button = std::string(c.button_key);
+      comms_detail::keepKey(fields->*c.button, c.button_key);
     }
   } else {
     for (const InventoryConsole& c : kInventoryConsoles) removeWidget(p, fields->*c.button);
@@ -126,7 +126,7 @@ void CommsLibrary::updatePlayerHullBannerUtility(Entity p) {
         formatArgs(env_._("tabEngineer", "Hull:%.1f/%i"), {p.getHull(), std::floor(p.getHullMax())});
     for (const BannerConsole& c : kBannerConsoles) {
       comms_detail::putInfo(p, c.console, c.hull_key, text, kHullOrder);
-      fields->*c.hull = std::string(c.hull_key);
+      comms_detail::keepKey(fields->*c.hull, c.hull_key);
     }
   } else {
     for (const BannerConsole& c : kBannerConsoles) removeWidget(p, fields->*c.hull);
@@ -148,7 +148,7 @@ void CommsLibrary::updatePlayerShieldBannerUtility(Entity p) {
                    : formatArgs(env_._("tabEngineer", "Shield:%.1f/%i"), {p.getShieldLevel(0), std::floor(p.getShieldMax(0))});
   for (const BannerConsole& c : kBannerConsoles) {
     comms_detail::putInfo(p, c.console, c.shield_key, text, kShieldOrder);
-    fields->*c.shield = std::string(c.shield_key);
+    comms_detail::keepKey(fields->*c.shield, c.shield_key);
   }
 }
 

@@ -117,7 +117,7 @@ void CommsLibrary::updatePlayerMaxHealthWidgetsUtility(Entity p) {
       const std::string key = format(c.line_key, line_count);
       comms_detail::putInfo(p, c.console, key, text, kWidgetOrder + static_cast<double>(line_count));
       if (lines->size() < line_count) lines->resize(line_count);
-      (*lines)[line_count - 1] = key;
+      if ((*lines)[line_count - 1] != key) (*lines)[line_count - 1] = key;
     }
   }
   for (const EngineeringConsole& c : kEngineeringConsoles) removeLines(p, fields->*c.lines, line_count);

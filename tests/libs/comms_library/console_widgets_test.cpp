@@ -73,6 +73,7 @@ TEST_F(ConsoleWidgetsTest, MaxHealthLinesPairTheDamagedSystems) {
   EXPECT_EQ(widget("max_health_info_eng_1"), nullptr);
 
   ASSERT_TRUE(game.pressButton(crew, "show_max_health_button_eng"));
+  EXPECT_FALSE(game.pressButton(crew, "show_max_health_button_eng"));
   comms().updatePlayerMaxHealthWidgetsUtility(crew);
   EXPECT_EQ(caption("max_health_info_eng_1"), "reactor:50% beams:45%");
   EXPECT_EQ(caption("max_health_info_epl_2"), "impulse:-20%");

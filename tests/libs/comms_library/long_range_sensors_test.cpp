@@ -38,7 +38,9 @@ TEST_F(LongRangeSensors, ABoostAtLevelTwoAddsTwiceTheIntervalAndDrainsFourASecon
   EXPECT_EQ(fields(crew).power_sensor_state, "standby");
   EXPECT_EQ(crew.getLongRangeRadarRange(), 30000);
   ASSERT_TRUE(game.pressButton(crew, "power_sensor_button_standby_plus"));
-  EXPECT_FALSE(shows("power_sensor_button_standby_eng"));
+  // The other console's button went with the state: a second press finds nothing.
+  EXPECT_FALSE(game.pressButton(crew, "power_sensor_button_standby_eng"));
+  EXPECT_EQ(fields(crew).power_sensor_state, "configure");
   ASSERT_TRUE(game.pressButton(crew, "power_sensor_button_config_eng2"));
   EXPECT_EQ(fields(crew).power_sensor_state, "enabled");
   EXPECT_TRUE(shows("power_sensor_button_enabled_plus"));

@@ -28,24 +28,6 @@ class ShipCommsTest : public CommsLibraryTest {
     if (friendliness) s.getOrCreate<CommsData>()->friendlyness = *friendliness;
     return s;
   }
-  /// Chooses the first reply that is one of the captions.
-  void chooseOneOf(Entity ship, std::initializer_list<std::string_view> captions) {
-    for (const std::string& caption : replies(ship)) {
-      for (const std::string_view wanted : captions) {
-        if (caption == wanted) {
-          choose(ship, caption);
-          return;
-        }
-      }
-    }
-    ADD_FAILURE() << "none of the replies on \"" << message(ship) << "\"";
-  }
-  /// Chooses the last reply before "Back".
-  void chooseBeforeBack(Entity ship) {
-    const std::vector<std::string> captions = replies(ship);
-    ASSERT_GE(captions.size(), 2U) << message(ship);
-    choose(ship, captions[captions.size() - 2]);
-  }
 };
 
 /// Whether the text is one of the alternatives.
