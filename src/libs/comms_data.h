@@ -116,6 +116,17 @@ struct CommsData {
   std::optional<double> standard_thresh;
   std::optional<double> trade_off_thresh;
 
+  // ---- ship side: a service jonque's missiles, a station's loan of long-range radar --------------
+  /// Missile type to the missiles a service jonque still carries.
+  Map<int> weapon_inventory;
+  /// Map units added to a docked ship's long range, and the price; below 1 is free.
+  struct SensorBoost {
+    double value = 0.0;
+    double cost = 0.0;
+    friend bool operator==(const SensorBoost&, const SensorBoost&) = default;
+  };
+  std::optional<SensorBoost> sensor_boost;
+
   friend bool operator==(const CommsData&, const CommsData&) = default;
 
   static constexpr auto fields() {
@@ -164,7 +175,9 @@ struct CommsData {
                       field<C>("premium_thresh", &C::premium_thresh),
                       field<C>("premium_trade_thresh", &C::premium_trade_thresh),
                       field<C>("standard_thresh", &C::standard_thresh),
-                      field<C>("trade_off_thresh", &C::trade_off_thresh));
+                      field<C>("trade_off_thresh", &C::trade_off_thresh),
+                      field<C>("weapon_inventory", &C::weapon_inventory),
+                      field<C>("sensor_boost", &C::sensor_boost));
   }
 };
 

@@ -27,6 +27,7 @@ namespace comms_detail {
 struct StockKind;
 struct MinorKind;
 struct WayOffer;
+struct OrderTerms;
 }  // namespace comms_detail
 
 /// The bounds from which a station rolls its stock of repair crew or coolant and their prices.
@@ -204,7 +205,6 @@ class CommsLibrary {
     std::function<void()> dispatchOffice;
     std::function<void()> goodsCommerce;
     std::function<void()> giveGoodsToStation;
-    std::function<void()> overcharge;
   };
   ServicePages pages;
   /// Files a station in the science database; nothing while unset.
@@ -338,6 +338,82 @@ class CommsLibrary {
   /// Decides the station's stock, then adds one reply leading to the devices on offer, if any.
   void minorUpgrades();
 
+  // ---- ship side: goods commerce, overcharge, ship and service-ship comms, console widgets,
+  // ---- long-range sensors (goods_commerce.cpp, overcharge.cpp, ship_comms.cpp, friendly_ship.cpp,
+  // ---- enemy_ship.cpp, neutral_ship.cpp, freighter_trade.cpp, service_jonque.cpp,
+  // ---- jonque_services.cpp, console_widgets.cpp, max_health_widgets.cpp, long_range_sensors.cpp)
+  /// A freighter's science descriptions name its goods after every sale or barter.
+  bool update_ship_manifest = false;
+  /// Taunted and pleaded enemies keep a record of their orders and join `enemy_reverts`.
+  bool ship_reversion = false;
+  /// A failed taunt may authorise a continuum disruption against the hailing ship.
+  bool ship_immolation = false;
+  /// The plea prints its figures to the log.
+  bool change_enemy_order_diagnostic = false;
+  /// Adds the scenario's replies to the goods commerce page.
+  std::function<void()> scenarioGoodsCommerce;
+  /// Adds the scenario's replies to the friendly and neutral ship dialogues; for a neutral ship,
+  /// true when it has set a page of its own.
+  std::function<bool()> scenarioShipMissions;
+  /// Fills `record.goods` for the ship; starts as the library's own stocking.
+  std::function<void(Entity ship, CommsData& record)> goodsOnShip = [this](Entity ship, CommsData& record) {
+    stockGoodsOnShip(ship, record);
+  };
+  /// The enemies whose orders were recorded, for the scenario to restore.
+  std::vector<Entity> enemy_reverts;
+  /// The scenario's tick function for a continuum disruption; `plotContinuum` takes it when a
+  /// disruption is authorised, and the scenario calls it with the tick's seconds while set.
+  std::function<void(double delta)> checkContinuum;
+  std::function<void(double delta)> plotContinuum;
+  /// The scenario's sensor jammers by name, and its sensor boost probes; entries whose entity is
+  /// gone are dropped by the range update.
+  Map<Entity> sensor_jammer_list;
+  std::vector<Entity> boost_probe_list;
+
+  // Goods commerce at a docked ship's station.
+  void goodsCommerce();
+  void buyGoodsFromStation();
+  void sellGoodsToStation();
+  void jettisonGoodsFromShip();
+  void giveGoodsToStation();
+  /// Barters the station's goods for the trade goods it takes, one for one.
+  void tradeGoodsWithStation();
+
+  // Ship comms: the entry of CPU ships, its three dialogues, and goods stocking.
+  /// True when a page was offered; false when the enemy dialogue refused the hail.
+  bool commsShip();
+  bool friendlyShipComms();
+  bool enemyComms();
+  bool neutralComms();
+  /// One good, or three different ones on a goods or equipment freighter, each one unit.
+  void stockGoodsOnShip(Entity ship, CommsData& record);
+  /// 1 for an undamaged ship, weighted by its faction; below 0 with disabled systems.
+  double getEnemyHealth(Entity ship) const;
+
+  // Service jonque comms and services.
+  /// False when the hail is refused.
+  bool commsServiceJonque();
+  void friendlyServiceJonqueComms(CommsData& record);
+  void neutralServiceJonqueComms(CommsData& record);
+  void commonServiceOptions();
+
+  // Console widgets of bought features, called once per tick for each player ship.
+  void updatePlayerInventoryButtonUtility(Entity p);
+  void updatePlayerHullBannerUtility(Entity p);
+  void updatePlayerShieldBannerUtility(Entity p);
+  void updatePlayerWaypointDistanceButtonUtility(Entity p);
+  void updatePlayerProximityScanUtility(Entity p);
+  void updatePlayerMaxHealthWidgetsUtility(Entity p);
+  std::string playerShipCargoInventory(Entity p);
+  void waypointDistanceUtility(Entity p, std::string_view console);
+
+  // Long-range sensors and the sensor boost.
+  void updatePlayerLongRangeSensorsUtility(double delta, Entity p);
+  void updatePowerSensorButtons(Entity p);
+  void powerSensorEnabledButtons(Entity p);
+  void powerSensorStandbyButtons(Entity p);
+  void powerSensorConfigButtons(Entity p);
+
  private:
   using StockKind = comms_detail::StockKind;
   using MinorKind = comms_detail::MinorKind;
@@ -434,6 +510,86 @@ class CommsLibrary {
   void rollShieldBeams();
   bool shieldBeamsOffered() const;
   void offerShieldBeams();
+
+  // Ship side (the files named with its public block).
+  using OrderTerms = comms_detail::OrderTerms;
+  /// The hailed ship of a ship dialogue.
+  Entity hailed() const { return env_.comms_target(); }
+  void shipBackReply();
+  void jonqueBackReply();
+  /// The good's display name; the key without a catalogue entry.
+  std::string goodName(std::string_view good) const;
+  // Goods commerce.
+  void buyGood(const std::string& good);
+  void sellGood(const std::string& good, double price);
+  // Overcharge.
+  struct OverchargeOffer {
+    bool jump = false;
+    bool front = false;
+    bool rear = false;
+  };
+  /// The ship's full jump charge in map units: its `max_jump_range`, else 50000.
+  double fullJumpCharge() const;
+  void overchargePage(OverchargeOffer offer);
+  void overchargeJump(int price);
+  /// The reply for the shield segment (0 front, 1 rear), to its level page or a single step.
+  void overchargeShield(int segment, int base_price);
+  void buyOvercharge(int segment, int steps, int base_price);
+  // Orders of friendly ships and jonques.
+  /// A greeting by the hailed ship's mood, bad below `bad_below`, good from `good_from`.
+  void greetByMood(double mood, double bad_below, double good_from);
+  void defendWaypointReply(const OrderTerms& terms);
+  void assistReply(const OrderTerms& terms);
+  /// One reply per station near the hailed ship that it does not count an enemy.
+  void dockReplies(const OrderTerms& terms);
+  /// Whether the order is carried out; a refusal sets its text.
+  bool orderPasses(const OrderTerms& terms, Phrasings refusal, std::initializer_list<FormatArg> values = {});
+  void orderBack(const OrderTerms& terms);
+  // Freighter trade.
+  void freighterJettisonReply(Phrasings labels);
+  /// One reply per good the freighter still has, at its cost times `multiplier`.
+  void freighterPurchaseReplies(double multiplier);
+  void freighterBarterReplies();
+  /// The query of a freighter out of trade range; its answer offers "Back" when `back`.
+  void cargoQueryReply(bool back);
+  void rewriteManifest();
+  void shipStatusReport();
+  // Enemies.
+  void enemyTaunt(const std::string& faction, double threshold, double immolation_base, std::string success,
+                  std::string failure);
+  void enemyPlea(const std::string& faction, double amenability);
+  void recordReversion(const std::string& faction, bool taunt);
+  // Service jonques.
+  /// Capacity, stock and need of one missile type on the hailing ship, in the type order
+  /// "Homing", "Nuke", "Mine", "EMP", "HVLI".
+  struct MissileNeed {
+    int capacity = 0;
+    int stock = 0;
+    int need = 0;
+  };
+  using MissileSnapshot = std::array<MissileNeed, 5>;
+  void jonqueMainMenu(bool friendly, const CommsData& record);
+  void jonqueStatusReport();
+  void jonqueServicePage();
+  void jonqueSystemRepairs();
+  void jonqueHullRepair(int price, double amount, bool full, int percent);
+  void jonqueMissileTypes(const MissileSnapshot& snapshot);
+  void jonqueMissileChoice(const std::string& type, MissileNeed need);
+  /// The one-missile reply, then the affordable-count reply where the points pay for more than two.
+  void jonqueMissileReplies(const std::string& type);
+  void jonqueOneMissileReply(const std::string& type);
+  void jonqueSomeMissiles(const std::string& type, int count);
+  void jonqueAllMissiles(const std::string& type);
+  /// The jonque's missiles of the type; 0 where its record has none.
+  int jonqueStock(std::string_view type) const;
+  void takeFromJonque(std::string_view type, int count);
+  void jonqueProbes();
+  void jonqueBattery(int price);
+  /// Whether the hailing ship is within the jonque's service range, else sets the too-far text.
+  bool jonqueNear(Phrasings too_far);
+  // Console widgets and sensors.
+  void removeMaxHealthWidgets(Entity p, PlayerShipFields& fields);
+  void setPowerSensorState(Entity p, std::string state);
 
   Environment& env_;
   MissionState& mission_;

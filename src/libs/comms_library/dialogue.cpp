@@ -30,6 +30,11 @@ CommsLibrary::CommsLibrary(Environment& env, MissionState& mission)
       env_(env),
       mission_(mission) {
   mission_.commsStation = [this](EntityHandle, EntityHandle) { commsStation(); };
+  // Ship side: the comms of CPU ships and service jonques, and the goods pages of the menus.
+  mission_.commsShip = [this](EntityHandle, EntityHandle) { commsShip(); };
+  mission_.commsServiceJonque = [this](EntityHandle, EntityHandle) { commsServiceJonque(); };
+  pages.goodsCommerce = [this] { goodsCommerce(); };
+  pages.giveGoodsToStation = [this] { giveGoodsToStation(); };
 }
 
 Entity CommsLibrary::ship() const { return env_.comms_source(); }

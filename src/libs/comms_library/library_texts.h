@@ -15,4 +15,25 @@ inline constexpr Phrasing kEmergency[] = {
     {"We are under attack! No time for chatting!"},
 };
 
+/// The reply that buys one unit of a good (context "trade-comms"): the good, the seller's call
+/// sign, the price.
+inline constexpr Phrasing kBuyGood[] = {
+    {"Buy one %s for %i reputation", {0, 2}},
+    {"Buy a %s for %i reputation", {0, 2}},
+    {"Buy %s from %s for %i rep"},
+    {"Purchase %s for %i reputation", {0, 2}},
+};
+
+/// The reply to the jettison page (context "trade-comms").
+inline constexpr Phrasing kJettisonGoods[] = {
+    {"Jettison goods"}, {"Throw goods out the airlock"}, {"Dispose of goods"}, {"Destroy goods"}};
+
+/// One unit of the good thrown out (context "trade-comms").
+inline constexpr Phrasing kJettisoned[] = {
+    {"One %s jettisoned"},
+    {"One %s has been destroyed"},
+    {"One %s has been tossed out of the airlock"},
+    {"One %s has been placed in the arms of the vacuum of space"},
+};
+
 }  // namespace tarnholm::comms_texts

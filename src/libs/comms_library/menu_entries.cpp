@@ -118,8 +118,6 @@ constexpr CartographerPrices kApprenticePrices{{5, 3, 1, 1, 1}};
 constexpr CartographerPrices kMasterPrices{{10, 5, 3, 2, 1}};
 constexpr double kFriendlinessSteps[] = {33, 66, 80, 90};
 
-constexpr double kDefaultFullJumpCharge = 50000;
-
 }  // namespace
 
 void CommsLibrary::stationStatusReport() {
@@ -182,10 +180,8 @@ void CommsLibrary::overchargeShipSystems() {
   const CommsData* data = stationData();
   if (!data) return;
   const Entity ship = this->ship();
-  const PlayerShipFields* fields = ship.get<PlayerShipFields>();
-  const double full_charge = fields ? fields->max_jump_range.value_or(kDefaultFullJumpCharge) : kDefaultFullJumpCharge;
   const bool jump = data->jump_overcharge.value_or(false) && ship.hasJumpDrive() &&
-                    ship.getJumpDriveCharge() >= full_charge && standingPasses(20, 33);
+                    ship.getJumpDriveCharge() >= fullJumpCharge() && standingPasses(20, 33);
   const auto shieldFull = [&](int segment) {
     return ship.getShieldCount() > segment && ship.getShieldLevel(segment) == ship.getShieldMax(segment);
   };
@@ -193,7 +189,8 @@ void CommsLibrary::overchargeShipSystems() {
   const bool front = shields && shieldFull(0) && standingPasses(15, 30);
   const bool rear = shields && shieldFull(1) && standingPasses(20, 40);
   if (jump || front || rear) {
-    replyToPage(say("upgrade-comms", kOvercharge, {ship.getCallSign()}), &ServicePages::overcharge);
+    const OverchargeOffer offer{jump, front, rear};
+    reply(say("upgrade-comms", kOvercharge, {ship.getCallSign()}), [this, offer] { overchargePage(offer); });
   }
 }
 

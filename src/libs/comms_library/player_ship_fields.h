@@ -70,6 +70,37 @@ struct PlayerShipFields {
   /// The keys under which the waypoint distance buttons stand on Helms and Tactical.
   std::optional<std::string> way_distance_button_hlm;
   std::optional<std::string> way_distance_button_tac;
+
+  // ---- ship side: continuum disruption, console widgets of bought features, sensor boost --------
+  /// A failed taunt authorised a continuum disruption against this ship, by this enemy.
+  std::optional<bool> continuum_target;
+  std::optional<Entity> continuum_initiator;
+  /// The keys of the widgets that stand on the consoles, unset while they do not.
+  std::optional<std::string> inventory_button_rel;
+  std::optional<std::string> inventory_button_ops;
+  std::optional<std::string> inventory_message_rel;
+  std::optional<std::string> inventory_message_ops;
+  std::optional<std::string> hull_banner_eng;
+  std::optional<std::string> hull_banner_epl;
+  std::optional<std::string> shield_banner_eng;
+  std::optional<std::string> shield_banner_epl;
+  std::optional<std::string> waypoint_distance_msg;
+  std::optional<std::string> show_max_health_button_eng;
+  std::optional<std::string> show_max_health_button_epl;
+  std::optional<std::string> hide_max_health_button_eng;
+  std::optional<std::string> hide_max_health_button_epl;
+  /// The keys of the max-health lines on each engineering console, line 1 first.
+  std::optional<std::vector<std::string>> max_health_info_eng;
+  std::optional<std::vector<std::string>> max_health_info_epl;
+  /// The crew asked to see the max-health lines.
+  std::optional<bool> show_max_health_banners;
+  /// Map units that the docked station lends the long-range radar.
+  std::optional<double> station_sensor_boost;
+  /// The sensor boost level (1 to 3) and state ("disabled", "standby", "configure", "enabled").
+  std::optional<int> power_sensor_level;
+  std::optional<std::string> power_sensor_state;
+  /// Console (and level) to the key of each sensor boost button shown; unset when none is.
+  std::optional<Map<std::string>> power_sensor_button;
 };
 
 }  // namespace tarnholm
