@@ -30,6 +30,7 @@ CommsLibrary::CommsLibrary(Environment& env, MissionState& mission)
       env_(env),
       mission_(mission) {
   mission_.commsStation = [this](EntityHandle, EntityHandle) { commsStation(); };
+  installStationServicePages();
 }
 
 Entity CommsLibrary::ship() const { return env_.comms_source(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "libs/comms_library/mission_records.h"
 
 namespace tarnholm {
 
@@ -70,6 +71,18 @@ struct PlayerShipFields {
   /// The keys under which the waypoint distance buttons stand on Helms and Tactical.
   std::optional<std::string> way_distance_button_hlm;
   std::optional<std::string> way_distance_button_tac;
+
+  // ---- station services and missions: contracts, passengers, cargo, improved stations ----------
+  std::optional<ExpediteDockContract> expedite_dock;
+  /// The keys of the contract's countdown lines on Helms and Tactical while they are shown.
+  std::optional<std::string> expedite_dock_time_msg_hlm;
+  std::optional<std::string> expedite_dock_time_msg_tac;
+  std::optional<TransportMission> transport_mission;
+  std::optional<CargoMission> cargo_mission;
+  /// Stations that recharge, repair or restock this ship at once while it is docked there.
+  std::optional<std::vector<Entity>> instant_energy;
+  std::optional<std::vector<Entity>> instant_hull;
+  std::optional<std::vector<Entity>> instant_probes;
 };
 
 }  // namespace tarnholm
