@@ -176,6 +176,8 @@ class CommsLibrary {
   std::vector<Entity> outer_stations;
   std::vector<Entity> friendly_spike_stations;
   std::vector<Entity> station_list;
+  /// The stations whose improvement missions `initializeImprovementMissions` seeds.
+  std::vector<Entity> regionStations;
 
   // ---- hooks: the scenario's, called only when set ---------------------------------------------
   /// The friendliness, 0 to 100, of a station on every hail.
@@ -228,6 +230,10 @@ class CommsLibrary {
   std::optional<std::vector<Entity>> improvement_mission_stations;
   /// The ships that hold an expedited docking contract.
   std::optional<std::map<Entity, bool>> expedite_dock_players;
+  /// Written by `initializeImprovementMissions`: by improvement kind, the goods that could restore
+  /// it, and the good chosen with its seller.
+  std::optional<Map<std::vector<std::string>>> mission_goods;
+  std::optional<Map<MissionGood>> mission_good;
 
   // ---- services that the menus offer and that are built apart from them -------------------------
   /// The pages behind those menu replies. A reply runs its page when chosen; while a page is unset
@@ -407,6 +413,9 @@ class CommsLibrary {
   std::vector<std::string> possibleImprovementGoods(std::string_view improvement, Entity station);
   /// The reply that opens the improvement dialogue for the services.
   void improveStationService(std::vector<std::string> improvements);
+  /// Optional set-up: draws the failure reasons of `regionStations` and puts a good that restores
+  /// each kind of service up for sale at one of them.
+  void initializeImprovementMissions();
 
   // ---- per-tick services (docking_ticks.cpp): the scenario calls them from `update` -------------
   /// Once per tick: carries out, lapses or counts down every expedited docking contract.
@@ -572,6 +581,9 @@ class CommsLibrary {
   std::string neededImprovementGood(const std::string& kind);
   /// The station's reason for lacking the service, drawn when first needed.
   std::string failReason(Entity station, std::string_view kind);
+  /// The goods that could restore the kind at a station lacking it for `reason`; for a missile
+  /// type, the missile goods.
+  std::vector<std::string> reasonGoods(std::string_view kind, const std::string& reason);
   std::vector<Entity>& missionStations();
 
   Environment& env_;

@@ -58,4 +58,11 @@ struct CargoMission {
   bool loaded = false;
 };
 
+/// The good that restores one kind of station service in a region, and the station that sells
+/// it; none where no station could take it.
+struct MissionGood {
+  std::string good;
+  Entity station;
+};
+
 }  // namespace tarnholm

@@ -2,6 +2,7 @@
 // reason and a good that would fix it; a docked crew that hands the good over restores the service
 // for everyone and earns instant service or a discount there.
 #include <algorithm>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -241,18 +242,24 @@ std::pair<std::string, std::vector<std::string>> CommsLibrary::catalogImprovemen
   return {std::move(msg), std::move(improvements)};
 }
 
-std::vector<std::string> CommsLibrary::possibleImprovementGoods(std::string_view improvement, Entity station) {
+std::vector<std::string> CommsLibrary::reasonGoods(std::string_view kind, const std::string& reason) {
   std::vector<std::string> goods;
-  const ImprovementKind* kind = findKind(improvement);
-  if (kind && kind->reason) {
-    const std::string reason = failReason(station, improvement);
-    for (const FailReason& r : kind->reasons) {
+  const ImprovementKind* k = findKind(kind);
+  if (k && k->reason) {
+    for (const FailReason& r : k->reasons) {
       if (env_._(kContext, r.reason) == reason) goods.assign(r.goods.begin(), r.goods.end());
     }
   } else {
     goods.assign(std::begin(kMissileGoods), std::end(kMissileGoods));
-    if (improvement == "Homing" || improvement == "Nuke" || improvement == "EMP") goods.emplace_back("sensor");
+    if (kind == "Homing" || kind == "Nuke" || kind == "EMP") goods.emplace_back("sensor");
   }
+  return goods;
+}
+
+std::vector<std::string> CommsLibrary::possibleImprovementGoods(std::string_view improvement, Entity station) {
+  const ImprovementKind* kind = findKind(improvement);
+  std::vector<std::string> goods =
+      reasonGoods(improvement, kind && kind->reason ? failReason(station, improvement) : std::string());
   if (const CommsData* data = station.get<CommsData>()) {
     for (std::size_t i = 0; i < goods.size();) {
       if (data->goods.contains(goods[i])) {
@@ -394,6 +401,90 @@ void CommsLibrary::deliverImprovement(const std::string& kind, const std::string
   if (CommsData* data = stationData()) data->friendlyness = std::min(100.0, data->friendlyness.value_or(0) + raise);
   env_.setCommsMessage(env_._(kContext, k->delivered));
   backReply();
+}
+
+}  // namespace tarnholm
+
+namespace tarnholm {
+
+void CommsLibrary::initializeImprovementMissions() {
+  Map<std::vector<std::string>> goods_by_kind;
+  // A stand-in of the players' faction, for the enemy tests.
+  const Entity players = env_.Artifact();
+  const std::optional<std::string> faction = player_faction ? player_faction : ship().getFaction();
+  if (faction) players.setFaction(*faction);
+  std::vector<Entity> stations;
+  for (const Entity s : regionStations) {
+    const std::string type = s.getTypeName().value_or("");
+    const bool sized = type == "Small Station" || type == "Medium Station" || type == "Large Station" || type == "Huge Station";
+    if (s.isValid() && !s.isEnemy(players) && sized) stations.push_back(s);
+  }
+  for (const Entity s : stations) {
+    for (const ImprovementKind& kind : kKinds) {
+      if (!kind.provides || (s.*kind.provides)() || s.getOrCreate<StationFields>()->*kind.reason) continue;
+      goods_by_kind.insert_or_assign(std::string(kind.kind), reasonGoods(kind.kind, failReason(s, kind.kind)));
+    }
+  }
+  for (const ImprovementKind& kind : kKinds) {
+    if (!kind.provides) goods_by_kind.insert_or_assign(std::string(kind.kind), reasonGoods(kind.kind, {}));
+  }
+  // First pass: each kind takes a seller no other kind took, and a good of it that no other kind took.
+  Map<MissionGood> chosen;
+  std::set<Entity> picked;
+  std::set<std::string> taken;
+  for (auto& [kind, candidates] : goods_by_kind) {
+    std::vector<Entity> sellers;
+    for (const Entity s : stations) {
+      const CommsData* data = s.get<CommsData>();
+      const bool sells = data && std::ranges::any_of(candidates, [&](const std::string& g) { return data->goods.contains(g); });
+      if (sells && !picked.contains(s)) sellers.push_back(s);
+    }
+    const std::optional<Entity> seller = tableSelectRandom(sellers);
+    if (!seller) continue;
+    picked.insert(*seller);
+    std::vector<std::string> sold;
+    for (const std::string& g : candidates) {
+      if (seller->get<CommsData>()->goods.contains(g)) sold.push_back(g);
+    }
+    const std::string good = *tableSelectRandom(sold);
+    if (taken.contains(good)) continue;
+    taken.insert(good);
+    chosen.insert_or_assign(kind, MissionGood{good, *seller});
+    candidates = {good};
+    seller->getOrCreate<StationFields>()->selected_mission_good = good;
+  }
+  // Second pass: the kinds still open take a good no other kind took, while there is one.
+  for (const auto& [kind, candidates] : goods_by_kind) {
+    if (candidates.size() <= 1) continue;
+    std::vector<std::string> free;
+    for (const std::string& g : candidates) {
+      if (!taken.contains(g)) free.push_back(g);
+    }
+    const std::string good = free.empty() ? *tableSelectRandom(candidates) : *tableSelectRandom(free);
+    taken.insert(good);
+    chosen.insert_or_assign(kind, MissionGood{good, Entity()});
+  }
+  // Placing: a good without a seller goes on sale at the first station that sells no mission good.
+  for (auto& [kind, mission] : chosen) {
+    if (mission.station.isValid()) continue;
+    for (const Entity s : stations) {
+      if (s.isEnemy(players) || s.getOrCreate<StationFields>()->selected_mission_good) continue;
+      const int quantity = env_.irandom(3, 8);
+      const int cost = env_.irandom(40, 80);
+      s.getOrCreate<CommsData>()->goods.insert_or_assign(mission.good, GoodStock{quantity, static_cast<double>(cost)});
+      s.getOrCreate<StationFields>()->selected_mission_good = mission.good;
+      mission.station = s;
+      break;
+    }
+  }
+  env_.print("Missions and goods final:");
+  for (const auto& [kind, mission] : chosen) {
+    env_.print("Mission:", kind, "Good:", mission.good, "Station:",
+               mission.station.isValid() ? mission.station.getCallSign() : std::string("None"));
+  }
+  mission_goods = std::move(goods_by_kind);
+  mission_good = std::move(chosen);
+  players.destroy();
 }
 
 }  // namespace tarnholm

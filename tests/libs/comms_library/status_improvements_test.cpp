@@ -149,5 +149,36 @@ TEST_F(Improvements, AGoneImprovedStationLeavesTheListAndAnEmptyListGoes) {
   EXPECT_FALSE(fields(crew).instant_hull);
 }
 
+TEST_F(Improvements, SeedingARegionPutsEachGoodOnSaleOnce) {
+  record(home).goods = {{"battery", {0, 20}}};
+  stationFields(home).energy_fail_reason.reset();  // every reason of energy asks for battery among others
+  const Entity quiet = station("Diver Uvud", 20000, 0);
+  quiet.setSharesEnergyWithDocked(true).setRepairDocked(true).setRestocksScanProbes(true);
+  const Entity hostile = station("Radadir", -20000, 0);
+  comms().regionStations = {home, quiet, hostile};
+  comms().player_faction = "Diver Uvud";
+  comms().initializeImprovementMissions();
+  const auto& chosen = *comms().mission_good;
+  // The station that sells a candidate of its own lack takes it, whatever the quantity.
+  ASSERT_TRUE(chosen.contains("energy"));
+  EXPECT_EQ(chosen.at("energy").good, "battery");
+  EXPECT_EQ(chosen.at("energy").station, home);
+  EXPECT_EQ(comms().mission_goods->at("energy"), std::vector<std::string>{"battery"});
+  // One missile good goes on sale at the one station left; the others find none.
+  int placed = 0;
+  for (const char* kind : {"Homing", "Nuke", "EMP", "Mine", "HVLI"}) {
+    ASSERT_TRUE(chosen.contains(kind));
+    if (!chosen.at(kind).station.isValid()) continue;
+    ++placed;
+    EXPECT_EQ(chosen.at(kind).station, quiet);
+    const GoodStock stock = record(quiet).goods.at(chosen.at(kind).good);
+    EXPECT_GE(stock.quantity, 3);
+    EXPECT_LE(stock.quantity, 8);
+  }
+  EXPECT_EQ(placed, 1);
+  EXPECT_FALSE(hostile.get<CommsData>() && !hostile.get<CommsData>()->goods.empty());
+  EXPECT_TRUE(game.logged("Missions and goods final:"));
+}
+
 }  // namespace
 }  // namespace tarnholm
