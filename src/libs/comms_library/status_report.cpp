@@ -121,7 +121,8 @@ void CommsLibrary::upgradeQuestion() {
     const upgrades::TemplateUpgradePath* path = upgradePathOf(ship());
     const PlayerShipFields* fields = ship().get<PlayerShipFields>();
     std::string lines;
-    for (const auto& [system, highest] : offer->second) {
+    for (const auto& [offered, highest] : offer->second) {
+      const std::string system = offered;
       const std::optional<int> level = fields && fields->upgrade_levels ? entryOf(*fields->upgrade_levels, system)
                                                                         : std::nullopt;
       if (!path || !level || !(highest > *level)) continue;

@@ -294,8 +294,9 @@ void CommsLibrary::apprenticeCartographer() {
       if (!good_desc) initializeGoodDescription();
       const Map<Entity> index = goodsIndex(stationsAround(kApprenticeRadius));
       std::size_t listed = 0;
-      for (const auto& [good, seller] : index) {
+      for (const auto& [good, holder] : index) {
         if (listed == kApprenticeGoods) break;
+        const Entity seller = holder;
         reply(entryOr(*good_desc, good, good), [this, seller] { stationDetails(seller, std::nullopt); });
         ++listed;
       }
@@ -324,7 +325,8 @@ void CommsLibrary::masterCartographer() {
   reply(say(kContext, kLocateGoods), [this] {
     env_.setCommsMessage(say(kContext, kWhatGoods));
     if (!good_desc) initializeGoodDescription();
-    for (const auto& [good, seller] : goodsIndex(stationsBeyond(kApprenticeRadius))) {
+    for (const auto& [good, holder] : goodsIndex(stationsBeyond(kApprenticeRadius))) {
+      const Entity seller = holder;
       reply(entryOr(*good_desc, good, good), [this, seller] { stationDetails(seller, std::nullopt, true); });
     }
     backReply();
