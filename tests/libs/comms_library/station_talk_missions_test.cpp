@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,63 +90,59 @@ class Missions : public DockedTalk {
     s.setCallSign(std::string(faction) + " " + std::to_string(static_cast<int>(x)));
     return s;
   }
-};
 
-TEST_F(Missions, PassengerRewardsFollowTheRollAndTheDestination) {
-  struct Case {
+  /// A roll, the scenario list that alone holds a new station of the faction, and the reward.
+  struct RewardCase {
     double roll;
     std::vector<Entity> CommsLibrary::*list;
     const char* faction;
     int reward;
   };
-  const Case cases[] = {
+  /// Visits the dispatch office once per case, each time with the one station in its list; `check`
+  /// gets the case and that station.
+  template <class Check>
+  void visitEach(std::span<const RewardCase> cases, Check&& check) {
+    double x = 0;
+    for (const RewardCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.roll << " " << c.faction);
+      stationFields(home).transport_mission.reset();
+      stationFields(home).cargo_mission.reset();
+      for (auto list : {&CommsLibrary::inner_stations, &CommsLibrary::outer_stations,
+                        &CommsLibrary::friendly_spike_stations, &CommsLibrary::station_list}) {
+        (comms().*list).clear();
+      }
+      const Entity target = far(c.faction, x += 5000);
+      (comms().*c.list).push_back(target);
+      nextDraw(1, 100, c.roll);
+      openDispatch();
+      check(c, target);
+    }
+  }
+};
+
+TEST_F(Missions, PassengerRewardsFollowTheRollAndTheDestination) {
+  const RewardCase cases[] = {
       {10, &CommsLibrary::inner_stations, "Diver Uvud", 30}, {10, &CommsLibrary::inner_stations, "Independent", 40},
       {30, &CommsLibrary::outer_stations, "Diver Uvud", 40}, {30, &CommsLibrary::outer_stations, "Independent", 50},
       {60, &CommsLibrary::outer_stations, "Independent", 50}, {80, &CommsLibrary::friendly_spike_stations, "Radadir", 60},
   };
-  double x = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.roll << " " << c.faction);
-    stationFields(home).transport_mission.reset();
-    comms().inner_stations.clear();
-    comms().outer_stations.clear();
-    comms().friendly_spike_stations.clear();
-    const Entity destination = far(c.faction, x += 5000);
-    (comms().*c.list).push_back(destination);
-    nextDraw(1, 100, c.roll);
-    openDispatch();
+  visitEach(cases, [&](const RewardCase& c, Entity destination) {
     const auto& offer = stationFields(home).transport_mission;
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->destination, destination);
     EXPECT_EQ(offer->reward, c.reward);
-  }
+  });
 }
 
 TEST_F(Missions, CargoRewardsFollowTheRollAndComeFromResidents) {
-  struct Case {
-    double roll;
-    std::vector<Entity> CommsLibrary::*list;
-    const char* faction;
-    int reward;
-  };
-  const Case cases[] = {
+  const RewardCase cases[] = {
       {10, &CommsLibrary::inner_stations, "Independent", 50}, {10, &CommsLibrary::outer_stations, "Independent", 40},
       {30, &CommsLibrary::outer_stations, "Diver Uvud", 40},  {30, &CommsLibrary::outer_stations, "Independent", 50},
       {60, &CommsLibrary::station_list, "Independent", 40},
   };
-  double x = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.roll << " " << c.faction);
-    stationFields(home).cargo_mission.reset();
-    stationFields(home).residents = std::vector<Character>{{"Pat Doe", "he", "him", "his"}};
-    comms().inner_stations.clear();
-    comms().outer_stations.clear();
-    comms().station_list.clear();
-    const Entity origin = far(c.faction, x += 5000);
-    (comms().*c.list).push_back(origin);
-    comms().characters = std::vector<Character>{};  // no passenger to draw first
-    nextDraw(1, 100, c.roll);
-    openDispatch();
+  comms().characters = std::vector<Character>{};  // no passenger to draw first
+  stationFields(home).residents = std::vector<Character>{{"Pat Doe", "he", "him", "his"}};
+  visitEach(cases, [&](const RewardCase& c, Entity origin) {
     const auto& offer = stationFields(home).cargo_mission;
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->origin, origin);
@@ -153,7 +150,9 @@ TEST_F(Missions, CargoRewardsFollowTheRollAndComeFromResidents) {
     EXPECT_EQ(offer->reward, c.reward);
     EXPECT_EQ(offer->character.name, "Pat Doe");
     EXPECT_TRUE(stationFields(home).residents->empty());
-  }
+    // The next case's resident.
+    stationFields(home).residents->push_back({"Pat Doe", "he", "him", "his"});
+  });
 }
 
 TEST_F(Missions, APassengerIsCarriedToTheDestinationAndStaysThere) {
