@@ -67,6 +67,15 @@ struct CommsData {
   std::optional<std::string> description;
   std::optional<std::string> general;
   std::optional<std::string> history;
+  // Station talk and cartography: the scenario's gossip, general information and orbit.
+  std::optional<std::string> gossip;
+  std::optional<std::string> general_information;
+  std::optional<std::string> orbit;
+  /// Whether the station repairs slowed tubes; the scenario's.
+  std::optional<bool> tube_slow_down_repair;
+  /// A service ship's missiles for sale by type, and how many it carries when full.
+  Map<int> weapon_inventory;
+  Map<int> weapon_inventory_max;
   /// A station's defenders at rest: key (DF1, DF2 ...) to template name. Unset: no fleet yet;
   /// empty: every defender is out.
   std::optional<Map<std::string>> idle_defense_fleet;
@@ -116,9 +125,7 @@ struct CommsData {
   std::optional<double> standard_thresh;
   std::optional<double> trade_off_thresh;
 
-  // ---- ship side: a service jonque's missiles, a station's loan of long-range radar --------------
-  /// Missile type to the missiles a service jonque still carries.
-  Map<int> weapon_inventory;
+  // ---- ship side: a station's loan of long-range radar (a jonque's missiles are `weapon_inventory`)
   /// Map units added to a docked ship's long range, and the price; below 1 is free.
   struct SensorBoost {
     double value = 0.0;
@@ -146,6 +153,12 @@ struct CommsData {
                       field<C>("description", &C::description),
                       field<C>("general", &C::general),
                       field<C>("history", &C::history),
+                      field<C>("gossip", &C::gossip),
+                      field<C>("general_information", &C::general_information),
+                      field<C>("orbit", &C::orbit),
+                      field<C>("tube_slow_down_repair", &C::tube_slow_down_repair),
+                      field<C>("weapon_inventory", &C::weapon_inventory),
+                      field<C>("weapon_inventory_max", &C::weapon_inventory_max),
                       field<C>("idle_defense_fleet", &C::idle_defense_fleet),
                       field<C>("upgrade_path", &C::upgrade_offer),
                       field<C>("probe_launch_repair", &C::probe_launch_repair),
@@ -176,7 +189,6 @@ struct CommsData {
                       field<C>("premium_trade_thresh", &C::premium_trade_thresh),
                       field<C>("standard_thresh", &C::standard_thresh),
                       field<C>("trade_off_thresh", &C::trade_off_thresh),
-                      field<C>("weapon_inventory", &C::weapon_inventory),
                       field<C>("sensor_boost", &C::sensor_boost));
   }
 };

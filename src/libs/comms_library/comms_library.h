@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "host/callbacks.h"
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/comms_library/mission_records.h"
 #include "libs/comms_library/phrasing.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
 
@@ -138,6 +141,17 @@ class CommsLibrary {
   bool max_health_widgets = false;
   bool powered_sensor_boost = false;
   bool beams_for_shields = false;
+  // Station services and missions.
+  bool jump_ship_supply_drops = false;
+  bool flinger_supply_drops = false;
+  bool include_major_systems_repair_in_status = false;
+  bool include_minor_systems_repair_in_status = false;
+  bool include_goods_for_sale_in_status = false;
+  bool include_goods_wanted_in_status = false;
+  bool upgrade_button_in_status = false;
+  bool station_improvement_button_in_status = false;
+  /// The status lines report ordnance, and missile types out of stock become improvements.
+  bool include_ordnance_in_status = false;
 
   // ---- settings ---------------------------------------------------------------------------------
   /// The price of the shield-weakening beams; 40 when first needed unset.
@@ -150,6 +164,21 @@ class CommsLibrary {
   /// The interface mode, set on every hail: kinds are told by components. Before, `isObjectType`
   /// tells kinds as their creation functions made them.
   std::optional<bool> ECS;
+  /// Expedited docking: minutes and price of the short, medium and long contract; 3 and 10, 5
+  /// and 15, 8 and 20 while unset.
+  std::optional<double> fast_dock_short_minutes;
+  std::optional<double> fast_dock_short_cost;
+  std::optional<double> fast_dock_medium_minutes;
+  std::optional<double> fast_dock_medium_cost;
+  std::optional<double> fast_dock_long_minutes;
+  std::optional<double> fast_dock_long_cost;
+  /// The scenario's stations that passengers travel to and cargo comes from.
+  std::vector<Entity> inner_stations;
+  std::vector<Entity> outer_stations;
+  std::vector<Entity> friendly_spike_stations;
+  std::vector<Entity> station_list;
+  /// The stations whose improvement missions `initializeImprovementMissions` seeds.
+  std::vector<Entity> regionStations;
 
   // ---- hooks: the scenario's, called only when set ---------------------------------------------
   /// The friendliness, 0 to 100, of a station on every hail.
@@ -166,6 +195,15 @@ class CommsLibrary {
   std::function<void()> scenarioMissionsUndocked;
   std::function<void()> scenarioInformation;
   std::function<void()> scenarioShipEnhancements;
+  /// Adds the scenario's reinforcement replies; the number added, nothing counting as 0.
+  std::function<std::optional<int>()> scenarioReinforcements;
+  /// Adds the scenario's replies to the commercial enquiry.
+  std::function<void()> scenarioUndockedCommercialOptions;
+  /// Adds the scenario's missions to the dispatch office; the number added.
+  std::function<int()> scenarioMissions;
+  /// The dialogue of a station's defenders while the station stands; unset, they answer as any
+  /// CPU ship (`commsShip` of the mission state).
+  CommsFunction commsDefendShip;
 
   // ---- replaceable functions: each starts as the library's own, and a scenario's replacement
   // ---- serves the library's own calls too
@@ -187,6 +225,16 @@ class CommsLibrary {
   std::optional<StockEconomy> station_coolant_economy;
   /// Reputation per level step of an upgrade.
   std::optional<double> upgrade_price;
+  /// The passengers not yet drawn.
+  std::optional<std::vector<Character>> characters;
+  /// Every station there was when first needed; never rebuilt.
+  std::optional<std::vector<Entity>> improvement_mission_stations;
+  /// The ships that hold an expedited docking contract.
+  std::optional<std::map<Entity, bool>> expedite_dock_players;
+  /// Written by `initializeImprovementMissions`: by improvement kind, the goods that could restore
+  /// it, and the good chosen with its seller.
+  std::optional<Map<std::vector<std::string>>> mission_goods;
+  std::optional<Map<MissionGood>> mission_good;
 
   // ---- services that the menus offer and that are built apart from them -------------------------
   /// The pages behind those menu replies. A reply runs its page when chosen; while a page is unset
@@ -414,6 +462,43 @@ class CommsLibrary {
   void powerSensorStandbyButtons(Entity p);
   void powerSensorConfigButtons(Entity p);
 
+  // ---- station services and missions (defense_fleet.cpp, reinforcements.cpp, supply_drops.cpp,
+  // ---- service_jonque_request.cpp, expedite_dock.cpp, commercial_enquiry.cpp,
+  // ---- stellar_cartography.cpp, station_talk.cpp, transport_missions.cpp, station_database.cpp,
+  // ---- status_report.cpp, station_improvements.cpp)
+  /// The type page of reinforcements.
+  void commsStationReinforcements();
+  /// The negotiation page of the ship's contract at this station, or the page about a contract
+  /// held elsewhere.
+  void setExpediteDock();
+  /// Builds the brochure page: charges its price and offers the station and goods lists.
+  void stellarCartographyBrochure();
+  /// Charges the master's price and builds the master's page.
+  void masterCartographer();
+  void stationGossip();
+  void stationGeneralInformation();
+  void stationHistory();
+  void dispatchOffice();
+  /// Adds this station's passenger and cargo replies; the number added.
+  int transportAndCargoMissions();
+  /// The 40 passengers.
+  void initializeCharacters();
+  /// `msg` with the station's service lines, and the services it could be improved in.
+  std::pair<std::string, std::vector<std::string>> catalogImprovements(std::string msg = {});
+  /// The goods that could restore the service at the station, less those it has itself.
+  std::vector<std::string> possibleImprovementGoods(std::string_view improvement, Entity station);
+  /// The reply that opens the improvement dialogue for the services.
+  void improveStationService(std::vector<std::string> improvements);
+  /// Optional set-up: draws the failure reasons of `regionStations` and puts a good that restores
+  /// each kind of service up for sale at one of them.
+  void initializeImprovementMissions();
+
+  // ---- per-tick services (docking_ticks.cpp): the scenario calls them from `update` -------------
+  /// Once per tick: carries out, lapses or counts down every expedited docking contract.
+  void expeditedDockingServices();
+  /// Once per tick per player ship: instant service at the stations the ship improved.
+  void updatePlayerImprovedStationServiceUtility(Entity p);
+
  private:
   using StockKind = comms_detail::StockKind;
   using MinorKind = comms_detail::MinorKind;
@@ -590,6 +675,72 @@ class CommsLibrary {
   // Console widgets and sensors.
   void removeMaxHealthWidgets(Entity p, PlayerShipFields& fields);
   void setPowerSensorState(Entity p, std::string state);
+
+  // Station services and missions.
+  /// Installs the pages of the station services above in `pages`.
+  void installStationServicePages();
+  /// Files or updates the station's page under "Stations".
+  void fileStationInDatabase(Entity station);
+  /// What a station's page is given once: description, size and location.
+  void fillFirstStationPage(Entity station, Entity page);
+  /// The page that asks for one of the ship's waypoints (`label` names its number), or says that
+  /// one is needed; `chosen` gets the waypoint's place, from 1.
+  void waypointChoice(Phrasings no_waypoint, Phrasings which, std::string_view label, std::function<void(int)> chosen);
+  void launchDefenseFleet();
+  void stationTalkPage();
+  void reinforcementWaypoints(const std::string& ship_template, int price);
+  void supplyDropKinds();
+  void supplyDropWaypoints(int kind, int extra);
+  void flingExtras();
+  void sendSupplyShip(bool jump, int waypoint);
+  void flingSupplyDrop(int extra, int waypoint);
+  void jonqueChoice();
+  void dispatchJonque(std::optional<int> waypoint);
+  void expediteDockOffer();
+  void negotiateExpediteDock(const std::string& opening);
+  void contractElsewhere(PlayerShipFields& fields);
+  /// Ends the ship's contract: the record, its entry among the holders and the countdown lines.
+  void endExpediteDock(Entity ship);
+  /// The record and the countdown lines alone.
+  static void removeExpediteDock(Entity ship);
+  int transportMissions();
+  int cargoMissions();
+  void transportOfferPage();
+  void cargoOfferPage();
+  std::string stayDocked();
+  void commercialEnquiry();
+  /// "Back to investigate commercial options", which shows the summary, and back to the station.
+  void commerceReturnReplies(const std::string& summary);
+  void otherStationCommerce();
+  /// The goods' display names joined with ", ".
+  std::string joinedGoods(const std::vector<std::string>& goods);
+  /// The goods of the record with a quantity above 0.
+  static std::vector<std::string> goodsInStock(const CommsData* data);
+  /// The goods of the map of which the ship carries some.
+  std::vector<std::string> goodsInHold(const CommsData::Map<double>& wanted);
+  void cartographyOffice();
+  void apprenticeCartographer();
+  /// A station's details; the master's name its distance and set a waypoint to it.
+  void stationDetails(Entity other, std::optional<double> far_distance, bool measure_now = false);
+  /// Takes the cartographer's price, or shows the refusal.
+  bool payCartographer(std::optional<std::string_view> service);
+  /// Stations within `radius` of the hailed one, itself included, in the world query's order.
+  std::vector<Entity> stationsAround(double radius);
+  /// Stations farther than `radius` from the hailed one.
+  std::vector<Entity> stationsBeyond(double radius);
+  /// Good to the last of the stations that holds it, leaving out those hostile to the hailed one.
+  Map<Entity> goodsIndex(const std::vector<Entity>& stations);
+  void statusReport();
+  void upgradeQuestion();
+  void improvementPage(const std::string& kind);
+  void deliverImprovement(const std::string& kind, const std::string& good);
+  std::string neededImprovementGood(const std::string& kind);
+  /// The station's reason for lacking the service, drawn when first needed.
+  std::string failReason(Entity station, std::string_view kind);
+  /// The goods that could restore the kind at a station lacking it for `reason`; for a missile
+  /// type, the missile goods.
+  std::vector<std::string> reasonGoods(std::string_view kind, const std::string& reason);
+  std::vector<Entity>& missionStations();
 
   Environment& env_;
   MissionState& mission_;

@@ -35,6 +35,8 @@ CommsLibrary::CommsLibrary(Environment& env, MissionState& mission)
   mission_.commsServiceJonque = [this](EntityHandle, EntityHandle) { commsServiceJonque(); };
   pages.goodsCommerce = [this] { goodsCommerce(); };
   pages.giveGoodsToStation = [this] { giveGoodsToStation(); };
+
+  installStationServicePages();
 }
 
 Entity CommsLibrary::ship() const { return env_.comms_source(); }

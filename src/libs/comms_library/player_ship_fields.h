@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "libs/comms_library/mission_records.h"
 
 namespace tarnholm {
 
@@ -101,6 +102,18 @@ struct PlayerShipFields {
   std::optional<std::string> power_sensor_state;
   /// Console (and level) to the key of each sensor boost button shown; unset when none is.
   std::optional<Map<std::string>> power_sensor_button;
+
+  // ---- station services and missions: contracts, passengers, cargo, improved stations ----------
+  std::optional<ExpediteDockContract> expedite_dock;
+  /// The keys of the contract's countdown lines on Helms and Tactical while they are shown.
+  std::optional<std::string> expedite_dock_time_msg_hlm;
+  std::optional<std::string> expedite_dock_time_msg_tac;
+  std::optional<TransportMission> transport_mission;
+  std::optional<CargoMission> cargo_mission;
+  /// Stations that recharge, repair or restock this ship at once while it is docked there.
+  std::optional<std::vector<Entity>> instant_energy;
+  std::optional<std::vector<Entity>> instant_hull;
+  std::optional<std::vector<Entity>> instant_probes;
 };
 
 }  // namespace tarnholm

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "libs/comms_library/mission_records.h"
 
 namespace tarnholm {
 
@@ -53,6 +54,26 @@ struct StationFields {
   std::optional<std::vector<SensorBooster>> installable_sensor_boost_ranges;
   /// Whether the station sells shield-weakening beams.
   std::optional<bool> beams_for_shields;
+
+  // ---- station services and missions: offers, residents, cartography, improvements ------------
+  /// The pending passenger and cargo offers, which every ship sees.
+  std::optional<TransportMission> transport_mission;
+  std::optional<CargoMission> cargo_mission;
+  /// The people who live here; cargo missions are theirs.
+  std::optional<std::vector<Character>> residents;
+  /// The office clerk, described once.
+  std::optional<std::string> cartographer_description;
+  /// The scenario's: a roving station's database page names no sector.
+  std::optional<bool> roving;
+  /// Why the station lacks a docking service, drawn once per service.
+  std::optional<std::string> energy_fail_reason;
+  std::optional<std::string> probe_fail_reason;
+  std::optional<std::string> repair_fail_reason;
+  /// Improvement kind to the good the station asks for; chosen once.
+  Map<std::string> improvement_goods;
+  std::optional<std::string> selected_mission_good;
+  /// The stations whose commerce this station knows; fixed at the first enquiry that builds it.
+  std::optional<std::vector<Entity>> other_station_commerce;
 };
 
 }  // namespace tarnholm

@@ -29,6 +29,12 @@ class CommsScenario : public Scenario {
 )";
   explicit CommsScenario(Host& host) : Scenario(host) {}
 
+  // Contracts and improved stations are served by the scenario's tick, as a scenario would.
+  void update(double) override {
+    comms.expeditedDockingServices();
+    for (const Entity p : getActivePlayerShips()) comms.updatePlayerImprovedStationServiceUtility(p);
+  }
+
   CommsLibrary comms{*this, mission};
   upgrades::UpgradePathUtility upgrade_paths{*this, mission.upgrades};
 };

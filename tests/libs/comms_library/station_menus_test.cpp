@@ -245,7 +245,8 @@ TEST_F(StationMenus, AnEntryLeadsToItsServicePageOnceThatIsBuilt) {
   greeting();
   const std::string brochure = replies(crew).back();
   EXPECT_NE(brochure.find("(1 rep)"), std::string::npos) << brochure;
-  // Until the service is built the reply closes the dialogue.
+  // Without its page the reply closes the dialogue.
+  comms().pages.stellarCartographyBrochure = {};
   choose(crew, brochure);
   EXPECT_EQ(game.commsPage(crew), nullptr);
 
