@@ -14,6 +14,7 @@
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/station_placement/station_placement.h"
+#include "scenarios/common/random_picks.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_32_devour/fields.h"
 #include "scenarios/scenario_32_devour/mission_data.h"
@@ -467,13 +468,7 @@ class RizuriRorurido : public Scenario {
 
 template <class T>
 std::optional<T> RizuriRorurido::tableRemoveRandom(std::vector<T>& list) {
-  if (list.empty()) return std::nullopt;
-  const int pick = scriptIrandom(1, static_cast<int>(list.size()));
-  const std::size_t index = static_cast<std::size_t>(pick - 1);
-  std::swap(list[index], list.back());
-  T taken = std::move(list.back());
-  list.pop_back();
-  return taken;
+  return tarnholm::tableRemoveRandom(*this, list);
 }
 
 }  // namespace tarnholm

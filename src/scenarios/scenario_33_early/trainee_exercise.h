@@ -15,6 +15,7 @@
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/station_placement/station_placement.h"
+#include "scenarios/common/random_picks.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_33_early/evaluation.h"
 #include "scenarios/scenario_33_early/exercise_fields.h"
@@ -410,12 +411,7 @@ class TraineeExercise : public Scenario {
 
 template <class T>
 std::optional<T> TraineeExercise::tableRemoveRandom(std::vector<T>& array) {
-  if (array.empty()) return std::nullopt;
-  const auto pick = static_cast<std::size_t>(scriptIrandom(1, static_cast<int>(array.size())) - 1);
-  T chosen = std::move(array[pick]);
-  if (pick + 1 != array.size()) array[pick] = std::move(array.back());
-  array.pop_back();
-  return chosen;
+  return tarnholm::tableRemoveRandom(*this, array);
 }
 
 }  // namespace tarnholm

@@ -12,6 +12,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "libs/station_placement/station_placement.h"
+#include "scenarios/common/random_picks.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -125,12 +126,7 @@ class LocustSwarm : public Scenario {
   /// Takes a random element out of `list` (the last takes its place); nothing when empty.
   template <class T>
   std::optional<T> tableRemoveRandom(std::vector<T>& list) {
-    if (list.empty()) return std::nullopt;
-    const int pick = scriptIrandom(1, static_cast<int>(list.size()));
-    std::swap(list[static_cast<std::size_t>(pick - 1)], list.back());
-    T taken = std::move(list.back());
-    list.pop_back();
-    return taken;
+    return tarnholm::tableRemoveRandom(*this, list);
   }
 
   // ---- player ships and callbacks (players.cpp) ------------------------------------------------
