@@ -1,6 +1,7 @@
 #pragma once
 
 // Small readers that the mission's dialogues share.
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,10 @@ inline const CommsData& recordOf(Entity target) {
   const CommsData* data = target.get<CommsData>();
   return data ? *data : kNone;
 }
+
+/// The whole percent that `level` is of `max`, rounded down; 0 without a maximum (an object gone
+/// while its status page was open has 0 of 0).
+inline double percentOf(double level, double max) { return max > 0 ? std::floor(level / max * 100) : 0.0; }
 
 /// A ship's order by kind; nothing for an entity without AI.
 inline std::optional<AiOrder> orderOf(Entity ship) {

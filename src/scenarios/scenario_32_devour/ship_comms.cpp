@@ -109,7 +109,7 @@ void RizuriRorurido::friendlyOrders(Entity, Entity target, const FriendlyMenu& m
 }
 
 std::string RizuriRorurido::statusReport(Entity target, bool full) const {
-  const auto percent = [](double level, double max) { return std::floor(level / max * 100); };
+  const auto percent = devour::percentOf;
   std::string text = format(_(kAssist, "Hull: %d%%\n"), percent(target.getHull(), target.getHullMax()));
   const int segments = target.getShieldCount();
   if (segments == 1) {

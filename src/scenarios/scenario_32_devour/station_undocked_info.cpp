@@ -180,10 +180,10 @@ void RizuriRorurido::characterPage(Entity, Entity station) {
 
 void RizuriRorurido::stationStatusReport(Entity station) {
   std::string text = format(_("stationAssist-comms", "Hull: %d%%\n"),
-                            std::floor(station.getHull() / station.getHullMax() * 100));
+                            devour::percentOf(station.getHull(), station.getHullMax()));
   const int segments = station.getShieldCount();
   for (int i = 0; i < segments; ++i) {
-    const double percent = std::floor(station.getShieldLevel(i) / station.getShieldMax(i) * 100);
+    const double percent = devour::percentOf(station.getShieldLevel(i), station.getShieldMax(i));
     text += segments == 1 ? format(_("stationAssist-comms", "Shield: %d%%\n"), percent)
                           : format(_("stationAssist-comms", "Shield %s: %d%%\n"), i, percent);
   }
