@@ -1,5 +1,6 @@
 // The dialogue of every station of the exercise: its entry, its terms, and the docked services.
 #include <cmath>
+#include <utility>
 
 #include "core/th.h"
 #include "libs/utils.h"
@@ -126,6 +127,16 @@ bool TraineeExercise::stocks(Entity station, std::string_view type) {
   // A record without an availability list deals in every type; its terms decide who may buy.
   const auto& available = station.getOrCreate<CommsData>()->weapon_available;
   return available.empty() || valueOr(available, type, false);
+}
+
+void TraineeExercise::addCommsReply(std::string caption, std::function<void(Entity, Entity)> callback) {
+  Scenario::addCommsReply(std::move(caption), [callback = std::move(callback)](Entity source, Entity target) {
+    if (source.isValid() && target.isValid()) callback(source, target);
+  });
+}
+
+void TraineeExercise::addCommsReply(std::string caption, std::function<void()> callback) {
+  addCommsReply(std::move(caption), [callback = std::move(callback)](Entity, Entity) { callback(); });
 }
 
 void TraineeExercise::addBackReply() {

@@ -54,8 +54,8 @@ void TraineeExercise::informationPage(Entity ship, Entity station) {
     addCommsReply(_("orders-comms", "What are my current orders?"), [this](Entity source, Entity) { ordersPage(source); });
   }
   addCommsReply(_(kStation, "Station services"), [this](Entity, Entity target) { stationServicesPage(target); });
-  const CommsData& record = *station.getOrCreate<CommsData>();
-  if (hasText(record.general) || hasText(record.history)) {
+  const CommsData* record = station.getOrCreate<CommsData>();
+  if (record && (hasText(record->general) || hasText(record->history))) {
     addCommsReply(_(kInfo, "Tell me more about your station"), [this](Entity, Entity target) { stationInfoPage(target); });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -361,6 +362,10 @@ class TraineeExercise : public Scenario {
   /// Whether the station deals in the missile type at all.
   static bool stocks(Entity station, std::string_view type);
   void addBackReply();
+  /// The exercise's replies run only while both sides of the comms still exist: a station or
+  /// ship destroyed mid-dialogue answers nothing more.
+  void addCommsReply(std::string caption, std::function<void(Entity, Entity)> callback);
+  void addCommsReply(std::string caption, std::function<void()> callback);
   void handleDockedState(Entity ship, Entity station);
   void dockingProtocolPage(Entity ship, Entity station);
   void addTaskReportReplies(Entity ship, Entity station, bool docked);
