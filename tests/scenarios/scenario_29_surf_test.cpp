@@ -315,6 +315,39 @@ TEST(WaveDefenceUtilities, BearingsAreCompassDegrees) {
   }
 }
 
+TEST(WaveDefenceHazards, JammerCarrierDropsAZoneThatWearsBeams) {
+  Game game;
+  const Entity p = game.session.spawnPlayerShip("Atlantis").setPosition(0, 0);
+  game.untilFirstWave();
+  for (const Entity enemy : game.s->enemy_list) enemy.destroy();
+  const Entity carrier = game.s->CpuShip().setTemplate("Adder MK5").setFaction("Ghosts").setPosition(3000, 0);
+  carrier.orderStandGround();
+  WaveDefence::EnemyFields& fields = *carrier.getOrCreate<WaveDefence::EnemyFields>();
+  fields.warp_jammer_count = 1;
+  fields.warp_jammer_type = "beam";
+  game.s->enemy_list = {carrier};
+  game.session.runWhile([&] { return game.s->check_zones.empty(); }, 12);
+  ASSERT_EQ(game.s->check_zones.size(), 1U);
+  EXPECT_GE(game.session.time(), 5);
+  EXPECT_EQ(carrier.get<WaveDefence::EnemyFields>()->warp_jammer_count, 0);
+  const double health = p.getSystemHealth("beamweapons");
+  game.session.step();
+  EXPECT_NEAR(p.getSystemHealth("beamweapons"), health * 0.999, 1e-9);
+}
+
+TEST(WaveDefenceHazards, StormAsteroidsCrossFromOneSide) {
+  Game game;
+  game.session.step();
+  game.s->asteroid_storm = true;
+  game.session.run(5);
+  ASSERT_FALSE(game.s->storm_asteroids.empty());
+  const Entity first = game.s->storm_asteroids.front();
+  const double before = std::hypot(first.getPosition()->x, first.getPosition()->y);
+  game.session.step();
+  EXPECT_LT(std::hypot(first.getPosition()->x, first.getPosition()->y), before) << "it heads for the origin";
+  EXPECT_LE(game.s->storm_asteroids.size(), 5U);
+}
+
 TEST(WaveDefenceReplay, SameSeedSameTranscript) {
   const auto play = [] {
     Game game({}, 7);
