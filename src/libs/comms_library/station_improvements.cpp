@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "libs/comms_library/fail_reasons.h"
 #include "api/environment.h"
 #include "host/format.h"
 #include "libs/comms_library/comms_library.h"
@@ -20,11 +21,6 @@ namespace tarnholm {
 namespace {
 
 constexpr std::string_view kContext = "situationReport-comms";
-
-struct FailReason {
-  std::string_view reason;
-  std::vector<std::string_view> goods;
-};
 
 const FailReason kProbeReasons[] = {
     {"Cannot replenish scan probes due to fabrication unit failure.",
@@ -486,5 +482,9 @@ void CommsLibrary::initializeImprovementMissions() {
   mission_good = std::move(chosen);
   players.destroy();
 }
+
+std::span<const FailReason> probeFailReasons() { return kProbeReasons; }
+std::span<const FailReason> hullFailReasons() { return kHullReasons; }
+std::span<const FailReason> energyFailReasons() { return kEnergyReasons; }
 
 }  // namespace tarnholm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libs/comms_library/fail_reasons.h"
+#include "scenarios/scenario_29_surf/wave_defence.h"
+
+namespace tarnholm::wave_defence {
+
+/// The enemy ship kinds of plain waves and sub-waves, weakest first.
+std::span<const WaveDefence::ShipTemplate> shipTemplates();
+/// Formation leaders, strongest first.
+std::span<const WaveDefence::ShipTemplate> leaderTemplates();
+/// Formations, strongest first.
+std::span<const WaveDefence::FormationRow> formList();
+/// The follower slots of a formation shape, in the order they are filled.
+std::span<const WaveDefence::FormationSlot> flyFormation(std::string_view shape);
+/// A player ship template's strength; 24 for a template without a row.
+int playerShipStrength(std::string_view template_name);
+/// The call-sign lists per player ship template, with "Leftovers".
+std::map<std::string, std::vector<std::string>, std::less<>> playerShipNames();
+/// The three reasons for lacking the docking service ("energy", "hull", "restock_probes").
+std::span<const FailReason> missionReasons(std::string_view service);
+
+}  // namespace tarnholm::wave_defence
