@@ -21,11 +21,15 @@ struct PlayerFields {
   /// The keys of the console messages shown when an unscanned sensor jammer fried the scanners.
   std::optional<std::string> scanner_dead;
   std::optional<std::string> scanner_dead_ops;
+  /// The time left until the first device arrives, as the command log quotes it.
+  std::string nova_demo_time_remaining;
 };
 
 /// Marks an object that the nova front passes by: the system bodies and the devices.
 struct NovaMark {
   bool check_boom = false;
+  /// Distance from the system centre, measured once per nova.
+  double nova_dist = 0;
 };
 
 /// A freighter's upkeep.
@@ -55,6 +59,9 @@ struct DeviceFields {
   std::size_t scan_cycle_index = 1;
   /// When the next signature takes over.
   double scan_time = 0;
+  /// Some crew has read the device's "Description" or "Safety Considerations" page.
+  bool description_presented = false;
+  bool safety_presented = false;
 };
 
 /// A defence platform of the enemy base: its bearing from the base, degrees.

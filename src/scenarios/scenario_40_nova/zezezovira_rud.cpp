@@ -56,7 +56,13 @@ void ZezezoviraRud::mainGMButtons() {
 
 void ZezezoviraRud::update(double delta) {
   if (delta == 0) return;
+  novaDemoArtifact();
   maintainTransports();
+  cloakDevice();
+  if (process_ejecta) processEjecta();
+  nemesisDefenseOrbit(delta);
+  nemesisDestroyed();
+  finalNova();
 }
 
 }  // namespace tarnholm

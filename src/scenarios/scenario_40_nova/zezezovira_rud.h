@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +77,33 @@ struct MoonKind {
   std::vector<std::string> names;
   std::string_view surface;
 };
+/// How far one nova has come: its four preparation stages, then the walk over its sorted objects.
+struct NovaProgress {
+  bool nova_objects_initialized = false;
+  bool nova_objects_identified = false;
+  bool nova_objects_measured = false;
+  bool nova_objects_sorted = false;
+  /// Where the next growth tick resumes its walk over `nova_objects` (from 0).
+  std::size_t nova_objects_index = 0;
+  /// Growth of the star's radius per tick; set at the nova's first step.
+  std::optional<double> radius_increment;
+};
+
+/// A piece of nova debris in flight.
+struct Ejecta {
+  Entity obj;
+  double x = 0;
+  double y = 0;
+  std::string_view action;
+  double angle = 0;
+  /// Map units per tick.
+  double speed = 0;
+  double dist = 0;
+  int iterations = 0;
+  bool del = false;
+  bool placed = false;
+};
+
 struct PlanetKind {
   std::vector<std::string> names;
   const PlanetLook* look;
@@ -256,6 +285,26 @@ class ZezezoviraRud : public Scenario {
   /// refills the free list from the ring that stands.
   void initializeNovaBeamTargets(bool demo);
   void constructNovaDemo();
+  void novaDemoArtifact();
+  void finalNova();
+  void cloakDevice();
+  /// The devices' comms: their main page and, on the second device, the control panel.
+  void commsNova(Entity device);
+
+  // ---- the nova (nova.cpp, ejecta.cpp) --------------------------------------------------------
+  void finalNovaExplosion();
+  /// Between `lo` and `hi` groups of three debris objects flying out from a point.
+  void addEjecta(double start_x, double start_y, int lo, int hi);
+  void processEjecta();
+  /// The time left until the first device arrives, kept on the ship; always true.
+  bool novaTimeRemaining(Entity p);
+  /// "%i seconds" below a minute, else minutes and seconds.
+  std::string novaTimeRemainingText(double remaining);
+  bool novaEnd() const { return !nova_demo_artifact.isValid(); }
+
+  // ---- the enemy base (nemesis.cpp) -----------------------------------------------------------
+  void nemesisDefenseOrbit(double delta);
+  void nemesisDestroyed();
 
   // ---- settings and constants -----------------------------------------------------------------
   double nova_delay = 600;
@@ -369,6 +418,38 @@ class ZezezoviraRud : public Scenario {
   double nova_demo_angle = 0;
   double nda_x = 0;
   double nda_y = 0;
+  Entity final_nova_artifact;
+  double final_nova_angle = 0;
+  bool final_nova_artifact_created = false;
+  /// The pause code of the second device; none until the expert has been asked for the key.
+  std::optional<std::string> solution_value_string;
+  /// A riddle word and the digit it stands for.
+  struct Term4 {
+    std::string word;
+    int digit = 0;
+  };
+  /// The riddle's words w, x, y and z, and its text; made once, by `makeRiddle`.
+  std::array<Term4, 4> riddle_terms{};
+  std::optional<std::string> riddle_text;
+  /// The riddle, made the first time it is asked for; it also sets the pause code.
+  const std::string& makeRiddle();
+  /// The four clues of the words w, x, y and z, in that order.
+  std::vector<std::string> riddleClues(const std::array<Term4, 4>& terms);
+  /// The radar flicker: when the dark spell ends, and the bright ticks shown since.
+  std::optional<double> cloak_time;
+  int cloak_count = 0;
+
+  // ---- the nova -------------------------------------------------------------------------------
+  // Every count and speed of a nova is per tick: the runner steps the game at a fixed 1/20 s
+  // (GameSession's step), so a nova's course takes the same game time in play and in tests.
+  nova::NovaProgress nova_progress;
+  nova::NovaProgress final_nova_progress;
+  std::vector<Entity> nova_objects;
+  int stagger_check = 0;
+  std::vector<nova::Ejecta> ejecta;
+  bool process_ejecta = false;
+  bool reset_nova_process = false;
+  bool second_star_destroyed = false;
 
  private:
   // ---- world ----
@@ -423,6 +504,45 @@ class ZezezoviraRud : public Scenario {
   /// the pass is `disturbed`: a lost station was found (and removed) in a station list.
   bool dispatchTransport(Entity freighter, bool& disturbed);
   void replaceLostTransports(double now);
+
+  // ---- the nova ----
+  /// One star's part in its nova: what the steps need to know of it.
+  struct NovaSite {
+    nova::NovaProgress& progress;
+    Entity star;
+    double& radius;
+    double original_radius;
+    Vec2 centre;
+    double reach;
+    bool demo;
+  };
+  NovaSite doomedSite();
+  NovaSite rescueSite();
+  /// One step of the nova at `site`: a preparation stage or a growth tick.
+  void novaStep(NovaSite site);
+  void growNova(NovaSite site);
+  void judgeNovaObject(Entity obj, double chance_numerator, double radius);
+  void fireNovaRay(bool demo);
+  /// The bodies' last blast: an effect and debris for each, then the bodies, the device and the
+  /// ray ring go.
+  struct Blast {
+    Entity body;
+    bool electric;
+    double size;
+    int lo;
+    int hi;
+  };
+  void closeNova(std::span<const Blast> blasts, Entity device);
+  /// Moves a device along its bearing towards its star and turns its signature.
+  void flyDevice(Entity device, Vec2 centre, double bearing, double fraction_left);
+  /// A new device at `at` with the signature cycle, descriptions and cloak that both share.
+  Entity makeDevice(Vec2 at, Entity star, double delay);
+  /// Every page of a device leads back to its main page.
+  void addBackToDevice(Entity device);
+  /// The entry page of the code's next digit, `entered` holding the digits so far.
+  void pauseCodePage(Entity device, const std::string& entered);
+  /// The placeholder that closes the entry pages: the code itself when it is shown for testing.
+  std::string controlCodeHint() const;
 
   // ---- lists ----
   std::size_t randomIndex(std::size_t size) { return tarnholm::randomIndex(*this, size); }
