@@ -32,18 +32,8 @@ std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
 
 // ---- one level ----------------------------------------------------------------------------------
 
-std::int64_t SpatialGrid::Level::coordinate(double v) const {
-  // Clamped so that absurd coordinates still land in a cell and every cell number of the finest
-  // level fits in 32 bits, which keeps the cell keys exact.
-  constexpr double kLimit = 1e13;
-  const double clamped = std::isnan(v) ? 0.0 : std::clamp(v, -kLimit, kLimit) * per_unit_;
-  // floor, without a call into the maths library
-  const auto truncated = static_cast<std::int64_t>(clamped);
-  return static_cast<double>(truncated) > clamped ? truncated - 1 : truncated;
-}
-
-std::uint64_t SpatialGrid::Level::keyAt(Vec2 position) const {
-  return packed(coordinate(position.x), coordinate(position.y));
+std::uint64_t SpatialGrid::Level::keyOf(std::int64_t cx, std::int64_t cy) const {
+  return packed(cx >> shift_, cy >> shift_);
 }
 
 std::size_t SpatialGrid::Level::home(std::uint64_t key) const {
@@ -118,22 +108,38 @@ void SpatialGrid::Level::grow() {
 
 // ---- the grid -----------------------------------------------------------------------------------
 
+std::int64_t SpatialGrid::finestCoordinate(double v) {
+  // Clamped so that absurd coordinates still land in a cell and every cell number of the finest
+  // level fits in 32 bits, which keeps the cell keys exact.
+  constexpr double kLimit = 1e13;
+  constexpr double kPerUnit = 1.0 / kCellSize;
+  const double clamped = std::isnan(v) ? 0.0 : std::clamp(v, -kLimit, kLimit) * kPerUnit;
+  // floor, without a call into the maths library
+  const auto truncated = static_cast<std::int64_t>(clamped);
+  return static_cast<double>(truncated) > clamped ? truncated - 1 : truncated;
+}
+
 std::array<SpatialGrid::Level, SpatialGrid::kLevels> SpatialGrid::makeLevels() {
-  return []<std::size_t... L>(std::index_sequence<L...>) {
-    return std::array<Level, kLevels>{Level(kCellSize * std::pow(kLevelRatio, static_cast<double>(L)))...};
-  }(std::make_index_sequence<kLevels>());
+  return []<int... L>(std::integer_sequence<int, L...>) {
+    return std::array<Level, kLevels>{Level(L)...};
+  }(std::make_integer_sequence<int, kLevels>());
 }
 
 void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
-  if (id.index >= locations_.size()) locations_.resize(id.index + 1);
+  if (id.index >= locations_.size()) {
+    locations_.resize(id.index + 1);
+    positions_.resize(id.index + 1);
+  }
   erase(id.index);
   Location& loc = locations_[id.index];
   loc.seq = id.seq;
-  loc.position = position;
+  loc.cx = finestCoordinate(position.x);
+  loc.cy = finestCoordinate(position.y);
   loc.marks = 0;
   loc.present = true;
+  positions_[id.index] = position;
   for (int level = 0; level < kLevels; ++level) {
-    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyAt(position));
+    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyOf(loc.cx, loc.cy));
   }
   setMarks(id.index, marks);
 }
@@ -158,19 +164,21 @@ std::size_t SpatialGrid::countMarked(Marks mark) const {
 
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   if (!contains(index)) return;
+  positions_[index] = position;
   Location& loc = locations_[index];
-  loc.position = position;
+  const std::int64_t cx = finestCoordinate(position.x);
+  const std::int64_t cy = finestCoordinate(position.y);
+  if (cx == loc.cx && cy == loc.cy) return;
+  // The coarser a level, the likelier the move stays inside its cell: stop at the first that holds.
   for (int level = 0; level < kLevels; ++level) {
-    Level& lv = levels_[static_cast<std::size_t>(level)];
-    const Place& place = loc.places[static_cast<std::size_t>(level)];
-    const std::uint64_t key = lv.keyAt(position);
-    if (key == place.key) {
-      lv.cell(place.cell).positions[place.slot] = position;
-    } else {
-      removeFromCell(index, level);
-      addToCell(index, level, key);
-    }
+    const Level& lv = levels_[static_cast<std::size_t>(level)];
+    const std::uint64_t key = lv.keyOf(cx, cy);
+    if (key == lv.keyOf(loc.cx, loc.cy)) break;
+    removeFromCell(index, level);
+    addToCell(index, level, key);
   }
+  loc.cx = cx;
+  loc.cy = cy;
 }
 
 void SpatialGrid::erase(std::uint32_t index) {
@@ -191,9 +199,8 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key) {
   if (!cell.ids.empty() && cell.ids.back().seq > loc.seq) at = std::upper_bound(cell.ids.begin(), cell.ids.end(), id_here);
   const auto slot = static_cast<std::uint32_t>(at - cell.ids.begin());
   cell.ids.insert(at, id_here);
-  cell.positions.insert(cell.positions.begin() + slot, loc.position);
   cell.marks.insert(cell.marks.begin() + slot, loc.marks);
-  loc.places[static_cast<std::size_t>(level)] = {key, id, slot};
+  loc.places[static_cast<std::size_t>(level)] = {id, slot};
   renumber(cell, level, slot + 1);
   lv.addMember();
 }
@@ -203,7 +210,6 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   const Place place = locations_[index].places[static_cast<std::size_t>(level)];
   Cell& cell = lv.cell(place.cell);
   cell.ids.erase(cell.ids.begin() + place.slot);
-  cell.positions.erase(cell.positions.begin() + place.slot);
   cell.marks.erase(cell.marks.begin() + place.slot);
   renumber(cell, level, place.slot);
   lv.removeMember();
@@ -261,7 +267,7 @@ const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 cen
   for (const std::uint64_t key : keys_) {
     if (const Cell* cell = lv.find(key)) {
       covering_.push_back(cell);
-      __builtin_prefetch(cell->positions.data());
+      __builtin_prefetch(cell->ids.data());
     }
   }
   return covering_;
@@ -278,11 +284,15 @@ void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) 
     std::size_t hits = 0;
     for (std::uint32_t i = 0; i < cell->size(); ++i) {
       hits_[hits] = i;
-      hits += within(cell->positions[i], center, r2) ? 1U : 0U;
+      hits += within(positions_[cell->ids[i].index], center, r2) ? 1U : 0U;
     }
     if (hits == 0) continue;
     runs_.push_back({found_.size(), found_.size() + hits});
     for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->ids[hits_[h]]);
+  }
+  if (runs_.size() == 1) {
+    out.insert(out.end(), found_.begin(), found_.end());
+    return;
   }
   // Each cell's finds are a run in creation order: merge them, the run whose next find is the
   // oldest on top of a heap.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace tarnholm {
 
 /// Sparse uniform grids over the plane, one per level, each level's cells `kLevelRatio` times as
 /// wide as the one below: cells exist only where something stands, so a world that spans millions
-/// of units costs what it holds. Every cell keeps its members, with their positions and creation
-/// numbers, in creation order. A radius query takes the level at which it expects the least work
+/// of units costs what it holds. Every cell keeps its members, with their creation numbers, in
+/// creation order; the positions sit in one array by entity index, so that a move writes one place
+/// and touches the cells only when it leaves the finest one. A radius query takes the level at which it expects the least work
 /// (cells looked up against members checked), so neither a small nor a wide query wades through
 /// empty cells or far objects; the ordered query merges what each cell found into creation order,
 /// so no hash order reaches the game, and the unordered one hands each find over as it comes.
@@ -21,7 +23,8 @@ namespace tarnholm {
 class SpatialGrid {
  public:
   static constexpr double kCellSize = 5000.0;  // of the finest level
-  static constexpr double kLevelRatio = 8.0;
+  static constexpr int kLevelShift = 3;  // each level's cell numbers are the finest's shifted by this
+  static constexpr double kLevelRatio = 1 << kLevelShift;
   static constexpr int kLevels = 4;
   using Marks = std::uint32_t;
   static constexpr int kMarks = 32;
@@ -33,7 +36,7 @@ class SpatialGrid {
     return index < locations_.size() && locations_[index].present;
   }
   /// The position the grid holds for a contained entity.
-  Vec2 position(std::uint32_t index) const { return locations_[index].position; }
+  Vec2 position(std::uint32_t index) const { return positions_[index]; }
   /// The marks of a contained entity.
   Marks marks(std::uint32_t index) const { return locations_[index].marks; }
   void setMarks(std::uint32_t index, Marks marks);
@@ -58,11 +61,9 @@ class SpatialGrid {
   }
 
  private:
-  /// The members, in creation order: their positions apart from their ids, so that a query reads
-  /// the ids of what it finds only.
+  /// The members, in creation order.
   struct Cell {
     std::uint64_t key = 0;
-    std::vector<Vec2> positions;
     std::vector<EntityId> ids;
     std::vector<Marks> marks;
     std::size_t size() const { return ids.size(); }
@@ -70,12 +71,15 @@ class SpatialGrid {
   /// One level: its cells, and an open-addressing table from cell key to cell.
   class Level {
    public:
-    explicit Level(double cell_size) : per_unit_(1.0 / cell_size) {}
+    explicit Level(int level)
+        : per_unit_(1.0 / (kCellSize * std::pow(kLevelRatio, level))), shift_(kLevelShift * level) {}
     std::size_t liveCells() const { return live_; }
     std::size_t members() const { return members_; }
     double cellsPerUnit() const { return per_unit_; }
-    std::uint64_t keyAt(Vec2 position) const;
-    std::int64_t coordinate(double v) const;
+    /// The key of the cell that holds the finest level's cell (cx, cy).
+    std::uint64_t keyOf(std::int64_t cx, std::int64_t cy) const;
+    /// The cell number along one axis of the map coordinate `v`.
+    std::int64_t coordinate(double v) const { return finestCoordinate(v) >> shift_; }
     const Cell* find(std::uint64_t key) const;
     /// Starts loading the table entry where a lookup of `key` begins.
     void prefetch(std::uint64_t key) const;
@@ -104,6 +108,7 @@ class SpatialGrid {
     void grow();
 
     double per_unit_;  // cells per map unit: a product is cheaper than a quotient
+    int shift_;
     std::vector<Cell> cells_;
     std::vector<std::uint32_t> spare_;  // ids of released cells
     std::vector<Slot> table_;           // a power of two long, at most half full
@@ -111,13 +116,13 @@ class SpatialGrid {
     std::size_t members_ = 0;
   };
   struct Place {
-    std::uint64_t key = 0;
     std::uint32_t cell = 0;
     std::uint32_t slot = 0;  // place within the cell's members
   };
   struct Location {
     std::uint64_t seq = 0;
-    Vec2 position;
+    std::int64_t cx = 0;  // the finest level's cell
+    std::int64_t cy = 0;
     std::array<Place, kLevels> places{};
     Marks marks = 0;
     bool present = false;
@@ -128,13 +133,18 @@ class SpatialGrid {
     const double dy = p.y - center.y;
     return dx * dx + dy * dy <= r2;
   }
+  /// The cell number of `v` at the finest level; coarser levels shift it, so that every level
+  /// agrees where a position lies.
+  static std::int64_t finestCoordinate(double v);
   static std::array<Level, kLevels> makeLevels();
   template <class Keep, class F>
   void visitWithin(Vec2 center, double radius, Keep keep, F& visit) const {
     const double r2 = radius * radius;
     for (const Cell* cell : cellsCovering(center, radius)) {
       for (std::size_t i = 0; i < cell->size(); ++i) {
-        if (keep(cell->marks[i]) && within(cell->positions[i], center, r2)) visit(cell->ids[i], cell->positions[i]);
+        if (!keep(cell->marks[i])) continue;
+        const Vec2 p = positions_[cell->ids[i].index];
+        if (within(p, center, r2)) visit(cell->ids[i], p);
       }
     }
   }
@@ -147,6 +157,7 @@ class SpatialGrid {
 
   std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
+  std::vector<Vec2> positions_;      // by entity index
   std::array<std::size_t, kMarks> marked_{};  // members per mark
   // Query buffers, reused so that queries allocate nothing once warm.
   mutable std::vector<std::uint64_t> keys_;

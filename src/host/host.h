@@ -136,6 +136,7 @@ class Host {
     out.clear();
     query_ids_.clear();
     store_.grid().query({x, y}, radius, query_ids_);
+    out.reserve(query_ids_.size());
     for (const EntityId id : query_ids_) out.emplace_back(&store_, id);
   }
   /// The objects within `radius` of `entity` that it counts as enemies, in creation order.

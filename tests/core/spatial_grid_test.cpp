@@ -212,6 +212,33 @@ TEST(SpatialGrid, MovedObjectIsFoundAtItsNewPlaceOnly) {
   EXPECT_TRUE(host.getObjectsInRadius<Entity>(2'500'000.0, 0.0, 1e9).empty());
 }
 
+// Objects that walk in short steps across the edges of the cells of every size, each step
+// checked by queries small enough for the finest cells and wide enough for the coarsest: a cell of
+// any size that missed a crossing shows as a find too many or too few.
+TEST(SpatialGrid, WalkersAreFoundWhereverTheirStepsTakeThem) {
+  World world;
+  for (int i = 0; i < 400; ++i) world.add(world.nearOrigin() * 40, world.nearOrigin() * 40);
+  const std::int64_t starts[][2] = {{-330'000, 2'500}, {-2'000, 330'000}, {-2'600'000, -2'600'000}};
+  std::vector<Entity> walkers;
+  for (const auto& s : starts) walkers.push_back(world.add(s[0], s[1]));
+  constexpr std::int64_t kStep = 1'700;
+  for (int step = 0; step < 400; ++step) {
+    for (std::size_t w = 0; w < walkers.size(); ++w) {
+      const auto p = walkers[w].getPosition();
+      const double dx = w == 1 ? 0.0 : static_cast<double>(kStep);
+      const double dy = w == 0 ? 0.0 : -static_cast<double>(kStep);
+      walkers[w].setPosition(p->x + dx, p->y + dy);
+    }
+    if (step % 7 != 0) continue;
+    for (const Entity& walker : walkers) {
+      const auto p = walker.getPosition();
+      const auto x = static_cast<std::int64_t>(p->x);
+      const auto y = static_cast<std::int64_t>(p->y);
+      for (const std::int64_t r : {0, 2'000, 30'000, 300'000, 3'000'000}) world.expectQueryMatches(x + r / 2, y, r);
+    }
+  }
+}
+
 TEST(SpatialGrid, ResultsComeInCreationOrder) {
   TestHost host;
   // The later objects sit in cells that come first by coordinate, and one reuses a freed slot.
