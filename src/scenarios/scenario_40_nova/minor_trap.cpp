@@ -78,7 +78,8 @@ void ZezezoviraRud::constructMinorEnemyTrap() {
     const Vec2 right = vectorFromAngleNorth(std::fmod(pincer->angle + 90, 360), kCorridorHalfWidth);
     std::vector<double> points;
     for (const Vec2 corner : {spawn + left, point + left, point + right, spawn + right}) {
-      points.insert(points.end(), {corner.x, corner.y});
+      points.push_back(corner.x);
+      points.push_back(corner.y);
     }
     pincer->zone = Zone().setPoints(points);
     const Entity marker = VisualAsteroid().setPosition(point.x, point.y);
