@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "api/environment.h"
 #include "core/math_types.h"
 #include "host/callbacks.h"
 #include "host/format.h"
@@ -21,7 +22,6 @@
 
 namespace tarnholm {
 
-class Environment;
 struct MissionState;
 struct PlayerShipFields;
 

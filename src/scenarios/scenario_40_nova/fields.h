@@ -5,12 +5,36 @@
 // sees them for as long as the entity lives.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "api/entity.h"
 #include "scenarios/scenario_40_nova/mission_tables.h"
 
 namespace tarnholm::nova {
+
+/// One entry of a command log: a briefing of central command, or a discovery of the crews.
+struct CommandLogEntry {
+  /// How a briefing reaches a ship: a hail from a station, or a console message.
+  enum class Method { hail, relay };
+  /// The full message; empty for a discovery.
+  std::string long_text;
+  /// The one-line summary that the log view shows.
+  std::string short_text;
+  /// The briefing is due once the scenario time exceeds this.
+  double time = 0;
+  /// In the mission's list: every active player ship has received it.
+  bool sent = false;
+  /// In a ship's list: this ship has received it, at `stamp` (scenario time).
+  bool received = false;
+  double stamp = 0;
+  /// The further condition per ship (none: always met); it may act, as the trap scan adds a
+  /// waypoint.
+  std::function<bool(Entity)> trigger;
+  Method method = Method::hail;
+};
 
 /// What the mission records on a player ship.
 struct PlayerFields {
@@ -23,6 +47,15 @@ struct PlayerFields {
   std::optional<std::string> scanner_dead_ops;
   /// The time left until the first device arrives, as the command log quotes it.
   std::string nova_demo_time_remaining;
+  /// The ship's copy of the briefings and the discoveries; none until the first briefing is due
+  /// while the ship is active.
+  std::optional<std::vector<CommandLogEntry>> command_log;
+  /// The number of the waypoint that marks the minor enemy station; none until it is given.
+  std::optional<int> minor_enemy_station_located;
+  /// A station has rigged a device to hail the ship once its comms are free.
+  bool connect_to_nova = false;
+  /// Whether the ship's Dizede attack group has dropped its jammers; none without a group.
+  std::optional<bool> mid_fleet_jammed;
 };
 
 /// Marks an object that the nova front passes by: the system bodies and the devices.

@@ -90,4 +90,18 @@ void ZezezoviraRud::constructMinorEnemyTrap() {
   std::erase(faction_pool, minor_enemy);
 }
 
+bool ZezezoviraRud::minorTrapScan(Entity p) {
+  for (const Entity ship : minor_trap_ships) {
+    if (!ship.isValid() || !ship.isScannedBy(p)) continue;
+    nova::PlayerFields& fields = fieldsOf(p);
+    if (!fields.minor_enemy_station_located) {
+      const Vec2 station = positionOf(minor_enemy_station);
+      p.commandAddWaypoint(station.x, station.y);
+      fields.minor_enemy_station_located = p.getWaypointCount();
+    }
+    return true;
+  }
+  return false;
+}
+
 }  // namespace tarnholm

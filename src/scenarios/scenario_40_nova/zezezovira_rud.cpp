@@ -19,10 +19,16 @@ std::optional<double> valueOf(std::span<const nova::NamedValue> table, std::stri
 
 ZezezoviraRud::ZezezoviraRud(Host& host)
     : Scenario(host),
+      comms_(*this, mission),
       placement_(*this, mission),
       call_signs_(*this, mission),
       variants_(*this, mission),
-      spawn_ships_(*this, mission) {}
+      spawn_ships_(*this, mission) {
+  // The mission's freighter stock and bearing conventions replace the library's.
+  comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); };
+  comms_.angleFromVectorNorth = &ZezezoviraRud::angleFromVectorNorth;
+  comms_.vectorFromAngleNorth = &ZezezoviraRud::vectorFromAngleNorth;
+}
 
 void ZezezoviraRud::init() {
   print(

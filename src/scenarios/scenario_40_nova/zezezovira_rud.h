@@ -12,6 +12,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "libs/comms_data.h"
+#include "libs/comms_library/comms_library.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/spawn_ships/spawn_ships.h"
@@ -228,6 +229,9 @@ class ZezezoviraRud : public Scenario {
 
   // ---- minor enemy trap (minor_trap.cpp) ------------------------------------------------------
   void constructMinorEnemyTrap();
+  /// True when `p`'s faction has scanned a trap ship that still exists; gives `p` the waypoint of
+  /// the minor enemy station the first time.
+  bool minorTrapScan(Entity p);
 
   // ---- stations (stations.cpp) ----------------------------------------------------------------
   void constructOuterDoomedStations();
@@ -551,6 +555,9 @@ class ZezezoviraRud : public Scenario {
     return tarnholm::tableRemoveRandom(*this, list);
   }
 
+  // The library's dialogues reach every station and freighter through the mission state, so it is
+  // made before the builders that place them.
+  CommsLibrary comms_;
   StationPlacement placement_;
   FactionCallSigns call_signs_;
   CpuShipVariants variants_;
