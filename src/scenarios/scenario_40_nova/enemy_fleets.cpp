@@ -1,7 +1,6 @@
 // Enemy fleets: sized to the player ships in play, drawn from the enemy ship kinds by strength and
 // role, and set out in formation.
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "host/format.h"
@@ -70,16 +69,16 @@ std::vector<std::string_view> ZezezoviraRud::getTemplatePool(double max_strength
     return row.strength <= max_strength && passesComposition(row, fleetComposition);
   };
   std::vector<std::string_view> pool;
-  const auto capped = [&](auto&& walk) {
-    for (const nova::ShipTemplateRow* row : walk) {
-      if (fits(*row)) pool.push_back(row->name);
+  const auto capped = [&](auto row, auto end) {
+    for (; row != end; ++row) {
+      if (fits(**row)) pool.push_back((*row)->name);
       if (std::cmp_greater_equal(pool.size(), template_pool_size)) break;
     }
   };
   if (pool_selectivity == "less/heavy") {
-    capped(sorted);
+    capped(sorted.begin(), sorted.end());
   } else if (pool_selectivity == "more/light") {
-    capped(sorted | std::views::reverse);
+    capped(sorted.rbegin(), sorted.rend());
   } else {
     for (const nova::ShipTemplateRow& row : nova::shipTemplates()) {
       if (fits(row)) pool.push_back(row.name);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -165,9 +164,10 @@ TEST_F(NovaFleets, HeavyAndLightPoolsHoldTheStrongestAndTheWeakestThatFit) {
     m->template_pool_size = c.size;
     const Pool chosen = pool("Random", 24);
     ASSERT_EQ(chosen.size(), static_cast<std::size_t>(c.size)) << c.selectivity;
-    const auto strengths = chosen | std::views::transform([](std::string_view name) { return rowOf(name).strength; });
-    const double weakest = std::ranges::min(strengths);
-    const double strongest = std::ranges::max(strengths);
+    std::vector<double> strengths;
+    for (const std::string_view name : chosen) strengths.push_back(rowOf(name).strength);
+    const double weakest = *std::ranges::min_element(strengths);
+    const double strongest = *std::ranges::max_element(strengths);
     EXPECT_LE(strongest, 24);
     for (const nova::ShipTemplateRow& row : nova::shipTemplates()) {
       if (row.strength > 24 || std::ranges::find(chosen, row.name) != chosen.end()) continue;

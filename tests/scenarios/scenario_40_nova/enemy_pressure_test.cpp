@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "host/components/placement.h"
@@ -54,7 +53,7 @@ TEST_F(NovaPressure, PincerFleetsSpawnOnTheFirstUnpausedTickAndFlyAtTheSpawnPoin
     EXPECT_EQ(ship.getOrderTargetLocation(), spawn());
   }
   EXPECT_EQ(m->minor_trap_ships.size(), 5 + fleet.size());
-  EXPECT_TRUE(std::ranges::equal(fleet, m->minor_trap_ships | std::views::drop(5)));
+  EXPECT_TRUE(std::equal(fleet.begin(), fleet.end(), m->minor_trap_ships.begin() + 5, m->minor_trap_ships.end()));
 }
 
 TEST_F(NovaPressure, PincerShipsAreLetLooseOnePerTickAsTheyArriveAndLostOnesDropped) {
