@@ -81,7 +81,7 @@ constexpr ShipTemplateRow kShipTemplates[] = {
     {"MV52 Hornet", 6, &V::hornetMV52, kBeamFighter},
     {"Fighter", 6, &V::stockTemplate, kBeamFighter},
     {"Vedodoza Fighter", 6, &V::stockTemplate, kBeamFighter},
-    {"Strikeship", 6, &V::stockTemplate, kJumpChaser},
+    {"Strikeship", 5, &V::stockTemplate, kJumpChaser},
     {"WX-Lindworm", 7, &V::stockTemplate, kMissileFighter},
     {"K2 Fighter", 7, &V::k2fighter, kBeamFighter},
     {"K3 Fighter", 8, &V::k3fighter, kBeamFighter},

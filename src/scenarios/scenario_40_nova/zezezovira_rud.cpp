@@ -62,11 +62,16 @@ void ZezezoviraRud::mainGMButtons() {
 
 void ZezezoviraRud::update(double delta) {
   if (delta == 0) return;
+  minorTrap();
   novaDemoArtifact();
   missionMessages();
   maintainTransports();
   cloakDevice();
+  proactiveDizede();
   if (process_ejecta) processEjecta();
+  for (const Entity& p : getActivePlayerShips()) {
+    if (minor_enemy_ambush) minorAmbush(p);
+  }
   nemesisDefenseOrbit(delta);
   nemesisDestroyed();
   finalNova();

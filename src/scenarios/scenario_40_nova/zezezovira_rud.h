@@ -115,6 +115,20 @@ struct PlanetKind {
 
 }  // namespace nova
 
+// ---- enemy pressure and fleets ------------------------------------------------------------------
+namespace nova {
+
+/// How far the minor enemy's pincer attack has come.
+enum class TrapStage { unset, initialized, done };
+
+/// A Dizede attack group: the attackers sent after one player ship.
+struct AttackGroup {
+  Entity player;
+  std::vector<Entity> attackers;
+};
+
+}  // namespace nova
+
 /// A Dizede device drifts into the star beside the crews' spawn point and makes it go nova; a
 /// second device later leaves the Dizede base for the star of a rescue system 200 U away. The
 /// world is built at random around both systems: stations of every faction, a minor enemy's trap,
@@ -309,6 +323,49 @@ class ZezezoviraRud : public Scenario {
   // ---- the enemy base (nemesis.cpp) -----------------------------------------------------------
   void nemesisDefenseOrbit(double delta);
   void nemesisDestroyed();
+
+  // ---- enemy pressure and fleets (enemy_pressure.cpp, enemy_fleets.cpp) ----------------------
+  /// The pincer attack: spawns the three fleets on the first call, then lets one arrived ship
+  /// loose (or drops one lost ship) per call.
+  void minorTrap();
+  /// Springs the ambush when a guard is within 5000 of `p`.
+  void minorAmbush(Entity p);
+  /// Launches the Dizede attack groups in mid-game, then has each group drop warp jammers once its
+  /// attackers close in on their player ship.
+  void proactiveDizede();
+  /// Deals `attackers` in turn to the active player ships: each goes to its slot of the hexagonal
+  /// formation about the point halfway between its target and the enemy base, and attacks it.
+  void dealAttackers(const std::vector<Entity>& attackers);
+  /// The summed score of the active player ships, 24 for a ship without one.
+  double playerPower();
+  /// The strength of every fleet of the mission: `enemy_power` times the player power, at least 5.
+  double fleetStrength();
+  /// The names of the enemy ship kinds of at most `max_strength` that the composition admits, as
+  /// `pool_selectivity` and `template_pool_size` choose them.
+  std::vector<std::string_view> getTemplatePool(double max_strength);
+  /// A roaming fleet in formation about (x, y) whose strengths sum up to `strength` or just past
+  /// it; empty, with a message to the GM, when the pool is. Without a pool it draws its own and
+  /// sets `pool_selectivity` and `template_pool_size`.
+  std::vector<Entity> spawnEnemies(double x, double y, double danger = 1,
+                                   std::optional<std::string_view> faction = std::nullopt,
+                                   std::optional<double> strength = std::nullopt,
+                                   std::optional<std::vector<std::string_view>> pool = std::nullopt,
+                                   std::optional<std::string_view> shape = std::nullopt);
+  /// A fleet of `composition` as the mission raises them: the pool for `strength`, danger 1.
+  std::vector<Entity> spawnFleet(std::string_view composition, Vec2 origin, std::string_view faction,
+                                 double strength);
+  /// Slot `n` (from 1) of `formation` times `spacing`; the origin for a shape without slots.
+  static Vec2 formationOffset(std::span<const nova::FormationSlot> formation, std::size_t n, double spacing);
+
+  nova::TrapStage minor_trap_set = nova::TrapStage::unset;
+  /// Pincer ships not yet let loose to roam.
+  std::vector<Entity> minor_trap_fleet;
+  bool mid_fleet_launched = false;
+  /// The attack groups that have not dropped their jammers, in the order they were made.
+  std::optional<std::vector<nova::AttackGroup>> mid_player_fleets;
+  std::optional<std::string> fleetComposition;
+  std::optional<std::string> pool_selectivity;
+  int template_pool_size = 0;
 
   // ---- settings and constants -----------------------------------------------------------------
   double nova_delay = 600;
