@@ -67,6 +67,7 @@ void ZezezoviraRud::update(double delta) {
   maintainTransports();
   cloakDevice();
   if (process_ejecta) processEjecta();
+  for (const Entity& p : getActivePlayerShips()) updatePlayerLongRangeSensors(delta, p);
   nemesisDefenseOrbit(delta);
   nemesisDestroyed();
   finalNova();
