@@ -457,6 +457,17 @@ class CommsLibrary {
 
   // Long-range sensors and the sensor boost.
   void updatePlayerLongRangeSensorsUtility(double delta, Entity p);
+  /// What a scenario with a range rule of its own changes in the range update.
+  struct SensorRangeRule {
+    /// The jammers that shorten the range; those that are gone leave the map.
+    Map<Entity>& jammers;
+    /// Whether the docked station may lend its free boost; while unset, every station may.
+    std::function<bool(Entity station)> lends{};
+    /// The factor on the base range before the jammers take their share of it.
+    double sensor_impact = 1;
+  };
+  /// The range update under a scenario's rule; the utility runs it with `sensor_jammer_list`.
+  void updateLongRangeSensors(double delta, Entity p, const SensorRangeRule& rule);
   void updatePowerSensorButtons(Entity p);
   void powerSensorEnabledButtons(Entity p);
   void powerSensorStandbyButtons(Entity p);

@@ -90,11 +90,15 @@ double probeBoost(Entity p, std::vector<Entity>& probes) {
 }  // namespace
 
 void CommsLibrary::updatePlayerLongRangeSensorsUtility(double delta, Entity p) {
+  updateLongRangeSensors(delta, p, {.jammers = sensor_jammer_list});
+}
+
+void CommsLibrary::updateLongRangeSensors(double delta, Entity p, const SensorRangeRule& rule) {
   PlayerShipFields* fields = p.getOrCreate<PlayerShipFields>();
   if (!fields) return;
   const double short_range = p.getShortRangeRadarRange();
   const std::optional<Entity> docked = p.getDockedWith();
-  if (!fields->station_sensor_boost && docked && docked->isValid()) {
+  if (!fields->station_sensor_boost && docked && docked->isValid() && (!rule.lends || rule.lends(*docked))) {
     const CommsData* data = docked->get<CommsData>();
     if (data && data->sensor_boost && data->sensor_boost->cost < 1) fields->station_sensor_boost = data->sensor_boost->value;
   }
@@ -122,8 +126,8 @@ void CommsLibrary::updatePlayerLongRangeSensorsUtility(double delta, Entity p) {
     updatePowerSensorButtons(p);
   }
 
-  double range = std::max(base, short_range);
-  range = std::max(short_range, range - jamming(p, range, sensor_jammer_list));
+  double range = std::max(base * rule.sensor_impact, short_range);
+  range = std::max(short_range, range - jamming(p, range, rule.jammers));
   range = std::max(short_range, range + probeBoost(p, boost_probe_list));
   p.setLongRangeRadarRange(range);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "libs/comms_library/cpu_ship_fields.h"
 #include "scenarios/scenario_40_nova/mission_tables.h"
 
 namespace tarnholm::nova {
@@ -40,8 +41,6 @@ struct CommandLogEntry {
 struct PlayerFields {
   /// The ship's fighting value; set once, when the mission takes the ship in.
   std::optional<double> shipScore;
-  /// The long-range radar range before any jammer; none when the template has no stats row.
-  std::optional<double> normal_long_range_radar;
   /// The keys of the console messages shown when an unscanned sensor jammer fried the scanners.
   std::optional<std::string> scanner_dead;
   std::optional<std::string> scanner_dead_ops;
@@ -71,15 +70,9 @@ struct FreighterFields {
   std::optional<double> dock_time;
 };
 
-/// A sensor jammer's effect on the long-range radar of player ships near it.
-struct SensorJammerFields {
-  /// Radius of the effect, map units.
-  double jam_range = 0;
-  /// Strength of the cut: map units with `jam_impact_units`, else thousandths of a percent of the
-  /// ship's range.
-  double jam_impact = 0;
-  bool jam_impact_units = false;
-};
+/// A sensor jammer's effect on the long-range radar of player ships near it: the comms library's
+/// record, which its range rule reads.
+using SensorJammerFields = tarnholm::SensorJammerFields;
 
 /// A nova device on its way to its star.
 struct DeviceFields {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/comms_library/player_ship_fields.h"
 #include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
@@ -48,7 +49,8 @@ void ZezezoviraRud::updatePlayerSoftTemplate(Entity p) {
   p.setMaxScanProbeCount(row->probes);
   p.setScanProbeCount(p.getMaxScanProbeCount());
   p.setLongRangeRadarRange(row->long_range_radar);
-  fieldsOf(p).normal_long_range_radar = row->long_range_radar;
+  // The base range of the sensor rule, which the comms library keeps on the ship.
+  if (auto* sensors = p.getOrCreate<PlayerShipFields>()) sensors->normal_long_range_radar = row->long_range_radar;
   p.setShortRangeRadarRange(row->short_range_radar);
   if (const std::optional<std::string> name = takeShipName(*this, player_ship_names_for, type)) p.setCallSign(*name);
 }

@@ -71,6 +71,7 @@ void ZezezoviraRud::update(double delta) {
   if (process_ejecta) processEjecta();
   for (const Entity& p : getActivePlayerShips()) {
     if (minor_enemy_ambush) minorAmbush(p);
+    updatePlayerLongRangeSensors(delta, p);
   }
   nemesisDefenseOrbit(delta);
   nemesisDestroyed();

@@ -512,8 +512,8 @@ class ZezezoviraRud : public Scenario {
   bool reset_nova_process = false;
   bool second_star_destroyed = false;
 
-  // ---- central command's briefings and the command log -----------------------------------------
-  // ---- (briefings.cpp, mission_messages.cpp, command_log.cpp) ----------------------------------
+  // ---- central command's briefings, the command log and the sensor range ----------------------
+  // ---- (briefings.cpp, mission_messages.cpp, command_log.cpp, sensor_range.cpp) ----------------
   /// Builds the briefings on the first call, then delivers what is due to every active ship.
   void missionMessages();
   /// Whether `p` can take a hail now: its comms are idle.
@@ -525,6 +525,9 @@ class ZezezoviraRud : public Scenario {
   /// Refills an empty sender list: the outer stations friendly to `p`, then the neutral ones; the
   /// freighters in the same way when no station is left.
   void populateMessageStationList(Entity p);
+  /// The long-range radar of `p` by the comms library's rule, with the mission's jammers, a
+  /// docking boost lent only by the mission's stations, and `sensor_impact` on the base range.
+  void updatePlayerLongRangeSensors(double delta, Entity p);
   /// Central command's briefings; none until the first unpaused tick.
   std::optional<std::vector<nova::CommandLogEntry>> command_log;
   /// Who may hail the crews with a briefing; the first is the sender while it exists.

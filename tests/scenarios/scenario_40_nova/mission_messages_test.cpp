@@ -14,11 +14,8 @@
 namespace tarnholm::testing_nova {
 namespace {
 
-class NovaBriefings : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
-  GameSession& s() { return *game.session; }
-
+/// What a ship's command log holds.
+struct NovaBriefingsProbe {
   static const nova::CommandLogEntry* logEntry(Entity ship, std::size_t index) {
     const auto* fields = ship.get<nova::PlayerFields>();
     if (!fields || !fields->command_log || fields->command_log->size() <= index) return nullptr;
@@ -28,6 +25,13 @@ class NovaBriefings : public testing::Test {
     const nova::CommandLogEntry* entry = logEntry(ship, index);
     return entry && entry->received;
   }
+};
+
+class NovaBriefings : public testing::Test, protected NovaBriefingsProbe {
+ protected:
+  void SetUp() override { ASSERT_NE(m, nullptr); }
+  GameSession& s() { return *game.session; }
+
   /// Who hails the ship, or an empty handle.
   static Entity hailer(Entity ship) {
     const auto* transmitter = ship.get<CommsTransmitter>();
@@ -150,6 +154,60 @@ TEST_F(NovaBriefings, AShipThatJoinsAfterABriefingWasSentNeverGetsIt) {
   ASSERT_TRUE(s().pressButton(late, "command_log_button_rel"));
   EXPECT_EQ(widgetText(late, "show_player_command_log_msg_Relay"),
             "Command log for " + late.getCallSign() + " (clock - message):");
+}
+
+TEST(NovaBriefingsOfTheNova, TheWarningGivesTheTimeLeftAndTheReportWaitsForTheDeviceToGo) {
+  Game game(3, {{"First", "Seconds"}});
+  GameSession& s = *game.session;
+  const ZezezoviraRud& m = *game.mission;
+  const std::string star = m.doomed_star.getCallSign();
+  const std::string planet = m.doomed_planet.getCallSign();
+  const std::string moon = m.doomed_moon.getCallSign();
+  const std::string rescue = m.rescue_star.getCallSign();
+  const std::string bearing = std::to_string(static_cast<int>(std::floor(m.nova_demo_angle)));
+  const Entity ship = s.spawnPlayerShip("Atlantis");
+  const auto received = [&](std::size_t index) { return NovaBriefingsProbe::received(ship, index); };
+  // The crew answers every hail at once.
+  const auto answering = [&](std::size_t index) {
+    return s.runWhile(
+        [&] {
+          if (ship.isCommsBeingHailed()) s.closeComms(ship);
+          return !received(index);
+        },
+        120);
+  };
+
+  ASSERT_TRUE(answering(2));
+  EXPECT_GT(s.time(), 5);
+  EXPECT_LE(s.time(), 5 + GameSession::kStep * 2);
+  EXPECT_EQ(GameSession::shipLog(ship).back(),
+            "We keep picking up that anomalous reading we reported earlier. Whatever it is that is generating that "
+            "signal is in motion. Our analysts say it is heading for " +
+                star + " on a reciprocal bearing of " + bearing + " from " + star +
+                ". Our analysts don't think it will survive contact with " + star +
+                ", so you'd better investigate soon or it'll be gone. (4 seconds until intersection)");
+
+  // The crew leaves the doomed system before its star swells over the spawn point.
+  const Vec2 away = at(m.doomed_star) + Vec2{0, 100000};
+  ship.setPosition(away.x, away.y);
+  ASSERT_TRUE(answering(3));
+  EXPECT_FALSE(m.nova_demo_artifact.isValid());
+  EXPECT_EQ(GameSession::shipLog(ship).back(),
+            "That 'thing' just caused " + star +
+                " to go nova! The nova explosion did copious amounts of damage to the system including the "
+                "destruction of planet " +
+                planet + " and its moon, " + moon +
+                ". This event is starting to resemble one of the famous Dizede macabre 'jokes.' We reviewed the "
+                "Dizede Zezezovira Rud press release and we think this nova was just the first destructive event "
+                "planned. They probably have another one planned for " +
+                rescue +
+                " star system. Drop everything else and find out anything you can about Dizede activity around "
+                "here, especially as it relates to exotic research and 'humor.'\n\nFriendly stations are easy to "
+                "find and talk to, but neutral stations may also have information.");
+  const std::vector<nova::CommandLogEntry>& log = *ship.get<nova::PlayerFields>()->command_log;
+  EXPECT_EQ(log[2].short_text, "Anomalous object headed for " + star + " on a reciprical bearing on " + bearing + ".");
+  EXPECT_EQ(log[3].short_text, "Anomalous object induced " + star + " to go nova also destroying " + planet + " and " +
+                                   moon + ". Investigate Dizede activity, especially around " + rescue);
 }
 
 }  // namespace

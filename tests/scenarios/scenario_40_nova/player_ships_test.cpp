@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_library/player_ship_fields.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
 namespace tarnholm::testing_nova {
@@ -37,7 +38,8 @@ TEST_F(NovaPlayerShips, AShipIsSetUpFromItsTemplatesRow) {
   EXPECT_EQ(ship.getReputationPoints(), 50);
   const nova::PlayerFields& fields = *ship.get<nova::PlayerFields>();
   EXPECT_EQ(fields.shipScore, 45);
-  EXPECT_EQ(fields.normal_long_range_radar, 35000);
+  ASSERT_NE(ship.get<PlayerShipFields>(), nullptr);
+  EXPECT_EQ(ship.get<PlayerShipFields>()->normal_long_range_radar, 35000);
   EXPECT_EQ(ship.getLongRangeRadarRange(), 35000);
   EXPECT_EQ(ship.getShortRangeRadarRange(), 6000);
   EXPECT_EQ(ship.getMaxScanProbeCount(), 8);
@@ -75,7 +77,8 @@ TEST_F(NovaPlayerShips, AShipWithoutAStatsRowTellsTheGmAndScoresTwentyFour) {
                               "'s template type (Adder MK5) could not be found in table player_ship_stats";
   EXPECT_EQ(game.host().gm().messages(), std::vector<std::string>{message});
   EXPECT_EQ(ship.get<nova::PlayerFields>()->shipScore, 24);
-  EXPECT_FALSE(ship.get<nova::PlayerFields>()->normal_long_range_radar.has_value());
+  const auto* sensors = ship.get<PlayerShipFields>();
+  EXPECT_TRUE(!sensors || !sensors->normal_long_range_radar);
   EXPECT_EQ(ship.getFaction(), m->player_faction);
   EXPECT_EQ(at(ship), (Vec2{m->player_spawn_x, m->player_spawn_y}));
 }
