@@ -28,6 +28,7 @@ ZezezoviraRud::ZezezoviraRud(Host& host)
   comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); };
   comms_.angleFromVectorNorth = &ZezezoviraRud::angleFromVectorNorth;
   comms_.vectorFromAngleNorth = &ZezezoviraRud::vectorFromAngleNorth;
+  connectCommsHooks();
 }
 
 void ZezezoviraRud::init() {
@@ -66,6 +67,7 @@ void ZezezoviraRud::update(double delta) {
   maintainTransports();
   cloakDevice();
   if (process_ejecta) processEjecta();
+  for (const Entity& p : getActivePlayerShips()) talkToNovaDemo(p);
   nemesisDefenseOrbit(delta);
   nemesisDestroyed();
   finalNova();
