@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -87,6 +89,20 @@ struct Investigation {
   long logged(std::string_view text, Entity p = {}) {
     const auto& log = *ZezezoviraRud::fieldsOf(p.isValid() ? p : ship).command_log;
     return std::ranges::count_if(log, [&](const nova::CommandLogEntry& e) { return contains(e.short_text, text); });
+  }
+  /// Docks at `station`, hails it and opens its dispatch office; false when that failed.
+  bool openDispatchOffice(Entity station) {
+    if (!s().dockAt(ship, station) || !hail(station)) return false;
+    for (const std::string_view caption :
+         {"Dispatch office", "Visit the dispatch office", "Mission dispatch", "Check the dispatch office"}) {
+      if (s().reply(ship, caption)) return true;
+    }
+    return false;
+  }
+  /// The dispatch office says that it has no missions.
+  bool noMissions() {
+    const std::string text = message();
+    return contains(text, "o missions or tasks") || contains(text, "Nothing to do here");
   }
   void runPastFirstNova() {
     ASSERT_TRUE(s().runWhile([&] { return m().nova_demo_artifact.isValid(); }, 300));
@@ -234,15 +250,9 @@ TEST(NovaMissionDialogue, StationsGiveEarlyThenLaterAnswersAndRememberThem) {
   ASSERT_TRUE(now.has_value());
   EXPECT_TRUE(later.contains(*now)) << *now;
   EXPECT_EQ(t.ask(asked[5].first, kDizedeQuestion), now);
-  // Docked, in the dispatch office, the station remembers the same answer.
-  ASSERT_TRUE(t.s().dockAt(t.ship, asked[0].first));
-  ASSERT_TRUE(t.hail(asked[0].first));
-  bool office = false;
-  for (const std::string_view caption :
-       {"Dispatch office", "Visit the dispatch office", "Mission dispatch", "Check the dispatch office"}) {
-    office = office || t.s().reply(t.ship, caption);
-  }
-  ASSERT_TRUE(office);
+  // Docked, in the dispatch office, the station remembers the same answer; questions are no missions.
+  ASSERT_TRUE(t.openDispatchOffice(asked[0].first));
+  EXPECT_TRUE(t.noMissions()) << t.message();
   ASSERT_TRUE(t.s().reply(t.ship, kDizedeQuestion));
   EXPECT_EQ(t.message(), asked[0].second);
 }
@@ -277,6 +287,18 @@ TEST(NovaMissionDialogue, FreightersPointTheWayToHerFreighter) {
     EXPECT_TRUE(t.m().jasmine_freighter_identified);
     ASSERT_TRUE(t.hail(freighters[0]));
     EXPECT_TRUE(t.has("Where can I find " + t.m().jasmine_freighter->getCallSign() + "?"));
+  }
+}
+
+TEST(NovaMissionDialogue, WithTwoFreightersLeftSheIsOnTheOneNotAskedFirst) {
+  for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    Investigation t(seed, {});
+    t.m().jasmine_freighter_hint = true;
+    std::vector<Entity> freighters = t.freighters();
+    ASSERT_GE(freighters.size(), 2u);
+    for (std::size_t i = 2; i < freighters.size(); ++i) t.s().destroy(freighters[i]);
+    EXPECT_NE(t.ask(freighters[0], kFreighterQuestion), "She works here") << seed;
+    EXPECT_EQ(t.m().jasmine_freighter, freighters[1]) << seed;
   }
 }
 
@@ -341,6 +363,38 @@ TEST(NovaMissionDialogue, DiscoveriesAreLoggedOnceForEveryCrewWithALog) {
   EXPECT_FALSE(ZezezoviraRud::fieldsOf(unlogged).command_log.has_value());
 }
 
+// A station connects a crew that scanned the device; the device hails once the channel is closed,
+// and a request lapses when there is no device.
+TEST(NovaMissionDialogue, AStationConnectsTheCrewToTheScannedDevice) {
+  Investigation t(3, {{"First", "Ten"}});
+  const Entity station = t.stations().front();
+  ASSERT_TRUE(t.openDispatchOffice(station));
+  EXPECT_FALSE(t.has("Investigate anomalous object"));
+  EXPECT_TRUE(t.noMissions());
+  t.s().scan(t.ship, t.m().nova_demo_artifact);
+  t.s().run(4);
+  ASSERT_TRUE(t.openDispatchOffice(station));
+  EXPECT_FALSE(t.noMissions()) << t.message();
+  ASSERT_TRUE(t.s().reply(t.ship, "Investigate anomalous object"));
+  EXPECT_EQ(t.message(),
+            "We discovered a communication interface attached to the anomalous object. We could not make sense of "
+            "it. Would you like to try?");
+  EXPECT_EQ(t.s().replies(t.ship), std::vector<std::string>{"Connect us to object"});
+  ASSERT_TRUE(t.s().reply(t.ship, "Connect us to object"));
+  t.s().closeComms(t.ship);
+  t.s().step();
+  ASSERT_TRUE(t.s().answerHail(t.ship));
+  EXPECT_TRUE(contains(t.message(), "Alpha Release"));
+  EXPECT_EQ(t.m().nova_demo_artifact.getCallSign(), "");
+
+  t.s().closeComms(t.ship);
+  ZezezoviraRud::fieldsOf(t.ship).connect_to_nova = true;
+  t.s().destroy(t.m().nova_demo_artifact);
+  t.s().step();
+  EXPECT_FALSE(ZezezoviraRud::fieldsOf(t.ship).connect_to_nova);
+  EXPECT_FALSE(t.ship.isCommsBeingHailed());
+}
+
 // A lost freighter: the crew hears of it, and she moves to another.
 TEST(NovaMissionDialogue, HerLostFreighterIsReplaced) {
   Investigation t(1, {});
@@ -355,7 +409,27 @@ TEST(NovaMissionDialogue, HerLostFreighterIsReplaced) {
             "Freighter where Jasmine Purdue was working was destroyed. She and the crew moved to another freighter.");
   ASSERT_TRUE(m.jasmine_freighter && m.jasmine_freighter->isValid());
   ASSERT_TRUE(t.hail(freighters[1]));
-  EXPECT_TRUE(t.has("Where can I find " + m.jasmine_freighter->getCallSign() + "?"));
+  const Entity hers = *m.jasmine_freighter;
+  ASSERT_TRUE(t.s().reply(t.ship, "Where can I find " + hers.getCallSign() + "?"));
+  if (!hers.getOrderTarget().value_or(Entity()).isValid()) {
+    EXPECT_EQ(t.message(), "Last we heard, they were in " + hers.getSectorName());
+    // Bound for a station, her freighter's flight plan is known.
+    const Entity station = t.stations().front();
+    hers.orderDock(station);
+    ASSERT_TRUE(t.hail(freighters[1]));
+    ASSERT_TRUE(t.s().reply(t.ship, "Where can I find " + hers.getCallSign() + "?"));
+  }
+  const Entity bound_for = hers.getOrderTarget().value_or(Entity());
+  EXPECT_TRUE(t.message().starts_with("Their latest flight plan shows they're going from " + hers.getSectorName() +
+                                      " to " + bound_for.getCallSign() + " in " + bound_for.getSectorName() +
+                                      ". Their general heading was "))
+      << t.message();
+  // The heading points from her freighter to the station: compass degrees, north towards smaller y.
+  const double east = at(bound_for).x - at(hers).x;
+  const double north = at(hers).y - at(bound_for).y;
+  const double heading = std::fmod(std::atan2(east, north) * 180 / std::numbers::pi + 360, 360);
+  EXPECT_TRUE(t.message().ends_with(" " + std::to_string(static_cast<int>(heading)) + ".")) << t.message();
+  EXPECT_TRUE(t.s().replies(t.ship).empty());
 }
 
 }  // namespace
