@@ -5,7 +5,7 @@ namespace tarnholm {
 
 void ZezezoviraRud::talkToNovaDemo(Entity p) {
   nova::PlayerFields* fields = p.get<nova::PlayerFields>();
-  if (!fields || !fields->connect_to_nova || !commsFree(p)) return;
+  if (!fields || !fields->connect_to_nova || !availableForComms(p)) return;
   // Cleared first: the device's call sign may add a component, which moves the ship's fields.
   fields->connect_to_nova = false;
   const Entity device = nova_demo_artifact.isValid() ? nova_demo_artifact : final_nova_artifact;

@@ -64,6 +64,7 @@ void ZezezoviraRud::mainGMButtons() {
 void ZezezoviraRud::update(double delta) {
   if (delta == 0) return;
   novaDemoArtifact();
+  missionMessages();
   maintainTransports();
   cloakDevice();
   if (process_ejecta) processEjecta();

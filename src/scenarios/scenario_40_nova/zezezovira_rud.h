@@ -484,6 +484,24 @@ class ZezezoviraRud : public Scenario {
   bool reset_nova_process = false;
   bool second_star_destroyed = false;
 
+  // ---- central command's briefings and the command log -----------------------------------------
+  // ---- (briefings.cpp, mission_messages.cpp, command_log.cpp) ----------------------------------
+  /// Builds the briefings on the first call, then delivers what is due to every active ship.
+  void missionMessages();
+  /// Whether `p` can take a hail now: its comms are idle.
+  bool availableForComms(Entity p) const;
+  /// The "Command Log" buttons on relay and operations; adding them again replaces them.
+  void addCommandLogButton(Entity p);
+  /// The entries that `p` has received, by arrival, as a console message on `console`.
+  void showPlayerCommandLog(Entity p, std::string_view console);
+  /// Refills an empty sender list: the outer stations friendly to `p`, then the neutral ones; the
+  /// freighters in the same way when no station is left.
+  void populateMessageStationList(Entity p);
+  /// Central command's briefings; none until the first unpaused tick.
+  std::optional<std::vector<nova::CommandLogEntry>> command_log;
+  /// Who may hail the crews with a briefing; the first is the sender while it exists.
+  std::vector<Entity> message_stations;
+
  private:
   // ---- world ----
   /// Whether the world counts `faction` hostile, friendly or neutral to the crews.
@@ -577,6 +595,15 @@ class ZezezoviraRud : public Scenario {
   /// The placeholder that closes the entry pages: the code itself when it is shown for testing.
   std::string controlCodeHint() const;
 
+  // ---- briefings ----
+  std::vector<nova::CommandLogEntry> centralCommandBriefings();
+  /// Delivers briefing `index` to `p` when it can; true once `p` has it.
+  bool deliverBriefing(std::size_t index, Entity p);
+  /// Gives `p` its own copy of the briefings, none received, and the log buttons.
+  void giveCommandLog(Entity p);
+  /// The first sender when it exists; a lost one leaves the list, the last taking its place.
+  std::optional<Entity> messageSender();
+
   // ---- mission dialogue ----
   /// The replies of both station hooks; the number of investigations among them.
   int stationMissionReplies();
@@ -596,8 +623,6 @@ class ZezezoviraRud : public Scenario {
   /// A topic's answer, with the ways back to the topics and to the ship.
   void jasmineTopicPage(const std::string& text);
   void jasmineKeyPage();
-  /// Whether `p` can take a hail now: its comms are idle.
-  static bool commsFree(Entity p) { return p.isCommsInactive(); }
 
   // ---- lists ----
   std::size_t randomIndex(std::size_t size) { return tarnholm::randomIndex(*this, size); }

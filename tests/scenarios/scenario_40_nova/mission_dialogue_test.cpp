@@ -25,21 +25,16 @@ constexpr std::string_view kWin = "You stopped the Dizede fireworks display (nov
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-/// A crew that investigates, with a command log of its own (made here until the briefings make
-/// it).
+/// A crew that investigates; the first tick has given it its command log and the patrol orders.
 struct Investigation {
   explicit Investigation(std::uint64_t seed, std::initializer_list<ScenarioSettings::value_type> settings)
       : game(seed, settings) {
-    ship = crew("Atlantis");
+    ship = s().spawnPlayerShip("Atlantis");
+    s().step();
   }
   GameSession& s() { return *game.session; }
   ZezezoviraRud& m() { return *game.mission; }
 
-  Entity crew(std::string_view ship_template) {
-    const Entity p = s().spawnPlayerShip(ship_template);
-    ZezezoviraRud::fieldsOf(p).command_log.emplace();
-    return p;
-  }
   bool has(std::string_view caption, Entity p = {}) {
     const std::vector<std::string> replies = s().replies(p.isValid() ? p : ship);
     return std::ranges::find(replies, caption) != replies.end();
@@ -89,6 +84,17 @@ struct Investigation {
   long logged(std::string_view text, Entity p = {}) {
     const auto& log = *ZezezoviraRud::fieldsOf(p.isValid() ? p : ship).command_log;
     return std::ranges::count_if(log, [&](const nova::CommandLogEntry& e) { return contains(e.short_text, text); });
+  }
+  /// Plays on, answering the hails that come in, until a device calls; false when none called.
+  bool answerDeviceHail() {
+    return s().runWhile(
+        [&] {
+          if (!ship.isCommsBeingHailed()) return true;
+          if (s().answerHail(ship) && contains(message(), "Welcome to the Nova Fireworks Display")) return false;
+          s().closeComms(ship);
+          return true;
+        },
+        60);
   }
   /// Docks at `station`, hails it and opens its dispatch office; false when that failed.
   bool openDispatchOffice(Entity station) {
@@ -167,10 +173,8 @@ TEST(NovaMissionDialogue, TheWholeConversationEndsInVictoryByCode) {
   t.s().step();
   EXPECT_FALSE(t.ship.isCommsBeingHailed());  // the device waits while the channel is open
   t.s().closeComms(t.ship);
-  t.s().step();
-  ASSERT_TRUE(t.ship.isCommsBeingHailed());
+  ASSERT_TRUE(t.answerDeviceHail());
   EXPECT_FALSE(ZezezoviraRud::fieldsOf(t.ship).connect_to_nova);
-  ASSERT_TRUE(t.s().answerHail(t.ship));
   EXPECT_TRUE(contains(t.message(), "Beta Release"));
   for (const std::string_view info : {"Description", "Safety Considerations"}) {
     ASSERT_TRUE(t.s().reply(t.ship, info));
@@ -337,7 +341,9 @@ TEST(NovaMissionDialogue, FreighterGreetingsFollowTheirMood) {
 // Each discovery reaches every active crew that keeps a log once; a crew without one is passed over.
 TEST(NovaMissionDialogue, DiscoveriesAreLoggedOnceForEveryCrewWithALog) {
   Investigation t(1, {});
-  const Entity second = t.crew("Atlantis");
+  const Entity second = t.s().spawnPlayerShip("Atlantis");
+  t.s().run(4);  // the waypoint briefing is due, and the second crew gets its log
+  ASSERT_TRUE(ZezezoviraRud::fieldsOf(second).command_log.has_value());
   const Entity unlogged = t.s().spawnPlayerShip("Atlantis");
   ZezezoviraRud& m = t.m();
   m.jasmine_freighter_hint = true;
@@ -355,9 +361,12 @@ TEST(NovaMissionDialogue, DiscoveriesAreLoggedOnceForEveryCrewWithALog) {
     EXPECT_EQ(t.logged("discovered that Jasmine Purdue is on freighter", crew), 1);
     EXPECT_EQ(t.logged("got riddle from Jasmine Purdue", crew), 1);
   }
-  const nova::CommandLogEntry& entry = ZezezoviraRud::fieldsOf(second).command_log->front();
-  EXPECT_EQ(entry.short_text,
-            t.ship.getCallSign() + " discovered that Jasmine Purdue is on freighter " + hers.getCallSign() + ".");
+  const std::string found =
+      t.ship.getCallSign() + " discovered that Jasmine Purdue is on freighter " + hers.getCallSign() + ".";
+  const auto& log = *ZezezoviraRud::fieldsOf(second).command_log;
+  const auto entry_at = std::ranges::find(log, found, &nova::CommandLogEntry::short_text);
+  ASSERT_NE(entry_at, log.end());
+  const nova::CommandLogEntry& entry = *entry_at;
   EXPECT_TRUE(entry.received);
   EXPECT_EQ(entry.stamp, t.s().time());
   EXPECT_FALSE(ZezezoviraRud::fieldsOf(unlogged).command_log.has_value());
@@ -382,8 +391,7 @@ TEST(NovaMissionDialogue, AStationConnectsTheCrewToTheScannedDevice) {
   EXPECT_EQ(t.s().replies(t.ship), std::vector<std::string>{"Connect us to object"});
   ASSERT_TRUE(t.s().reply(t.ship, "Connect us to object"));
   t.s().closeComms(t.ship);
-  t.s().step();
-  ASSERT_TRUE(t.s().answerHail(t.ship));
+  ASSERT_TRUE(t.answerDeviceHail());
   EXPECT_TRUE(contains(t.message(), "Alpha Release"));
   EXPECT_EQ(t.m().nova_demo_artifact.getCallSign(), "");
 
