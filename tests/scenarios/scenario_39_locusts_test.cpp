@@ -190,9 +190,10 @@ TEST(LocustSwarm, WorldGivesEachFactionOneStationAtMost) {
 TEST(LocustSwarm, PlayerShipsStartNearTheCentreNamedByType) {
   Game game;
   LocustSwarm& s = *game.s;
-  const auto names = locust_tables::playerShipNames();
+  const ShipNamePool names = shipNamePool(locust_tables::playerShipNames());
   const auto named_from = [&](std::string_view type, Entity ship) {
-    return std::ranges::find(names.at(type), ship.getCallSign()) != names.at(type).end();
+    const std::vector<std::string>& own = names.at(std::string(type));
+    return std::ranges::find(own, ship.getCallSign()) != own.end();
   };
   const Entity p = game.session.spawnPlayerShip("Atlantis");
   ASSERT_TRUE(p.isValid());

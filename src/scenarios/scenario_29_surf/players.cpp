@@ -31,12 +31,8 @@ constexpr double kOdinCountdown = 30;
 
 void WaveDefence::setPlayer(Entity ship) {
   ++player_spawn_count;
-  std::optional<std::string> name;
-  if (const auto own = player_ship_names.find(ship.getTypeName().value_or("")); own != player_ship_names.end()) {
-    name = tableRemoveRandom(own->second);
-  }
-  if (!name) name = tableRemoveRandom(player_ship_names["Leftovers"]);
-  if (name) ship.setCallSign(*name);
+  const std::string type = ship.getTypeName().value_or("");
+  if (const std::optional<std::string> name = takeShipName(*this, player_ship_names, type)) ship.setCallSign(*name);
   PlayerShipFields& fields = *ship.getOrCreate<PlayerShipFields>();
   fields.maxCargo = kShipCargo;
   fields.cargo = kShipCargo;

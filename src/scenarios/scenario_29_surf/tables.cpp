@@ -123,6 +123,91 @@ constexpr PlayerStat kPlayerShipStats[] = {
 };
 constexpr int kUnknownPlayerStrength = 24;
 
+constexpr std::string_view kAtlantisNames[] = {
+    "Red Comet", "Hollow Shrike", "Silent Horizon", "Clear Pike", "Hollow Marlin", "Lone Badger", "Brave Crow",
+    "Mellow Sprite",
+};
+constexpr std::string_view kBenedictNames[] = {
+    "Fair Wren", "Hollow Crane", "Pale Kestrel", "Silent Raven", "Lone Tide", "Dusk Nomad", "Deep Gale", "Lucky Wolf",
+    "Lone Talon", "Still Rook",
+};
+constexpr std::string_view kCrucibleNames[] = {
+    "Quiet Flint", "Rapid Talon", "Lucky Ibis", "Fleet Pike", "Wild Gale", "Lone Wolf",
+};
+constexpr std::string_view kEnderNames[] = {
+    "Noble Quill", "Dawn Warden", "Gilded Warden", "Gilded Sable", "Swift Sprite", "Noble Marlin",
+};
+constexpr std::string_view kFlaviaNames[] = {
+    "Silver Wisp", "Cold Tide", "Iron Echo", "Fierce Falcon", "Storm Kestrel", "Calm Reef", "Last Fang", "Lone Spear",
+};
+constexpr std::string_view kMarrowickNames[] = {
+    "Steady Moth", "Misty Horizon", "Silver Swan", "Dawn Jay", "True Tern", "Sly Tide", "Tall Talon", "Ember Swan",
+    "Fleet Arrow", "Wild Badger", "Last Meteor",
+};
+constexpr std::string_view kKiriyaNames[] = {
+    "Red Echo", "Lucky Falcon", "Gentle Arrow", "Bright Tide", "Brave Warden", "Steady Ibis", "Crimson Arrow",
+    "Sly Quill", "Bright Beacon", "Proud Warden",
+};
+constexpr std::string_view kHornetNames[] = {
+    "Amber Falcon", "Distant Thorn", "Mellow Lark", "Fair Comet", "Bold Tide", "Dusk Hawk", "Pale Badger", "Dark Flint",
+};
+constexpr std::string_view kMaverickNames[] = {"Crimson Viper", "Deep Beacon", "Steady Wolf", "Keen Gale", "Dusk Fox"};
+constexpr std::string_view kNautilusNames[] = {
+    "Sly Raven", "Far Kestrel", "Fair Warden", "Amber Spark", "Crimson Wolf", "Swift Rook", "Fierce Jay", "Fair Talon",
+    "Bright Jay", "Lone Horizon",
+};
+constexpr std::string_view kPhobosNames[] = {
+    "Restless Fang", "Gentle Meteor", "Still Drake", "Lucky Blade", "Keen Meteor", "Pale Wolf", "Bold Swan",
+    "Grand Lynx",
+};
+constexpr std::string_view kPiranhaNames[] = {
+    "Dark Falcon", "Deep Lance", "Silver Osprey", "Last Sprite", "Proud Crane", "Grand Flint", "Noble Beacon",
+    "Mellow Gale",
+};
+constexpr std::string_view kCruiserNames[] = {
+    "Rising Gale", "Mellow Finch", "Steady Pike", "Steady Kestrel", "Deep Finch", "Brave Spear", "Misty Blade",
+    "Sly Reef",
+};
+constexpr std::string_view kFighterNames[] = {
+    "Tall Orca", "Storm Ibis", "Bright Crow", "Gilded Gale", "Grand Gale", "Crimson Flint", "Storm Shrike",
+};
+constexpr std::string_view kMissileCruiserNames[] = {
+    "Deep Thorn", "Dusk Crow", "Iron Arrow", "Dawn Lark", "Dusk Gale", "Lucky Gale", "Sly Hawk",
+};
+constexpr std::string_view kRepulseNames[] = {
+    "Fierce Raven", "Grey Jay", "Last Orca", "Gilded Fox", "Stern Drake", "True Fang", "Wild Sable", "Restless Comet",
+    "Steady Hawk",
+};
+constexpr std::string_view kStrikerNames[] = {
+    "Calm Wren", "Cold Warden", "Fair Fox", "Dark Beacon", "Fleet Warden", "Young Lark", "Young Swan",
+};
+constexpr std::string_view kLindwormNames[] = {
+    "Grand Viper", "Calm Horizon", "Sly Crow", "Sly Wren", "Swift Kestrel", "True Viper", "Lone Lark",
+};
+constexpr std::string_view kLeftoverNames[] = {"Crimson Sprite", "Still Lark", "Gentle Drake"};
+
+constexpr ShipNameList kPlayerShipNames[] = {
+    {"Atlantis", kAtlantisNames},
+    {"Benedict", kBenedictNames},
+    {"Crucible", kCrucibleNames},
+    {"Ender", kEnderNames},
+    {"Flavia P.Falcon", kFlaviaNames},
+    {"Marrowick", kMarrowickNames},
+    {"Kiriya", kKiriyaNames},
+    {"MP52 Hornet", kHornetNames},
+    {"Maverick", kMaverickNames},
+    {"Nautilus", kNautilusNames},
+    {"Phobos M3P", kPhobosNames},
+    {"Piranha", kPiranhaNames},
+    {"Player Cruiser", kCruiserNames},
+    {"Player Fighter", kFighterNames},
+    {"Player Missile Cr.", kMissileCruiserNames},
+    {"Repulse", kRepulseNames},
+    {"Striker", kStrikerNames},
+    {"ZX-Lindworm", kLindwormNames},
+    {kLeftovers, kLeftoverNames},
+};
+
 }  // namespace
 
 std::span<const WaveDefence::ShipTemplate> shipTemplates() { return kShipTemplates; }
@@ -143,29 +228,7 @@ int playerShipStrength(std::string_view template_name) {
   return kUnknownPlayerStrength;
 }
 
-std::map<std::string, std::vector<std::string>, std::less<>> playerShipNames() {
-  return {
-    {"Atlantis", {"Red Comet", "Hollow Shrike", "Silent Horizon", "Clear Pike", "Hollow Marlin", "Lone Badger", "Brave Crow", "Mellow Sprite"}},
-    {"Benedict", {"Fair Wren", "Hollow Crane", "Pale Kestrel", "Silent Raven", "Lone Tide", "Dusk Nomad", "Deep Gale", "Lucky Wolf", "Lone Talon", "Still Rook"}},
-    {"Crucible", {"Quiet Flint", "Rapid Talon", "Lucky Ibis", "Fleet Pike", "Wild Gale", "Lone Wolf"}},
-    {"Ender", {"Noble Quill", "Dawn Warden", "Gilded Warden", "Gilded Sable", "Swift Sprite", "Noble Marlin"}},
-    {"Flavia P.Falcon", {"Silver Wisp", "Cold Tide", "Iron Echo", "Fierce Falcon", "Storm Kestrel", "Calm Reef", "Last Fang", "Lone Spear"}},
-    {"Marrowick", {"Steady Moth", "Misty Horizon", "Silver Swan", "Dawn Jay", "True Tern", "Sly Tide", "Tall Talon", "Ember Swan", "Fleet Arrow", "Wild Badger", "Last Meteor"}},
-    {"Kiriya", {"Red Echo", "Lucky Falcon", "Gentle Arrow", "Bright Tide", "Brave Warden", "Steady Ibis", "Crimson Arrow", "Sly Quill", "Bright Beacon", "Proud Warden"}},
-    {"MP52 Hornet", {"Amber Falcon", "Distant Thorn", "Mellow Lark", "Fair Comet", "Bold Tide", "Dusk Hawk", "Pale Badger", "Dark Flint"}},
-    {"Maverick", {"Crimson Viper", "Deep Beacon", "Steady Wolf", "Keen Gale", "Dusk Fox"}},
-    {"Nautilus", {"Sly Raven", "Far Kestrel", "Fair Warden", "Amber Spark", "Crimson Wolf", "Swift Rook", "Fierce Jay", "Fair Talon", "Bright Jay", "Lone Horizon"}},
-    {"Phobos M3P", {"Restless Fang", "Gentle Meteor", "Still Drake", "Lucky Blade", "Keen Meteor", "Pale Wolf", "Bold Swan", "Grand Lynx"}},
-    {"Piranha", {"Dark Falcon", "Deep Lance", "Silver Osprey", "Last Sprite", "Proud Crane", "Grand Flint", "Noble Beacon", "Mellow Gale"}},
-    {"Player Cruiser", {"Rising Gale", "Mellow Finch", "Steady Pike", "Steady Kestrel", "Deep Finch", "Brave Spear", "Misty Blade", "Sly Reef"}},
-    {"Player Fighter", {"Tall Orca", "Storm Ibis", "Bright Crow", "Gilded Gale", "Grand Gale", "Crimson Flint", "Storm Shrike"}},
-    {"Player Missile Cr.", {"Deep Thorn", "Dusk Crow", "Iron Arrow", "Dawn Lark", "Dusk Gale", "Lucky Gale", "Sly Hawk"}},
-    {"Repulse", {"Fierce Raven", "Grey Jay", "Last Orca", "Gilded Fox", "Stern Drake", "True Fang", "Wild Sable", "Restless Comet", "Steady Hawk"}},
-    {"Striker", {"Calm Wren", "Cold Warden", "Fair Fox", "Dark Beacon", "Fleet Warden", "Young Lark", "Young Swan"}},
-    {"ZX-Lindworm", {"Grand Viper", "Calm Horizon", "Sly Crow", "Sly Wren", "Swift Kestrel", "True Viper", "Lone Lark"}},
-    {"Leftovers", {"Crimson Sprite", "Still Lark", "Gentle Drake"}},
-  };
-}
+std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
 
 std::span<const FailReason> missionReasons(std::string_view service) {
   if (service == "energy") return energyFailReasons();

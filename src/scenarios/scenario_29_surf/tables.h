@@ -1,12 +1,10 @@
 #pragma once
 
 #include <span>
-#include <map>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "libs/comms_library/fail_reasons.h"
+#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 
 namespace tarnholm::wave_defence {
@@ -21,8 +19,8 @@ std::span<const WaveDefence::FormationRow> formList();
 std::span<const WaveDefence::FormationSlot> flyFormation(std::string_view shape);
 /// A player ship template's strength; 24 for a template without a row.
 int playerShipStrength(std::string_view template_name);
-/// The call-sign lists per player ship template, with "Leftovers".
-std::map<std::string, std::vector<std::string>, std::less<>> playerShipNames();
+/// The call-sign lists per player ship template, then the `kLeftovers`.
+std::span<const ShipNameList> playerShipNames();
 /// The three reasons for lacking the docking service ("energy", "hull", "restock_probes").
 std::span<const FailReason> missionReasons(std::string_view service);
 

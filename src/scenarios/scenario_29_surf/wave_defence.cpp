@@ -78,7 +78,7 @@ void WaveDefence::setGlobals() {
   comms.current_orders_button = true;
   primary_orders = _("orders-comms", "Defend friendly stations.");
   name_categories = {"Science", "History", "Pop Sci Fi", "Spec Sci Fi", "Generic"};
-  player_ship_names = wave_defence::playerShipNames();
+  player_ship_names = shipNamePool(wave_defence::playerShipNames());
 }
 
 void WaveDefence::setVariations() {

@@ -14,6 +14,7 @@
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/common/random_picks.h"
+#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -193,7 +194,7 @@ class WaveDefence : public Scenario {
   std::vector<Entity> storm_asteroids;
   int player_spawn_count = 0;
   std::vector<std::string> name_categories;
-  std::map<std::string, std::vector<std::string>, std::less<>> player_ship_names;
+  ShipNamePool player_ship_names;
 
   // Waves.
   double enemy_strength = 0.0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "scenarios/common/ship_name_pool.h"
 
 namespace tarnholm::devour {
 
@@ -33,15 +34,8 @@ struct PlayerShipStatsRow {
 };
 std::span<const PlayerShipStatsRow> playerShipStats();
 
-/// Names for the ships of one player template, drawn without replacement.
-struct ShipNameList {
-  std::string_view template_name;
-  std::span<const std::string_view> names;
-};
-/// One list per template; the one under `kLeftovers` serves templates whose own list is missing
-/// or used up.
+/// One list of call signs per template, then the one under `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();
-inline constexpr std::string_view kLeftovers = "Leftovers";
 
 /// The key of each trade good; its display name is the key through the catalogue.
 std::span<const std::string_view> goodKeys();

@@ -52,12 +52,9 @@ void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
       p.setShortRangeRadarRange(row->short_range_radar);
       p.setMaxScanProbeCount(row->probes);
       p.setScanProbeCount(p.getMaxScanProbeCount());
-      std::optional<std::string> name;
-      if (const auto own = player_ship_names_for.find(*type); own != player_ship_names_for.end()) {
-        name = tableRemoveRandom(own->second);
+      if (const std::optional<std::string> name = takeShipName(*this, player_ship_names_for, *type)) {
+        p.setCallSign(*name);
       }
-      if (!name) name = tableRemoveRandom(player_ship_names_for[std::string(devour::kLeftovers)]);
-      if (name) p.setCallSign(*name);
     } else {
       addGMMessage(format(_("stationReport-msgGM",
                             "Player ship %s's template type (%s) could not be found in table PlayerShipStats"),

@@ -68,9 +68,7 @@ void RizuriRorurido::setConstants() {
   artifact_number = 0;
   sensor_jammer_list.clear();
   for (const std::string_view good : devour::goodKeys()) good_desc[std::string(good)] = _("trade-comms", good);
-  for (const devour::ShipNameList& list : devour::playerShipNames()) {
-    player_ship_names_for[std::string(list.template_name)] = {list.names.begin(), list.names.end()};
-  }
+  player_ship_names_for = shipNamePool(devour::playerShipNames());
   for (const devour::ShipTemplateRow& row : devour::shipTemplates()) {
     ship_template[std::string(row.name)] = {row.strength, row.create};
   }

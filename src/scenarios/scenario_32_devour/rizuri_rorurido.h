@@ -15,6 +15,7 @@
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/common/random_picks.h"
+#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_32_devour/fields.h"
 #include "scenarios/scenario_32_devour/mission_data.h"
@@ -237,7 +238,7 @@ class RizuriRorurido : public Scenario {
   /// Good key to its display name.
   devour::Map<std::string> good_desc;
   /// Player template to the names not yet drawn.
-  devour::Map<std::vector<std::string>> player_ship_names_for;
+  ShipNamePool player_ship_names_for;
   struct ShipTemplateEntry {
     double strength;
     CpuShipVariants::Create create;

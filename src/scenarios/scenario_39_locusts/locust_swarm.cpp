@@ -101,7 +101,7 @@ void LocustSwarm::setConstants() {
   }
   const auto moons = locust_tables::moonCatalogue();
   moon_list.assign(moons.begin(), moons.end());
-  player_ship_names_for = locust_tables::playerShipNames();
+  player_ship_names_for = shipNamePool(locust_tables::playerShipNames());
   center_x = random(400000, 1200000);
   center_y = random(60000, 260000);
   station_list.clear();

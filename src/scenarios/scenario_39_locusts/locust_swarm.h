@@ -13,6 +13,7 @@
 #include "core/math_types.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/common/random_picks.h"
+#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -165,7 +166,7 @@ class LocustSwarm : public Scenario {
   std::vector<PlanetEntry> planet_list;
   std::vector<MoonEntry> moon_list;
   /// Player ship type name to the names not yet given; "Leftovers" serves every type.
-  std::map<std::string_view, std::vector<std::string_view>, std::less<>> player_ship_names_for;
+  ShipNamePool player_ship_names_for;
   /// The locusts in placement order; destroyed ones leave it as the tick finds them.
   std::vector<Entity> swarm_ships;
   Gathering swarm_gather = Gathering::Unset;

@@ -37,12 +37,7 @@ void LocustSwarm::updatePlayerSoftTemplate(Entity p) {
   const auto& stats = locust_tables::playerShipStats();
   if (const auto row = stats.find(type); row != stats.end()) {
     p.setMaxScanProbeCount(row->second).setScanProbeCount(row->second);
-    std::optional<std::string_view> name;
-    if (const auto list = player_ship_names_for.find(type); list != player_ship_names_for.end()) {
-      name = tableRemoveRandom(list->second);
-    }
-    if (!name) name = tableRemoveRandom(player_ship_names_for["Leftovers"]);
-    if (name) p.setCallSign(*name);
+    if (const std::optional<std::string> name = takeShipName(*this, player_ship_names_for, type)) p.setCallSign(*name);
   } else {
     addGMMessage(format("Player ship %s's template type (%s) could not be found in table PlayerShipStats",
                         p.getCallSign(), type));

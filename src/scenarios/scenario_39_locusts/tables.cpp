@@ -27,6 +27,35 @@ const LocustSwarm::MoonEntry kMoons[] = {
     {{"Leda", "Adrastea", "Arinome", "Metis", "Chaldene"}, "planets/moon-3.png"},
 };
 
+constexpr std::string_view kAtlantisNames[] = {"Bulwark", "Meridian", "Tidewater", "Stormcaller", "High Vigil"};
+constexpr std::string_view kCrucibleNames[] = {"Anvil", "Forgeheart", "Slag Runner", "Tempered Edge"};
+constexpr std::string_view kMaverickNames[] = {"Wildcard", "Drifter", "Longshot", "Free Hand"};
+constexpr std::string_view kPhobosNames[] = {"Dread Lantern", "Grim Patience", "Iron Rook", "Night Heron"};
+constexpr std::string_view kPiranhaNames[] = {"Needle Swarm", "Red Gill", "Quickbite", "Shoal Breaker"};
+constexpr std::string_view kHornetNames[] = {"Stinger", "Buzzsaw", "Yellowjacket", "Wasp Wing"};
+constexpr std::string_view kPlayerCruiserNames[] = {"Steadfast", "Long Watch", "Harbourlight", "Keel True"};
+constexpr std::string_view kNautilusNames[] = {"Deep Tide", "Mine Sower", "Quiet Shell", "Undertow"};
+constexpr std::string_view kFlaviaNames[] = {"Swift Courier", "Feather Run", "Kestrel", "Tailwind"};
+constexpr std::string_view kRepulseNames[] = {"Rebuff", "Stone Wall", "Hard Refusal", "Backhand"};
+constexpr std::string_view kLeftoverNames[] = {
+    "Wayfarer", "Lodestar", "Ember Trail", "Far Signal", "Silver Thread", "Quiet Lamp", "Brightwater", "Cinder Fall",
+    "Dawn Patrol", "Hollow Star", "Kingfisher", "Lark Rising", "Morning Bell", "North Reach", "Open Hand", "Pale Comet",
+};
+
+constexpr ShipNameList kPlayerShipNames[] = {
+    {"Atlantis", kAtlantisNames},
+    {"Crucible", kCrucibleNames},
+    {"Maverick", kMaverickNames},
+    {"Phobos M3P", kPhobosNames},
+    {"Piranha", kPiranhaNames},
+    {"MP52 Hornet", kHornetNames},
+    {"Player Cruiser", kPlayerCruiserNames},
+    {"Nautilus", kNautilusNames},
+    {"Flavia P.Falcon", kFlaviaNames},
+    {"Repulse", kRepulseNames},
+    {kLeftovers, kLeftoverNames},
+};
+
 }  // namespace
 
 std::span<const LocustSwarm::PlanetEntry> planetCatalogue() { return kPlanets; }
@@ -43,23 +72,6 @@ const std::map<std::string_view, int, std::less<>>& playerShipStats() {
   return stats;
 }
 
-std::map<std::string_view, std::vector<std::string_view>, std::less<>> playerShipNames() {
-  return {
-      {"Atlantis", {"Bulwark", "Meridian", "Tidewater", "Stormcaller", "High Vigil"}},
-      {"Crucible", {"Anvil", "Forgeheart", "Slag Runner", "Tempered Edge"}},
-      {"Maverick", {"Wildcard", "Drifter", "Longshot", "Free Hand"}},
-      {"Phobos M3P", {"Dread Lantern", "Grim Patience", "Iron Rook", "Night Heron"}},
-      {"Piranha", {"Needle Swarm", "Red Gill", "Quickbite", "Shoal Breaker"}},
-      {"MP52 Hornet", {"Stinger", "Buzzsaw", "Yellowjacket", "Wasp Wing"}},
-      {"Player Cruiser", {"Steadfast", "Long Watch", "Harbourlight", "Keel True"}},
-      {"Nautilus", {"Deep Tide", "Mine Sower", "Quiet Shell", "Undertow"}},
-      {"Flavia P.Falcon", {"Swift Courier", "Feather Run", "Kestrel", "Tailwind"}},
-      {"Repulse", {"Rebuff", "Stone Wall", "Hard Refusal", "Backhand"}},
-      {"Leftovers",
-       {"Wayfarer", "Lodestar", "Ember Trail", "Far Signal", "Silver Thread", "Quiet Lamp", "Brightwater",
-        "Cinder Fall", "Dawn Patrol", "Hollow Star", "Kingfisher", "Lark Rising", "Morning Bell", "North Reach",
-        "Open Hand", "Pale Comet"}},
-  };
-}
+std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
 
 }  // namespace tarnholm::locust_tables

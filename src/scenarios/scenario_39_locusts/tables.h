@@ -3,8 +3,8 @@
 #include <map>
 #include <span>
 #include <string_view>
-#include <vector>
 
+#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 
 // The constant tables of the swarm mission (tables.cpp).
@@ -16,7 +16,7 @@ std::span<const LocustSwarm::PlanetEntry> planetCatalogue();
 std::span<const LocustSwarm::MoonEntry> moonCatalogue();
 /// Player ship type name (as `getTypeName` gives it) to its probe capacity.
 const std::map<std::string_view, int, std::less<>>& playerShipStats();
-/// Player ship type name to the names its ships take, and "Leftovers" for every type.
-std::map<std::string_view, std::vector<std::string_view>, std::less<>> playerShipNames();
+/// The call signs per player ship type name, then the `kLeftovers` that serve every type.
+std::span<const ShipNameList> playerShipNames();
 
 }  // namespace tarnholm::locust_tables

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "scenarios/common/ship_name_pool.h"
 
 namespace tarnholm::nova {
 
@@ -36,15 +37,10 @@ struct PlayerShipStatsRow {
 };
 std::span<const PlayerShipStatsRow> playerShipStats();
 
-/// Call signs for the ships of one player template, drawn without replacement.
-struct ShipNameList {
-  std::string_view template_name;
-  std::span<const std::string_view> names;
-};
-/// One list per template that has one, then the list under `kLeftovers` that every template
-/// shares once its own is missing or used up.
+/// The shared call-sign list, also under this mission's own namespace.
+using tarnholm::ShipNameList;
+/// One list of call signs per template that has one, then the one under `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();
-inline constexpr std::string_view kLeftovers = "Leftovers";
 
 /// The fleet roles, one flag each on an enemy ship kind.
 enum class FleetRole { adder, missiler, beamer, frigate, chaser, warper, jumper, fighter, drone };

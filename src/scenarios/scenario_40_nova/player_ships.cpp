@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -49,12 +50,7 @@ void ZezezoviraRud::updatePlayerSoftTemplate(Entity p) {
   p.setLongRangeRadarRange(row->long_range_radar);
   fieldsOf(p).normal_long_range_radar = row->long_range_radar;
   p.setShortRangeRadarRange(row->short_range_radar);
-  std::optional<std::string> name;
-  if (const auto own = player_ship_names_for.find(type); own != player_ship_names_for.end()) {
-    name = tableRemoveRandom(own->second);
-  }
-  if (!name) name = tableRemoveRandom(player_ship_names_for[std::string(nova::kLeftovers)]);
-  if (name) p.setCallSign(*name);
+  if (const std::optional<std::string> name = takeShipName(*this, player_ship_names_for, type)) p.setCallSign(*name);
 }
 
 }  // namespace tarnholm

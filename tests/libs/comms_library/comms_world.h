@@ -126,6 +126,40 @@ struct CommsWorld {
 
 class CommsLibraryTest : public testing::Test, public CommsWorld {};
 
+/// A crew docked at a station that improves ships, and the pages behind its enhancement entry.
+class EnhancementTest : public CommsLibraryTest {
+ protected:
+  void SetUp() override { comms().stations_improve_ships = true; }
+  /// A new ship of the template docked at a new station of the faction that holds `friendliness`.
+  void meet(double friendliness, std::string_view faction = "Diver Uvud", std::string_view ship_template = "Atlantis") {
+    home = station(friendliness, faction);
+    crew = ship(ship_template);
+    dock(crew, home);
+  }
+  /// The enhancement page's replies after a fresh hail: its one entry, when offered, and "Back".
+  std::vector<std::string> enhancements() {
+    EXPECT_TRUE(game.hail(crew, home));
+    chooseAt(crew, kEnhanceEntry);
+    return replies(crew);
+  }
+  /// The replies of the page behind the enhancement page's entry; none, failing the test, when
+  /// that entry is not offered.
+  std::vector<std::string> enhancementOffers() {
+    const std::vector<std::string> page = enhancements();
+    EXPECT_EQ(page.size(), 2U) << "no entry on the enhancement page";
+    if (page.size() != 2U) return {};
+    chooseAt(crew, 0);
+    return replies(crew);
+  }
+
+  Entity home;
+  Entity crew;
+
+ private:
+  // The docked interactive menu with enhancements: information, dispatch office, restock, enhance.
+  static constexpr std::size_t kEnhanceEntry = 3;
+};
+
 /// The texts that `draw` gives over `times` draws: the alternatives a page picks from.
 template <class F>
 std::set<std::string> textsSeen(int times, F&& draw) {

@@ -11,37 +11,8 @@
 namespace tarnholm {
 namespace {
 
-using testing_world::CommsLibraryTest;
-
-// The docked interactive menu with enhancements: information, dispatch office, restock, enhance.
-constexpr std::size_t kEnhanceEntry = 3;
-
-class MinorUpgrades : public CommsLibraryTest {
- protected:
-  void SetUp() override { comms().stations_improve_ships = true; }
-  void meet(double friendliness, std::string_view faction = "Diver Uvud", std::string_view ship_template = "Atlantis") {
-    home = station(friendliness, faction);
-    crew = ship(ship_template);
-    dock(crew, home);
-  }
-  /// The enhancement page's replies: the minor upgrade entry, when there is one, and "Back".
-  std::vector<std::string> enhancements() {
-    EXPECT_TRUE(game.hail(crew, home));
-    chooseAt(crew, kEnhanceEntry);
-    return replies(crew);
-  }
-  /// The replies of the minor upgrade page.
-  std::vector<std::string> minorOffers() {
-    const std::vector<std::string> page = enhancements();
-    EXPECT_EQ(page.size(), 2U) << "no minor upgrade entry";
-    if (page.size() != 2U) return {};
-    chooseAt(crew, 0);
-    return replies(crew);
-  }
-
-  Entity home;
-  Entity crew;
-};
+// The enhancement page's one entry leads to the minor upgrades.
+using MinorUpgrades = testing_world::EnhancementTest;
 
 TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
   comms().shield_banner = true;
@@ -57,7 +28,7 @@ TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
   }
   // Bought, the unit moves to the ship, and the station takes a gift of it back.
   crew.setReputationPoints(5);
-  minorOffers();
+  enhancementOffers();
   chooseAt(crew, 0);
   chooseAt(crew, 0);
   EXPECT_EQ(fields(crew).shield_banner, true);
@@ -65,7 +36,7 @@ TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
   EXPECT_EQ(crew.getReputationPoints(), 0);
   EXPECT_EQ(replies(crew), std::vector<std::string>{"Back"});
 
-  minorOffers();
+  enhancementOffers();
   chooseAt(crew, 0);
   EXPECT_EQ(fields(crew).shield_banner, false);
   EXPECT_EQ(stationFields(home).shield_banner, true);
@@ -88,7 +59,7 @@ TEST_F(MinorUpgrades, StandingDecidesBetweenCalculatorAndScanner) {
     meet(16, c.faction);
     stationFields(home).way_dist = true;
     stationFields(home).proximity_scanner = true;
-    const std::vector<std::string> offers = minorOffers();
+    const std::vector<std::string> offers = enhancementOffers();
     ASSERT_EQ(offers.size(), 1U);
     EXPECT_NE(offers[0].find(c.offered), std::string::npos) << offers[0];
   }
@@ -100,7 +71,7 @@ TEST_F(MinorUpgrades, AShipsScannerGoesToTheStationThatSoldItANewOne) {
   stationFields(home).proximity_scanner = true;
   stationFields(home).proximity_scanner_range = 5;
   fields(crew).prox_scan = 3;
-  minorOffers();
+  enhancementOffers();
   chooseAt(crew, 0);
   EXPECT_NE(message(crew).find("5U"), std::string::npos) << message(crew);
   ASSERT_EQ(replies(crew).size(), 1U);
@@ -109,7 +80,7 @@ TEST_F(MinorUpgrades, AShipsScannerGoesToTheStationThatSoldItANewOne) {
   EXPECT_EQ(fields(crew).prox_scan, 5);
   EXPECT_EQ(crew.getReputationPoints(), 900);
 
-  minorOffers();
+  enhancementOffers();
   chooseAt(crew, 0);
   EXPECT_NE(message(crew).find("3U"), std::string::npos) << message(crew);
   EXPECT_NE(replies(crew)[0].find("60 reputation"), std::string::npos) << replies(crew)[0];
@@ -130,7 +101,7 @@ TEST_F(MinorUpgrades, GivingTheCalculatorPaysFiveAndRemovesItsButtons) {
   fields(crew).way_distance_button_tac = "way_distance_button_tac";
   ASSERT_EQ(crew.getChecked<ConsoleWidgets>().items.size(), 2U);
   // A gift is accepted with every flag off.
-  minorOffers();
+  enhancementOffers();
   chooseAt(crew, 0);
   chooseAt(crew, 0);
   EXPECT_EQ(crew.getReputationPoints(), 1005);
@@ -148,7 +119,7 @@ TEST_F(MinorUpgrades, ThreeBoostersAreRolledAndSoldOff) {
   comms().powered_sensor_boost = true;
   meet(90);
   nextDraw(1, 100, 1);  // the station wins its roll for boosters
-  minorOffers();
+  enhancementOffers();
   const auto& boosters = stationFields(home).installable_sensor_boost_ranges;
   ASSERT_TRUE(boosters);
   ASSERT_EQ(boosters->size(), 3U);
@@ -169,7 +140,7 @@ TEST_F(MinorUpgrades, AnEnderGetsFourShieldWeakeningTurrets) {
   comms().beams_for_shields = true;
   meet(40, "Diver Uvud", "Ender");
   nextDraw(1, 100, 27);  // the station wins its roll for the beams
-  std::vector<std::string> offers = minorOffers();
+  std::vector<std::string> offers = enhancementOffers();
   ASSERT_EQ(offers.size(), 1U);
   ASSERT_TRUE(comms().beams_for_shields_templates);
   chooseAt(crew, 0);
@@ -190,7 +161,7 @@ TEST_F(MinorUpgrades, AnEnderGetsFourShieldWeakeningTurrets) {
     EXPECT_EQ(mounts[i].arc_color_fire, (Color{0, 0, 255, 255}));
   }
   // Bought once: the entry leads to a page without the offer.
-  EXPECT_TRUE(minorOffers().empty());
+  EXPECT_TRUE(enhancementOffers().empty());
 }
 
 TEST_F(MinorUpgrades, AShipTypeWithoutARowSeesNoBeams) {

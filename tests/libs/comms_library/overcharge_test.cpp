@@ -3,49 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_library/comms_world.h"
 #include "libs/comms_library/ship_world.h"
 
 namespace tarnholm {
 namespace {
 
 using testing_world::anyHolds;
-using testing_world::ShipCommsTest;
 
-// The docked interactive menu with enhancements: information, dispatch office, restock, enhance.
-constexpr std::size_t kEnhanceEntry = 3;
-
-class Overcharge : public ShipCommsTest {
+// The enhancement page's one entry leads to the jump drive overcharge.
+class Overcharge : public testing_world::EnhancementTest {
  protected:
   void SetUp() override {
-    comms().stations_improve_ships = true;
+    EnhancementTest::SetUp();
     comms().overcharge_jump_drive = true;
   }
-  void meet(double friendliness, std::string_view ship_template) {
-    home = station(friendliness);
-    crew = ship(ship_template);
-    dock(crew, home);
-  }
-  /// The enhancement page's replies: the overcharge entry, when there is one, and "Back".
-  std::vector<std::string> enhancements() {
-    EXPECT_TRUE(game.hail(crew, home));
-    chooseAt(crew, kEnhanceEntry);
-    return replies(crew);
-  }
-  /// The overcharge page's replies.
-  std::vector<std::string> overchargePage() {
-    const std::vector<std::string> page = enhancements();
-    EXPECT_EQ(page.size(), 2U) << "no overcharge entry";
-    if (page.size() != 2U) return {};
-    chooseAt(crew, 0);
-    return replies(crew);
-  }
-
-  Entity home;
-  Entity crew;
 };
 
 TEST_F(Overcharge, EachJumpOverchargeAddsAFullCharge) {
-  meet(50, "Player Cruiser");
+  meet(50, "Diver Uvud", "Player Cruiser");
   record(home).jump_overcharge = true;
   crew.setJumpDriveCharge(49999);
   EXPECT_EQ(enhancements().size(), 1U);  // a unit short of full
@@ -53,7 +29,7 @@ TEST_F(Overcharge, EachJumpOverchargeAddsAFullCharge) {
   crew.setJumpDriveCharge(50000);
   for (const double charge : {100000.0, 150000.0}) {
     SCOPED_TRACE(charge);
-    const std::vector<std::string> offers = overchargePage();
+    const std::vector<std::string> offers = enhancementOffers();
     ASSERT_EQ(offers.size(), 1U) << message(crew);
     EXPECT_TRUE(anyHolds(offers, "10 rep")) << offers[0];
     chooseAt(crew, 0);
@@ -82,7 +58,7 @@ TEST_F(Overcharge, ANeutralStationNeedsMoreThanThirtyThreeAndAsksFiveAboveSixtyS
       EXPECT_EQ(enhancements().size(), 1U);
       continue;
     }
-    const std::vector<std::string> offers = overchargePage();
+    const std::vector<std::string> offers = enhancementOffers();
     ASSERT_EQ(offers.size(), 1U);
     EXPECT_TRUE(anyHolds(offers, std::string("(") + std::string(*c.price) + ")") ||
                 anyHolds(offers, std::string("Spend ") + std::string(c.price->substr(0, c.price->find(' ')))))
@@ -92,12 +68,12 @@ TEST_F(Overcharge, ANeutralStationNeedsMoreThanThirtyThreeAndAsksFiveAboveSixtyS
 
 TEST_F(Overcharge, AShieldStepsUpToWhatThePointsPayFor) {
   comms().overcharge_shields = true;
-  meet(75, "Atlantis");  // a friendly station above 70 asks 7 a step
+  meet(75);  // a friendly station above 70 asks 7 a step
   record(home).shield_overcharge = true;
   crew.setShieldsMax({100, 100}).setShields({99.9, 100});
   crew.setReputationPoints(25);
   // Only the rear shield is full to the point.
-  const std::vector<std::string> offers = overchargePage();
+  const std::vector<std::string> offers = enhancementOffers();
   ASSERT_EQ(offers.size(), 1U) << message(crew);
   EXPECT_TRUE(anyHolds(offers, "rear")) << offers[0];
   EXPECT_TRUE(anyHolds(offers, "7 to 28")) << offers[0];
@@ -112,7 +88,7 @@ TEST_F(Overcharge, AShieldStepsUpToWhatThePointsPayFor) {
   crew.setShields({100, 115});
   record(home).friendlyness = 60;  // 10 a step
   crew.setReputationPoints(20);
-  const std::vector<std::string> again = overchargePage();
+  const std::vector<std::string> again = enhancementOffers();
   ASSERT_EQ(again.size(), 1U);
   EXPECT_TRUE(anyHolds(again, "front")) << again[0];
   // Twice the price exactly is not enough for the level page: one step.
@@ -123,10 +99,10 @@ TEST_F(Overcharge, AShieldStepsUpToWhatThePointsPayFor) {
 }
 
 TEST_F(Overcharge, AShortPurchaseChangesNothing) {
-  meet(50, "Player Cruiser");
+  meet(50, "Diver Uvud", "Player Cruiser");
   record(home).jump_overcharge = true;
   crew.setJumpDriveCharge(50000);
-  overchargePage();
+  enhancementOffers();
   crew.setReputationPoints(9);
   chooseAt(crew, 0);
   EXPECT_EQ(crew.getJumpDriveCharge(), 50000);

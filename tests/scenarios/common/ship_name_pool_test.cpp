@@ -1,0 +1,64 @@
+#include "scenarios/common/ship_name_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/environment.h"
+#include "host/rng.h"
+#include "support/test_host.h"
+
+namespace tarnholm {
+namespace {
+
+constexpr std::string_view kAtlantis[] = {"Anvil", "Bulwark"};
+constexpr std::string_view kLeftoverNames[] = {"Spare", "Stopgap"};
+constexpr ShipNameList kLists[] = {{"Atlantis", kAtlantis}, {kLeftovers, kLeftoverNames}};
+
+class ShipNamePoolTest : public testing::Test {
+ protected:
+  /// The next pick out of a list of `size` names takes the one at `position` (from 1).
+  void nextPick(int size, int position) { host.scriptRng().queueTestDraw(1, size, position); }
+
+  TestHost host{{.seed = 3}, {.stock_data = false}};
+  Environment env{host};
+  ShipNamePool pool = shipNamePool(kLists);
+};
+
+TEST_F(ShipNamePoolTest, TheTemplatesOwnNamesGoFirstThenTheLeftoversThenNone) {
+  EXPECT_EQ(pool.at("Atlantis"), (std::vector<std::string>{"Anvil", "Bulwark"}));
+  nextPick(2, 1);
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis"), "Anvil");
+  EXPECT_EQ(pool.at("Atlantis"), std::vector<std::string>{"Bulwark"});  // the last took its place
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis"), "Bulwark");
+  nextPick(2, 2);
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis"), "Stopgap");
+  // A template without a list of its own shares the leftovers.
+  EXPECT_EQ(takeShipName(env, pool, "Piranha"), "Spare");
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis"), std::nullopt);
+  EXPECT_EQ(takeShipName(env, pool, "Piranha"), std::nullopt);
+  EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
+  EXPECT_FALSE(pool.contains("Piranha"));
+}
+
+// Replays depend on it: a list that is used up, or missing, takes no draw.
+TEST_F(ShipNamePoolTest, UsedUpListsTakeNoDraw) {
+  pool.at("Atlantis").clear();
+  Rng before = host.scriptRng();
+  nextPick(2, 1);
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis"), "Spare");
+  pool.at(std::string(kLeftovers)).clear();
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis"), std::nullopt);
+  ShipNamePool without_leftovers = shipNamePool(std::span(kLists, 1));
+  without_leftovers.at("Atlantis").clear();
+  EXPECT_EQ(takeShipName(env, without_leftovers, "Atlantis"), std::nullopt);
+  const int next = host.scriptRng().irandom(1, 1000000);
+  EXPECT_EQ(next, before.irandom(1, 1000000));
+}
+
+}  // namespace
+}  // namespace tarnholm
