@@ -433,6 +433,10 @@ class CommsLibrary {
   bool friendlyShipComms();
   bool enemyComms();
   bool neutralComms();
+  /// The friendly dialogue's greeting by the hailed ship's mood: bad below 20, good from 70.
+  void friendlyShipGreeting(double mood) { greetByMood(mood, 20, 70); }
+  /// One of the curt greetings of a neutral freighter.
+  void neutralFreighterGreeting();
   /// One good, or three different ones on a goods or equipment freighter, each one unit.
   void stockGoodsOnShip(Entity ship, CommsData& record);
   /// 1 for an undamaged ship, weighted by its faction; below 0 with disabled systems.

@@ -33,7 +33,7 @@ int comms_detail::wholePercent(double level, double maximum) {
 bool CommsLibrary::friendlyShipComms() {
   const CommsData* record = hailed().get<CommsData>();
   const double f = record ? record->friendlyness.value_or(0.0) : 0.0;
-  greetByMood(f, 20, 70);
+  friendlyShipGreeting(f);
   if (scenarioShipMissions) {
     const auto missions = scenarioShipMissions;
     missions();

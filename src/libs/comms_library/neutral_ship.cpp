@@ -42,6 +42,8 @@ double neutralPriceFactor(double mood, bool goods_freighter) {
 
 }  // namespace
 
+void CommsLibrary::neutralFreighterGreeting() { env_.setCommsMessage(say("trade-comms", kFreighterGreeting)); }
+
 bool CommsLibrary::neutralComms() {
   bool presented = false;
   if (scenarioShipMissions) {
@@ -55,7 +57,7 @@ bool CommsLibrary::neutralComms() {
     if (!presented) env_.setCommsMessage(say("ship-comms", f > 50 ? Phrasings(kBusy) : Phrasings(kNothingForYou)));
     return true;
   }
-  if (!presented) env_.setCommsMessage(say("trade-comms", kFreighterGreeting));
+  if (!presented) neutralFreighterGreeting();
   if (distance(ship(), hailed()) > kTradeRange) {
     cargoQueryReply(false);
     return true;

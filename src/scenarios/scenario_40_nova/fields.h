@@ -95,4 +95,12 @@ struct PlatformFields {
   double angle = 0;
 };
 
+/// What a station or a freighter has told the crews; an answer, once given, is repeated.
+struct AnswerFields {
+  /// A station's answer about the Dizede.
+  std::optional<std::string> dizede_activity;
+  /// A station's or a freighter's answer about Jasmine Purdue.
+  std::optional<std::string> jasmine_purdue;
+};
+
 }  // namespace tarnholm::nova

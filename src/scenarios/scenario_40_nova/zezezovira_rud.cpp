@@ -28,6 +28,7 @@ ZezezoviraRud::ZezezoviraRud(Host& host)
   comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); };
   comms_.angleFromVectorNorth = &ZezezoviraRud::angleFromVectorNorth;
   comms_.vectorFromAngleNorth = &ZezezoviraRud::vectorFromAngleNorth;
+  connectCommsHooks();
 }
 
 void ZezezoviraRud::init() {
@@ -71,6 +72,7 @@ void ZezezoviraRud::update(double delta) {
   if (process_ejecta) processEjecta();
   for (const Entity& p : getActivePlayerShips()) {
     if (minor_enemy_ambush) minorAmbush(p);
+    talkToNovaDemo(p);
     updatePlayerLongRangeSensors(delta, p);
   }
   nemesisDefenseOrbit(delta);

@@ -367,6 +367,35 @@ class ZezezoviraRud : public Scenario {
   std::optional<std::string> pool_selectivity;
   int template_pool_size = 0;
 
+  // ---- mission dialogue and the expert (mission_dialogue.cpp, expert.cpp, device_connection.cpp)
+  /// Plugs the three hooks below into the comms library.
+  void connectCommsHooks();
+  /// The dispatch office's replies; the number of missions among them (the investigation only).
+  int scenarioMissions();
+  void scenarioMissionsUndocked();
+  /// The freighters' replies about the expert; true when it has set a greeting of its own.
+  bool scenarioShipMissions();
+  void askStationAboutDizede();
+  void askStationAboutJasminePurdue();
+  /// Makes a random transport that is no enemy of the hailing ship, other than `exclude`, her
+  /// freighter; none when there is no such transport.
+  void pickJasmineFreighter(Entity exclude = {});
+  void jasmineTalksAboutDizede(const std::string& text);
+  void jasmineDizedeConversationTopics();
+  /// Has a device hail `p` once a station rigged it and `p`'s comms are free.
+  void talkToNovaDemo(Entity p);
+
+  bool jasmine_purdue_hint = false;
+  bool jasmine_freighter_hint = false;
+  bool jasmine_freighter_identified = false;
+  /// Her freighter; none until first needed, and a gone handle once it has been destroyed.
+  std::optional<Entity> jasmine_freighter;
+  /// What other freighters say about her, each answer given once; none until needed.
+  std::optional<std::vector<std::string>> jasmine_freighter_responses;
+  bool dizede_research_purpose_knowledge = false;
+  bool dizede_research_base_knowledge = false;
+  bool dizede_fireworks_knowledge = false;
+
   // ---- settings and constants -----------------------------------------------------------------
   double nova_delay = 600;
   double enemy_power = 1;
@@ -634,6 +663,26 @@ class ZezezoviraRud : public Scenario {
   void giveCommandLog(Entity p);
   /// The first sender when it exists; a lost one leaves the list, the last taking its place.
   std::optional<Entity> messageSender();
+
+  // ---- mission dialogue ----
+  /// The replies of both station hooks; the number of investigations among them.
+  int stationMissionReplies();
+  /// "Investigate anomalous object" when the hailing ship has scanned `device`; true when added.
+  bool investigateReply(Entity device);
+  /// The next station answer about the Dizede, out of the pools while they last.
+  std::string drawDizedeAnswer();
+  /// Adds `entry` to the command log of every active ship that keeps one, unless the hailing
+  /// ship's log already holds an entry that contains `test`.
+  void logDiscovery(const std::string& entry, std::string_view test);
+  void stationBackReply();
+  void jasmineWhereabouts();
+  void jasmineAnswer();
+  /// The hailing ship hears that her freighter was destroyed.
+  void reportJasmineFreighterLost();
+  void logJasmineFreighterFound();
+  /// A topic's answer, with the ways back to the topics and to the ship.
+  void jasmineTopicPage(const std::string& text);
+  void jasmineKeyPage();
 
   // ---- lists ----
   std::size_t randomIndex(std::size_t size) { return tarnholm::randomIndex(*this, size); }

@@ -2,43 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "scenarios/scenario_40_nova/nova_game.h"
+#include "scenarios/scenario_40_nova/riddle_solver.h"
 
 namespace tarnholm::testing_nova {
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Every assignment of different digits to the riddle's words whose clues read as the riddle's.
-std::vector<std::array<int, 4>> candidates(ZezezoviraRud& m, const std::multiset<std::string>& clues) {
-  std::vector<std::array<int, 4>> found;
-  for (int w = 1; w <= 9; ++w) {
-    for (int x = 1; x <= 9; ++x) {
-      for (int y = 1; y <= 9; ++y) {
-        for (int z = 1; z <= 9; ++z) {
-          if (std::set<int>{w, x, y, z}.size() != 4) continue;
-          std::array<ZezezoviraRud::Term4, 4> terms = m.riddle_terms;
-          terms[0].digit = w;
-          terms[1].digit = x;
-          terms[2].digit = y;
-          terms[3].digit = z;
-          const std::vector<std::string> made = m.riddleClues(terms);
-          if (std::multiset<std::string>(made.begin(), made.end()) == clues) found.push_back({w, x, y, z});
-        }
-      }
-    }
-  }
-  return found;
-}
 
 TEST(NovaRiddle, ASolverFindsThePauseCodeAndTheAnswerStaysInTheHostLog) {
   for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
@@ -54,22 +25,14 @@ TEST(NovaRiddle, ASolverFindsThePauseCodeAndTheAnswerStaysInTheHostLog) {
     const auto found = candidates(m, clues);
     ASSERT_FALSE(found.empty()) << text;
     // The key line names the words in the order of the code's digits.
-    std::istringstream key(lines[0].substr(5, lines[0].size() - 6));
-    std::vector<std::string> order;
-    for (std::string word; std::getline(key, word, ',');) order.push_back(word.starts_with(' ') ? word.substr(1) : word);
+    const std::vector<std::string> order = keyOrder(lines[0]);
     ASSERT_EQ(order.size(), 4u);
     bool solved = false;
     for (const auto& digits : found) {
       EXPECT_EQ(digits[0], found.front()[0]);
       EXPECT_EQ(digits[1], found.front()[1]);
       EXPECT_EQ(digits[2], found.front()[2]);
-      std::string code;
-      for (const std::string& word : order) {
-        for (std::size_t i = 0; i < 4; ++i) {
-          if (m.riddle_terms[i].word == word) code += std::to_string(digits[i]);
-        }
-      }
-      solved = solved || code == *m.solution_value_string;
+      solved = solved || codeOf(m, order, digits) == *m.solution_value_string;
     }
     EXPECT_TRUE(solved) << text;
     EXPECT_TRUE(game.session->logged("---------- Spoiler alert, riddle solution info here ----------"));
