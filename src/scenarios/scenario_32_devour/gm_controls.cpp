@@ -37,11 +37,11 @@ void RizuriRorurido::mainGMButtonsAfterPause() {
   addGMFunction(_(kButtonContext, "Protector End"), [this] { enforcerEnd(); });
 }
 
-void RizuriRorurido::valueMenu(std::string_view back, std::span<const devour::NamedValue> values,
+void RizuriRorurido::valueMenu(std::string_view back, std::span<const NamedValue> values,
                                std::string_view caption, double& global, ButtonSet again) {
   clearGMFunctions();
   addGMFunction(_(kButtonContext, back), [this] { (this->*mainGMButtons)(); });
-  for (const devour::NamedValue& value : values) {
+  for (const NamedValue& value : values) {
     std::string text = format(_(kButtonContext, caption), _(kButtonContext, value.name), value.value);
     if (global == value.value) text += "*";
     addGMFunction(text, [this, &global, again, chosen = value.value] {

@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "scenarios/common/setting_values.h"
 #include "scenarios/common/ship_name_pool.h"
 
 namespace tarnholm::devour {
 
-/// A value of a setting, by the name the header and the GM menus give it.
-struct NamedValue {
-  std::string_view name;
-  double value;
-};
 /// The values of the settings "Enemies" (`enemy_power`), "Murphy" (`difficulty`) and
 /// "Reputation" (`reputation_start_amount`), in the order offered.
 std::span<const NamedValue> enemyPowers();

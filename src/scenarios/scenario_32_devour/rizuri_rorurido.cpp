@@ -12,14 +12,6 @@ constexpr std::string_view kMissileSizes =
     "carry tubes of these sizes. The weapons console may show a banner of the tube sizes, in tube order "
     "from top to bottom, as the letters S (small), M (medium, the normal size) and L (large).";
 
-// The value of a setting's chosen name; nothing for a name the table lacks.
-std::optional<double> valueOf(std::span<const devour::NamedValue> table, std::string_view name) {
-  for (const devour::NamedValue& row : table) {
-    if (row.name == name) return row.value;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 RizuriRorurido::RizuriRorurido(Host& host)

@@ -330,7 +330,7 @@ class RizuriRorurido : public Scenario {
   // ---- GM helpers ----
   /// Clears the GM buttons and adds the two that both main sets begin with.
   void mainGMButtonsStart();
-  void valueMenu(std::string_view back, std::span<const devour::NamedValue> values, std::string_view caption,
+  void valueMenu(std::string_view back, std::span<const NamedValue> values, std::string_view caption,
                  double& global, ButtonSet again);
 
   // ---- terrain ----

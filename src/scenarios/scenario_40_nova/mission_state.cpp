@@ -37,9 +37,7 @@ void ZezezoviraRud::setGlobals() {
   for (const nova::WarpJammerLetter& letter : nova::warpJammerLetters()) {
     warp_jammer_info[std::string(letter.faction)] = {letter.id, 0};
   }
-  for (const nova::ShipNameList& list : nova::playerShipNames()) {
-    player_ship_names_for[std::string(list.template_name)] = namesOf(list.names);
-  }
+  player_ship_names_for = shipNamePool(nova::playerShipNames());
 
   const nova::StarLook star = nova::starLook();
   star_list = {namesOf(star.names), star.atmosphere};

@@ -9,15 +9,11 @@
 #include <string_view>
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "scenarios/common/setting_values.h"
 #include "scenarios/common/ship_name_pool.h"
 
 namespace tarnholm::nova {
 
-/// A value of a setting, by the name the header gives it.
-struct NamedValue {
-  std::string_view name;
-  double value;
-};
 /// The values of "First" (`nova_delay`), "Enemies" (`enemy_power`), "Second" (`hunt_delay`),
 /// "Third" (`final_nova_delay`) and "Cloak" (`cloak_level`), each a table of every value offered.
 std::span<const NamedValue> firstDelays();
@@ -37,8 +33,6 @@ struct PlayerShipStatsRow {
 };
 std::span<const PlayerShipStatsRow> playerShipStats();
 
-/// The shared call-sign list, also under this mission's own namespace.
-using tarnholm::ShipNameList;
 /// One list of call signs per template that has one, then the one under `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();
 

@@ -6,17 +6,6 @@
 
 namespace tarnholm {
 
-namespace {
-
-// The value of a setting's chosen name; nothing for a name the table lacks.
-std::optional<double> valueOf(std::span<const nova::NamedValue> table, std::string_view name) {
-  const auto row = std::ranges::find(table, name, &nova::NamedValue::name);
-  if (row == table.end()) return std::nullopt;
-  return row->value;
-}
-
-}  // namespace
-
 ZezezoviraRud::ZezezoviraRud(Host& host)
     : Scenario(host),
       comms_(*this, mission),

@@ -410,7 +410,7 @@ class ZezezoviraRud : public Scenario {
 
   // ---- mission state --------------------------------------------------------------------------
   /// Player template to the call signs not yet drawn, and the "Leftovers" that all share.
-  nova::Map<std::vector<std::string>> player_ship_names_for;
+  ShipNamePool player_ship_names_for;
   double reputation_start_amount = 50;
   nova::StarKind star_list;
   std::vector<nova::MoonKind> moon_list;
