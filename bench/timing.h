@@ -1,15 +1,21 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 
 namespace tarnholm {
 
-/// Wall-clock seconds that `f()` takes.
+/// CPU seconds that `f()` takes on this thread: on a loaded machine, wall-clock time counts the
+/// other processes too.
 template <class F>
 double secondsOf(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  const double start = now();
   f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return now() - start;
 }
 
 }  // namespace tarnholm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,11 @@ class Pool final : public PoolBase {
     ++changes_;
   }
   const std::vector<std::uint32_t>& owners() const override { return owners_; }
+  /// Calls `visit(index, value)` for each owner in storage order, which is no particular order.
+  template <class F>
+  void forEach(F&& visit) {
+    for (std::size_t slot = 0; slot < dense_.size(); ++slot) visit(owners_[slot], dense_[slot]);
+  }
 
  private:
   std::vector<std::uint32_t> sparse_;  // entity index -> slot + 1, 0 for none

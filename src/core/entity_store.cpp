@@ -48,25 +48,31 @@ std::vector<std::uint32_t> EntityStore::all() const {
   return out;
 }
 
-const std::vector<std::uint32_t>& EntityStore::withComponent(std::uint32_t component_id) const {
-  static const std::vector<std::uint32_t> kNone;
+const EntityStore::OwnersInOrder& EntityStore::ownersOf(std::uint32_t component_id) const {
+  static const OwnersInOrder kNone;
   if (component_id >= pools_.size() || !pools_[component_id]) return kNone;
   const PoolBase& pool = *pools_[component_id];
   if (component_id >= owners_in_order_.size()) owners_in_order_.resize(component_id + 1);
   OwnersInOrder& cached = owners_in_order_[component_id];
   // A slot's sequence changes only when it is released, which removes it from every pool, so a
-  // pool whose change count stands still keeps its order.
+  // pool whose change count stands still keeps its order and its sequences.
   if (cached.changes != pool.changes()) {
     cached.indices = pool.owners();
     sortBySequence(cached.indices);
+    cached.ids.clear();
+    for (const std::uint32_t index : cached.indices) cached.ids.push_back({index, slots_[index].seq});
     cached.changes = pool.changes();
   }
-  return cached.indices;
+  return cached;
+}
+
+const std::vector<std::uint32_t>& EntityStore::withComponent(std::uint32_t component_id) const {
+  return ownersOf(component_id).indices;
 }
 
 void EntityStore::ownersInOrder(std::uint32_t component_id, std::vector<EntityId>& out) const {
-  out.clear();
-  for (const std::uint32_t index : withComponent(component_id)) out.push_back({index, slots_[index].seq});
+  const std::vector<EntityId>& ids = ownersOf(component_id).ids;
+  out.assign(ids.begin(), ids.end());
 }
 
 std::vector<EntityId> EntityStore::borrowBuffer() {

@@ -63,6 +63,14 @@ class EntityStore {
   template <TracksPosition T>
   void setPosition(std::uint32_t index, Vec2 position);
 
+  /// Calls `visit(index, component)` for every entity with component T, in no particular order,
+  /// walking the pool's packed values: for work on each entity alone that creates, removes and
+  /// calls out to nothing.
+  template <class T, class F>
+  void forEachUnordered(F&& visit) {
+    if (auto* p = poolIfAny<T>()) p->forEach(visit);
+  }
+
   /// Live entity indices with the component, in creation order; valid until the next insertion or
   /// removal of that component.
   const std::vector<std::uint32_t>& withComponent(std::uint32_t component_id) const;
@@ -117,7 +125,9 @@ class EntityStore {
   struct OwnersInOrder {
     std::uint64_t changes = 0;
     std::vector<std::uint32_t> indices;
+    std::vector<EntityId> ids;  // the same, with their sequences
   };
+  const OwnersInOrder& ownersOf(std::uint32_t component_id) const;
 
   void* owner_;
   std::vector<Slot> slots_;

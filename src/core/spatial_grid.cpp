@@ -126,10 +126,7 @@ std::array<SpatialGrid::Level, SpatialGrid::kLevels> SpatialGrid::makeLevels() {
 }
 
 void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
-  if (id.index >= locations_.size()) {
-    locations_.resize(id.index + 1);
-    positions_.resize(id.index + 1);
-  }
+  if (id.index >= locations_.size()) locations_.resize(id.index + 1);
   erase(id.index);
   Location& loc = locations_[id.index];
   loc.seq = id.seq;
@@ -137,9 +134,8 @@ void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
   loc.cy = finestCoordinate(position.y);
   loc.marks = 0;
   loc.present = true;
-  positions_[id.index] = position;
   for (int level = 0; level < kLevels; ++level) {
-    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyOf(loc.cx, loc.cy));
+    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyOf(loc.cx, loc.cy), position);
   }
   setMarks(id.index, marks);
 }
@@ -164,8 +160,11 @@ std::size_t SpatialGrid::countMarked(Marks mark) const {
 
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   if (!contains(index)) return;
-  positions_[index] = position;
   Location& loc = locations_[index];
+  for (int level = 0; level < kLevels; ++level) {
+    const Place& place = loc.places[static_cast<std::size_t>(level)];
+    levels_[static_cast<std::size_t>(level)].cell(place.cell).positions[place.slot] = position;
+  }
   const std::int64_t cx = finestCoordinate(position.x);
   const std::int64_t cy = finestCoordinate(position.y);
   if (cx == loc.cx && cy == loc.cy) return;
@@ -175,7 +174,7 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
     const std::uint64_t key = lv.keyOf(cx, cy);
     if (key == lv.keyOf(loc.cx, loc.cy)) break;
     removeFromCell(index, level);
-    addToCell(index, level, key);
+    addToCell(index, level, key, position);
   }
   loc.cx = cx;
   loc.cy = cy;
@@ -188,7 +187,7 @@ void SpatialGrid::erase(std::uint32_t index) {
   locations_[index].present = false;
 }
 
-void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key) {
+void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position) {
   Level& lv = levels_[static_cast<std::size_t>(level)];
   const std::uint32_t id = lv.acquire(key);
   Cell& cell = lv.cell(id);
@@ -199,6 +198,7 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key) {
   if (!cell.ids.empty() && cell.ids.back().seq > loc.seq) at = std::upper_bound(cell.ids.begin(), cell.ids.end(), id_here);
   const auto slot = static_cast<std::uint32_t>(at - cell.ids.begin());
   cell.ids.insert(at, id_here);
+  cell.positions.insert(cell.positions.begin() + slot, position);
   cell.marks.insert(cell.marks.begin() + slot, loc.marks);
   loc.places[static_cast<std::size_t>(level)] = {id, slot};
   renumber(cell, level, slot + 1);
@@ -210,6 +210,7 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   const Place place = locations_[index].places[static_cast<std::size_t>(level)];
   Cell& cell = lv.cell(place.cell);
   cell.ids.erase(cell.ids.begin() + place.slot);
+  cell.positions.erase(cell.positions.begin() + place.slot);
   cell.marks.erase(cell.marks.begin() + place.slot);
   renumber(cell, level, place.slot);
   lv.removeMember();
@@ -267,7 +268,7 @@ const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 cen
   for (const std::uint64_t key : keys_) {
     if (const Cell* cell = lv.find(key)) {
       covering_.push_back(cell);
-      __builtin_prefetch(cell->ids.data());
+      __builtin_prefetch(cell->positions.data());
     }
   }
   return covering_;
@@ -284,7 +285,7 @@ void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) 
     std::size_t hits = 0;
     for (std::uint32_t i = 0; i < cell->size(); ++i) {
       hits_[hits] = i;
-      hits += within(positions_[cell->ids[i].index], center, r2) ? 1U : 0U;
+      hits += within(cell->positions[i], center, r2) ? 1U : 0U;
     }
     if (hits == 0) continue;
     runs_.push_back({found_.size(), found_.size() + hits});

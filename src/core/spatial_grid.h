@@ -36,7 +36,10 @@ class SpatialGrid {
     return index < locations_.size() && locations_[index].present;
   }
   /// The position the grid holds for a contained entity.
-  Vec2 position(std::uint32_t index) const { return positions_[index]; }
+  Vec2 position(std::uint32_t index) const {
+    const Place& place = locations_[index].places[0];
+    return levels_[0].cell(place.cell).positions[place.slot];
+  }
   /// The marks of a contained entity.
   Marks marks(std::uint32_t index) const { return locations_[index].marks; }
   void setMarks(std::uint32_t index, Marks marks);
@@ -61,10 +64,11 @@ class SpatialGrid {
   }
 
  private:
-  /// The members, in creation order.
+  /// The members, in creation order, with their positions: a query reads them in a row.
   struct Cell {
     std::uint64_t key = 0;
     std::vector<EntityId> ids;
+    std::vector<Vec2> positions;
     std::vector<Marks> marks;
     std::size_t size() const { return ids.size(); }
   };
@@ -143,7 +147,7 @@ class SpatialGrid {
     for (const Cell* cell : cellsCovering(center, radius)) {
       for (std::size_t i = 0; i < cell->size(); ++i) {
         if (!keep(cell->marks[i])) continue;
-        const Vec2 p = positions_[cell->ids[i].index];
+        const Vec2 p = cell->positions[i];
         if (within(p, center, r2)) visit(cell->ids[i], p);
       }
     }
@@ -151,13 +155,12 @@ class SpatialGrid {
   /// The cells to look at for a query, gathered into a buffer of the grid; valid until the next
   /// query.
   const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
-  void addToCell(std::uint32_t index, int level, std::uint64_t key);
+  void addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position);
   void removeFromCell(std::uint32_t index, int level);
   void renumber(Cell& cell, int level, std::uint32_t from);
 
   std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
-  std::vector<Vec2> positions_;      // by entity index
   std::array<std::size_t, kMarks> marked_{};  // members per mark
   // Query buffers, reused so that queries allocate nothing once warm.
   mutable std::vector<std::uint64_t> keys_;

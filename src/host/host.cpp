@@ -58,9 +58,10 @@ const std::vector<EntityId>& Host::enemiesInRadiusFor(EntityHandle entity, doubl
   if (!transform) return enemy_ids_;
   query_ids_.clear();
   store_.grid().query(transform->position(), radius, query_ids_);
+  const FactionRelations relations(entity);
   for (const EntityId id : query_ids_) {
     const EntityHandle other(&store_, id);
-    if (other != entity && isEnemy(entity, other)) enemy_ids_.push_back(id);
+    if (other != entity && relations.isEnemy(other)) enemy_ids_.push_back(id);
   }
   return enemy_ids_;
 }

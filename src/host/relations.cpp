@@ -4,13 +4,15 @@
 
 namespace tarnholm {
 
-bool hasFactionRelation(EntityHandle from, EntityHandle to, std::string_view relation) {
-  const auto* own = from.get<Faction>();
+FactionRelations::FactionRelations(EntityHandle from) {
+  if (const auto* own = from.get<Faction>()) info_ = own->entity.get<FactionInfoRecord>();
+}
+
+bool FactionRelations::holds(EntityHandle to, std::string_view relation) const {
+  if (!info_) return false;
   const auto* other = to.get<Faction>();
-  if (!own || !other) return false;
-  const auto* info = own->entity.get<FactionInfoRecord>();
-  if (!info) return false;
-  for (const FactionRelation& element : info->relations) {
+  if (!other) return false;
+  for (const FactionRelation& element : info_->relations) {
     if (element.other_faction == other->entity) return element.relation == relation;
   }
   return false;

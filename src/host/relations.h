@@ -6,10 +6,28 @@
 
 namespace tarnholm {
 
+struct FactionInfoRecord;
+
+/// The relations of one entity's faction, looked up once for tests against many others (a
+/// search through the objects around a ship). Valid until the next creation or removal.
+class FactionRelations {
+ public:
+  explicit FactionRelations(EntityHandle from);
+  /// Whether the faction holds exactly `relation` towards the faction of `to`; false when either
+  /// has no faction or the faction no such entry.
+  bool holds(EntityHandle to, std::string_view relation) const;
+  bool isEnemy(EntityHandle to) const { return holds(to, "enemy"); }
+
+ private:
+  const FactionInfoRecord* info_ = nullptr;
+};
+
 /// Whether the faction of `from` holds exactly `relation` ("enemy", "friendly", "neutral")
 /// towards the faction of `to`; false when either has no faction or the faction no such entry.
-bool hasFactionRelation(EntityHandle from, EntityHandle to, std::string_view relation);
-inline bool isEnemy(EntityHandle from, EntityHandle to) { return hasFactionRelation(from, to, "enemy"); }
+inline bool hasFactionRelation(EntityHandle from, EntityHandle to, std::string_view relation) {
+  return FactionRelations(from).holds(to, relation);
+}
+inline bool isEnemy(EntityHandle from, EntityHandle to) { return FactionRelations(from).isEnemy(to); }
 inline bool isFriendly(EntityHandle from, EntityHandle to) { return hasFactionRelation(from, to, "friendly"); }
 
 }  // namespace tarnholm

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -36,6 +38,26 @@ TEST(EntityStore, CreationOrderSurvivesSlotReuse) {
     EXPECT_EQ(host.getEntitiesWithComponent<Entity>("transform"), alive);
     EXPECT_EQ(host.getAllObjects<Entity>(), alive);
   }
+}
+
+// What a walk over the entities with component T meets, in the order it meets them.
+template <class T>
+std::vector<Entity> walkedInOrder(Host& host) {
+  std::vector<Entity> out;
+  for (auto [e, component] : host.each<T>()) out.emplace_back(e);
+  return out;
+}
+
+// What the store's unordered walk meets, put in creation order; each entity's own component.
+template <class T>
+std::vector<Entity> walkedUnordered(Host& host) {
+  std::vector<Entity> out;
+  host.store().forEachUnordered<T>([&](std::uint32_t index, T& component) {
+    EXPECT_EQ(&component, host.store().find<T>(index));
+    out.push_back(host.handle(index));
+  });
+  std::ranges::sort(out, [](const Entity& a, const Entity& b) { return a.id() < b.id(); });
+  return out;
 }
 
 TEST(EntityStore, CreationOrderHoldsUnderChurn) {
@@ -80,6 +102,8 @@ TEST(EntityStore, CreationOrderHoldsUnderChurn) {
     }
     if (step % 97 == 0) {
       ASSERT_EQ(host.getEntitiesWithComponent<Entity>("hull"), with_hull()) << step;
+      ASSERT_EQ(walkedInOrder<Hull>(host), with_hull()) << step;
+      ASSERT_EQ(walkedUnordered<Hull>(host), with_hull()) << step;
     }
   }
   EXPECT_EQ(host.getAllObjects<Entity>(), world_objects);

@@ -37,11 +37,14 @@ EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, 
   EntityHandle nearest;
   double nearest_distance = std::numeric_limits<double>::infinity();
   seen = 0;
+  const FactionRelations relations(ship);
   host.forEachHullWithin(centre, radius, [&](EntityHandle other, Vec2 position) {
     ++seen;
     const double d = distance(position, centre);
-    // Ties go to the first created, in whatever order the grid hands the objects over.
-    if (d > nearest_distance || (d == nearest_distance && nearest < other) || !isHostile(ship, other)) return;
+    // Ties go to the first created, in whatever order the grid hands the objects over. What the
+    // grid hands over is a world object with a hull: hostile when it is another and an enemy.
+    if (d > nearest_distance || (d == nearest_distance && nearest < other)) return;
+    if (other == ship || !relations.isEnemy(other)) return;
     nearest = other;
     nearest_distance = d;
   });

@@ -20,13 +20,11 @@ double bodyRadius(const Physics& physics);
 /// touch query can reach every body of that kind that might touch.
 template <class Marker>
 double largestBodyRadius(Host& host) {
+  EntityStore& store = host.store();
   double largest = 0.0;
-  for (std::uint32_t index : host.store().withComponent(componentId<Marker>())) {
-    if (const auto* physics = host.store().find<Physics>(index)) {
-      const double radius = bodyRadius(*physics);
-      if (radius > largest) largest = radius;
-    }
-  }
+  store.forEachUnordered<Marker>([&](std::uint32_t index, const Marker&) {
+    if (const auto* physics = store.find<Physics>(index)) largest = std::max(largest, bodyRadius(*physics));
+  });
   return largest;
 }
 
@@ -51,15 +49,17 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   EntityStore& store = host.store();
   if (store.withComponent(componentId<Kind>()).empty()) return touched;
   const double reach = largestBodyRadius<Kind>(host);
+  // The grid marks the bodies of this kind, so that the search skips every other object by a bit.
+  const SpatialGrid::Marks kind = store.markInGrid<Kind>();
   for (const std::uint32_t index : store.withComponent(componentId<Toucher>())) {
     const auto* physics = store.find<Physics>(index);
     const auto* transform = store.find<Transform>(index);
     if (!physics || !transform) continue;
     const Vec2 at = transform->position();
-    host.forEachObjectWithin(at, bodyRadius(*physics) + reach, [&](EntityHandle other, Vec2 other_at) {
-      const auto* other_physics = store.find<Physics>(other.id().index);
-      if (other.id().index == index || !other_physics || !store.find<Kind>(other.id().index)) return;
-      if (touches(*physics, at, *other_physics, other_at)) touched.push_back(other);
+    store.grid().forEachMarkedWithin(at, bodyRadius(*physics) + reach, kind, [&](EntityId other, Vec2 other_at) {
+      const auto* other_physics = store.find<Physics>(other.index);
+      if (other.index == index || !other_physics) return;
+      if (touches(*physics, at, *other_physics, other_at)) touched.emplace_back(&store, other);
     });
   }
   // Ships that touch the same body find it each.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "host/components/all.h"
 #include "host/host.h"
@@ -69,7 +70,8 @@ void calibrateShields(EntityHandle ship) {
 
 void runShields(Host& host, double delta) {
   for (auto [ship, calibration] : host.each<ShieldCalibration>()) calibrate(ship, calibration, delta);
-  for (auto [entity, shields] : host.each<Shields>()) recharge(shields, delta);
+  // Each ship's shields recharge by themselves alone, so the order of the walk does not matter.
+  host.store().forEachUnordered<Shields>([delta](std::uint32_t, Shields& shields) { recharge(shields, delta); });
 }
 
 }  // namespace tarnholm

@@ -1,4 +1,6 @@
 // Spin: constant turning about the entity's own centre.
+#include <cstdint>
+
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/systems/systems.h"
@@ -6,9 +8,11 @@
 namespace tarnholm {
 
 void turnSpinningEntities(Host& host, double delta) {
-  for (auto [entity, spin] : host.each<Spin>()) {
-    if (auto* transform = entity.get<Transform>()) transform->rotation += spin.rate * delta;
-  }
+  EntityStore& store = host.store();
+  // Each entity turns by itself alone, so the order of the walk does not matter.
+  store.forEachUnordered<Spin>([&](std::uint32_t index, const Spin& spin) {
+    if (auto* transform = store.find<Transform>(index)) transform->rotation += spin.rate * delta;
+  });
 }
 
 }  // namespace tarnholm
