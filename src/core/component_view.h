@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,20 +17,30 @@ struct WithComponent {
   T& component;
 };
 
+/// What a walk does ahead of its step: nothing.
+struct NoLookAhead {
+  template <class T>
+  void operator()(EntityHandle, const T&) const {}
+};
+
 /// A walk over the entities that had component T when the walk began, in creation order. Each
 /// step looks the entity's T up again and skips entities that are gone or lost T since, so the
 /// body may run callbacks that create and remove entities; a component reference is valid until
 /// the body's next creation or removal. The snapshot's buffer is borrowed from the store and given
 /// back at the end, so that walks, nested ones too, allocate nothing once warm.
-template <class T>
+///
+/// `Ahead` is shown the entity a few steps ahead and its component, if it still has one, as each
+/// step begins: a system prefetches there what it will read out of line (a list's elements), so
+/// that the memory is at hand when the walk arrives. It must change nothing.
+template <class T, class Ahead = NoLookAhead>
 class ComponentView {
  public:
   class Iterator {
    public:
     Iterator(const ComponentView* view, std::size_t at) : view_(view), at_(at) { skipGone(); }
     WithComponent<T> operator*() const {
-      const EntityId id = view_->ids_[at_];
-      return {EntityHandle(view_->store_, id), *view_->store_->template find<T>(id.index)};
+      view_->lookAhead(at_);
+      return {EntityHandle(view_->store_, view_->ids_[at_]), *current_};
     }
     Iterator& operator++() {
       ++at_;
@@ -39,14 +50,20 @@ class ComponentView {
     friend bool operator==(const Iterator& a, const Iterator& b) { return a.at_ == b.at_; }
 
    private:
+    // Finds the next step's component, kept for `operator*`: nothing runs in between.
     void skipGone() {
-      while (at_ < view_->ids_.size() && !view_->holds(view_->ids_[at_])) ++at_;
+      for (; at_ < view_->ids_.size(); ++at_) {
+        current_ = view_->find(view_->ids_[at_]);
+        if (current_) return;
+      }
     }
     const ComponentView* view_;
     std::size_t at_;
+    T* current_ = nullptr;
   };
 
-  explicit ComponentView(EntityStore& store) : store_(&store), ids_(store.borrowBuffer()) {
+  explicit ComponentView(EntityStore& store, Ahead ahead = {})
+      : store_(&store), ids_(store.borrowBuffer()), ahead_(std::move(ahead)) {
     store.ownersInOrder(componentId<T>(), ids_);
   }
   ComponentView(const ComponentView&) = delete;
@@ -59,10 +76,21 @@ class ComponentView {
   std::size_t snapshotSize() const { return ids_.size(); }
 
  private:
-  bool holds(EntityId id) const { return store_->isAlive(id) && store_->template find<T>(id.index) != nullptr; }
+  // Far enough ahead that the memory arrives before the walk does, near enough that it stays.
+  static constexpr std::size_t kLookAhead = 2;
+
+  T* find(EntityId id) const { return store_->isAlive(id) ? store_->template find<T>(id.index) : nullptr; }
+  void lookAhead(std::size_t at) const {
+    if constexpr (!std::is_same_v<Ahead, NoLookAhead>) {
+      if (at + kLookAhead >= ids_.size()) return;
+      const EntityId id = ids_[at + kLookAhead];
+      if (const T* ahead = store_->template find<T>(id.index)) ahead_(EntityHandle(store_, id), *ahead);
+    }
+  }
 
   EntityStore* store_;
   std::vector<EntityId> ids_;
+  [[no_unique_address]] Ahead ahead_;
 };
 
 }  // namespace tarnholm

@@ -12,6 +12,19 @@ namespace {
 // cell's members, a member check a few sums over memory that is already at hand.
 constexpr double kCellCost = 16.0;
 
+// Up to this many finds of a query are sorted by insertion rather than merged run by run.
+constexpr std::size_t kSortedByInsertion = 32;
+
+// Sorts ids into creation order; quick for the short lists of a query, whose runs are each in order.
+void sortByInsertion(std::vector<EntityId>& ids) {
+  for (std::size_t i = 1; i < ids.size(); ++i) {
+    const EntityId moving = ids[i];
+    std::size_t j = i;
+    for (; j > 0 && moving.seq < ids[j - 1].seq; --j) ids[j] = ids[j - 1];
+    ids[j] = moving;
+  }
+}
+
 // Neighbouring cells have keys that differ in a few bits; every bit of the mix depends on all of
 // them, so that they spread over the table.
 std::uint64_t mixed(std::uint64_t key) {
@@ -291,7 +304,9 @@ void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) 
     runs_.push_back({found_.size(), found_.size() + hits});
     for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->ids[hits_[h]]);
   }
-  if (runs_.size() == 1) {
+  // A few finds are put in order by insertion, in a row over memory at hand; more are merged.
+  if (runs_.size() == 1 || found_.size() <= kSortedByInsertion) {
+    if (runs_.size() > 1) sortByInsertion(found_);
     out.insert(out.end(), found_.begin(), found_.end());
     return;
   }

@@ -101,6 +101,12 @@ class Host {
   ComponentView<T> each() {
     return ComponentView<T>(store_);
   }
+  /// As `each`, showing `ahead` the component a few entities ahead of each step (see
+  /// `ComponentView`), to prefetch what the walk will read out of line.
+  template <class T, class Ahead>
+  ComponentView<T, Ahead> each(Ahead ahead) {
+    return ComponentView<T, Ahead>(store_, std::move(ahead));
+  }
 
   EntityHandle createEntity();
   /// Runs the entity's `on_destroyed` callback (its fields still readable), then removes it.

@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "core/entity_handle.h"
+#include "host/components/identity.h"
 
 namespace tarnholm {
-
-struct FactionInfoRecord;
 
 /// The relations of one entity's faction, looked up once for tests against many others (a
 /// search through the objects around a ship). Valid until the next creation or removal.
@@ -21,6 +20,17 @@ class FactionRelations {
  private:
   const FactionInfoRecord* info_ = nullptr;
 };
+
+// Inline, so that a test against a constant relation ("enemy") compiles to a few compares.
+inline bool FactionRelations::holds(EntityHandle to, std::string_view relation) const {
+  if (!info_) return false;
+  const auto* other = to.get<Faction>();
+  if (!other) return false;
+  for (const FactionRelation& element : info_->relations) {
+    if (element.other_faction == other->entity) return element.relation == relation;
+  }
+  return false;
+}
 
 /// Whether the faction of `from` holds exactly `relation` ("enemy", "friendly", "neutral")
 /// towards the faction of `to`; false when either has no faction or the faction no such entry.

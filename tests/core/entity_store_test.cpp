@@ -115,6 +115,33 @@ TEST(EntityStore, CreationOrderHoldsUnderChurn) {
   EXPECT_EQ(host.store().liveCount(), alive.size());
 }
 
+TEST(EntityStore, WalkWithLookAheadMeetsWhatAPlainWalkMeets) {
+  // The body destroys an entity that the look-ahead has already been shown and gives another its
+  // component back; the walk still meets exactly the entities that hold the component when it
+  // arrives, and the look-ahead is shown live entities with the component, each with its own.
+  TestHost host;
+  std::vector<Entity> ships;
+  for (int i = 0; i < 8; ++i) ships.push_back(host.createEntity());
+  for (const Entity& e : ships) e.getOrCreate<Hull>();
+  ships[5].remove<Hull>();
+  std::vector<Entity> shown;
+  const auto ahead = [&](EntityHandle e, const Hull& hull) {
+    EXPECT_TRUE(e.isValid());
+    EXPECT_EQ(&hull, e.get<Hull>());
+    shown.emplace_back(e);
+  };
+  std::vector<Entity> met;
+  for (auto [e, hull] : host.each<Hull>(ahead)) {
+    EXPECT_EQ(&hull, e.get<Hull>());
+    met.emplace_back(e);
+    if (Entity(e) == ships[1]) ships[3].destroy();
+    if (Entity(e) == ships[2]) ships[5].getOrCreate<Hull>();  // not in the walk's snapshot
+  }
+  EXPECT_EQ(met, (std::vector<Entity>{ships[0], ships[1], ships[2], ships[4], ships[6], ships[7]}));
+  // Two ahead of each step it makes: the step onto the destroyed entity is never made.
+  EXPECT_EQ(shown, (std::vector<Entity>{ships[2], ships[3], ships[4], ships[7]}));
+}
+
 TEST(EntityStore, UnknownOrUnusedComponentNameListsNothing) {
   TestHost host;
   worldObject(host);

@@ -10,15 +10,15 @@ namespace tarnholm {
 
 namespace {
 
+// Each system mends by itself alone, so the order of the walk does not matter.
 template <class C>
 void mend(Host& host, ShipSystem C::*member, double delta) {
-  EntityStore& store = host.store();
-  for (std::uint32_t index : store.withComponent(componentId<C>())) {
-    ShipSystem& system = store.find<C>(index)->*member;
+  host.store().forEachUnordered<C>([member, delta](std::uint32_t, C& component) {
+    ShipSystem& system = component.*member;
     if (system.auto_repair_per_second > 0.0 && system.health < system.health_max) {
       system.health = std::min(system.health_max, system.health + system.auto_repair_per_second * delta);
     }
-  }
+  });
 }
 
 }  // namespace

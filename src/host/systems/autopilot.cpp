@@ -76,8 +76,8 @@ void reorder(EntityHandle ship, AiOrder order, Vec2 location) {
 
 class Pilot {
  public:
-  Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm)
-      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(ship.getChecked<Transform>().position()) {}
+  Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm, Vec2 at)
+      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(at) {}
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
     if (needsTarget(order) && !target.has<Transform>()) {
@@ -245,12 +245,18 @@ class Pilot {
 
 void runAutopilots(Host& host) {
   WarpJamming jamming(host);
-  for (auto [ship, ai] : host.each<AiController>()) {
-    if (!ship.has<Transform>()) continue;
+  // The pilot reads the reach of the ship's beams.
+  const auto mounts_ahead = [](EntityHandle ship, const AiController&) {
+    if (const auto* beams = ship.get<BeamWeapons>()) prefetchElements(beams->mounts);
+  };
+  for (auto [ship, ai] : host.each<AiController>(mounts_ahead)) {
+    const auto* transform = ship.get<Transform>();
+    if (!transform) continue;
+    const Vec2 at = transform->position();
     const AiOrder order = ai.orders;
     const EntityHandle target = ai.order_target;
     const Vec2 location = ai.order_target_location;
-    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>()).fly(order, target, location);
+    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>(), at).fly(order, target, location);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,14 @@ template <class Marker>
 double largestBodyRadius(Host& host) {
   EntityStore& store = host.store();
   double largest = 0.0;
-  store.forEachUnordered<Marker>([&](std::uint32_t index, const Marker&) {
-    if (const auto* physics = store.find<Physics>(index)) largest = std::max(largest, bodyRadius(*physics));
+  store.forEachUnordered<Marker>([&](std::uint32_t index, const Marker& marker) {
+    const Physics* physics = nullptr;
+    if constexpr (std::is_same_v<Marker, Physics>) {
+      physics = &marker;
+    } else {
+      physics = store.find<Physics>(index);
+    }
+    if (physics) largest = std::max(largest, bodyRadius(*physics));
   });
   return largest;
 }

@@ -62,7 +62,9 @@ void serve(EntityHandle ship, double delta) {
 }  // namespace
 
 void serveDockedShips(Host& host, double delta) {
-  for (auto [ship, component] : host.each<DockingPort>()) serve(ship, delta);
+  for (auto [ship, port] : host.each<DockingPort>()) {
+    if (port.state == DockingState::Docked) serve(ship, delta);
+  }
 }
 
 }  // namespace tarnholm

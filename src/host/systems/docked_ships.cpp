@@ -30,7 +30,9 @@ void followCarrier(EntityHandle ship) {
 }  // namespace
 
 void holdDockedShips(Host& host) {
-  for (auto [ship, component] : host.each<DockingPort>()) followCarrier(ship);
+  for (auto [ship, port] : host.each<DockingPort>()) {
+    if (port.state == DockingState::Docked) followCarrier(ship);
+  }
 }
 
 }  // namespace tarnholm

@@ -46,7 +46,9 @@ void approach(EntityHandle ship) {
 }  // namespace
 
 void approachDocks(Host& host) {
-  for (auto [ship, component] : host.each<DockingPort>()) approach(ship);
+  for (auto [ship, port] : host.each<DockingPort>()) {
+    if (port.state == DockingState::Docking) approach(ship);
+  }
 }
 
 }  // namespace tarnholm

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,11 @@ constexpr double kMissileSpeed = 500.0;  // map units per second
 constexpr double kMineDropGap = 100.0;
 // A spent CPU ship gains one missile of each kind its tubes take in this time.
 constexpr double kRearmSeconds = 10.0;
+
+// What an empty tube holds.
+constexpr std::string_view kNoMissile = "none";
+
+bool isLoaded(const MissileTube& tube) { return tube.type_loaded != kNoMissile; }
 
 /// A ship's tubes being loaded: seconds left and the kind, per tube (none: not loading), and the
 /// seconds a spent CPU ship has gathered towards rearming.
@@ -52,7 +58,7 @@ void launch(Host& host, EntityHandle ship, std::size_t index, EntityHandle targe
   auto& tube = ship.getChecked<MissileTubes>().tubes[index];
   const MissileKind* kind = findMissileKind(tube.type_loaded);
   if (!kind) return;
-  tube.type_loaded = "none";
+  tube.type_loaded = kNoMissile;
   const double direction = tube.direction;
   if (kind->type->name == th::MISSILE_MINE) {
     layMine(host, ship, direction);
@@ -95,7 +101,7 @@ void restock(MissileTubes& tubes, const MissileType& type) {
 // Starts loading the empty tube with a missile of `kind` from stock, when the tube allows it.
 void startLoading(MissileTubes& tubes, TubeLoads& loads, std::size_t index, const MissileKind& kind) {
   const MissileTube& tube = tubes.tubes[index];
-  if (tube.type_loaded != "none" || loads.kind[index] || !(tube.*kind.type->allow)) return;
+  if (isLoaded(tube) || loads.kind[index] || !(tube.*kind.type->allow)) return;
   if (tubes.*kind.type->storage < 1.0) return;
   tubes.*kind.type->storage -= 1.0;
   loads.kind[index] = &kind;
@@ -109,7 +115,7 @@ void unload(MissileTubes& tubes, TubeLoads& loads, std::size_t index) {
     restock(tubes, *loading->type);
   } else if (const MissileType* type = findMissileType(tube.type_loaded)) {
     restock(tubes, *type);
-    tube.type_loaded = "none";
+    tube.type_loaded = kNoMissile;
   }
 }
 
@@ -142,7 +148,7 @@ bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
 // its capacity) every `kRearmSeconds`.
 void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
   const bool loading = std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; });
-  const bool loaded = std::ranges::any_of(tubes.tubes, [](const MissileTube& tube) { return tube.type_loaded != "none"; });
+  const bool loaded = std::ranges::any_of(tubes.tubes, isLoaded);
   const bool stocked = std::ranges::any_of(
       kMissileKinds, [&](const MissileKind& kind) { return anyTubeTakes(tubes, kind) && tubes.*kind.type->storage >= 1.0; });
   if (loading || loaded || stocked || beamReach(ship) > 0.0) {
@@ -167,7 +173,7 @@ void loadTubes(EntityHandle ship, double delta) {
   const double loaded = delta * effectiveness(tubes.system);
   for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
     MissileTube& tube = tubes.tubes[i];
-    if (tube.type_loaded != "none") continue;
+    if (isLoaded(tube)) continue;
     for (const MissileKind& kind : kMissileKinds) {
       if (!by_itself || loads.kind[i]) break;
       if (kind.type->name != th::MISSILE_MINE) startLoading(tubes, loads, i, kind);
@@ -190,7 +196,7 @@ void fireCpuTubes(Host& host, EntityHandle ship) {
     // Read at each tube: a launch lays mines, which are new entities.
     const auto* tubes = ship.get<MissileTubes>();
     if (!tubes || i >= tubes->tubes.size()) break;
-    if (tubes->tubes[i].type_loaded != "none") launch(host, ship, i, target);
+    if (isLoaded(tubes->tubes[i])) launch(host, ship, i, target);
   }
 }
 
@@ -220,7 +226,8 @@ void strike(Host& host, double delta) {
 void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
-  for (auto [ship, tubes] : host.each<MissileTubes>()) {
+  const auto tubes_ahead = [](EntityHandle, const MissileTubes& tubes) { prefetchElements(tubes.tubes); };
+  for (auto [ship, tubes] : host.each<MissileTubes>(tubes_ahead)) {
     takeTubeOrders(ship);
     if (ship.has<MissileTubes>()) loadTubes(ship, delta);
     fireCrewTubes(host, ship);

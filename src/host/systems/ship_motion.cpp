@@ -89,7 +89,7 @@ Vec2 runJumpDrive(JumpDrive& drive, Helm& helm, Vec2 position, double rotation, 
   return landing;
 }
 
-void move(EntityHandle ship, WarpJamming& jamming, double delta) {
+void move(EntityHandle ship, const ImpulseEngine& engine, WarpJamming& jamming, double delta) {
   auto* transform = ship.get<Transform>();
   if (!transform) return;
   Helm& helm = *ship.getOrCreate<Helm>();
@@ -99,7 +99,7 @@ void move(EntityHandle ship, WarpJamming& jamming, double delta) {
     return;
   }
   const double turned = turn(ship, helm, *transform, delta);
-  runEngine(ship.getChecked<ImpulseEngine>(), helm, delta);
+  runEngine(engine, helm, delta);
   const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
   const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position()), delta);
 
@@ -125,7 +125,7 @@ void move(EntityHandle ship, WarpJamming& jamming, double delta) {
 
 void moveShips(Host& host, double delta) {
   WarpJamming jamming(host);
-  for (auto [ship, component] : host.each<ImpulseEngine>()) move(ship, jamming, delta);
+  for (auto [ship, engine] : host.each<ImpulseEngine>()) move(ship, engine, jamming, delta);
 }
 
 }  // namespace tarnholm

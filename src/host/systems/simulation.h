@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,6 +11,15 @@
 #include "core/math_types.h"
 
 namespace tarnholm {
+
+/// Asks the memory of a list's elements to be loaded ahead of a walk that reads them (a ship's
+/// beam mounts, its tubes); the first cache line of each, as many as a ship may have.
+template <class E>
+void prefetchElements(const std::vector<E>& elements) {
+  constexpr std::size_t kMost = 16;
+  const std::size_t count = std::min(elements.size(), kMost);
+  for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(&elements[i]);
+}
 
 /// A missile on its way: it hits `target` when `time_left` runs out, unless the target is gone.
 struct MissileFlight {
