@@ -71,6 +71,17 @@ class EntityStore {
     if (auto* p = poolIfAny<T>()) p->forEach(visit);
   }
 
+  /// As `forEachUnordered<T>`, for the entities that also have component U:
+  /// `visit(index, t, u)`.
+  template <class T, class U, class F>
+  void forEachUnorderedWith(F&& visit) {
+    auto* with = poolIfAny<U>();
+    if (!with) return;
+    forEachUnordered<T>([&](std::uint32_t index, T& value) {
+      if (U* other = with->find(index)) visit(index, value, *other);
+    });
+  }
+
   /// Live entity indices with the component, in creation order; valid until the next insertion or
   /// removal of that component.
   const std::vector<std::uint32_t>& withComponent(std::uint32_t component_id) const;

@@ -15,7 +15,14 @@ bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 
 bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b) {
   if (a.type == PhysicsType::Sensor && b.type == PhysicsType::Sensor) return false;
-  return std::hypot(at_b.x - at_a.x, at_b.y - at_a.y) <= bodyRadius(a) + bodyRadius(b);
+  const double dx = at_b.x - at_a.x;
+  const double dy = at_b.y - at_a.y;
+  const double reach = bodyRadius(a) + bodyRadius(b);
+  // Most bodies a search finds are clearly apart: the sum of squares tells, with a margin far
+  // above its rounding, without the exact distance.
+  constexpr double kClearlyApart = 1.0 + 1e-9;
+  if (dx * dx + dy * dy > reach * reach * kClearlyApart) return false;
+  return std::hypot(dx, dy) <= reach;
 }
 
 std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double reach) {

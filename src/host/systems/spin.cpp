@@ -8,11 +8,9 @@
 namespace tarnholm {
 
 void turnSpinningEntities(Host& host, double delta) {
-  EntityStore& store = host.store();
   // Each entity turns by itself alone, so the order of the walk does not matter.
-  store.forEachUnordered<Spin>([&](std::uint32_t index, const Spin& spin) {
-    if (auto* transform = store.find<Transform>(index)) transform->rotation += spin.rate * delta;
-  });
+  host.store().forEachUnorderedWith<Spin, Transform>(
+      [delta](std::uint32_t, const Spin& spin, Transform& transform) { transform.rotation += spin.rate * delta; });
 }
 
 }  // namespace tarnholm
