@@ -115,7 +115,7 @@ ShipTemplate& ShipTemplate::setModel(std::string_view model_data_name) {
   auto* trace = components.find<RadarTrace>();
   if (physics && trace) {
     const PhysicsSize& size = physics->value.size;
-    const double radius = size.box ? std::hypot(size.box->x, size.box->y) * 0.5 : size.radius * 0.8;
+    const double radius = size.box() ? size.bodyRadius() : size.radius() * 0.8;
     trace->set(&RadarTrace::radius, radius);
   }
   return *this;

@@ -50,9 +50,7 @@ std::string shipSubclass(const ShipTemplateData& t) {
 std::optional<std::string> sizeText(const ShipTemplateData& t) {
   const auto* physics = t.components.find<Physics>();
   if (!physics) return std::nullopt;
-  const PhysicsSize& size = physics->value.size;
-  const double radius = size.box ? std::hypot(size.box->x, size.box->y) * 0.5 : size.radius;
-  return numberText(static_cast<long long>(std::lround(radius)));
+  return numberText(static_cast<long long>(std::lround(physics->value.size.bodyRadius())));
 }
 
 std::optional<std::string> jumpRangeText(const ShipTemplateData& t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,25 @@ inline void placeAt(EntityHandle entity, Vec2 position) {
   if (entity.isValid()) entity.store()->setPosition<Transform>(entity.id().index, position);
 }
 
-/// A collision radius, or the width and height of a collision box.
-struct PhysicsSize {
-  double radius = 0.0;
-  std::optional<Vec2> box;
-  friend bool operator==(const PhysicsSize&, const PhysicsSize&) = default;
+/// A collision radius, or the width and height of a collision box. It is set as a whole, so the
+/// body's radius, which every touch test reads, is worked out once.
+class PhysicsSize {
+ public:
+  PhysicsSize() = default;
+  PhysicsSize(double radius, std::optional<Vec2> box)
+      : radius_(radius), box_(box), body_radius_(box ? std::hypot(box->x, box->y) * 0.5 : radius) {}
+  double radius() const { return radius_; }
+  const std::optional<Vec2>& box() const { return box_; }
+  /// The radius of the body: its size, or half the diagonal of its box.
+  double bodyRadius() const { return body_radius_; }
+  friend bool operator==(const PhysicsSize& a, const PhysicsSize& b) {
+    return a.radius_ == b.radius_ && a.box_ == b.box_;
+  }
+
+ private:
+  double radius_ = 0.0;
+  std::optional<Vec2> box_;
+  double body_radius_ = 0.0;
 };
 
 /// "physics": the collision body; `velocity` and `angular_velocity` are kept by the host.

@@ -6,10 +6,7 @@
 
 namespace tarnholm {
 
-double bodyRadius(const Physics& physics) {
-  const PhysicsSize& size = physics.size;
-  return size.box ? std::hypot(size.box->x, size.box->y) * 0.5 : size.radius;
-}
+double bodyRadius(const Physics& physics) { return physics.size.bodyRadius(); }
 
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 

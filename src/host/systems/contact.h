@@ -21,17 +21,14 @@ double bodyRadius(const Physics& physics);
 /// touch query can reach every body of that kind that might touch.
 template <class Marker>
 double largestBodyRadius(Host& host) {
-  EntityStore& store = host.store();
   double largest = 0.0;
-  store.forEachUnordered<Marker>([&](std::uint32_t index, const Marker& marker) {
-    const Physics* physics = nullptr;
-    if constexpr (std::is_same_v<Marker, Physics>) {
-      physics = &marker;
-    } else {
-      physics = store.find<Physics>(index);
-    }
-    if (physics) largest = std::max(largest, bodyRadius(*physics));
-  });
+  const auto widen = [&largest](const Physics& physics) { largest = std::max(largest, bodyRadius(physics)); };
+  if constexpr (std::is_same_v<Marker, Physics>) {
+    host.store().forEachUnordered<Physics>([&](std::uint32_t, const Physics& physics) { widen(physics); });
+  } else {
+    host.store().forEachUnorderedWith<Marker, Physics>(
+        [&](std::uint32_t, const Marker&, const Physics& physics) { widen(physics); });
+  }
   return largest;
 }
 
