@@ -202,6 +202,7 @@ void SpatialGrid::erase(std::uint32_t index) {
 
 void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position) {
   Level& lv = levels_[static_cast<std::size_t>(level)];
+  ++census_;
   const std::uint32_t id = lv.acquire(key);
   Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
@@ -220,6 +221,7 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, V
 
 void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   Level& lv = levels_[static_cast<std::size_t>(level)];
+  ++census_;
   const Place place = locations_[index].places[static_cast<std::size_t>(level)];
   Cell& cell = lv.cell(place.cell);
   cell.ids.erase(cell.ids.begin() + place.slot);
@@ -236,9 +238,8 @@ void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
   }
 }
 
-const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
-  covering_.clear();
-  if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
+const std::array<double, SpatialGrid::kLevels>& SpatialGrid::expectedPerCell() const {
+  if (planned_census_ == census_) return expected_per_cell_;
   // Objects per unit of area where there are objects: the mean of the finest level whose cells
   // hold two or more (cells that hold about one each tell where objects are, not how many).
   double density = 0.0;
@@ -247,15 +248,28 @@ const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 cen
     density = per_cell * lv.cellsPerUnit() * lv.cellsPerUnit();
     if (per_cell >= 2.0) break;
   }
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    const double per_unit = levels_[level].cellsPerUnit();
+    expected_per_cell_[level] = density / (per_unit * per_unit);
+  }
+  planned_census_ = census_;
+  return expected_per_cell_;
+}
+
+const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
+  covering_.clear();
+  if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
   // The level whose expected work is least: the cells the circle's box spans (or every live
   // cell, when that is fewer) looked up, and the members they hold checked.
+  const auto& per_cell = expectedPerCell();
   const Level* best = nullptr;
   double best_cost = 0.0;
-  for (const Level& lv : levels_) {
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    const Level& lv = levels_[level];
     const double span = 2.0 * radius * lv.cellsPerUnit() + 1.0;
-    const double area = span * span / (lv.cellsPerUnit() * lv.cellsPerUnit());
-    const double cells = std::min(span * span, static_cast<double>(lv.liveCells()));
-    const double members = std::min(area * density, static_cast<double>(lv.members()));
+    const double spanned = span * span;
+    const double cells = std::min(spanned, static_cast<double>(lv.liveCells()));
+    const double members = std::min(spanned * per_cell[level], static_cast<double>(lv.members()));
     const double cost = cells * kCellCost + members;
     if (!best || cost < best_cost) {
       best = &lv;

@@ -152,6 +152,9 @@ class SpatialGrid {
       }
     }
   }
+  /// The members a cell of each level is expected to hold where there are objects, for the choice
+  /// of a query's level; worked out again only after cells gained or lost members.
+  const std::array<double, kLevels>& expectedPerCell() const;
   /// The cells to look at for a query, gathered into a buffer of the grid; valid until the next
   /// query.
   const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
@@ -162,6 +165,9 @@ class SpatialGrid {
   std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
   std::array<std::size_t, kMarks> marked_{};  // members per mark
+  std::uint64_t census_ = 0;                  // counts changes of cell membership
+  mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
+  mutable std::array<double, kLevels> expected_per_cell_{};
   // Query buffers, reused so that queries allocate nothing once warm.
   mutable std::vector<std::uint64_t> keys_;
   mutable std::vector<const Cell*> covering_;
