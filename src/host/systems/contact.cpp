@@ -6,8 +6,6 @@
 
 namespace tarnholm {
 
-double bodyRadius(const Physics& physics) { return physics.size.bodyRadius(); }
-
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 
 bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b) {

@@ -15,7 +15,7 @@
 namespace tarnholm {
 
 /// The radius of a collision body: its size, or half the diagonal of its box.
-double bodyRadius(const Physics& physics);
+inline double bodyRadius(const Physics& physics) { return physics.size.bodyRadius(); }
 
 /// The largest body radius among the entities with component `Marker` (0 when none), so that a
 /// touch query can reach every body of that kind that might touch.

@@ -8,7 +8,6 @@
 
 #include "host/components/all.h"
 #include "host/host.h"
-#include "host/systems/contact.h"
 
 namespace tarnholm {
 
@@ -41,8 +40,6 @@ Vec2 directionOf(double rotation) {
 
 double bearing(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x) / kRadiansPerDegree; }
 
-double distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 double approach(double value, double goal, double max_step) {
   return value + std::clamp(goal - value, -max_step, max_step);
 }
@@ -51,13 +48,6 @@ Vec2 rotated(Vec2 offset, double degrees) {
   const Vec2 d = directionOf(degrees);
   return {offset.x * d.x - offset.y * d.y, offset.x * d.y + offset.y * d.x};
 }
-
-double bodyRadiusOf(EntityHandle entity) {
-  const auto* physics = entity.get<Physics>();
-  return physics ? bodyRadius(*physics) : 0.0;
-}
-
-double effectiveness(const ShipSystem& system) { return std::max(0.0, system.health) * system.power_level; }
 
 WarpJamming::WarpJamming(Host& host) : host_(host) {
   for (std::uint32_t index : host.store().withComponent(componentId<WarpJammerRecord>())) {

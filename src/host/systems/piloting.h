@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/entity_handle.h"
+#include "host/components/placement.h"
 #include "host/components/ship.h"
 #include "core/math_types.h"
 #include "host/systems/simulation.h"
@@ -19,17 +22,20 @@ double wrapDegrees(double angle);
 Vec2 directionOf(double rotation);
 /// The rotation that points from `from` to `to`.
 double bearing(Vec2 from, Vec2 to);
-double distance(Vec2 a, Vec2 b);
+inline double distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 /// Turns an offset by `degrees`.
 Vec2 rotated(Vec2 offset, double degrees);
 /// `value` moved towards `goal` by at most `max_step`.
 double approach(double value, double goal, double max_step);
 
 /// The radius of the entity's collision body; 0 without `physics`.
-double bodyRadiusOf(EntityHandle entity);
+inline double bodyRadiusOf(EntityHandle entity) {
+  const auto* physics = entity.get<Physics>();
+  return physics ? physics->size.bodyRadius() : 0.0;
+}
 
 /// How well a system works: its health (none below 0) times its power.
-double effectiveness(const ShipSystem& system);
+inline double effectiveness(const ShipSystem& system) { return std::max(0.0, system.health) * system.power_level; }
 
 /// Tells whether warp and jump travel is blocked at a point. It notes the jammers' largest range
 /// when made, so make one per system run.
