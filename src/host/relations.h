@@ -11,7 +11,9 @@ namespace tarnholm {
 /// search through the objects around a ship). Valid until the next creation or removal.
 class FactionRelations {
  public:
-  explicit FactionRelations(EntityHandle from);
+  explicit FactionRelations(EntityHandle from) {
+    if (const auto* own = from.get<Faction>()) info_ = own->entity.get<FactionInfoRecord>();
+  }
   /// Whether the faction holds exactly `relation` towards the faction of `to`; false when either
   /// has no faction or the faction no such entry.
   bool holds(EntityHandle to, std::string_view relation) const;
