@@ -64,12 +64,12 @@ ModelData& ModelData::setScale(double scale) {
 }
 
 ModelData& ModelData::setRadius(double radius) {
-  physicsOf(*record_).set(&Physics::size, PhysicsSize{radius, std::nullopt});
+  physicsOf(*record_).set(Physics::kSize, PhysicsSize{radius, std::nullopt});
   return *this;
 }
 
 ModelData& ModelData::setCollisionBox(double width, double height) {
-  physicsOf(*record_).set(&Physics::size, PhysicsSize{0.0, Vec2{width, height}});
+  physicsOf(*record_).set(Physics::kSize, PhysicsSize{0.0, Vec2{width, height}});
   return *this;
 }
 

@@ -114,7 +114,7 @@ ShipTemplate& ShipTemplate::setModel(std::string_view model_data_name) {
   const auto* physics = components.find<Physics>();
   auto* trace = components.find<RadarTrace>();
   if (physics && trace) {
-    const PhysicsSize& size = physics->value.size;
+    const PhysicsSize& size = physics->value.size();
     const double radius = size.box() ? size.bodyRadius() : size.radius() * 0.8;
     trace->set(&RadarTrace::radius, radius);
   }

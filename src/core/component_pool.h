@@ -16,9 +16,14 @@ class PoolBase {
   virtual const std::vector<std::uint32_t>& owners() const = 0;
   /// Counts the insertions and removals so far: equal counts mean the same owners.
   std::uint64_t changes() const { return changes_; }
+  /// Counts the insertions, removals and records assigned through the store so far: equal counts
+  /// mean the same owners, and no value set by a record since.
+  std::uint64_t writes() const { return changes_ + assigned_; }
+  void noteAssigned() { ++assigned_; }
 
  protected:
   std::uint64_t changes_ = 0;
+  std::uint64_t assigned_ = 0;
 };
 
 /// Dense storage of one component type: a sparse index from entity to slot, and the values packed

@@ -59,6 +59,12 @@ class EntityStore {
   /// Creates the component when missing, then sets the fields the record names.
   template <class T>
   void assign(std::uint32_t index, const Patch<T>& record);
+  /// See `PoolBase::writes`; 0 while no entity ever had a T.
+  template <class T>
+  std::uint64_t writes() {
+    const auto* p = poolIfAny<T>();
+    return p ? p->writes() : 0;
+  }
   /// Writes the position of the entity's T, if it has one, and moves the entity in the grid.
   template <TracksPosition T>
   void setPosition(std::uint32_t index, Vec2 position);
@@ -190,6 +196,7 @@ template <class T>
 void EntityStore::assign(std::uint32_t index, const Patch<T>& record) {
   T& value = emplace<T>(index);
   applyPatch(value, record);
+  pool<T>().noteAssigned();
   if constexpr (TracksPosition<T>) grid_.move(index, value.position_);
 }
 

@@ -50,7 +50,7 @@ std::string shipSubclass(const ShipTemplateData& t) {
 std::optional<std::string> sizeText(const ShipTemplateData& t) {
   const auto* physics = t.components.find<Physics>();
   if (!physics) return std::nullopt;
-  return numberText(static_cast<long long>(std::lround(physics->value.size.bodyRadius())));
+  return numberText(static_cast<long long>(std::lround(physics->value.size().bodyRadius())));
 }
 
 std::optional<std::string> jumpRangeText(const ShipTemplateData& t) {

@@ -117,7 +117,7 @@ TEST(ModelData, TheLaterColliderCallDecides) {
     ASSERT_NE(physics, nullptr);
     EXPECT_TRUE(physics->names(static_cast<std::size_t>(fieldIndex<Physics>(&Physics::type))));
     EXPECT_EQ(physics->value.type, PhysicsType::Dynamic);
-    EXPECT_EQ(physics->value.size, c.size);
+    EXPECT_EQ(physics->value.size(), c.size);
   }
 }
 

@@ -19,7 +19,7 @@ class Multiuse : public testing::Test {
   Entity rock() {
     const Entity e = env.createEntity();
     e.assign(Patch<Transform>());
-    e.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(&Physics::size, PhysicsSize{120, {}}));
+    e.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(Physics::kSize, PhysicsSize{120, {}}));
     e.assign(Patch<MeshRender>().set(&MeshRender::scale, 120.0));
     e.assign(Patch<AvoidObject>().set(&AvoidObject::range, 240.0));
     e.assign(Patch<ExplodeOnTouch>().set(&ExplodeOnTouch::blast_range, 120.0));
@@ -82,7 +82,7 @@ TEST_F(Multiuse, SetSizeTouchesWhatTheEntityHas) {
 
 TEST_F(Multiuse, GetSizeFallsBackFromBodyToMeshToAHundred) {
   const Entity box = env.createEntity();
-  box.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{0, Vec2{600, 800}}));
+  box.assign(Patch<Physics>().set(Physics::kSize, PhysicsSize{0, Vec2{600, 800}}));
   EXPECT_EQ(box.getSize(), 500.0);
 
   const Entity visual = env.createEntity();

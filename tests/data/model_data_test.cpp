@@ -158,7 +158,7 @@ TEST(StockModelData, ColliderIsTheLastOneSet) {
     const auto* physics = model(host, c.name).components.find<Physics>();
     ASSERT_NE(physics, nullptr);
     EXPECT_EQ(physics->value.type, PhysicsType::Dynamic);
-    EXPECT_EQ(physics->value.size, c.size);
+    EXPECT_EQ(physics->value.size(), c.size);
   }
 }
 
@@ -215,7 +215,7 @@ TEST(StockModelData, LoopRecordsDifferOnlyWhereTheirLoopSays) {
     const ModelDataRecord& b = model(host, c.b);
     EXPECT_EQ(differingMeshFields(a, b), c.differing_mesh_fields);
     if (!c.same_body) continue;
-    EXPECT_EQ(a.components.find<Physics>()->value.size, b.components.find<Physics>()->value.size);
+    EXPECT_EQ(a.components.find<Physics>()->value.size(), b.components.find<Physics>()->value.size());
     EXPECT_EQ(a.beam_positions, b.beam_positions);
     EXPECT_EQ(a.tube_positions, b.tube_positions);
     EXPECT_TRUE(sameEmitters(a, b));

@@ -20,7 +20,7 @@ class NaturalSystems : public testing::Test {
     const Entity e = env.createEntity();
     e.getOrCreate<Transform>();
     placeAt(e, {x, y});
-    e.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{100, {}}));
+    e.assign(Patch<Physics>().set(Physics::kSize, PhysicsSize{100, {}}));
     e.assign(Patch<Hull>().set(&Hull::current, 1000.0).set(&Hull::max, 1000.0));
     e.assign(Patch<ImpulseEngine>());
     return e;

@@ -22,7 +22,7 @@ class Systems : public testing::Test {
     const Entity e = env.createEntity();
     e.getOrCreate<Transform>();
     placeAt(e, {x, y});
-    e.assign(Patch<Physics>().set(&Physics::size, PhysicsSize{radius, {}}));
+    e.assign(Patch<Physics>().set(Physics::kSize, PhysicsSize{radius, {}}));
     e.assign(Patch<Hull>().set(&Hull::current, 1000.0).set(&Hull::max, 1000.0));
     e.assign(Patch<ImpulseEngine>());
     return e;
@@ -253,7 +253,7 @@ TEST_F(Systems, MineIgnoresItsLayerAndNonShips) {
   const Entity station = env.createEntity();
   station.getOrCreate<Transform>();
     placeAt(station, {0, -100});
-  station.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(&Physics::size, PhysicsSize{300, {}}));
+  station.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(Physics::kSize, PhysicsSize{300, {}}));
   run(4, 1);
   EXPECT_TRUE(mine.isValid());
 
@@ -272,7 +272,7 @@ TEST_F(Systems, MineIgnoresItsLayerAndNonShips) {
 TEST_F(Systems, ExplodeOnTouchBlowsUpAtOnce) {
   const Entity rock = env.createEntity();
   rock.assign(Patch<Transform>());
-  rock.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(&Physics::size, PhysicsSize{120, {}}));
+  rock.assign(Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(Physics::kSize, PhysicsSize{120, {}}));
   rock.assign(Patch<ExplodeOnTouch>()
                   .set(&ExplodeOnTouch::damage_at_center, 35.0)
                   .set(&ExplodeOnTouch::damage_at_edge, 35.0)
@@ -284,6 +284,21 @@ TEST_F(Systems, ExplodeOnTouchBlowsUpAtOnce) {
   host.tick(1);
   EXPECT_FALSE(rock.isValid());
   EXPECT_EQ(rammer.getHull(), 965.0);
+}
+
+TEST_F(Systems, TouchesReachABodyThatGrew) {
+  // A rock too small to reach the ship beside it, ticked once so that the widest rock is known,
+  // then grown through the object interface until it touches: the next tick finds the touch.
+  const Entity rock = env.createEntity();
+  rock.assign(Patch<Transform>());
+  rock.assign(Patch<Physics>().set(Physics::kSize, PhysicsSize{10, {}}));
+  rock.assign(Patch<ExplodeOnTouch>().set(&ExplodeOnTouch::blast_range, 100.0));
+  ship(0, 500, 50);
+  host.tick(1);
+  ASSERT_TRUE(rock.isValid());
+  rock.setSize(1000);
+  host.tick(1);
+  EXPECT_FALSE(rock.isValid());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Entity Environment::Artifact() {
                       .set(&RadarTrace::radius, 120.0)
                       .set(&RadarTrace::rotate, false));
   artifact.assign(
-      Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(&Physics::size, PhysicsSize{100.0, std::nullopt}));
+      Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(Physics::kSize, PhysicsSize{100.0, std::nullopt}));
   return artifact;
 }
 

@@ -41,7 +41,7 @@ Entity Entity::setModel(std::string_view model_name) const {
 }
 
 Entity Entity::setSize(double radius) const {
-  if (auto* physics = get<Physics>()) physics->size = PhysicsSize{radius, std::nullopt};
+  if (has<Physics>()) assign(Patch<Physics>().set(Physics::kSize, PhysicsSize{radius, std::nullopt}));
   if (auto* mesh = get<MeshRender>()) mesh->scale = radius;
   if (auto* avoid = get<AvoidObject>()) avoid->range = 2.0 * radius;
   if (auto* explosion = get<ExplosionEffectRecord>()) explosion->size = radius;

@@ -68,7 +68,7 @@ void fitPlanetBody(Entity planet, double s, double z) {
   if (s * s > z * z) {
     const double radius = std::sqrt(s * s - z * z) * 1.1;
     planet.assign(
-        Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(&Physics::size, PhysicsSize{radius, {}}));
+        Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(Physics::kSize, PhysicsSize{radius, {}}));
   } else {
     planet.remove<Physics>();
   }
@@ -82,7 +82,7 @@ Entity Environment::Asteroid() {
   const double z = random(-50, 50);
   const auto [asteroid, size] = spinningAsteroid(*this, z);
   asteroid.assign(
-      Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(&Physics::size, PhysicsSize{size, {}}));
+      Patch<Physics>().set(&Physics::type, PhysicsType::Sensor).set(Physics::kSize, PhysicsSize{size, {}}));
   asteroid.assign(Patch<RadarTrace>()
                       .set(&RadarTrace::icon, std::string("radar/blip.png"))
                       .set(&RadarTrace::radius, size)
@@ -143,7 +143,7 @@ Entity Environment::Planet() {
   planet.assign(Patch<RadarSignature>().set(&RadarSignature::gravity, 0.5).set(&RadarSignature::biological, 0.3));
   planet.assign(Patch<PlanetRender>().set(&PlanetRender::size, 5000.0).set(&PlanetRender::cloud_size, 5200.0));
   planet.assign(
-      Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(&Physics::size, PhysicsSize{5000.0, {}}));
+      Patch<Physics>().set(&Physics::type, PhysicsType::Static).set(Physics::kSize, PhysicsSize{5000.0, {}}));
   planet.assign(Patch<NeverRadarBlocked>());
   return planet;
 }

@@ -66,7 +66,7 @@ Entity Environment::Mine() {
   mine.assign(Patch<AvoidObject>().set(&AvoidObject::range, kMineBlastRange * 1.2));
   mine.assign(Patch<Physics>()
                   .set(&Physics::type, PhysicsType::Sensor)
-                  .set(&Physics::size, PhysicsSize{kMineBlastRange * 0.6, std::nullopt}));
+                  .set(Physics::kSize, PhysicsSize{kMineBlastRange * 0.6, std::nullopt}));
   using D = DelayedExplodeOnTouch;
   mine.assign(Patch<D>()
                   .set(&D::delay, 1.0)

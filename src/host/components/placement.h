@@ -61,18 +61,26 @@ class PhysicsSize {
   double body_radius_ = 0.0;
 };
 
-/// "physics": the collision body; `velocity` and `angular_velocity` are kept by the host.
+/// "physics": the collision body; `velocity` and `angular_velocity` are kept by the host. Its size
+/// is set only through the store, by a record of `kSize`, so that the store can tell when the
+/// widest body of a kind may have changed (touch searches reach that far).
 struct Physics {
   static constexpr std::string_view kName = "physics";
   PhysicsType type = PhysicsType::Dynamic;
-  PhysicsSize size;
   Vec2 velocity;
   double angular_velocity = 0.0;
+  const PhysicsSize& size() const { return size_; }
   static constexpr auto fields() {
-    return fieldList(field<Physics>("type", &Physics::type), field<Physics>("size", &Physics::size),
+    return fieldList(field<Physics>("type", &Physics::type), field<Physics>("size", &Physics::size_),
                       field<Physics>("velocity", &Physics::velocity),
                       field<Physics>("angular_velocity", &Physics::angular_velocity));
   }
+
+ private:
+  PhysicsSize size_;
+
+ public:
+  static constexpr auto kSize = &Physics::size_;
 };
 
 /// "spin": constant turning about the entity's centre, degrees per second.

@@ -6,6 +6,16 @@
 
 namespace tarnholm {
 
+WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind) {
+  auto& known = simulation.widest_bodies;
+  for (WidestBody& widest : known) {
+    if (widest.kind == kind) return widest;
+  }
+  // Writes that no store has made yet, so that the first search walks the bodies.
+  constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  return known.emplace_back(WidestBody{kind, kNever, kNever, 0.0});
+}
+
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 
 bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b) {

@@ -11,24 +11,35 @@
 #include "core/component_id.h"
 #include "host/components/placement.h"
 #include "host/host.h"
+#include "host/systems/simulation.h"
 
 namespace tarnholm {
 
 /// The radius of a collision body: its size, or half the diagonal of its box.
-inline double bodyRadius(const Physics& physics) { return physics.size.bodyRadius(); }
+inline double bodyRadius(const Physics& physics) { return physics.size().bodyRadius(); }
+
+/// The simulation's record of the widest body of a kind (a component id), made when missing.
+WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind);
 
 /// The largest body radius among the entities with component `Marker` (0 when none), so that a
-/// touch query can reach every body of that kind that might touch.
+/// touch query can reach every body of that kind that might touch. Sizes change only through the
+/// store, so the walk over the bodies is done again only after the store wrote either component.
 template <class Marker>
 double largestBodyRadius(Host& host) {
+  EntityStore& store = host.store();
+  const std::uint64_t physics_writes = store.writes<Physics>();
+  const std::uint64_t kind_writes = store.writes<Marker>();
+  WidestBody& widest = widestBodyOf(host.simulation(), componentId<Marker>());
+  if (widest.physics_writes == physics_writes && widest.kind_writes == kind_writes) return widest.radius;
   double largest = 0.0;
   const auto widen = [&largest](const Physics& physics) { largest = std::max(largest, bodyRadius(physics)); };
   if constexpr (std::is_same_v<Marker, Physics>) {
-    host.store().forEachUnordered<Physics>([&](std::uint32_t, const Physics& physics) { widen(physics); });
+    store.forEachUnordered<Physics>([&](std::uint32_t, const Physics& physics) { widen(physics); });
   } else {
-    host.store().forEachUnorderedWith<Marker, Physics>(
+    store.forEachUnorderedWith<Marker, Physics>(
         [&](std::uint32_t, const Marker&, const Physics& physics) { widen(physics); });
   }
+  widest = {widest.kind, physics_writes, kind_writes, largest};
   return largest;
 }
 

@@ -31,7 +31,7 @@ double approach(double value, double goal, double max_step);
 /// The radius of the entity's collision body; 0 without `physics`.
 inline double bodyRadiusOf(EntityHandle entity) {
   const auto* physics = entity.get<Physics>();
-  return physics ? physics->size.bodyRadius() : 0.0;
+  return physics ? physics->size().bodyRadius() : 0.0;
 }
 
 /// How well a system works: its health (none below 0) times its power.

@@ -31,6 +31,15 @@ struct MissileFlight {
   double time_left = 0.0;
 };
 
+/// The radius of the widest body among the entities with one component (`kind`), as of the
+/// store's writes of that component and of `physics` when it was found.
+struct WidestBody {
+  std::uint32_t kind = 0;
+  std::uint64_t physics_writes = 0;
+  std::uint64_t kind_writes = 0;
+  double radius = 0.0;
+};
+
 /// The ship simulation's own state, kept by the host: buffers that the systems reuse on every tick,
 /// so a tick allocates next to nothing, and what is under way between ticks.
 struct Simulation {
@@ -40,6 +49,8 @@ struct Simulation {
   std::vector<MissileFlight> missiles;
   /// Counts hits that damage a system the shooter did not aim at, so that they take turns.
   std::uint64_t system_hits = 0;
+  /// How far touch searches reach, per kind of body; found again only after a write of either.
+  std::vector<WidestBody> widest_bodies;
 };
 
 /// What a ship's helm asks for (from the crew's requests or the autopilot) and what its drives do
