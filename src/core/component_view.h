@@ -84,7 +84,7 @@ class ComponentView {
     if constexpr (!std::is_same_v<Ahead, NoLookAhead>) {
       if (at + kLookAhead >= ids_.size()) return;
       const EntityId id = ids_[at + kLookAhead];
-      if (const T* ahead = store_->template find<T>(id.index)) ahead_(EntityHandle(store_, id), *ahead);
+      if (const T* ahead = find(id)) ahead_(EntityHandle(store_, id), *ahead);
     }
   }
 
