@@ -50,9 +50,9 @@ Vec2 rotated(Vec2 offset, double degrees) {
 }
 
 WarpJamming::WarpJamming(Host& host) : host_(host) {
-  for (std::uint32_t index : host.store().withComponent(componentId<WarpJammerRecord>())) {
-    reach_ = std::max(reach_, host.store().find<WarpJammerRecord>(index)->range);
-  }
+  // The widest range, whatever the order of the walk.
+  host.store().forEachUnordered<WarpJammerRecord>(
+      [this](std::uint32_t, const WarpJammerRecord& jammer) { reach_ = std::max(reach_, jammer.range); });
 }
 
 bool WarpJamming::at(Vec2 point) {
