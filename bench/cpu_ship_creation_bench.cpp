@@ -20,7 +20,9 @@ struct Game {
   Environment env{session.host()};
 };
 
-// Argument: ships created in one fresh game.
+// Argument: ships created in one fresh game. Both sizes run the same number of games: the first
+// game of a run finds no freed memory to take over and pays for fresh pages, so a size that ran
+// more games would look cheaper per ship.
 void BM_CreateCpuShips(benchmark::State& state) {
   double seconds = 0.0;
   for (auto _ : state) {
@@ -40,7 +42,7 @@ void BM_CreateCpuShips(benchmark::State& state) {
   }
   state.counters["us_per_ship"] = seconds * 1e6 / static_cast<double>(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CreateCpuShips)->ArgName("ships")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateCpuShips)->ArgName("ships")->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnholm

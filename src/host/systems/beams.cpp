@@ -30,6 +30,13 @@ bool covers(const BeamMount& mount, double off_bow) {
   return std::abs(wrapDegrees(off_bow - centre)) <= arc / 2.0;
 }
 
+// Whether a cycled mount reaches the target and has it within its arc.
+bool bears(const BeamMount& mount, const Transform& at, const Transform& target_at, double target_radius) {
+  const double reach = distance(at.position(), target_at.position()) - target_radius;
+  if (reach > mount.range) return false;
+  return covers(mount, bearing(at.position(), target_at.position()) - at.rotation);
+}
+
 enum class MountShot { Held, Fired, Gone };
 
 // Fires mount `index` when it is ready and the target in reach; `Gone` once the ship, its weapons
@@ -46,11 +53,7 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   if (!target_at) return MountShot::Gone;
   const BeamMount& mount = beams->mounts[index];
   double& time_left = cycles->time_left[index];
-  if (time_left > 0.0) return MountShot::Held;
-  const double reach = distance(at->position(), target_at->position()) - bodyRadiusOf(target);
-  if (reach > mount.range) return MountShot::Held;
-  const double off_bow = bearing(at->position(), target_at->position()) - at->rotation;
-  if (!covers(mount, off_bow)) return MountShot::Held;
+  if (time_left > 0.0 || !bears(mount, *at, *target_at, bodyRadiusOf(target))) return MountShot::Held;
   time_left = mount.cycle_time;
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->system_target;
@@ -59,7 +62,8 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
 }
 
 void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double delta) {
-  if (!ship.has<Transform>()) return;
+  const auto* at = ship.get<Transform>();
+  if (!at) return;
   const std::size_t mounts = beams.mounts.size();
   // The beam system's health and power set how fast the mounts cycle.
   const double cycled = delta * effectiveness(beams.system);
@@ -68,11 +72,22 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double delta)
   for (double& time_left : cycles) time_left = std::max(0.0, time_left - cycled);
   const EntityHandle target = weaponsTargetOf(ship);
   if (!(cycled > 0.0) || !mayFireAt(ship, target)) return;  // an unpowered or broken system fires nothing
-  // Until a hit runs callbacks, what was read above holds, and a mount still cycling is passed
-  // over without looking anything up again.
+  // Until a hit runs callbacks, what was read above holds: a mount that cannot fire is passed
+  // over without looking anything up again, and the target is looked up once, when a mount is
+  // first ready.
+  const Transform* target_at = nullptr;
+  double target_radius = 0.0;
   bool hit = false;
   for (std::size_t index = 0; index < mounts; ++index) {
-    if (!hit && cycles[index] > 0.0) continue;
+    if (!hit) {
+      if (cycles[index] > 0.0) continue;
+      if (!target_at) {
+        target_at = target.get<Transform>();
+        if (!target_at) return;
+        target_radius = bodyRadiusOf(target);
+      }
+      if (!bears(beams.mounts[index], *at, *target_at, target_radius)) continue;
+    }
     const MountShot shot = fireMount(host, ship, target, index);
     if (shot == MountShot::Gone) return;
     hit = hit || shot == MountShot::Fired;

@@ -187,11 +187,14 @@ void loadTubes(EntityHandle ship, double delta) {
 }
 
 void fireCpuTubes(Host& host, EntityHandle ship) {
-  if (!ship.has<MissileTubes>() || !ship.has<AiController>()) return;
+  // The cheap tests first: most ships have nothing loaded or nothing in range.
+  const auto* loaded = ship.get<MissileTubes>();
+  if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded) || !ship.has<AiController>()) return;
   const EntityHandle target = weaponsTargetOf(ship);
   const auto* at = ship.get<Transform>();
-  if (!at || !mayFireAt(ship, target)) return;
-  if (distance(at->position(), target.getChecked<Transform>().position()) > kMissileRange) return;
+  const auto* target_at = target.get<Transform>();
+  if (!at || !target_at || distance(at->position(), target_at->position()) > kMissileRange) return;
+  if (!mayFireAt(ship, target)) return;
   for (std::size_t i = 0;; ++i) {
     // Read at each tube: a launch lays mines, which are new entities.
     const auto* tubes = ship.get<MissileTubes>();
