@@ -89,6 +89,15 @@ Vec2 runJumpDrive(JumpDrive& drive, Helm& helm, Vec2 position, double rotation, 
   return landing;
 }
 
+// The bow's direction, worked out again only after the ship turned.
+Vec2 bowOf(Helm& helm, double rotation) {
+  if (rotation != helm.bow_rotation) {
+    helm.bow = directionOf(rotation);
+    helm.bow_rotation = rotation;
+  }
+  return helm.bow;
+}
+
 void move(EntityHandle ship, const ImpulseEngine& engine, WarpJamming& jamming, double delta) {
   auto* transform = ship.get<Transform>();
   if (!transform) return;
@@ -105,7 +114,7 @@ void move(EntityHandle ship, const ImpulseEngine& engine, WarpJamming& jamming, 
 
   const double boost_speed = runCombatManeuver(ship.get<CombatManeuveringThrusters>(), helm, delta);
 
-  const Vec2 bow = directionOf(transform->rotation);
+  const Vec2 bow = bowOf(helm, transform->rotation);
   const double speed = helm.speed + warp_speed + boost_speed;
   const Vec2 velocity{bow.x * speed, bow.y * speed};
   if (auto* physics = ship.get<Physics>()) {

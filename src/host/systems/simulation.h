@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,10 @@ struct Helm {
   Vec2 berth;
   /// Docking began in this tick: the ship is seen docking for at least one tick before it docks.
   bool docking_begun = false;
+  /// The unit vector along the bow at `bow_rotation`, kept because most ships fly straight on
+  /// most ticks; none yet while the rotation is not a number.
+  double bow_rotation = std::numeric_limits<double>::quiet_NaN();
+  Vec2 bow;
 };
 
 /// Shields calibrating to a new frequency: down until the time has run out, then raised again when
