@@ -163,7 +163,7 @@ void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
   loc.marks = marks;
   for (int level = 0; level < kLevels; ++level) {
     const Place& place = loc.places[static_cast<std::size_t>(level)];
-    levels_[static_cast<std::size_t>(level)].cell(place.cell).marks[place.slot] = marks;
+    levels_[static_cast<std::size_t>(level)].cell(place.cell).members[place.slot].marks = marks;
   }
 }
 
@@ -176,7 +176,7 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   Location& loc = locations_[index];
   for (int level = 0; level < kLevels; ++level) {
     const Place& place = loc.places[static_cast<std::size_t>(level)];
-    levels_[static_cast<std::size_t>(level)].cell(place.cell).positions[place.slot] = position;
+    levels_[static_cast<std::size_t>(level)].cell(place.cell).members[place.slot].position = position;
   }
   const std::int64_t cx = finestCoordinate(position.x);
   const std::int64_t cy = finestCoordinate(position.y);
@@ -207,13 +207,13 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, V
   Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
   // The newest entity goes last; one that moves in takes its place by creation number.
-  const EntityId id_here{index, loc.seq};
-  auto at = cell.ids.end();
-  if (!cell.ids.empty() && cell.ids.back().seq > loc.seq) at = std::upper_bound(cell.ids.begin(), cell.ids.end(), id_here);
-  const auto slot = static_cast<std::uint32_t>(at - cell.ids.begin());
-  cell.ids.insert(at, id_here);
-  cell.positions.insert(cell.positions.begin() + slot, position);
-  cell.marks.insert(cell.marks.begin() + slot, loc.marks);
+  auto at = cell.members.end();
+  if (!cell.members.empty() && cell.members.back().seq > loc.seq) {
+    at = std::upper_bound(cell.members.begin(), cell.members.end(), loc.seq,
+                          [](std::uint64_t seq, const Member& member) { return seq < member.seq; });
+  }
+  const auto slot = static_cast<std::uint32_t>(at - cell.members.begin());
+  cell.members.insert(at, Member{index, loc.marks, loc.seq, position});
   loc.places[static_cast<std::size_t>(level)] = {id, slot};
   renumber(cell, level, slot + 1);
   lv.addMember();
@@ -224,9 +224,7 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   ++census_;
   const Place place = locations_[index].places[static_cast<std::size_t>(level)];
   Cell& cell = lv.cell(place.cell);
-  cell.ids.erase(cell.ids.begin() + place.slot);
-  cell.positions.erase(cell.positions.begin() + place.slot);
-  cell.marks.erase(cell.marks.begin() + place.slot);
+  cell.members.erase(cell.members.begin() + place.slot);
   renumber(cell, level, place.slot);
   lv.removeMember();
   lv.releaseIfEmpty(place.cell);
@@ -234,7 +232,7 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
 
 void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
   for (std::uint32_t slot = from; slot < cell.size(); ++slot) {
-    locations_[cell.ids[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
+    locations_[cell.members[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
   }
 }
 
@@ -295,7 +293,7 @@ const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 cen
   for (const std::uint64_t key : keys_) {
     if (const Cell* cell = lv.find(key)) {
       covering_.push_back(cell);
-      __builtin_prefetch(cell->positions.data());
+      __builtin_prefetch(cell->members.data());
     }
   }
   return covering_;
@@ -312,11 +310,11 @@ void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) 
     std::size_t hits = 0;
     for (std::uint32_t i = 0; i < cell->size(); ++i) {
       hits_[hits] = i;
-      hits += within(cell->positions[i], center, r2) ? 1U : 0U;
+      hits += within(cell->members[i].position, center, r2) ? 1U : 0U;
     }
     if (hits == 0) continue;
     runs_.push_back({found_.size(), found_.size() + hits});
-    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->ids[hits_[h]]);
+    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->members[hits_[h]].id());
   }
   // A few finds are put in order by insertion, in a row over memory at hand; more are merged.
   if (runs_.size() == 1 || found_.size() <= kSortedByInsertion) {

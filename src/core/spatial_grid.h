@@ -12,9 +12,9 @@ namespace tarnholm {
 
 /// Sparse uniform grids over the plane, one per level, each level's cells `kLevelRatio` times as
 /// wide as the one below: cells exist only where something stands, so a world that spans millions
-/// of units costs what it holds. Every cell keeps its members, with their creation numbers, in
-/// creation order; the positions sit in one array by entity index, so that a move writes one place
-/// and touches the cells only when it leaves the finest one. A radius query takes the level at which it expects the least work
+/// of units costs what it holds. Every cell keeps its members in creation order, each as one
+/// record of its id, marks and position, so that a query reads what it checks in a row and a move
+/// writes one place per level; a move changes cells only when it leaves the finest one. A radius query takes the level at which it expects the least work
 /// (cells looked up against members checked), so neither a small nor a wide query wades through
 /// empty cells or far objects; the ordered query merges what each cell found into creation order,
 /// so no hash order reaches the game, and the unordered one hands each find over as it comes.
@@ -38,7 +38,7 @@ class SpatialGrid {
   /// The position the grid holds for a contained entity.
   Vec2 position(std::uint32_t index) const {
     const Place& place = locations_[index].places[0];
-    return levels_[0].cell(place.cell).positions[place.slot];
+    return levels_[0].cell(place.cell).members[place.slot].position;
   }
   /// The marks of a contained entity.
   Marks marks(std::uint32_t index) const { return locations_[index].marks; }
@@ -64,13 +64,20 @@ class SpatialGrid {
   }
 
  private:
-  /// The members, in creation order, with their positions: a query reads them in a row.
+  /// What a cell holds of one member: half a cache line.
+  struct Member {
+    std::uint32_t index = 0;
+    Marks marks = 0;
+    std::uint64_t seq = 0;
+    Vec2 position;
+    EntityId id() const { return {index, seq}; }
+  };
+  static_assert(sizeof(Member) == 32);
+  /// The members, in creation order.
   struct Cell {
     std::uint64_t key = 0;
-    std::vector<EntityId> ids;
-    std::vector<Vec2> positions;
-    std::vector<Marks> marks;
-    std::size_t size() const { return ids.size(); }
+    std::vector<Member> members;
+    std::size_t size() const { return members.size(); }
   };
   /// One level: its cells, and an open-addressing table from cell key to cell.
   class Level {
@@ -145,10 +152,8 @@ class SpatialGrid {
   void visitWithin(Vec2 center, double radius, Keep keep, F& visit) const {
     const double r2 = radius * radius;
     for (const Cell* cell : cellsCovering(center, radius)) {
-      for (std::size_t i = 0; i < cell->size(); ++i) {
-        if (!keep(cell->marks[i])) continue;
-        const Vec2 p = cell->positions[i];
-        if (within(p, center, r2)) visit(cell->ids[i], p);
+      for (const Member& member : cell->members) {
+        if (keep(member.marks) && within(member.position, center, r2)) visit(member.id(), member.position);
       }
     }
   }

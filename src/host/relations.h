@@ -16,20 +16,21 @@ class FactionRelations {
   }
   /// Whether the faction holds exactly `relation` towards the faction of `to`; false when either
   /// has no faction or the faction no such entry.
-  bool holds(EntityHandle to, std::string_view relation) const;
+  bool holds(EntityHandle to, std::string_view relation) const { return holds(to.get<Faction>(), relation); }
+  /// As `holds`, for the faction component of the other side already looked up (null for none).
+  bool holds(const Faction* to, std::string_view relation) const;
   bool isEnemy(EntityHandle to) const { return holds(to, "enemy"); }
+  bool isEnemy(const Faction* to) const { return holds(to, "enemy"); }
 
  private:
   const FactionInfoRecord* info_ = nullptr;
 };
 
 // Inline, so that a test against a constant relation ("enemy") compiles to a few compares.
-inline bool FactionRelations::holds(EntityHandle to, std::string_view relation) const {
-  if (!info_) return false;
-  const auto* other = to.get<Faction>();
-  if (!other) return false;
+inline bool FactionRelations::holds(const Faction* to, std::string_view relation) const {
+  if (!info_ || !to) return false;
   for (const FactionRelation& element : info_->relations) {
-    if (element.other_faction == other->entity) return element.relation == relation;
+    if (element.other_faction == to->entity) return element.relation == relation;
   }
   return false;
 }

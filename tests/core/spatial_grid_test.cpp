@@ -239,6 +239,37 @@ TEST(SpatialGrid, WalkersAreFoundWhereverTheirStepsTakeThem) {
   }
 }
 
+// An old object that moves into a crowded cell takes its place ahead of the newer members; moves
+// and marks of those members afterwards must reach their own entries at every level.
+TEST(SpatialGrid, MembersBehindAnArrivalKeepTheirOwnPositionsAndMarks) {
+  TestHost host;
+  const Entity arrival = objectAt(host, -4'000'000.0, 0.0);
+  std::vector<Entity> crowd;
+  for (int i = 0; i < 4; ++i) crowd.push_back(objectAt(host, 100.0 * i, 100.0));
+  // Objects spread far and wide, so that queries of different radii are answered at different levels.
+  for (int i = 0; i < 400; ++i) objectAt(host, (i % 20 - 10) * 500'000.0, (i / 20 - 10) * 500'000.0 + 7'000.0);
+  arrival.setPosition(50.0, 50.0);
+  for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].setPosition(100.0 * static_cast<double>(i), 2000.0);
+  crowd[2].getOrCreate<Hull>();
+
+  for (const double r : {3'000.0, 30'000.0, 300'000.0, 1e7}) {
+    SCOPED_TRACE(r);
+    std::vector<Entity> seen;
+    host.forEachObjectWithin({0.0, 0.0}, r, [&](EntityHandle e, Vec2 position) {
+      EXPECT_EQ(std::optional(position), Entity(e).getPosition());
+      seen.emplace_back(e);
+    });
+    for (const Entity& e : crowd) EXPECT_NE(std::find(seen.begin(), seen.end(), e), seen.end());
+    std::vector<Entity> hulls;
+    host.forEachHullWithin({0.0, 0.0}, r, [&](EntityHandle e, Vec2) { hulls.emplace_back(e); });
+    EXPECT_EQ(hulls, std::vector<Entity>{crowd[2]});
+    const std::vector<Entity> found = host.getObjectsInRadius<Entity>(0.0, 0.0, r);
+    ASSERT_GE(found.size(), 5U);
+    EXPECT_EQ(std::vector<Entity>(found.begin(), found.begin() + 5),
+              (std::vector<Entity>{arrival, crowd[0], crowd[1], crowd[2], crowd[3]}));
+  }
+}
+
 TEST(SpatialGrid, ResultsComeInCreationOrder) {
   TestHost host;
   // The later objects sit in cells that come first by coordinate, and one reuses a freed slot.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/simulation_fixture.h"
+#include "host/systems/combat.h"
 
 namespace tarnholm {
 namespace {
@@ -39,6 +40,67 @@ TEST_F(Combat, EnemiesFightUntilOneIsDestroyedWithItsCallbacks) {
   // The winner, with nobody left to fight, stops aiming at the wreck.
   host.tick(0.1);
   EXPECT_FALSE(winner.get<WeaponsTarget>()->entity.isValid());
+}
+
+// An enemy of the Radadir made from `fresh`, short of its T.
+template <class T>
+Entity enemyWithout(Entity fresh, Entity) {
+  fresh.setFaction("Diver Uvud").remove<T>();
+  return fresh;
+}
+
+// Who a Radadir ship fights and fires at: hostility needs another live world object with a hull of
+// an enemy faction; an order to attack also opens fire on one that is no enemy. Each case makes
+// the other side from a fresh still target.
+TEST_F(Combat, HostilityAndFireFollowHullTransformFactionAndOrders) {
+  struct Case {
+    const char* name;
+    Entity (*make)(Entity fresh, Entity shooter);
+    bool ordered;
+    bool hostile;
+    bool may_fire;
+  };
+  const auto enemy = [](Entity fresh, Entity) { return fresh.setFaction("Diver Uvud"); };
+  const auto neutral = [](Entity fresh, Entity) { return fresh.setFaction("Independent"); };
+  const Case cases[] = {
+      {"enemy", enemy, false, true, true},
+      {"enemy ordered", enemy, true, true, true},
+      {"neutral", neutral, false, false, false},
+      {"neutral ordered", neutral, true, false, true},
+      {"own side ordered", [](Entity fresh, Entity) { return fresh.setFaction("Radadir"); }, true, false, true},
+      {"itself ordered", [](Entity, Entity shooter) { return shooter; }, true, false, false},
+      {"no entity ordered", [](Entity, Entity) { return Entity(); }, true, false, false},
+      {"destroyed enemy ordered",
+       [](Entity fresh, Entity) {
+         fresh.setFaction("Diver Uvud").destroy();
+         return fresh;
+       },
+       true, false, false},
+      {"enemy without hull ordered", enemyWithout<Hull>, true, false, false},
+      {"enemy without transform ordered", enemyWithout<Transform>, true, false, false},
+      {"enemy without faction", enemyWithout<Faction>, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Entity shooter = cpu("Adder MK5", 0, 0).setFaction("Radadir");
+    const Entity other = c.make(target(500, 0), shooter);
+    if (c.ordered) shooter.orderAttack(other);
+    EXPECT_EQ(isHostile(shooter, other), c.hostile);
+    EXPECT_EQ(transformIfHostile(shooter, other), c.hostile ? other.get<Transform>() : nullptr);
+    EXPECT_EQ(mayFireAt(shooter, other), c.may_fire);
+  }
+}
+
+TEST_F(Combat, HostilitySeesRelationsAndFactionsChangedByScripts) {
+  const Entity shooter = cpu("Adder MK5", 0, 0).setFaction("Radadir");
+  const Entity other = target(500, 0).setFaction("Independent");
+  EXPECT_FALSE(isHostile(shooter, other));
+  other.setFaction("Diver Uvud");
+  EXPECT_TRUE(isHostile(shooter, other));
+  env.getFactionInfo("Radadir").setNeutral(env.getFactionInfo("Diver Uvud"));
+  EXPECT_FALSE(isHostile(shooter, other));
+  shooter.setFaction("Ghosts");
+  EXPECT_TRUE(isHostile(shooter, other));
 }
 
 TEST_F(Combat, OrderedAttackFiresAtANeutralOthersLeaveIt) {

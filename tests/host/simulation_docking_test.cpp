@@ -108,6 +108,42 @@ TEST_F(Docking, ShipWhoseCarrierIsGoneIsUndockedWhereItIs) {
   EXPECT_EQ(fighter.getPosition(), (Vec2{500, 500}));
 }
 
+// Docked ships follow their carriers in creation order: a ship docked with a docked carrier made
+// before it rides along in the same tick, one made after it in the next.
+TEST_F(Docking, ShipsDockedInAChainFollowInCreationOrder) {
+  struct Case {
+    const char* name;
+    bool carrier_first;
+    double x;  // each chain far from the other
+  };
+  for (const Case& c : {Case{"carrier made first", true, 0}, Case{"fighter made first", false, 100000}}) {
+    SCOPED_TRACE(c.name);
+    const Entity base = station(c.x, 0);
+    Entity carrier, fighter;
+    const auto make_carrier = [&] { carrier = env.PlayerSpaceship().setTemplate("Benedict").setPosition(c.x, 0); };
+    const auto make_fighter = [&] { fighter = env.PlayerSpaceship().setTemplate("MP52 Hornet").setPosition(c.x, 0); };
+    if (c.carrier_first) {
+      make_carrier();
+      make_fighter();
+    } else {
+      make_fighter();
+      make_carrier();
+    }
+    carrier.commandDock(base);
+    fighter.commandDock(carrier);
+    for (int i = 0; i < 3; ++i) host.tick(kFrame);
+    ASSERT_TRUE(carrier.isDocked(base));
+    ASSERT_TRUE(fighter.isDocked(carrier));
+
+    const Vec2 carrier_was = *carrier.getPosition();
+    base.setPosition(c.x + 10000, 0);
+    host.tick(kFrame);
+    EXPECT_EQ(*fighter.getPosition(), c.carrier_first ? *carrier.getPosition() : carrier_was);
+    host.tick(kFrame);
+    EXPECT_EQ(fighter.getPosition(), carrier.getPosition());
+  }
+}
+
 TEST_F(Docking, PlayerDocksOnlyWithinRangeAndUndocksOnRequest) {
   const Entity base = station(0, 0);
   const Entity player = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(6000, 0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/simulation_fixture.h"
+#include "host/systems/piloting.h"
 
 namespace tarnholm {
 namespace {
@@ -17,6 +18,25 @@ class Motion : public SimulationTest {
     return e.setWarpDrive(true).setWarpSpeed(1000).setJumpDrive(true).setJumpDriveRange(5000, 50000);
   }
 };
+
+// Angles fold into (-180, 180] the way the remainder of a division by a full turn folds them, to
+// the last bit: replays depend on every heading.
+TEST(Piloting, WrapDegreesFoldsLikeTheRemainderOfATurn) {
+  const double angles[] = {0.0,   -0.0,   1e-300, 90.5,   180.0,  -180.0, 180.25, -180.25, 359.999999,
+                           360.0, -360.0, 361.5,  -361.5, 540.0,  -540.0, 719.75, 1e12,    -1e12};
+  for (const double angle : angles) {
+    SCOPED_TRACE(angle);
+    double expected = std::fmod(angle, 360.0);
+    if (expected > 180.0) expected -= 360.0;
+    if (expected <= -180.0) expected += 360.0;
+    const double wrapped = wrapDegrees(angle);
+    EXPECT_EQ(wrapped, expected);
+    EXPECT_EQ(std::signbit(wrapped), std::signbit(expected));
+    EXPECT_GT(wrapped, -180.0);
+    EXPECT_LE(wrapped, 180.0);
+  }
+  EXPECT_TRUE(std::isnan(wrapDegrees(std::nan(""))));
+}
 
 TEST_F(Motion, ImpulseFollowsTheAccelerationAndTheHelmTurnsAtItsRate) {
   const Entity e = ship().commandImpulse(1).commandTargetRotation(90);

@@ -31,9 +31,11 @@ struct Hull {
 };
 
 /// The condition of one ship system. A system that nobody damaged is whole (health 1.0).
+/// What mending reads on every tick sits together at the front.
 struct ShipSystem {
   double health = 1.0;
   double health_max = 1.0;
+  double auto_repair_per_second = 0.0;
   double hacked_level = 0.0;
   double heat_level = 0.0;
   double heat_add_rate_per_second = 0.0;
@@ -42,7 +44,6 @@ struct ShipSystem {
   double power_factor = 0.0;
   double coolant_level = 0.0;
   double coolant_change_rate_per_second = 0.0;
-  double auto_repair_per_second = 0.0;
 };
 
 /// The names of the system fields, plain or with the shield prefixes.

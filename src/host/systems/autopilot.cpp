@@ -76,11 +76,19 @@ void reorder(EntityHandle ship, AiOrder order, Vec2 location) {
 
 class Pilot {
  public:
-  Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm, Vec2 at)
-      : host_(host), jamming_(jamming), ship_(ship), helm_(helm), at_(at) {}
+  // Nothing a pilot does creates or removes a transform, so the ship's stays valid while it flies.
+  Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm, const Transform& transform)
+      : host_(host),
+        jamming_(jamming),
+        ship_(ship),
+        helm_(helm),
+        transform_(transform),
+        at_(transform.position()),
+        aimed_(weaponsTargetOf(ship)) {}
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
-    if (needsTarget(order) && !target.has<Transform>()) {
+    const Transform* target_at = needsTarget(order) ? target.get<Transform>() : nullptr;
+    if (needsTarget(order) && !target_at) {
       reorder(ship_, AiOrder::Roaming, at_);
       order = AiOrder::Roaming;
       location = at_;
@@ -101,34 +109,39 @@ class Pilot {
         fightOr(location, kEngageRange, [&] { travel(location, 0.0); });
         break;
       case AiOrder::DefendTarget: {
-        const Vec2 protege = positionOf(target);
+        const Vec2 protege = target_at->position();
         fightOr(protege, kEngageRange,
                 [&] { travel(protege, bodyRadiusOf(ship_) + bodyRadiusOf(target) + kEscortGap); });
         break;
       }
       case AiOrder::FlyFormation:
-        keepFormation(target, location);
+        keepFormation(*target_at, target, location);
         break;
       case AiOrder::FlyTowards:
         fightOr(at_, kEngageRange,
                 [&] { arriveThen(location, [&] { reorder(ship_, AiOrder::DefendLocation, location); }); });
         break;
       case AiOrder::FlyTowardsBlind:
-        setWeaponsTarget(ship_, EntityHandle());
+        aim(EntityHandle());
         arriveThen(location, [&] { reorder(ship_, AiOrder::Idle, location); });
         break;
       case AiOrder::Attack:
-        attack(target);
+        attack(target, target_at->position());
         break;
       case AiOrder::Dock:
       case AiOrder::Retreat:
-        dock(target);
+        dock(target, target_at->position());
         break;
     }
   }
 
  private:
-  static Vec2 positionOf(EntityHandle entity) { return entity.getChecked<Transform>().position(); }
+  // Points the ship's weapons at `target`, writing only a change.
+  void aim(EntityHandle target) {
+    if (aimed_ == target) return;
+    ship_.getOrCreate<WeaponsTarget>()->entity = target;
+    aimed_ = target;
+  }
 
   // A dock or an approach lasts only while the order is to dock there.
   void leaveDockUnlessOrdered(AiOrder order, EntityHandle target) {
@@ -139,7 +152,7 @@ class Pilot {
   }
 
   void hold() {
-    setWeaponsTarget(ship_, EntityHandle());
+    aim(EntityHandle());
     helm_.target_rotation.reset();
     helm_.impulse_request = 0.0;
   }
@@ -148,15 +161,17 @@ class Pilot {
   // else the nearest within `radius` when the ship looks); without one, does `otherwise`.
   template <class F>
   void fightOr(Vec2 centre, double radius, F&& otherwise) {
-    EntityHandle enemy = weaponsTargetOf(ship_);
-    if (!enemy.isValid() || !isHostile(ship_, enemy) || distance(positionOf(enemy), centre) > radius * kPursuitFactor) {
+    EntityHandle enemy = aimed_;
+    const Transform* enemy_at = transformIfHostile(ship_, enemy);
+    if (!enemy_at || distance(enemy_at->position(), centre) > radius * kPursuitFactor) {
       const bool lost = enemy != EntityHandle();
       enemy = lost || searchDue() ? nearestHostile(host_, ship_, centre, radius) : EntityHandle();
+      enemy_at = enemy.isValid() ? &enemy.getChecked<Transform>() : nullptr;
     }
-    if (enemy.isValid()) {
-      attack(enemy);
+    if (enemy_at) {
+      attack(enemy, enemy_at->position());
     } else {
-      setWeaponsTarget(ship_, EntityHandle());
+      aim(EntityHandle());
       otherwise();
     }
   }
@@ -170,17 +185,17 @@ class Pilot {
     EnemySearch& s = search();
     if (due(s.next_far_tick, tick(), ship_.id().seq, kFarSearchTicks)) {
       const EntityHandle enemy = nearestHostileAnywhere(host_, ship_, at_, kSensorRange);
-      s.far_enemy = enemy.isValid() ? std::optional(positionOf(enemy)) : std::nullopt;
+      s.far_enemy = enemy.isValid() ? std::optional(enemy.getChecked<Transform>().position()) : std::nullopt;
     }
     return s.far_enemy.value_or(home);
   }
 
   // Closes in to beam range, or to missile range without beams.
-  void attack(EntityHandle enemy) {
-    setWeaponsTarget(ship_, enemy);
+  void attack(EntityHandle enemy, Vec2 enemy_position) {
+    aim(enemy);
     const double beams = beamReach(ship_);
     const double reach = beams > 0.0 ? beams : weaponReach(ship_);
-    travel(positionOf(enemy), reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
+    travel(enemy_position, reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
   }
 
   template <class F>
@@ -189,26 +204,25 @@ class Pilot {
     if (distance(at_, destination) <= kArrivalRange) on_arrival();
   }
 
-  void dock(EntityHandle carrier) {
-    setWeaponsTarget(ship_, EntityHandle());
+  void dock(EntityHandle carrier, Vec2 carrier_position) {
+    aim(EntityHandle());
     // The approach and the stay are the docking system's.
     if (const auto* port = ship_.get<DockingPort>(); port && port->state != DockingState::NotDocking) return;
     if (startDocking(ship_, carrier)) return;
     // A carrier that does not take the ship is waited at.
-    travel(positionOf(carrier), bodyRadiusOf(ship_) + bodyRadiusOf(carrier) + kDockingRange / 2.0);
+    travel(carrier_position, bodyRadiusOf(ship_) + bodyRadiusOf(carrier) + kDockingRange / 2.0);
   }
 
   // The place is the leader's position plus the offset in the leader's frame: x off its right
   // wing, y off its tail.
-  void keepFormation(EntityHandle leader, Vec2 offset) {
-    const auto& frame = leader.getChecked<Transform>();
+  void keepFormation(const Transform& frame, EntityHandle leader, Vec2 offset) {
     const Vec2 turned = rotated(offset, frame.rotation + 90.0);
     const Vec2 place = frame.position() + turned;
     const auto* leader_physics = leader.get<Physics>();
     const double leader_speed =
         leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
     // Fire at what comes in reach, without leaving the formation.
-    setWeaponsTarget(ship_, nearestHostile(host_, ship_, at_, weaponReach(ship_)));
+    aim(nearestHostile(host_, ship_, at_, weaponReach(ship_)));
     if (distance(at_, place) > kFormationHold) {
       travel(place, 0.0, leader_speed);
       return;
@@ -220,16 +234,16 @@ class Pilot {
   }
 
   void travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
-    steerTowards(ship_, helm_, destination, stop_within, extra_speed);
-    jumpIfFar(destination, stop_within);
+    const double to_go = steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, stop_within, extra_speed);
+    jumpIfFar(destination, to_go - stop_within);
   }
 
-  void jumpIfFar(Vec2 destination, double stop_within) {
+  // `remaining` is how far the ship still has to go.
+  void jumpIfFar(Vec2 destination, double remaining) {
     const auto* drive = ship_.get<JumpDrive>();
-    const double remaining = distance(at_, destination) - stop_within;
     if (!drive || remaining <= kImpulseReach) return;
     const double length = std::min(remaining, drive->max_distance);
-    const double off_course = wrapDegrees(bearing(at_, destination) - ship_.getChecked<Transform>().rotation);
+    const double off_course = wrapDegrees(bearing(at_, destination) - transform_.rotation);
     if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
     startJump(ship_, helm_, length, jamming_);
   }
@@ -238,7 +252,9 @@ class Pilot {
   WarpJamming& jamming_;
   EntityHandle ship_;
   Helm& helm_;
+  const Transform& transform_;
   Vec2 at_;
+  EntityHandle aimed_;  // what the ship's weapons aim at, kept in step by `aim`
 };
 
 }  // namespace
@@ -252,11 +268,10 @@ void runAutopilots(Host& host) {
   for (auto [ship, ai] : host.each<AiController>(mounts_ahead)) {
     const auto* transform = ship.get<Transform>();
     if (!transform) continue;
-    const Vec2 at = transform->position();
     const AiOrder order = ai.orders;
     const EntityHandle target = ai.order_target;
     const Vec2 location = ai.order_target_location;
-    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>(), at).fly(order, target, location);
+    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>(), *transform).fly(order, target, location);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -31,6 +32,22 @@ ShipSystem* damagedSystem(Host& host, EntityHandle target, std::string_view aime
   return present[host.simulation().system_hits++ % count];
 }
 
+// What weapons can hit: another world object with a hull. Its transform (null when it is none of
+// that) and its faction component, read with one check that it is alive.
+struct Hittable {
+  const Transform* transform = nullptr;
+  const Faction* faction = nullptr;
+};
+
+Hittable hittable(EntityHandle ship, EntityHandle other) {
+  if (other == ship || !other.isValid()) return {};
+  EntityStore& store = *other.store();
+  const std::uint32_t index = other.id().index;
+  const Transform* transform = store.find<Transform>(index);
+  if (!transform || !store.find<Hull>(index)) return {};
+  return {transform, store.find<Faction>(index)};
+}
+
 // The nearest hostile within `radius`, as `nearestHostile`; `seen` counts the objects with a hull
 // that the circle holds, of any side.
 EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, double radius, std::size_t& seen) {
@@ -53,15 +70,19 @@ EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, 
 
 }  // namespace
 
-bool isHostile(EntityHandle ship, EntityHandle other) {
-  return other != ship && other.has<Hull>() && other.has<Transform>() && isEnemy(ship, other);
+const Transform* transformIfHostile(EntityHandle ship, EntityHandle other) {
+  const Hittable hit = hittable(ship, other);
+  return hit.transform && FactionRelations(ship).isEnemy(hit.faction) ? hit.transform : nullptr;
 }
 
+bool isHostile(EntityHandle ship, EntityHandle other) { return transformIfHostile(ship, other) != nullptr; }
+
 bool mayFireAt(EntityHandle ship, EntityHandle target) {
-  if (isHostile(ship, target)) return true;
+  const Hittable hit = hittable(ship, target);
+  if (!hit.transform) return false;
+  if (FactionRelations(ship).isEnemy(hit.faction)) return true;
   const auto* ai = ship.get<AiController>();
-  const bool ordered = ai && ai->orders == AiOrder::Attack && ai->order_target == target;
-  return ordered && target != ship && target.has<Hull>() && target.has<Transform>();
+  return ai && ai->orders == AiOrder::Attack && ai->order_target == target;
 }
 
 EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double radius) {
@@ -96,10 +117,6 @@ double weaponReach(EntityHandle ship) {
 EntityHandle weaponsTargetOf(EntityHandle ship) {
   const auto* target = ship.get<WeaponsTarget>();
   return target ? target->entity : EntityHandle();
-}
-
-void setWeaponsTarget(EntityHandle ship, EntityHandle target) {
-  if (weaponsTargetOf(ship) != target) ship.getOrCreate<WeaponsTarget>()->entity = target;
 }
 
 void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, std::string_view system_name) {

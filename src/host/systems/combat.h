@@ -5,6 +5,7 @@
 #include "core/entity_handle.h"
 #include "host/host.h"
 #include "core/math_types.h"
+#include "host/components/placement.h"
 
 namespace tarnholm {
 
@@ -15,6 +16,9 @@ inline constexpr double kMissileRange = 5000.0;
 
 /// Whether `ship` fights `other`: another world object with a hull that it counts as an enemy.
 bool isHostile(EntityHandle ship, EntityHandle other);
+/// The transform of `other` when `ship` fights it (see `isHostile`), else null. Valid until the
+/// next creation or removal.
+const Transform* transformIfHostile(EntityHandle ship, EntityHandle other);
 /// Whether the ship's weapons fire at `target`: an enemy, or what the ship is ordered to attack
 /// whatever its side.
 bool mayFireAt(EntityHandle ship, EntityHandle target);
@@ -31,7 +35,6 @@ double beamReach(EntityHandle ship);
 double weaponReach(EntityHandle ship);
 /// The entity the ship's weapons aim at; an empty handle when none.
 EntityHandle weaponsTargetOf(EntityHandle ship);
-void setWeaponsTarget(EntityHandle ship, EntityHandle target);
 
 /// Deals a hit through the host's damage rules. With per-system damage, the hull points it takes
 /// also damage one of the target's systems in proportion to its hull: `system_name` when the

@@ -5,6 +5,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/components/missile_types.h"
+#include "host/systems/docking_ports.h"
 #include "host/systems/simulation.h"
 #include "host/systems/systems.h"
 
@@ -62,9 +63,7 @@ void serve(EntityHandle ship, double delta) {
 }  // namespace
 
 void serveDockedShips(Host& host, double delta) {
-  for (auto [ship, port] : host.each<DockingPort>()) {
-    if (port.state == DockingState::Docked) serve(ship, delta);
-  }
+  forEachPortIn(host, DockingState::Docked, [delta](EntityHandle ship) { serve(ship, delta); });
 }
 
 }  // namespace tarnholm

@@ -1,6 +1,7 @@
 // Docked ships go where their carrier goes; a ship whose carrier is gone is free again.
 #include "host/components/all.h"
 #include "host/host.h"
+#include "host/systems/docking_ports.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
 #include "host/systems/systems.h"
@@ -30,9 +31,7 @@ void followCarrier(EntityHandle ship) {
 }  // namespace
 
 void holdDockedShips(Host& host) {
-  for (auto [ship, port] : host.each<DockingPort>()) {
-    if (port.state == DockingState::Docked) followCarrier(ship);
-  }
+  forEachPortIn(host, DockingState::Docked, [](EntityHandle ship) { followCarrier(ship); });
 }
 
 }  // namespace tarnholm

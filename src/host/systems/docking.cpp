@@ -4,6 +4,7 @@
 
 #include "host/components/all.h"
 #include "host/host.h"
+#include "host/systems/docking_ports.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
 #include "host/systems/systems.h"
@@ -46,9 +47,7 @@ void approach(EntityHandle ship) {
 }  // namespace
 
 void approachDocks(Host& host) {
-  for (auto [ship, port] : host.each<DockingPort>()) {
-    if (port.state == DockingState::Docking) approach(ship);
-  }
+  forEachPortIn(host, DockingState::Docking, [](EntityHandle ship) { approach(ship); });
 }
 
 }  // namespace tarnholm

@@ -27,7 +27,8 @@ bool listsClassOf(const std::vector<std::string>& classes, const DockingPort& po
 }  // namespace
 
 double wrapDegrees(double angle) {
-  double wrapped = std::fmod(angle, 360.0);
+  // fmod gives back any angle within a turn as it is, so only wider ones pay for it.
+  double wrapped = std::abs(angle) < 360.0 ? angle : std::fmod(angle, 360.0);
   if (wrapped > 180.0) wrapped -= 360.0;
   if (wrapped <= -180.0) wrapped += 360.0;
   return wrapped;
@@ -65,17 +66,15 @@ bool WarpJamming::at(Vec2 point) {
   return jammed;
 }
 
-void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
-  const auto* transform = ship.get<Transform>();
-  if (!transform) return;
-  const double to_go = distance(transform->position(), point);
-  if (to_go > kAimedClose) helm.target_rotation = bearing(transform->position(), point);
-  const auto* engine = ship.get<ImpulseEngine>();
+double steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point, double stop_within,
+             double extra_speed) {
+  const double to_go = distance(transform.position(), point);
+  if (to_go > kAimedClose) helm.target_rotation = bearing(transform.position(), point);
   const double remaining = to_go - stop_within;
   const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
   if (!(remaining > 0.0) || !(top > 0.0)) {
     helm.impulse_request = 0.0;
-    return;
+    return to_go;
   }
   // Fast enough to stop at the point, braking at the engine's acceleration.
   double wanted = top;
@@ -83,9 +82,16 @@ void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within,
     wanted = std::min(top, std::sqrt(2.0 * engine->acceleration_forward * remaining) + extra_speed);
   }
   // No thrust while the point lies abeam or astern: turn first.
-  const double off_bow = wrapDegrees(helm.target_rotation.value_or(transform->rotation) - transform->rotation);
+  const double off_bow = wrapDegrees(helm.target_rotation.value_or(transform.rotation) - transform.rotation);
   const double facing = std::max(0.0, std::cos(off_bow * kRadiansPerDegree));
   helm.impulse_request = std::clamp(wanted / top * facing, 0.0, 1.0);
+  return to_go;
+}
+
+void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
+  if (const auto* transform = ship.get<Transform>()) {
+    steer(*transform, ship.get<ImpulseEngine>(), helm, point, stop_within, extra_speed);
+  }
 }
 
 bool startJump(EntityHandle ship, Helm& helm, double distance, WarpJamming& jamming) {
