@@ -200,8 +200,7 @@ class Pilot {
 
   template <class F>
   void arriveThen(Vec2 destination, F&& on_arrival) {
-    travel(destination, 0.0);
-    if (distance(at_, destination) <= kArrivalRange) on_arrival();
+    if (travel(destination, 0.0) <= kArrivalRange) on_arrival();
   }
 
   void dock(EntityHandle carrier, Vec2 carrier_position) {
@@ -233,9 +232,11 @@ class Pilot {
     helm_.impulse_request = top > 0.0 ? std::min(1.0, leader_speed / top) : 0.0;
   }
 
-  void travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
+  // Gives the distance to the destination.
+  double travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
     const double to_go = steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, stop_within, extra_speed);
     jumpIfFar(destination, to_go - stop_within);
+    return to_go;
   }
 
   // `remaining` is how far the ship still has to go.
@@ -271,7 +272,10 @@ void runAutopilots(Host& host) {
     const AiOrder order = ai.orders;
     const EntityHandle target = ai.order_target;
     const Vec2 location = ai.order_target_location;
-    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>(), *transform).fly(order, target, location);
+    // Found before it is made: nearly every ship has its helm already, and making one costs more.
+    Helm* helm = ship.get<Helm>();
+    if (!helm) helm = ship.getOrCreate<Helm>();
+    Pilot(host, jamming, ship, *helm, *transform).fly(order, target, location);
   }
 }
 
