@@ -2,7 +2,6 @@
 #include "api/entity.h"
 #include "host/components/all.h"
 #include "host/host.h"
-#include "host/systems/contact.h"
 
 namespace tarnholm {
 

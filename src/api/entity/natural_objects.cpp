@@ -11,7 +11,6 @@
 #include "api/entity.h"
 #include "api/environment.h"
 #include "host/components/all.h"
-#include "host/systems/contact.h"
 
 namespace tarnholm {
 
@@ -203,10 +202,7 @@ Entity Entity::setPlanetRadius(double size) const {
   return *this;
 }
 
-double Entity::getCollisionSize() const {
-  const auto* physics = get<Physics>();
-  return physics ? bodyRadius(*physics) : 0.0;
-}
+double Entity::getCollisionSize() const { return bodyRadiusOf(*this); }
 
 Entity Entity::setPlanetCloudRadius(double radius) const {
   if (auto* render = get<PlanetRender>()) render->cloud_size = radius;

@@ -83,6 +83,14 @@ struct Physics {
   static constexpr auto kSize = &Physics::size_;
 };
 
+/// The radius of a collision body: its size, or half the diagonal of its box.
+inline double bodyRadius(const Physics& physics) { return physics.size().bodyRadius(); }
+/// The radius of the entity's collision body; 0 without `physics`.
+inline double bodyRadiusOf(EntityHandle entity) {
+  const auto* physics = entity.get<Physics>();
+  return physics ? bodyRadius(*physics) : 0.0;
+}
+
 /// "spin": constant turning about the entity's centre, degrees per second.
 struct Spin {
   static constexpr std::string_view kName = "spin";

@@ -15,9 +15,6 @@
 
 namespace tarnholm {
 
-/// The radius of a collision body: its size, or half the diagonal of its box.
-inline double bodyRadius(const Physics& physics) { return physics.size().bodyRadius(); }
-
 /// The simulation's record of the widest body of a kind (a component id), made when missing.
 WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind);
 

@@ -28,12 +28,6 @@ Vec2 rotated(Vec2 offset, double degrees);
 /// `value` moved towards `goal` by at most `max_step`.
 double approach(double value, double goal, double max_step);
 
-/// The radius of the entity's collision body; 0 without `physics`.
-inline double bodyRadiusOf(EntityHandle entity) {
-  const auto* physics = entity.get<Physics>();
-  return physics ? physics->size().bodyRadius() : 0.0;
-}
-
 /// How well a system works: its health (none below 0) times its power.
 inline double effectiveness(const ShipSystem& system) { return std::max(0.0, system.health) * system.power_level; }
 
