@@ -14,10 +14,11 @@ namespace tarnholm {
 /// wide as the one below: cells exist only where something stands, so a world that spans millions
 /// of units costs what it holds. Every cell keeps its members in creation order, each as one
 /// record of its id, marks and position, so that a query reads what it checks in a row and a move
-/// writes one place per level; a move changes cells only when it leaves the finest one. A radius query takes the level at which it expects the least work
-/// (cells looked up against members checked), so neither a small nor a wide query wades through
-/// empty cells or far objects; the ordered query merges what each cell found into creation order,
-/// so no hash order reaches the game, and the unordered one hands each find over as it comes.
+/// writes one place per level; a move changes cells only when it leaves the finest one. A radius
+/// query takes the level at which it expects the least work (cells looked up against members
+/// checked), so neither a small nor a wide query wades through empty cells or far objects; the
+/// ordered query merges what each cell found into creation order, so no hash order reaches the
+/// game, and the unordered one hands each find over as it comes.
 /// Each member carries marks, bits its owner sets (the store: which of some chosen components the
 /// entity has), so that a search for one kind skips the others at the cost of a bit test.
 class SpatialGrid {
