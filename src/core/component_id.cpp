@@ -1,6 +1,7 @@
 #include "core/component_id.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace tarnholm {
@@ -14,6 +15,7 @@ std::map<std::string, std::uint32_t, std::less<>>& namesToIds() {
 namespace detail {
 std::uint32_t nextComponentId() {
   static std::uint32_t next = 0;
+  if (next == kMaxComponentTypes) throw std::length_error("too many component types");
   return next++;
 }
 void registerComponentName(std::string_view name, std::uint32_t id) {

@@ -10,6 +10,9 @@ namespace tarnholm {
 template <class T>
 concept NamedComponent = requires { { T::kName } -> std::convertible_to<std::string_view>; };
 
+/// More component types than any build has; ids are below it.
+inline constexpr std::uint32_t kMaxComponentTypes = 512;
+
 namespace detail {
 std::uint32_t nextComponentId();
 void registerComponentName(std::string_view name, std::uint32_t id);

@@ -26,12 +26,33 @@ class PoolBase {
   std::uint64_t assigned_ = 0;
 };
 
+/// Where a pool's sparse index and packed values are, kept up to date by the pool, so that the
+/// store finds a component in a few loads without going through the pool object. The empty record,
+/// that of a pool never made, finds nothing.
+struct PoolLayout {
+  const std::uint32_t* sparse = nullptr;
+  std::size_t sparse_size = 0;
+  void* dense = nullptr;
+
+  template <class T>
+  T* find(std::uint32_t index) const {
+    if (index >= sparse_size) return nullptr;
+    const std::uint32_t slot = sparse[index];
+    return slot ? static_cast<T*>(dense) + (slot - 1) : nullptr;
+  }
+};
+
 /// Dense storage of one component type: a sparse index from entity to slot, and the values packed
 /// in a vector. Removal swaps the last value into the gap, so pointers into a pool are valid only
 /// until the next insertion or removal.
 template <class T>
 class Pool final : public PoolBase {
  public:
+  /// `layout` is where the pool publishes its arrays; it outlives the pool.
+  explicit Pool(PoolLayout& layout) : layout_(layout) {}
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
   T* find(std::uint32_t index) {
     if (index >= sparse_.size() || sparse_[index] == 0) return nullptr;
     return &dense_[sparse_[index] - 1];
@@ -47,6 +68,7 @@ class Pool final : public PoolBase {
     owners_.push_back(index);
     ++changes_;
     sparse_[index] = static_cast<std::uint32_t>(dense_.size());
+    layout_ = {sparse_.data(), sparse_.size(), dense_.data()};
     return dense_.back();
   }
   bool has(std::uint32_t index) const override {
@@ -77,6 +99,7 @@ class Pool final : public PoolBase {
   std::vector<std::uint32_t> sparse_;  // entity index -> slot + 1, 0 for none
   std::vector<T> dense_;
   std::vector<std::uint32_t> owners_;
+  PoolLayout& layout_;
 };
 
 }  // namespace tarnholm

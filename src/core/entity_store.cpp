@@ -12,9 +12,9 @@ EntityId EntityStore::create() {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    slot_count_ = slots_.size();
   }
   Slot& slot = slots_[index];
-  slot.alive = true;
   slot.dying = false;
   slot.seq = next_seq_++;
   order_.push_back({index, slot.seq});
@@ -29,7 +29,7 @@ void EntityStore::release(EntityId id) {
   }
   grid_.erase(id.index);
   Slot& slot = slots_[id.index];
-  slot.alive = false;
+  slot.seq |= kReleased;
   slot.dying = false;
   free_.push_back(id.index);
   --live_count_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -37,20 +38,20 @@ class EntityStore {
 
   EntityId create();
   bool isAlive(EntityId id) const {
-    return id.index < slots_.size() && slots_[id.index].alive && slots_[id.index].seq == id.seq;
+    // A released slot keeps its sequence with the released bit set, which no id carries.
+    return id.index < slot_count_ && slots_[id.index].seq == id.seq;
   }
   /// Removes every component and frees the slot. The caller has run the destruction callbacks.
   void release(EntityId id);
   bool isDying(EntityId id) const { return isAlive(id) && slots_[id.index].dying; }
   void markDying(EntityId id) { slots_[id.index].dying = true; }
-  std::uint64_t sequence(std::uint32_t index) const { return slots_[index].seq; }
+  std::uint64_t sequence(std::uint32_t index) const { return slots_[index].seq & ~kReleased; }
   /// The sequence the next entity will get: every entity made so far has a lower one.
   std::uint64_t nextSequence() const { return next_seq_; }
 
   template <class T>
   T* find(std::uint32_t index) {
-    auto* p = poolIfAny<T>();
-    return p ? p->find(index) : nullptr;
+    return layouts_[componentId<T>()].template find<T>(index);
   }
   template <class T>
   T& emplace(std::uint32_t index);
@@ -108,9 +109,9 @@ class EntityStore {
   SpatialGrid::Marks markInGrid();
 
  private:
+  static constexpr std::uint64_t kReleased = std::uint64_t{1} << 63;
   struct Slot {
-    std::uint64_t seq = 0;
-    bool alive = false;
+    std::uint64_t seq = 0;  // the entity's creation sequence, or'ed with kReleased once it is gone
     bool dying = false;
   };
 
@@ -123,10 +124,10 @@ class EntityStore {
   Pool<T>& pool() {
     const std::uint32_t id = componentId<T>();
     if (id >= pools_.size()) pools_.resize(id + 1);
-    if (!pools_[id]) pools_[id] = std::make_unique<Pool<T>>();
+    if (!pools_[id]) pools_[id] = std::make_unique<Pool<T>>(layouts_[id]);
     return static_cast<Pool<T>&>(*pools_[id]);
   }
-  bool isCurrent(const EntityId& c) const { return slots_[c.index].alive && slots_[c.index].seq == c.seq; }
+  bool isCurrent(const EntityId& c) const { return slots_[c.index].seq == c.seq; }
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
   bool holds(std::uint32_t component_id, std::uint32_t index) const {
     return component_id < pools_.size() && pools_[component_id] && pools_[component_id]->has(index);
@@ -148,7 +149,10 @@ class EntityStore {
 
   void* owner_;
   std::vector<Slot> slots_;
+  std::size_t slot_count_ = 0;  // slots_.size(), kept apart for the liveness test
   std::vector<std::uint32_t> free_;
+  // By component id: every type's, made or not, so that a look-up needs no checks on the way.
+  std::array<PoolLayout, kMaxComponentTypes> layouts_{};
   std::vector<std::unique_ptr<PoolBase>> pools_;  // by component id
   // By component id. Systems list the same components every tick, and they rarely change, so the
   // sort is done once per change rather than once per call.

@@ -40,6 +40,43 @@ TEST(EntityStore, CreationOrderSurvivesSlotReuse) {
   }
 }
 
+TEST(EntityStore, AHandleToAReleasedSlotFindsNothingOnceTheSlotIsReused) {
+  TestHost host;
+  const Entity gone = worldObject(host);
+  gone.getOrCreate<Hull>();
+  const std::uint32_t slot = gone.id().index;
+  gone.destroy();
+  const Entity taker = worldObject(host);
+  taker.getOrCreate<Hull>();
+  ASSERT_EQ(taker.id().index, slot);
+  EXPECT_FALSE(gone.isValid());
+  EXPECT_EQ(gone.get<Transform>(), nullptr);
+  EXPECT_EQ(gone.get<Hull>(), nullptr);
+  EXPECT_EQ(gone.getOrCreate<Faction>(), nullptr);
+  EXPECT_TRUE(taker.isValid());
+  EXPECT_NE(taker.get<Hull>(), nullptr);
+  EXPECT_EQ(host.store().sequence(slot), taker.id().seq);
+  EXPECT_EQ(host.handle(slot), taker);
+}
+
+TEST(EntityStore, AComponentTypeNoEntityHadIsFoundOnceMade) {
+  struct Marker {
+    int value = 0;
+  };
+  TestHost host;
+  std::vector<Entity> made;
+  for (int i = 0; i < 100; ++i) made.push_back(worldObject(host));
+  EXPECT_EQ(made.front().get<Marker>(), nullptr);
+  // Enough insertions that the pool's arrays move several times.
+  for (int i = 0; i < 100; ++i) made[static_cast<std::size_t>(i)].getOrCreate<Marker>()->value = i;
+  for (int i = 0; i < 100; ++i) {
+    const auto* marker = made[static_cast<std::size_t>(i)].get<Marker>();
+    ASSERT_NE(marker, nullptr) << i;
+    EXPECT_EQ(marker->value, i);
+  }
+  EXPECT_EQ(worldObject(host).get<Marker>(), nullptr);
+}
+
 // What a walk over the entities with component T meets, in the order it meets them.
 template <class T>
 std::vector<Entity> walkedInOrder(Host& host) {
