@@ -51,7 +51,10 @@ class EntityHandle {
   /// The component, created with its defaults when missing; null only for a gone entity.
   template <class T>
   T* getOrCreate() const {
-    return isValid() ? &store_->emplace<T>(id_.index) : nullptr;
+    if (!isValid()) return nullptr;
+    // Found before it is made: most calls find it, and a look-up costs less than making one.
+    if (T* found = store_->find<T>(id_.index)) return found;
+    return &store_->emplace<T>(id_.index);
   }
   template <class T>
   void remove() const {

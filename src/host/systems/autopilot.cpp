@@ -272,10 +272,7 @@ void runAutopilots(Host& host) {
     const AiOrder order = ai.orders;
     const EntityHandle target = ai.order_target;
     const Vec2 location = ai.order_target_location;
-    // Found before it is made: nearly every ship has its helm already, and making one costs more.
-    Helm* helm = ship.get<Helm>();
-    if (!helm) helm = ship.getOrCreate<Helm>();
-    Pilot(host, jamming, ship, *helm, *transform).fly(order, target, location);
+    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>(), *transform).fly(order, target, location);
   }
 }
 
