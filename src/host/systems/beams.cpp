@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,30 @@ bool covers(const BeamMount& mount, double off_bow) {
   return std::abs(wrapDegrees(off_bow - centre)) <= arc / 2.0;
 }
 
-// Whether a cycled mount reaches the target and has it within its arc.
-bool bears(const BeamMount& mount, const Transform& at, const Transform& target_at, double target_radius) {
-  const double reach = distance(at.position(), target_at.position()) - target_radius;
-  if (reach > mount.range) return false;
-  return covers(mount, bearing(at.position(), target_at.position()) - at.rotation);
-}
+/// Where the target lies from the ship: the gap to its hull, and its bearing off the bow, worked
+/// out once for all the ship's mounts and only when a mount reaches that far.
+class TargetFix {
+ public:
+  TargetFix(const Transform& at, const Transform& target_at, double target_radius)
+      : at_(at), target_at_(target_at), gap_(distance(at.position(), target_at.position()) - target_radius) {}
+
+  // Whether a cycled mount reaches the target and has it within its arc.
+  bool bears(const BeamMount& mount) {
+    if (gap_ > mount.range) return false;
+    if (!has_off_bow_) {
+      off_bow_ = bearing(at_.position(), target_at_.position()) - at_.rotation;
+      has_off_bow_ = true;
+    }
+    return covers(mount, off_bow_);
+  }
+
+ private:
+  const Transform& at_;
+  const Transform& target_at_;
+  double gap_;
+  bool has_off_bow_ = false;
+  double off_bow_ = 0.0;
+};
 
 enum class MountShot { Held, Fired, Gone };
 
@@ -53,7 +72,7 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   if (!target_at) return MountShot::Gone;
   const BeamMount& mount = beams->mounts[index];
   double& time_left = cycles->time_left[index];
-  if (time_left > 0.0 || !bears(mount, *at, *target_at, bodyRadiusOf(target))) return MountShot::Held;
+  if (time_left > 0.0 || !TargetFix(*at, *target_at, bodyRadiusOf(target)).bears(mount)) return MountShot::Held;
   time_left = mount.cycle_time;
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->system_target;
@@ -70,23 +89,26 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double delta)
   auto& cycles = ship.getOrCreate<BeamCycles>()->time_left;
   cycles.resize(mounts, 0.0);
   for (double& time_left : cycles) time_left = std::max(0.0, time_left - cycled);
+  if (!(cycled > 0.0)) return;  // an unpowered or broken system fires nothing
   const EntityHandle target = weaponsTargetOf(ship);
-  if (!(cycled > 0.0) || !mayFireAt(ship, target)) return;  // an unpowered or broken system fires nothing
   // Until a hit runs callbacks, what was read above holds: a mount that cannot fire is passed
-  // over without looking anything up again, and the target is looked up once, when a mount is
-  // first ready.
-  const Transform* target_at = nullptr;
-  double target_radius = 0.0;
+  // over without looking anything up again. The target is looked up once, when a mount is first
+  // ready, and whether the ship may fire at it is asked once, when a mount first bears: most
+  // ships have no mount ready or the target out of reach.
+  std::optional<TargetFix> fix;
+  bool cleared = false;
   bool hit = false;
   for (std::size_t index = 0; index < mounts; ++index) {
     if (!hit) {
       if (cycles[index] > 0.0) continue;
-      if (!target_at) {
-        target_at = target.get<Transform>();
+      if (!fix) {
+        const auto* target_at = target.get<Transform>();
         if (!target_at) return;
-        target_radius = bodyRadiusOf(target);
+        fix.emplace(*at, *target_at, bodyRadiusOf(target));
       }
-      if (!bears(beams.mounts[index], *at, *target_at, target_radius)) continue;
+      if (!fix->bears(beams.mounts[index])) continue;
+      if (!cleared && !mayFireAt(ship, target)) return;
+      cleared = true;
     }
     const MountShot shot = fireMount(host, ship, target, index);
     if (shot == MountShot::Gone) return;
