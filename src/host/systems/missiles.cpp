@@ -147,11 +147,15 @@ bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
 // ship can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to
 // its capacity) every `kRearmSeconds`.
 void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
-  const bool loading = std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; });
-  const bool loaded = std::ranges::any_of(tubes.tubes, isLoaded);
-  const bool stocked = std::ranges::any_of(
-      kMissileKinds, [&](const MissileKind& kind) { return anyTubeTakes(tubes, kind) && tubes.*kind.type->storage >= 1.0; });
-  if (loading || loaded || stocked || beamReach(ship) > 0.0) {
+  // In the order of their cost: nearly every ship passes one of the first tests.
+  const bool armed =
+      std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; }) ||
+      std::ranges::any_of(tubes.tubes, isLoaded) ||
+      std::ranges::any_of(
+          kMissileKinds,
+          [&](const MissileKind& kind) { return tubes.*kind.type->storage >= 1.0 && anyTubeTakes(tubes, kind); }) ||
+      beamReach(ship) > 0.0;
+  if (armed) {
     loads.rearm = 0.0;
     return;
   }
