@@ -73,15 +73,16 @@ void launch(Host& host, EntityHandle ship, std::size_t index, EntityHandle targe
       {target, ship, kind->damage, kind->damage_type, at->position(), range / kMissileSpeed});
 }
 
-void fireCrewTubes(Host& host, EntityHandle ship) {
-  auto* requests = ship.get<CrewRequests>();
-  if (!requests || requests->tube_firings.empty()) return;
-  const auto firings = std::exchange(requests->tube_firings, {});
+// Gives whether it fired anything: a launch may run callbacks.
+bool fireCrewTubes(Host& host, EntityHandle ship, CrewRequests& requests) {
+  if (requests.tube_firings.empty()) return false;
+  const auto firings = std::exchange(requests.tube_firings, {});
   for (const CrewRequests::TubeFiring& firing : firings) {
     const auto* tubes = ship.get<MissileTubes>();
     if (!tubes || firing.tube < 0 || static_cast<std::size_t>(firing.tube) >= tubes->tubes.size()) continue;
     launch(host, ship, static_cast<std::size_t>(firing.tube), firing.target);
   }
+  return true;
 }
 
 TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
@@ -119,13 +120,9 @@ void unload(MissileTubes& tubes, TubeLoads& loads, std::size_t index) {
   }
 }
 
-void takeTubeOrders(EntityHandle ship) {
-  auto* requests = ship.get<CrewRequests>();
-  if (!requests || requests->tube_orders.empty()) return;
-  const auto orders = std::exchange(requests->tube_orders, {});
-  if (!ship.has<MissileTubes>()) return;
-  TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
-  auto& tubes = ship.getChecked<MissileTubes>();
+void takeTubeOrders(CrewRequests& requests, MissileTubes& tubes, TubeLoads& loads) {
+  if (requests.tube_orders.empty()) return;
+  const auto orders = std::exchange(requests.tube_orders, {});
   for (const CrewRequests::TubeOrder& order : orders) {
     if (order.tube < 0 || static_cast<std::size_t>(order.tube) >= tubes.tubes.size()) continue;
     const auto index = static_cast<std::size_t>(order.tube);
@@ -169,10 +166,7 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, doub
 
 // CPU ships load each empty tube by themselves with the first kind it allows and the ship holds
 // (they lay no mines). Loads advance at the pace of the missile system's effect.
-void loadTubes(EntityHandle ship, double delta) {
-  TubeLoads& loads = loadsOf(ship, ship.getChecked<MissileTubes>().tubes.size());
-  auto& tubes = ship.getChecked<MissileTubes>();
-  const bool by_itself = ship.has<AiController>();
+void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by_itself, double delta) {
   if (by_itself) rearmIfSpent(ship, tubes, loads, delta);
   const double loaded = delta * effectiveness(tubes.system);
   for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
@@ -190,10 +184,10 @@ void loadTubes(EntityHandle ship, double delta) {
   }
 }
 
-void fireCpuTubes(Host& host, EntityHandle ship) {
+// `loaded` is the ship's tubes as of now (null without).
+void fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded) {
   // The cheap tests first: most ships have nothing loaded or nothing in range.
-  const auto* loaded = ship.get<MissileTubes>();
-  if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded) || !ship.has<AiController>()) return;
+  if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded)) return;
   const EntityHandle target = weaponsTargetOf(ship);
   const auto* at = ship.get<Transform>();
   const auto* target_at = target.get<Transform>();
@@ -235,10 +229,17 @@ void fireMissiles(Host& host, double delta) {
   strike(host, delta);
   const auto tubes_ahead = [](EntityHandle, const MissileTubes& tubes) { prefetchElements(tubes.tubes); };
   for (auto [ship, tubes] : host.each<MissileTubes>(tubes_ahead)) {
-    takeTubeOrders(ship);
-    if (ship.has<MissileTubes>()) loadTubes(ship, delta);
-    fireCrewTubes(host, ship);
-    fireCpuTubes(host, ship);
+    // Nothing runs callbacks until a launch, so what is read here holds until the crew fires.
+    auto* requests = ship.get<CrewRequests>();
+    const bool by_itself = ship.has<AiController>();
+    TubeLoads& loads = loadsOf(ship, tubes.tubes.size());
+    if (requests) takeTubeOrders(*requests, tubes, loads);
+    loadTubes(ship, tubes, loads, by_itself, delta);
+    if (requests && fireCrewTubes(host, ship, *requests)) {
+      if (ship.has<AiController>()) fireCpuTubes(host, ship, ship.get<MissileTubes>());
+    } else if (by_itself) {
+      fireCpuTubes(host, ship, &tubes);
+    }
   }
 }
 
