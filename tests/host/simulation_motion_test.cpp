@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "host/simulation_fixture.h"
@@ -36,6 +38,40 @@ TEST(Piloting, WrapDegreesFoldsLikeTheRemainderOfATurn) {
     EXPECT_LE(wrapped, 180.0);
   }
   EXPECT_TRUE(std::isnan(wrapDegrees(std::nan(""))));
+}
+
+// The squared-distance test may only say "farther" where the exact test, the distance less a
+// radius against a range, says so too: checked at a spread of scales, just either side of the
+// limit, and for limits it must not judge.
+TEST(Piloting, PlainlyFartherAgreesWithTheExactDistanceNearTheLimit) {
+  std::mt19937_64 draw(11);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int judged = 0;
+  for (const double scale : {1e-3, 1.0, 750.0, 30000.0, 1e9}) {
+    for (int i = 0; i < 2000; ++i) {
+      const double range = scale * unit(draw);
+      const double radius = scale * unit(draw);
+      const double angle = 6.283185307179586 * unit(draw);
+      // Relative to the limit, either side, from 1e-4 down to the last bits.
+      const double exponent = -4.0 - 12.5 * unit(draw);
+      const double offset = (unit(draw) < 0.5 ? -1.0 : 1.0) * std::pow(10.0, exponent);
+      const double reach = (range + radius) * (1.0 + offset);
+      const Vec2 a{scale * (unit(draw) - 0.5), scale * (unit(draw) - 0.5)};
+      const Vec2 b{a.x + reach * std::cos(angle), a.y + reach * std::sin(angle)};
+      if (!plainlyFartherThan(a, b, range + radius)) continue;
+      ++judged;
+      ASSERT_GT(distance(a, b) - radius, range) << scale << " " << i;
+    }
+  }
+  EXPECT_GT(judged, 500);  // it does judge the points plainly beyond the limit
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(plainlyFartherThan({0, 0}, {10, 0}, -1.0));
+  EXPECT_FALSE(plainlyFartherThan({0, 0}, {1e300, 0}, inf));
+  EXPECT_FALSE(plainlyFartherThan({0, 0}, {10, 0}, std::nan("")));
+  EXPECT_FALSE(plainlyFartherThan({0, 0}, {std::nan(""), 0}, 1.0));
+  EXPECT_FALSE(plainlyFartherThan({0, 0}, {10, 0}, 10.0));
+  EXPECT_TRUE(plainlyFartherThan({0, 0}, {inf, 0}, 1.0));
+  EXPECT_TRUE(plainlyFartherThan({0, 0}, {0, 10.001}, 10.0));
 }
 
 TEST_F(Motion, ImpulseFollowsTheAccelerationAndTheHelmTurnsAtItsRate) {

@@ -36,22 +36,35 @@ bool covers(const BeamMount& mount, double off_bow) {
 class TargetFix {
  public:
   TargetFix(const Transform& at, const Transform& target_at, double target_radius)
-      : at_(at), target_at_(target_at), gap_(distance(at.position(), target_at.position()) - target_radius) {}
+      : at_(at.position()), rotation_(at.rotation), target_(target_at.position()), radius_(target_radius) {}
 
   // Whether a cycled mount reaches the target and has it within its arc.
   bool bears(const BeamMount& mount) {
-    if (gap_ > mount.range) return false;
+    if (!reaches(mount.range)) return false;
     if (!has_off_bow_) {
-      off_bow_ = bearing(at_.position(), target_at_.position()) - at_.rotation;
+      off_bow_ = bearing(at_, target_) - rotation_;
       has_off_bow_ = true;
     }
     return covers(mount, off_bow_);
   }
 
  private:
-  const Transform& at_;
-  const Transform& target_at_;
-  double gap_;
+  bool reaches(double range) {
+    // Most targets lie far beyond every mount: the squared distance tells so at less cost.
+    if (range >= 0.0 && radius_ >= 0.0 && plainlyFartherThan(at_, target_, range + radius_)) return false;
+    if (!has_gap_) {
+      gap_ = distance(at_, target_) - radius_;
+      has_gap_ = true;
+    }
+    return !(gap_ > range);
+  }
+
+  Vec2 at_;
+  double rotation_;
+  Vec2 target_;
+  double radius_;
+  bool has_gap_ = false;
+  double gap_ = 0.0;
   bool has_off_bow_ = false;
   double off_bow_ = 0.0;
 };

@@ -23,6 +23,16 @@ Vec2 directionOf(double rotation);
 /// The rotation that points from `from` to `to`.
 double bearing(Vec2 from, Vec2 to);
 inline double distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+/// Whether `b` lies plainly farther than `limit` from `a`, told from the squared distance without
+/// the square root. The margin is far above the rounding of either way of working it out, so a
+/// true answer is one that `distance` (and the distance less any length up to `limit`) would give
+/// too; near the limit, and for a negative, infinite or NaN one, it gives false.
+inline bool plainlyFartherThan(Vec2 a, Vec2 b, double limit) {
+  constexpr double kMargin = 1.0 + 1e-6;
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return limit >= 0.0 && dx * dx + dy * dy > limit * limit * kMargin;
+}
 /// Turns an offset by `degrees`.
 Vec2 rotated(Vec2 offset, double degrees);
 /// `value` moved towards `goal` by at most `max_step`.
