@@ -161,15 +161,23 @@ class Pilot {
   // else the nearest within `radius` when the ship looks); without one, does `otherwise`.
   template <class F>
   void fightOr(Vec2 centre, double radius, F&& otherwise) {
-    EntityHandle enemy = aimed_;
-    const Transform* enemy_at = transformIfHostile(ship_, enemy);
-    if (!enemy_at || distance(enemy_at->position(), centre) > radius * kPursuitFactor) {
-      const bool lost = enemy != EntityHandle();
-      enemy = lost || searchDue() ? nearestHostile(host_, ship_, centre, radius) : EntityHandle();
-      enemy_at = enemy.isValid() ? &enemy.getChecked<Transform>() : nullptr;
+    const EntityHandle kept = aimed_;
+    if (const Transform* kept_at = transformIfHostile(ship_, kept)) {
+      const double from_centre = distance(kept_at->position(), centre);
+      if (!(from_centre > radius * kPursuitFactor)) {
+        // Measured from the ship itself, the distance serves the approach as it is.
+        if (centre == at_) {
+          attack(kept, kept_at->position(), from_centre);
+        } else {
+          attack(kept, kept_at->position());
+        }
+        return;
+      }
     }
-    if (enemy_at) {
-      attack(enemy, enemy_at->position());
+    const bool lost = kept != EntityHandle();
+    const EntityHandle enemy = lost || searchDue() ? nearestHostile(host_, ship_, centre, radius) : EntityHandle();
+    if (enemy.isValid()) {
+      attack(enemy, enemy.getChecked<Transform>().position());
     } else {
       aim(EntityHandle());
       otherwise();
@@ -191,11 +199,13 @@ class Pilot {
   }
 
   // Closes in to beam range, or to missile range without beams.
-  void attack(EntityHandle enemy, Vec2 enemy_position) {
+  void attack(EntityHandle enemy, Vec2 enemy_position) { attack(enemy, enemy_position, distance(at_, enemy_position)); }
+  // As above, `to_enemy` away.
+  void attack(EntityHandle enemy, Vec2 enemy_position, double to_enemy) {
     aim(enemy);
     const double beams = beamReach(ship_);
     const double reach = beams > 0.0 ? beams : weaponReach(ship_);
-    travel(enemy_position, reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
+    travelKnowing(enemy_position, to_enemy, reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
   }
 
   template <class F>
@@ -234,7 +244,11 @@ class Pilot {
 
   // Gives the distance to the destination.
   double travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
-    const double to_go = steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, stop_within, extra_speed);
+    return travelKnowing(destination, distance(at_, destination), stop_within, extra_speed);
+  }
+  // As `travel`, `to_go` away from the destination.
+  double travelKnowing(Vec2 destination, double to_go, double stop_within, double extra_speed = 0.0) {
+    steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, to_go, stop_within, extra_speed);
     jumpIfFar(destination, to_go - stop_within);
     return to_go;
   }

@@ -66,15 +66,14 @@ bool WarpJamming::at(Vec2 point) {
   return jammed;
 }
 
-double steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point, double stop_within,
-             double extra_speed) {
-  const double to_go = distance(transform.position(), point);
+void steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point, double to_go,
+           double stop_within, double extra_speed) {
   if (to_go > kAimedClose) helm.target_rotation = bearing(transform.position(), point);
   const double remaining = to_go - stop_within;
   const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
   if (!(remaining > 0.0) || !(top > 0.0)) {
     helm.impulse_request = 0.0;
-    return to_go;
+    return;
   }
   // Fast enough to stop at the point, braking at the engine's acceleration.
   double wanted = top;
@@ -85,12 +84,12 @@ double steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm
   const double off_bow = wrapDegrees(helm.target_rotation.value_or(transform.rotation) - transform.rotation);
   const double facing = std::max(0.0, std::cos(off_bow * kRadiansPerDegree));
   helm.impulse_request = std::clamp(wanted / top * facing, 0.0, 1.0);
-  return to_go;
 }
 
 void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
   if (const auto* transform = ship.get<Transform>()) {
-    steer(*transform, ship.get<ImpulseEngine>(), helm, point, stop_within, extra_speed);
+    steer(*transform, ship.get<ImpulseEngine>(), helm, point, distance(transform->position(), point), stop_within,
+          extra_speed);
   }
 }
 
