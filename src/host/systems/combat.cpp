@@ -114,11 +114,6 @@ double weaponReach(EntityHandle ship) {
   return std::max(beamReach(ship), tubes && !tubes->tubes.empty() ? kMissileRange : 0.0);
 }
 
-EntityHandle weaponsTargetOf(EntityHandle ship) {
-  const auto* target = ship.get<WeaponsTarget>();
-  return target ? target->entity : EntityHandle();
-}
-
 void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, std::string_view system_name) {
   const auto* hull = target.get<Hull>();
   const double before = hull ? hull->current : 0.0;

@@ -5,6 +5,7 @@
 #include "core/entity_handle.h"
 #include "host/host.h"
 #include "core/math_types.h"
+#include "host/components/identity.h"
 #include "host/components/placement.h"
 
 namespace tarnholm {
@@ -33,8 +34,12 @@ double beamReach(EntityHandle ship);
 /// The reach of the ship's weapons: its longest beam, or the missiles' range when it has tubes;
 /// 0 for an unarmed ship.
 double weaponReach(EntityHandle ship);
-/// The entity the ship's weapons aim at; an empty handle when none.
-EntityHandle weaponsTargetOf(EntityHandle ship);
+/// The entity the ship's weapons aim at; an empty handle when none. Inline: several systems ask
+/// it of every ship on every tick, and a call would copy the handles through memory.
+inline EntityHandle weaponsTargetOf(EntityHandle ship) {
+  const auto* target = ship.get<WeaponsTarget>();
+  return target ? target->entity : EntityHandle();
+}
 
 /// Deals a hit through the host's damage rules. With per-system damage, the hull points it takes
 /// also damage one of the target's systems in proportion to its hull: `system_name` when the
