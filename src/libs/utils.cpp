@@ -114,7 +114,7 @@ namespace {
 
 struct Kind {
   std::string_view name;
-  bool (*test)(Entity);
+  bool (*test)(const Entity&);
 };
 
 constexpr Kind kKinds[] = {
@@ -128,7 +128,7 @@ constexpr Kind kKinds[] = {
 
 }  // namespace
 
-bool isObjectType(Entity obj, std::string_view kind) {
+bool isObjectType(const Entity& obj, std::string_view kind) {
   if (!obj.isValid()) return false;
   for (const Kind& k : kKinds) {
     if (k.name == kind) return k.test(obj);

@@ -47,7 +47,7 @@ double angleHeading(double x1, double y1, double x2, double y2);
 /// True for a valid entity of that kind: "SpaceStation", "PlayerSpaceship", "CpuShip",
 /// "Asteroid", "VisualAsteroid", "Artifact", "Mine", "Nebula", "ScanProbe", "Planet",
 /// "BlackHole", told by its components. False for a gone entity and any other kind.
-bool isObjectType(Entity obj, std::string_view kind);
+bool isObjectType(const Entity& obj, std::string_view kind);
 
 /// Makes `count` objects, each at a random angle and a random distance from `min` to `max`
 /// around (x, y).
