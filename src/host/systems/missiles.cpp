@@ -34,11 +34,16 @@ constexpr std::string_view kNoMissile = "none";
 
 bool isLoaded(const MissileTube& tube) { return tube.type_loaded != kNoMissile; }
 
-/// A ship's tubes being loaded: seconds left and the kind, per tube (none: not loading), and the
-/// seconds a spent CPU ship has gathered towards rearming.
+/// One tube being loaded: the kind (none: not loading) and the seconds left.
+struct TubeLoad {
+  const MissileKind* kind = nullptr;
+  double time_left = 0.0;
+};
+
+/// A ship's tubes being loaded, one record per tube, and the seconds a spent CPU ship has gathered
+/// towards rearming.
 struct TubeLoads {
-  std::vector<double> time_left;
-  std::vector<const MissileKind*> kind;
+  std::vector<TubeLoad> tubes;
   double rearm = 0.0;
 };
 
@@ -87,8 +92,7 @@ bool fireCrewTubes(Host& host, EntityHandle ship, CrewRequests& requests) {
 
 TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
   auto& loads = *ship.getOrCreate<TubeLoads>();
-  loads.time_left.resize(tubes, 0.0);
-  loads.kind.resize(tubes, nullptr);
+  loads.tubes.resize(tubes);
   return loads;
 }
 
@@ -102,17 +106,17 @@ void restock(MissileTubes& tubes, const MissileType& type) {
 // Starts loading the empty tube with a missile of `kind` from stock, when the tube allows it.
 void startLoading(MissileTubes& tubes, TubeLoads& loads, std::size_t index, const MissileKind& kind) {
   const MissileTube& tube = tubes.tubes[index];
-  if (isLoaded(tube) || loads.kind[index] || !(tube.*kind.type->allow)) return;
+  TubeLoad& load = loads.tubes[index];
+  if (isLoaded(tube) || load.kind || !(tube.*kind.type->allow)) return;
   if (tubes.*kind.type->storage < 1.0) return;
   tubes.*kind.type->storage -= 1.0;
-  loads.kind[index] = &kind;
-  loads.time_left[index] = tube.load_time;
+  load = {&kind, tube.load_time};
 }
 
 // Empties the tube, or stops its loading, and puts the missile back into stock.
 void unload(MissileTubes& tubes, TubeLoads& loads, std::size_t index) {
   MissileTube& tube = tubes.tubes[index];
-  if (const MissileKind* loading = std::exchange(loads.kind[index], nullptr)) {
+  if (const MissileKind* loading = std::exchange(loads.tubes[index].kind, nullptr)) {
     restock(tubes, *loading->type);
   } else if (const MissileType* type = findMissileType(tube.type_loaded)) {
     restock(tubes, *type);
@@ -146,7 +150,7 @@ bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
 void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
   // In the order of their cost: nearly every ship passes one of the first tests.
   const bool armed =
-      std::ranges::any_of(loads.kind, [](const MissileKind* kind) { return kind != nullptr; }) ||
+      std::ranges::any_of(loads.tubes, [](const TubeLoad& load) { return load.kind != nullptr; }) ||
       std::ranges::any_of(tubes.tubes, isLoaded) ||
       std::ranges::any_of(
           kMissileKinds,
@@ -172,15 +176,16 @@ void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by
   for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
     MissileTube& tube = tubes.tubes[i];
     if (isLoaded(tube)) continue;
+    TubeLoad& load = loads.tubes[i];
     for (const MissileKind& kind : kMissileKinds) {
-      if (!by_itself || loads.kind[i]) break;
+      if (!by_itself || load.kind) break;
       if (kind.type->name != th::MISSILE_MINE) startLoading(tubes, loads, i, kind);
     }
-    if (!loads.kind[i]) continue;
-    loads.time_left[i] -= loaded;
-    if (loads.time_left[i] > 0.0) continue;
-    tube.type_loaded = std::string(loads.kind[i]->type->name);
-    loads.kind[i] = nullptr;
+    if (!load.kind) continue;
+    load.time_left -= loaded;
+    if (load.time_left > 0.0) continue;
+    tube.type_loaded = std::string(load.kind->type->name);
+    load.kind = nullptr;
   }
 }
 
