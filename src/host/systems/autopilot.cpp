@@ -76,22 +76,22 @@ void reorder(EntityHandle ship, AiOrder order, Vec2 location) {
 
 class Pilot {
  public:
-  // Nothing a pilot does creates or removes a transform, so the ship's stays valid while it flies.
+  // Nothing a pilot does creates, removes or moves a transform, so the ship's stays valid, and where
+  // it was, while it flies.
   Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm, const Transform& transform)
       : host_(host),
         jamming_(jamming),
         ship_(ship),
         helm_(helm),
         transform_(transform),
-        at_(transform.position()),
         aimed_(weaponsTargetOf(ship)) {}
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
     const Transform* target_at = needsTarget(order) ? target.get<Transform>() : nullptr;
     if (needsTarget(order) && !target_at) {
-      reorder(ship_, AiOrder::Roaming, at_);
+      reorder(ship_, AiOrder::Roaming, at());
       order = AiOrder::Roaming;
-      location = at_;
+      location = at();
     }
     leaveDockUnlessOrdered(order, target);
     switch (order) {
@@ -99,10 +99,10 @@ class Pilot {
         hold();
         break;
       case AiOrder::Roaming:
-        fightOr(at_, kSensorRange, [&] { travel(roamingGoal(location), 0.0); });
+        fightOr(at(), kSensorRange, [&] { travel(roamingGoal(location), 0.0); });
         break;
       case AiOrder::StandGround:
-        fightOr(at_, weaponReach(ship_), [&] { hold(); });
+        fightOr(at(), weaponReach(ship_), [&] { hold(); });
         helm_.impulse_request = 0.0;
         break;
       case AiOrder::DefendLocation:
@@ -118,7 +118,7 @@ class Pilot {
         keepFormation(*target_at, target, location);
         break;
       case AiOrder::FlyTowards:
-        fightOr(at_, kEngageRange,
+        fightOr(at(), kEngageRange,
                 [&] { arriveThen(location, [&] { reorder(ship_, AiOrder::DefendLocation, location); }); });
         break;
       case AiOrder::FlyTowardsBlind:
@@ -136,6 +136,8 @@ class Pilot {
   }
 
  private:
+  Vec2 at() const { return transform_.position(); }
+
   // Points the ship's weapons at `target`, writing only a change.
   void aim(EntityHandle target) {
     if (aimed_ == target) return;
@@ -166,7 +168,7 @@ class Pilot {
       const double from_centre = distance(kept_at->position(), centre);
       if (!(from_centre > radius * kPursuitFactor)) {
         // Measured from the ship itself, the distance serves the approach as it is.
-        if (centre == at_) {
+        if (centre == at()) {
           attack(kept, kept_at->position(), from_centre);
         } else {
           attack(kept, kept_at->position());
@@ -192,14 +194,14 @@ class Pilot {
   Vec2 roamingGoal(Vec2 home) {
     EnemySearch& s = search();
     if (due(s.next_far_tick, tick(), ship_.id().seq, kFarSearchTicks)) {
-      const EntityHandle enemy = nearestHostileAnywhere(host_, ship_, at_, kSensorRange);
+      const EntityHandle enemy = nearestHostileAnywhere(host_, ship_, at(), kSensorRange);
       s.far_enemy = enemy.isValid() ? std::optional(enemy.getChecked<Transform>().position()) : std::nullopt;
     }
     return s.far_enemy.value_or(home);
   }
 
   // Closes in to beam range, or to missile range without beams.
-  void attack(EntityHandle enemy, Vec2 enemy_position) { attack(enemy, enemy_position, distance(at_, enemy_position)); }
+  void attack(EntityHandle enemy, Vec2 enemy_position) { attack(enemy, enemy_position, distance(at(), enemy_position)); }
   // As above, `to_enemy` away.
   void attack(EntityHandle enemy, Vec2 enemy_position, double to_enemy) {
     aim(enemy);
@@ -231,8 +233,8 @@ class Pilot {
     const double leader_speed =
         leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
     // Fire at what comes in reach, without leaving the formation.
-    aim(nearestHostile(host_, ship_, at_, weaponReach(ship_)));
-    if (distance(at_, place) > kFormationHold) {
+    aim(nearestHostile(host_, ship_, at(), weaponReach(ship_)));
+    if (distance(at(), place) > kFormationHold) {
       travel(place, 0.0, leader_speed);
       return;
     }
@@ -244,7 +246,7 @@ class Pilot {
 
   // Gives the distance to the destination.
   double travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
-    return travelKnowing(destination, distance(at_, destination), stop_within, extra_speed);
+    return travelKnowing(destination, distance(at(), destination), stop_within, extra_speed);
   }
   // As `travel`, `to_go` away from the destination.
   double travelKnowing(Vec2 destination, double to_go, double stop_within, double extra_speed = 0.0) {
@@ -258,7 +260,7 @@ class Pilot {
     const auto* drive = ship_.get<JumpDrive>();
     if (!drive || remaining <= kImpulseReach) return;
     const double length = std::min(remaining, drive->max_distance);
-    const double off_course = wrapDegrees(bearing(at_, destination) - transform_.rotation);
+    const double off_course = wrapDegrees(bearing(at(), destination) - transform_.rotation);
     if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
     startJump(ship_, helm_, length, jamming_);
   }
@@ -268,7 +270,6 @@ class Pilot {
   EntityHandle ship_;
   Helm& helm_;
   const Transform& transform_;
-  Vec2 at_;
   EntityHandle aimed_;  // what the ship's weapons aim at, kept in step by `aim`
 };
 
