@@ -168,11 +168,8 @@ class Pilot {
       const double from_centre = distance(kept_at->position(), centre);
       if (!(from_centre > radius * kPursuitFactor)) {
         // Measured from the ship itself, the distance serves the approach as it is.
-        if (centre == at()) {
-          attack(kept, kept_at->position(), from_centre);
-        } else {
-          attack(kept, kept_at->position());
-        }
+        const double to_enemy = centre == at() ? from_centre : distance(at(), kept_at->position());
+        attack(kept, kept_at->position(), to_enemy);
         return;
       }
     }
