@@ -85,7 +85,6 @@ TEST_F(Combat, HostilityAndFireFollowHullTransformFactionAndOrders) {
     const Entity shooter = cpu("Adder MK5", 0, 0).setFaction("Radadir");
     const Entity other = c.make(target(500, 0), shooter);
     if (c.ordered) shooter.orderAttack(other);
-    EXPECT_EQ(isHostile(shooter, other), c.hostile);
     EXPECT_EQ(transformIfHostile(shooter, other), c.hostile ? other.get<Transform>() : nullptr);
     EXPECT_EQ(mayFireAt(shooter, other), c.may_fire);
   }
@@ -94,13 +93,13 @@ TEST_F(Combat, HostilityAndFireFollowHullTransformFactionAndOrders) {
 TEST_F(Combat, HostilitySeesRelationsAndFactionsChangedByScripts) {
   const Entity shooter = cpu("Adder MK5", 0, 0).setFaction("Radadir");
   const Entity other = target(500, 0).setFaction("Independent");
-  EXPECT_FALSE(isHostile(shooter, other));
+  EXPECT_EQ(transformIfHostile(shooter, other), nullptr);
   other.setFaction("Diver Uvud");
-  EXPECT_TRUE(isHostile(shooter, other));
+  EXPECT_NE(transformIfHostile(shooter, other), nullptr);
   env.getFactionInfo("Radadir").setNeutral(env.getFactionInfo("Diver Uvud"));
-  EXPECT_FALSE(isHostile(shooter, other));
+  EXPECT_EQ(transformIfHostile(shooter, other), nullptr);
   shooter.setFaction("Ghosts");
-  EXPECT_TRUE(isHostile(shooter, other));
+  EXPECT_NE(transformIfHostile(shooter, other), nullptr);
 }
 
 TEST_F(Combat, OrderedAttackFiresAtANeutralOthersLeaveIt) {

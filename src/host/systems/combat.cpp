@@ -75,8 +75,6 @@ const Transform* transformIfHostile(EntityHandle ship, EntityHandle other) {
   return hit.transform && FactionRelations(ship).isEnemy(hit.faction) ? hit.transform : nullptr;
 }
 
-bool isHostile(EntityHandle ship, EntityHandle other) { return transformIfHostile(ship, other) != nullptr; }
-
 bool mayFireAt(EntityHandle ship, EntityHandle target) {
   const Hittable hit = hittable(ship, target);
   if (!hit.transform) return false;

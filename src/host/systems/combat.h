@@ -15,10 +15,8 @@ namespace tarnholm {
 /// How far a missile flies, map units.
 inline constexpr double kMissileRange = 5000.0;
 
-/// Whether `ship` fights `other`: another world object with a hull that it counts as an enemy.
-bool isHostile(EntityHandle ship, EntityHandle other);
-/// The transform of `other` when `ship` fights it (see `isHostile`), else null. Valid until the
-/// next creation or removal.
+/// The transform of `other` when `ship` fights it (another world object with a hull that it counts
+/// as an enemy), else null. Valid until the next creation or removal.
 const Transform* transformIfHostile(EntityHandle ship, EntityHandle other);
 /// Whether the ship's weapons fire at `target`: an enemy, or what the ship is ordered to attack
 /// whatever its side.
