@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace tarnholm {
@@ -59,11 +60,15 @@ void SpatialGrid::Level::prefetch(std::uint64_t key) const {
 
 const SpatialGrid::Cell* SpatialGrid::Level::find(std::uint64_t key) const {
   if (live_ == 0) return nullptr;
+  const std::uint32_t id = idOf(key);
+  return id == kNoCell ? nullptr : &cells_[id];
+}
+
+std::uint32_t SpatialGrid::Level::idOf(std::uint64_t key) const {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t i = home(key);; i = (i + 1) & mask) {
     const Slot& slot = table_[i];
-    if (slot.cell == kNoCell) return nullptr;
-    if (slot.key == key) return &cells_[slot.cell];
+    if (slot.cell == kNoCell || slot.key == key) return slot.cell;
   }
 }
 
@@ -161,10 +166,7 @@ void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
     marked_[bit] = (marks >> bit & 1U) != 0 ? marked_[bit] + 1 : marked_[bit] - 1;
   }
   loc.marks = marks;
-  for (int level = 0; level < kLevels; ++level) {
-    const Place& place = loc.places[static_cast<std::size_t>(level)];
-    levels_[static_cast<std::size_t>(level)].cell(place.cell).members[place.slot].marks = marks;
-  }
+  for (Member* member : loc.members) member->marks = marks;
 }
 
 std::size_t SpatialGrid::countMarked(Marks mark) const {
@@ -174,10 +176,7 @@ std::size_t SpatialGrid::countMarked(Marks mark) const {
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   if (!contains(index)) return;
   Location& loc = locations_[index];
-  for (int level = 0; level < kLevels; ++level) {
-    const Place& place = loc.places[static_cast<std::size_t>(level)];
-    levels_[static_cast<std::size_t>(level)].cell(place.cell).members[place.slot].position = position;
-  }
+  for (Member* member : loc.members) member->position = position;
   const std::int64_t cx = finestCoordinate(position.x);
   const std::int64_t cy = finestCoordinate(position.y);
   if (cx == loc.cx && cy == loc.cy) return;
@@ -212,27 +211,30 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, V
     at = std::upper_bound(cell.members.begin(), cell.members.end(), loc.seq,
                           [](std::uint64_t seq, const Member& member) { return seq < member.seq; });
   }
-  const auto slot = static_cast<std::uint32_t>(at - cell.members.begin());
+  const auto slot = static_cast<std::size_t>(at - cell.members.begin());
+  const Member* const before = cell.members.data();
   cell.members.insert(at, Member{index, loc.marks, loc.seq, position});
-  loc.places[static_cast<std::size_t>(level)] = {id, slot};
-  renumber(cell, level, slot + 1);
+  // A cell that grew has moved all its members; otherwise those from the new one on moved up.
+  repoint(cell, level, cell.members.data() == before ? slot : 0);
   lv.addMember();
 }
 
 void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   Level& lv = levels_[static_cast<std::size_t>(level)];
   ++census_;
-  const Place place = locations_[index].places[static_cast<std::size_t>(level)];
-  Cell& cell = lv.cell(place.cell);
-  cell.members.erase(cell.members.begin() + place.slot);
-  renumber(cell, level, place.slot);
+  const Location& loc = locations_[index];
+  const std::uint32_t id = lv.idOf(lv.keyOf(loc.cx, loc.cy));
+  Cell& cell = lv.cell(id);
+  const auto slot = static_cast<std::size_t>(loc.members[static_cast<std::size_t>(level)] - cell.members.data());
+  cell.members.erase(cell.members.begin() + static_cast<std::ptrdiff_t>(slot));
+  repoint(cell, level, slot);
   lv.removeMember();
-  lv.releaseIfEmpty(place.cell);
+  lv.releaseIfEmpty(id);
 }
 
-void SpatialGrid::renumber(Cell& cell, int level, std::uint32_t from) {
-  for (std::uint32_t slot = from; slot < cell.size(); ++slot) {
-    locations_[cell.members[slot].index].places[static_cast<std::size_t>(level)].slot = slot;
+void SpatialGrid::repoint(Cell& cell, int level, std::size_t from) {
+  for (std::size_t slot = from; slot < cell.size(); ++slot) {
+    locations_[cell.members[slot].index].members[static_cast<std::size_t>(level)] = &cell.members[slot];
   }
 }
 

@@ -38,8 +38,7 @@ class SpatialGrid {
   }
   /// The position the grid holds for a contained entity.
   Vec2 position(std::uint32_t index) const {
-    const Place& place = locations_[index].places[0];
-    return levels_[0].cell(place.cell).members[place.slot].position;
+    return locations_[index].members[0]->position;
   }
   /// The marks of a contained entity.
   Marks marks(std::uint32_t index) const { return locations_[index].marks; }
@@ -93,6 +92,8 @@ class SpatialGrid {
     /// The cell number along one axis of the map coordinate `v`.
     std::int64_t coordinate(double v) const { return finestCoordinate(v) >> shift_; }
     const Cell* find(std::uint64_t key) const;
+    /// The id of the live cell with this key.
+    std::uint32_t idOf(std::uint64_t key) const;
     /// Starts loading the table entry where a lookup of `key` begins.
     void prefetch(std::uint64_t key) const;
     /// The cell with this key, made when missing; returns its id.
@@ -127,15 +128,13 @@ class SpatialGrid {
     std::size_t live_ = 0;
     std::size_t members_ = 0;
   };
-  struct Place {
-    std::uint32_t cell = 0;
-    std::uint32_t slot = 0;  // place within the cell's members
-  };
   struct Location {
     std::uint64_t seq = 0;
     std::int64_t cx = 0;  // the finest level's cell
     std::int64_t cy = 0;
-    std::array<Place, kLevels> places{};
+    // The entity's record in its cell of each level, kept up to date as the cell's members shift
+    // or move, so that a move writes its position without a look at the cell first.
+    std::array<Member*, kLevels> members{};
     Marks marks = 0;
     bool present = false;
   };
@@ -166,7 +165,8 @@ class SpatialGrid {
   const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
   void addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position);
   void removeFromCell(std::uint32_t index, int level);
-  void renumber(Cell& cell, int level, std::uint32_t from);
+  /// Points the locations of the cell's members from `from` on at their records.
+  void repoint(Cell& cell, int level, std::size_t from);
 
   std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
