@@ -97,13 +97,14 @@ struct ShieldSegment {
 struct Shields {
   static constexpr std::string_view kName = "shields";
   using Element = ShieldSegment;
+  // What the recharge on every tick reads comes first, so that it spans as few cache lines as can be.
   bool active = true;
+  std::vector<ShieldSegment> segments;
+  ShipSystem front;
+  ShipSystem rear;
   double frequency = 0.0;
   double energy_use_per_second = 0.0;
   EntityPairCallback on_taking_damage;
-  ShipSystem front;
-  ShipSystem rear;
-  std::vector<ShieldSegment> segments;
   static constexpr auto kList = &Shields::segments;
   static constexpr auto fields() {
     return concatFields(
@@ -133,10 +134,11 @@ struct BeamMount {
   double range = 0.0;
   double cycle_time = 0.0;
   double damage = 0.0;
-  Vec3 position;
+  // The fields above and these three are what the simulation reads: one cache line.
   double turret_arc = 0.0;
   double turret_direction = 0.0;
   double turret_rotation_rate = 0.0;
+  Vec3 position;
   std::string texture = "texture/beam_orange.png";
   double energy_per_beam_fire = 3.0;
   double heat_per_beam_fire = 0.02;
@@ -160,10 +162,11 @@ struct BeamMount {
 struct BeamWeapons {
   static constexpr std::string_view kName = "beam_weapons";
   using Element = BeamMount;
+  // The mounts and the system, which the simulation reads on every tick, come first.
+  std::vector<BeamMount> mounts;
+  ShipSystem system;
   double frequency = 0.0;
   std::string system_target;
-  ShipSystem system;
-  std::vector<BeamMount> mounts;
   static constexpr auto kList = &BeamWeapons::mounts;
   static constexpr auto fields() {
     return concatFields(fieldList(field<BeamWeapons>("frequency", &BeamWeapons::frequency),
@@ -173,10 +176,10 @@ struct BeamWeapons {
 };
 
 struct MissileTube {
+  std::string type_loaded = "none";  // first: the simulation reads it on every tick
   double load_time = 0.0;
   double direction = 0.0;
   std::string size = "medium";
-  std::string type_loaded = "none";
   // A new tube may load every type.
   bool allow_homing = true;
   bool allow_nuke = true;
@@ -197,10 +200,11 @@ struct MissileTube {
 struct MissileTubes {
   static constexpr std::string_view kName = "missile_tubes";
   using Element = MissileTube;
+  // The tubes and the system, which the simulation reads on every tick, come first.
+  std::vector<MissileTube> tubes;
+  ShipSystem system;
   double storage_homing = 0.0, storage_nuke = 0.0, storage_mine = 0.0, storage_emp = 0.0, storage_hvli = 0.0;
   double max_homing = 0.0, max_nuke = 0.0, max_mine = 0.0, max_emp = 0.0, max_hvli = 0.0;
-  ShipSystem system;
-  std::vector<MissileTube> tubes;
   static constexpr auto kList = &MissileTubes::tubes;
   static constexpr auto fields() {
     using M = MissileTubes;
@@ -243,8 +247,8 @@ struct ImpulseEngine {
   double max_speed_reverse = 0.0;
   double acceleration_forward = 0.0;
   double acceleration_reverse = 0.0;
+  ShipSystem system;  // before the sound, beside the speeds that the simulation reads with it
   std::string sound;
-  ShipSystem system;
   static constexpr auto fields() {
     using I = ImpulseEngine;
     return concatFields(
