@@ -30,6 +30,11 @@ class SpatialGrid {
   using Marks = std::uint32_t;
   static constexpr int kMarks = 32;
 
+  SpatialGrid() = default;
+  // Locations point into the cells: a copy would point into the original's.
+  SpatialGrid(const SpatialGrid&) = delete;
+  SpatialGrid& operator=(const SpatialGrid&) = delete;
+
   void insert(EntityId id, Vec2 position, Marks marks = 0);
   void move(std::uint32_t index, Vec2 position);
   void erase(std::uint32_t index);
