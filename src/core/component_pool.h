@@ -53,14 +53,8 @@ class Pool final : public PoolBase {
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
 
-  T* find(std::uint32_t index) {
-    if (index >= sparse_.size() || sparse_[index] == 0) return nullptr;
-    return &dense_[sparse_[index] - 1];
-  }
-  const T* find(std::uint32_t index) const {
-    if (index >= sparse_.size() || sparse_[index] == 0) return nullptr;
-    return &dense_[sparse_[index] - 1];
-  }
+  T* find(std::uint32_t index) { return layout_.template find<T>(index); }
+  const T* find(std::uint32_t index) const { return layout_.template find<T>(index); }
   T& emplace(std::uint32_t index) {
     if (T* existing = find(index)) return *existing;
     if (index >= sparse_.size()) sparse_.resize(index + 1, 0);
@@ -71,9 +65,7 @@ class Pool final : public PoolBase {
     layout_ = {sparse_.data(), sparse_.size(), dense_.data()};
     return dense_.back();
   }
-  bool has(std::uint32_t index) const override {
-    return index < sparse_.size() && sparse_[index] != 0;
-  }
+  bool has(std::uint32_t index) const override { return find(index) != nullptr; }
   void remove(std::uint32_t index) override {
     if (!has(index)) return;
     const std::uint32_t slot = sparse_[index] - 1;
