@@ -97,7 +97,8 @@ class SpatialGrid {
     /// The cell number along one axis of the map coordinate `v`.
     std::int64_t coordinate(double v) const { return finestCoordinate(v) >> shift_; }
     const Cell* find(std::uint64_t key) const;
-    /// The id of the live cell with this key.
+    /// The id of the cell with this key, `kNoCell` when there is none; only while the level holds
+    /// a cell.
     std::uint32_t idOf(std::uint64_t key) const;
     /// Starts loading the table entry where a lookup of `key` begins.
     void prefetch(std::uint64_t key) const;
