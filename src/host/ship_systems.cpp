@@ -7,19 +7,22 @@ namespace tarnholm {
 namespace {
 
 template <class C>
-ShipSystem* ownSystem(EntityHandle entity) {
+ShipSystemRef ownSystem(EntityHandle entity) {
   auto* component = entity.get<C>();
-  return component ? &component->system : nullptr;
+  if (!component) return {};
+  return {&component->system, &component->engineering};
 }
 
-ShipSystem* frontShield(EntityHandle entity) {
+ShipSystemRef frontShield(EntityHandle entity) {
   auto* shields = entity.get<Shields>();
-  return shields ? &shields->front : nullptr;
+  if (!shields) return {};
+  return {&shields->front, &shields->front_engineering};
 }
 
-ShipSystem* rearShield(EntityHandle entity) {
+ShipSystemRef rearShield(EntityHandle entity) {
   auto* shields = entity.get<Shields>();
-  return shields && shields->segments.size() >= 2 ? &shields->rear : nullptr;
+  if (!shields || shields->segments.size() < 2) return {};
+  return {&shields->rear, &shields->rear_engineering};
 }
 
 }  // namespace
@@ -36,11 +39,11 @@ const std::array<ShipSystemKind, 9> kShipSystems{{
     {th::SYS_REARSHIELD, &rearShield},
 }};
 
-ShipSystem* findShipSystem(EntityHandle entity, std::string_view name) {
+ShipSystemRef findShipSystem(EntityHandle entity, std::string_view name) {
   for (const ShipSystemKind& kind : kShipSystems) {
     if (equalsIgnoreCase(kind.name, name)) return kind.find(entity);
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace tarnholm

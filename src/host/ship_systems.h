@@ -8,11 +8,17 @@
 
 namespace tarnholm {
 
+/// The two parts of one entity's system; both null when the entity lacks it.
+struct ShipSystemRef {
+  ShipSystem* system = nullptr;
+  SystemEngineering* engineering = nullptr;
+  explicit operator bool() const { return system != nullptr; }
+};
+
 /// One of the nine systems a ship may have: its name and where an entity keeps it.
 struct ShipSystemKind {
   std::string_view name;
-  /// The entity's system, or null when it lacks it.
-  ShipSystem* (*find)(EntityHandle entity);
+  ShipSystemRef (*find)(EntityHandle entity);
 };
 
 /// "reactor", "beamweapons", "missilesystem", "maneuver", "impulse", "warp", "jumpdrive",
@@ -22,6 +28,6 @@ extern const std::array<ShipSystemKind, 9> kShipSystems;
 
 /// The named system (any letter case) of the entity; null when the name is no system or the
 /// entity lacks it.
-ShipSystem* findShipSystem(EntityHandle entity, std::string_view name);
+ShipSystemRef findShipSystem(EntityHandle entity, std::string_view name);
 
 }  // namespace tarnholm

@@ -11,12 +11,24 @@
 #include "api/environment.h"
 #include "host/components/all.h"
 #include "host/host.h"
+#include "host/ship_systems.h"
 #include "support/test_host.h"
 
 namespace tarnholm {
 namespace {
 
-using SystemOf = ShipSystem* (*)(Entity);
+using SystemOf = ShipSystemRef (*)(Entity);
+
+template <class C>
+ShipSystemRef own(Entity e) {
+  C& c = *e.get<C>();
+  return {&c.system, &c.engineering};
+}
+
+ShipSystemRef shieldSystem(Entity e, ShipSystem Shields::*system, SystemEngineering Shields::*engineering) {
+  Shields& shields = *e.get<Shields>();
+  return {&(shields.*system), &(shields.*engineering)};
+}
 
 struct NamedSystem {
   std::string_view name;
@@ -25,15 +37,15 @@ struct NamedSystem {
 
 // Where each system lives, written out independently of the code under test.
 const std::array<NamedSystem, 9> kSystems{{
-    {"reactor", [](Entity e) { return &e.get<Reactor>()->system; }},
-    {"beamweapons", [](Entity e) { return &e.get<BeamWeapons>()->system; }},
-    {"missilesystem", [](Entity e) { return &e.get<MissileTubes>()->system; }},
-    {"maneuver", [](Entity e) { return &e.get<ManeuveringThrusters>()->system; }},
-    {"impulse", [](Entity e) { return &e.get<ImpulseEngine>()->system; }},
-    {"warp", [](Entity e) { return &e.get<WarpDrive>()->system; }},
-    {"jumpdrive", [](Entity e) { return &e.get<JumpDrive>()->system; }},
-    {"frontshield", [](Entity e) { return &e.get<Shields>()->front; }},
-    {"rearshield", [](Entity e) { return &e.get<Shields>()->rear; }},
+    {"reactor", &own<Reactor>},
+    {"beamweapons", &own<BeamWeapons>},
+    {"missilesystem", &own<MissileTubes>},
+    {"maneuver", &own<ManeuveringThrusters>},
+    {"impulse", &own<ImpulseEngine>},
+    {"warp", &own<WarpDrive>},
+    {"jumpdrive", &own<JumpDrive>},
+    {"frontshield", [](Entity e) { return shieldSystem(e, &Shields::front, &Shields::front_engineering); }},
+    {"rearshield", [](Entity e) { return shieldSystem(e, &Shields::rear, &Shields::rear_engineering); }},
 }};
 
 class SpaceshipSystems : public testing::Test {
@@ -69,7 +81,7 @@ TEST_F(SpaceshipSystems, EveryNameInAnyCaseReachesItsOwnSystemOnly) {
       EXPECT_EQ(ship.setSystemHealth(spelling, 0.25), ship);
       EXPECT_EQ(ship.getSystemHealth(spelling), 0.25);
       for (const NamedSystem& other : kSystems) {
-        EXPECT_EQ(other.system(ship)->health, other.name == target.name ? 0.25 : 1.0) << other.name;
+        EXPECT_EQ(other.system(ship).system->health, other.name == target.name ? 0.25 : 1.0) << other.name;
       }
     }
   }
@@ -80,21 +92,27 @@ TEST_F(SpaceshipSystems, EachPropertyReadsAndWritesItsOwnField) {
     const char* property;
     double (Entity::*get)(std::string_view) const;
     Entity (Entity::*set)(std::string_view, double) const;
-    double ShipSystem::*field;
+    double (*field)(const ImpulseEngine&);
   };
+  using E = const ImpulseEngine&;
   const std::vector<Case> cases{
-      {"hacked", &Entity::getSystemHackedLevel, &Entity::setSystemHackedLevel, &ShipSystem::hacked_level},
-      {"health", &Entity::getSystemHealth, &Entity::setSystemHealth, &ShipSystem::health},
-      {"health max", &Entity::getSystemHealthMax, &Entity::setSystemHealthMax, &ShipSystem::health_max},
-      {"heat", &Entity::getSystemHeat, &Entity::setSystemHeat, &ShipSystem::heat_level},
-      {"heat rate", &Entity::getSystemHeatRate, &Entity::setSystemHeatRate, &ShipSystem::heat_add_rate_per_second},
-      {"power", &Entity::getSystemPower, &Entity::setSystemPower, &ShipSystem::power_level},
+      {"hacked", &Entity::getSystemHackedLevel, &Entity::setSystemHackedLevel,
+       [](E e) { return e.engineering.hacked_level; }},
+      {"health", &Entity::getSystemHealth, &Entity::setSystemHealth, [](E e) { return e.system.health; }},
+      {"health max", &Entity::getSystemHealthMax, &Entity::setSystemHealthMax,
+       [](E e) { return e.system.health_max; }},
+      {"heat", &Entity::getSystemHeat, &Entity::setSystemHeat, [](E e) { return e.engineering.heat_level; }},
+      {"heat rate", &Entity::getSystemHeatRate, &Entity::setSystemHeatRate,
+       [](E e) { return e.engineering.heat_add_rate_per_second; }},
+      {"power", &Entity::getSystemPower, &Entity::setSystemPower, [](E e) { return e.system.power_level; }},
       {"power rate", &Entity::getSystemPowerRate, &Entity::setSystemPowerRate,
-       &ShipSystem::power_change_rate_per_second},
-      {"power factor", &Entity::getSystemPowerFactor, &Entity::setSystemPowerFactor, &ShipSystem::power_factor},
-      {"coolant", &Entity::getSystemCoolant, &Entity::setSystemCoolant, &ShipSystem::coolant_level},
+       [](E e) { return e.engineering.power_change_rate_per_second; }},
+      {"power factor", &Entity::getSystemPowerFactor, &Entity::setSystemPowerFactor,
+       [](E e) { return e.engineering.power_factor; }},
+      {"coolant", &Entity::getSystemCoolant, &Entity::setSystemCoolant,
+       [](E e) { return e.engineering.coolant_level; }},
       {"coolant rate", &Entity::getSystemCoolantRate, &Entity::setSystemCoolantRate,
-       &ShipSystem::coolant_change_rate_per_second},
+       [](E e) { return e.engineering.coolant_change_rate_per_second; }},
   };
   // Out of every range the host gives these values: stored unchanged all the same.
   constexpr double kValue = 7.5;
@@ -102,9 +120,9 @@ TEST_F(SpaceshipSystems, EachPropertyReadsAndWritesItsOwnField) {
     SCOPED_TRACE(c.property);
     const Entity ship = shipWithAllSystems();
     EXPECT_EQ((ship.*c.set)("impulse", kValue), ship);
-    const ShipSystem& written = ship.get<ImpulseEngine>()->system;
+    const ImpulseEngine& written = *ship.get<ImpulseEngine>();
     for (const Case& other : cases) {
-      EXPECT_EQ(written.*other.field, other.field == c.field ? kValue : ShipSystem{}.*other.field) << other.property;
+      EXPECT_EQ(other.field(written), &other == &c ? kValue : other.field(ImpulseEngine{})) << other.property;
     }
     EXPECT_EQ((ship.*c.get)("impulse"), kValue);
   }
@@ -128,7 +146,7 @@ TEST_F(SpaceshipSystems, RearShieldNeedsTwoSegments) {
     const Entity ship = shipWithAllSystems(c.segments);
     EXPECT_TRUE(ship.hasSystem("frontshield"));
     EXPECT_EQ(ship.hasSystem("rearshield"), c.rear);
-    ship.get<Shields>()->rear.heat_level = 0.4;
+    ship.get<Shields>()->rear_engineering.heat_level = 0.4;
     EXPECT_EQ(ship.getSystemHeat("RearShield"), c.rear ? 0.4 : 0.0);
     ship.setSystemHealth("rearshield", 0.2).setSystemHealth("frontshield", 0.6);
     EXPECT_EQ(ship.get<Shields>()->rear.health, c.rear ? 0.2 : 1.0);
@@ -156,7 +174,7 @@ TEST_F(SpaceshipSystems, UnknownNamesAndMissingSystemsFallBack) {
     EXPECT_EQ(c.entity.getSystemHeat(c.name), 0.0);
     EXPECT_EQ(c.entity.getSystemPower(c.name), 0.0);
   }
-  for (const NamedSystem& each : kSystems) EXPECT_EQ(each.system(whole)->heat_level, 0.0) << each.name;
+  for (const NamedSystem& each : kSystems) EXPECT_EQ(each.system(whole).engineering->heat_level, 0.0) << each.name;
   EXPECT_FALSE(bare.has<Reactor>());
   EXPECT_FALSE(bare.has<Shields>());
 }

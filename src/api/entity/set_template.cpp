@@ -19,22 +19,22 @@ void writePowerFactors(Entity ship) {
   auto* reactor = ship.get<Reactor>();
   if (!reactor) return;
   double drawn = 0.0;
-  const auto draw = [&](ShipSystem& system, double factor) {
+  const auto draw = [&](SystemEngineering& system, double factor) {
     system.power_factor = factor;
     drawn += factor;
   };
-  if (auto* c = ship.get<BeamWeapons>()) draw(c->system, 3.0);
-  if (auto* c = ship.get<MissileTubes>()) draw(c->system, 1.0);
-  if (auto* c = ship.get<ManeuveringThrusters>()) draw(c->system, 2.0);
-  if (auto* c = ship.get<ImpulseEngine>()) draw(c->system, 4.0);
-  if (auto* c = ship.get<WarpDrive>()) draw(c->system, 5.0);
-  if (auto* c = ship.get<JumpDrive>()) draw(c->system, 5.0);
+  if (auto* c = ship.get<BeamWeapons>()) draw(c->engineering, 3.0);
+  if (auto* c = ship.get<MissileTubes>()) draw(c->engineering, 1.0);
+  if (auto* c = ship.get<ManeuveringThrusters>()) draw(c->engineering, 2.0);
+  if (auto* c = ship.get<ImpulseEngine>()) draw(c->engineering, 4.0);
+  if (auto* c = ship.get<WarpDrive>()) draw(c->engineering, 5.0);
+  if (auto* c = ship.get<JumpDrive>()) draw(c->engineering, 5.0);
   if (auto* c = ship.get<Shields>()) {
     // The rear system draws its share also on a ship with one segment.
-    draw(c->front, 5.0);
-    draw(c->rear, 5.0);
+    draw(c->front_engineering, 5.0);
+    draw(c->rear_engineering, 5.0);
   }
-  reactor->system.power_factor = -drawn;
+  reactor->engineering.power_factor = -drawn;
 }
 
 void drawFrequencies(Entity ship, bool station) {

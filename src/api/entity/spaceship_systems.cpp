@@ -8,26 +8,33 @@
 namespace tarnholm {
 namespace {
 
-double getSystemPropertyByName(Entity entity, std::string_view system_name, double ShipSystem::*property) {
-  const ShipSystem* system = findShipSystem(entity, system_name);
-  return system ? system->*property : 0.0;
+// The part of the system that holds a property: its condition or its engineering.
+ShipSystem* partOf(const ShipSystemRef& system, double ShipSystem::*) { return system.system; }
+SystemEngineering* partOf(const ShipSystemRef& system, double SystemEngineering::*) { return system.engineering; }
+
+template <class Part>
+double getSystemPropertyByName(Entity entity, std::string_view system_name, double Part::*property) {
+  const Part* part = partOf(findShipSystem(entity, system_name), property);
+  return part ? part->*property : 0.0;
 }
 
-Entity setSystemPropertyByName(Entity entity, std::string_view system_name, double ShipSystem::*property,
-                               double value) {
-  if (ShipSystem* system = findShipSystem(entity, system_name)) system->*property = value;
+template <class Part>
+Entity setSystemPropertyByName(Entity entity, std::string_view system_name, double Part::*property, double value) {
+  if (Part* part = partOf(findShipSystem(entity, system_name), property)) part->*property = value;
   return entity;
 }
 
 }  // namespace
 
-bool Entity::hasSystem(std::string_view system_name) const { return findShipSystem(*this, system_name) != nullptr; }
+bool Entity::hasSystem(std::string_view system_name) const {
+  return static_cast<bool>(findShipSystem(*this, system_name));
+}
 
 double Entity::getSystemHackedLevel(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::hacked_level);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::hacked_level);
 }
 Entity Entity::setSystemHackedLevel(std::string_view system_name, double level) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::hacked_level, level);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::hacked_level, level);
 }
 
 double Entity::getSystemHealth(std::string_view system_name) const {
@@ -45,17 +52,17 @@ Entity Entity::setSystemHealthMax(std::string_view system_name, double amount) c
 }
 
 double Entity::getSystemHeat(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::heat_level);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::heat_level);
 }
 Entity Entity::setSystemHeat(std::string_view system_name, double amount) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::heat_level, amount);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::heat_level, amount);
 }
 
 double Entity::getSystemHeatRate(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::heat_add_rate_per_second);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::heat_add_rate_per_second);
 }
 Entity Entity::setSystemHeatRate(std::string_view system_name, double amount) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::heat_add_rate_per_second, amount);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::heat_add_rate_per_second, amount);
 }
 
 double Entity::getSystemPower(std::string_view system_name) const {
@@ -66,31 +73,31 @@ Entity Entity::setSystemPower(std::string_view system_name, double amount) const
 }
 
 double Entity::getSystemPowerRate(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::power_change_rate_per_second);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::power_change_rate_per_second);
 }
 Entity Entity::setSystemPowerRate(std::string_view system_name, double amount) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::power_change_rate_per_second, amount);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::power_change_rate_per_second, amount);
 }
 
 double Entity::getSystemPowerFactor(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::power_factor);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::power_factor);
 }
 Entity Entity::setSystemPowerFactor(std::string_view system_name, double amount) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::power_factor, amount);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::power_factor, amount);
 }
 
 double Entity::getSystemCoolant(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::coolant_level);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::coolant_level);
 }
 Entity Entity::setSystemCoolant(std::string_view system_name, double amount) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::coolant_level, amount);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::coolant_level, amount);
 }
 
 double Entity::getSystemCoolantRate(std::string_view system_name) const {
-  return getSystemPropertyByName(*this, system_name, &ShipSystem::coolant_change_rate_per_second);
+  return getSystemPropertyByName(*this, system_name, &SystemEngineering::coolant_change_rate_per_second);
 }
 Entity Entity::setSystemCoolantRate(std::string_view system_name, double amount) const {
-  return setSystemPropertyByName(*this, system_name, &ShipSystem::coolant_change_rate_per_second, amount);
+  return setSystemPropertyByName(*this, system_name, &SystemEngineering::coolant_change_rate_per_second, amount);
 }
 
 }  // namespace tarnholm

@@ -30,16 +30,21 @@ struct Hull {
   }
 };
 
-/// The condition of one ship system. A system that nobody damaged is whole (health 1.0).
-/// What mending reads on every tick sits together at the front.
+/// What the simulation reads of one ship system on every tick: its health, how it mends and its
+/// power. A system that nobody damaged is whole (health 1.0).
 struct ShipSystem {
   double health = 1.0;
   double health_max = 1.0;
   double auto_repair_per_second = 0.0;
+  double power_level = 1.0;
+};
+
+/// The rest of a ship system: what engineering and scripts read. Components keep it at their end,
+/// apart from `ShipSystem`, so that the walks over every ship on every tick read fewer cache lines.
+struct SystemEngineering {
   double hacked_level = 0.0;
   double heat_level = 0.0;
   double heat_add_rate_per_second = 0.0;
-  double power_level = 1.0;
   double power_change_rate_per_second = 0.0;
   double power_factor = 0.0;
   double coolant_level = 0.0;
@@ -67,19 +72,21 @@ inline constexpr SystemFieldNames kRearShieldFieldNames{
     "rear_power_factor", "rear_coolant_level", "rear_coolant_change_rate_per_second",
     "rear_auto_repair_per_second"};
 
-/// The field list of a system that the component `C` holds in its member `system`.
+/// The field list of a system whose two parts the component `C` holds in `system` and
+/// `engineering`.
 template <class C>
-constexpr auto systemFields(ShipSystem C::*system, const SystemFieldNames& n) {
+constexpr auto systemFields(ShipSystem C::*system, SystemEngineering C::*engineering, const SystemFieldNames& n) {
   using S = ShipSystem;
+  using E = SystemEngineering;
   return fieldList(nestedField(n.health, system, &S::health), nestedField(n.health_max, system, &S::health_max),
-                    nestedField(n.hacked_level, system, &S::hacked_level),
-                    nestedField(n.heat_level, system, &S::heat_level),
-                    nestedField(n.heat_add_rate_per_second, system, &S::heat_add_rate_per_second),
+                    nestedField(n.hacked_level, engineering, &E::hacked_level),
+                    nestedField(n.heat_level, engineering, &E::heat_level),
+                    nestedField(n.heat_add_rate_per_second, engineering, &E::heat_add_rate_per_second),
                     nestedField(n.power_level, system, &S::power_level),
-                    nestedField(n.power_change_rate_per_second, system, &S::power_change_rate_per_second),
-                    nestedField(n.power_factor, system, &S::power_factor),
-                    nestedField(n.coolant_level, system, &S::coolant_level),
-                    nestedField(n.coolant_change_rate_per_second, system, &S::coolant_change_rate_per_second),
+                    nestedField(n.power_change_rate_per_second, engineering, &E::power_change_rate_per_second),
+                    nestedField(n.power_factor, engineering, &E::power_factor),
+                    nestedField(n.coolant_level, engineering, &E::coolant_level),
+                    nestedField(n.coolant_change_rate_per_second, engineering, &E::coolant_change_rate_per_second),
                     nestedField(n.auto_repair_per_second, system, &S::auto_repair_per_second));
 }
 
@@ -105,13 +112,16 @@ struct Shields {
   double frequency = 0.0;
   double energy_use_per_second = 0.0;
   EntityPairCallback on_taking_damage;
+  SystemEngineering front_engineering;
+  SystemEngineering rear_engineering;
   static constexpr auto kList = &Shields::segments;
   static constexpr auto fields() {
     return concatFields(
         fieldList(field<Shields>("active", &Shields::active), field<Shields>("frequency", &Shields::frequency),
                    field<Shields>("energy_use_per_second", &Shields::energy_use_per_second),
                    field<Shields>("on_taking_damage", &Shields::on_taking_damage)),
-        systemFields(&Shields::front, kFrontShieldFieldNames), systemFields(&Shields::rear, kRearShieldFieldNames));
+        systemFields(&Shields::front, &Shields::front_engineering, kFrontShieldFieldNames),
+        systemFields(&Shields::rear, &Shields::rear_engineering, kRearShieldFieldNames));
   }
 };
 
@@ -121,10 +131,11 @@ struct Reactor {
   double energy = 0.0;
   double max_energy = 0.0;
   ShipSystem system;
+  SystemEngineering engineering;
   static constexpr auto fields() {
     return concatFields(
         fieldList(field<Reactor>("energy", &Reactor::energy), field<Reactor>("max_energy", &Reactor::max_energy)),
-        systemFields(&Reactor::system, kSystemFieldNames));
+        systemFields(&Reactor::system, &Reactor::engineering, kSystemFieldNames));
   }
 };
 
@@ -167,11 +178,12 @@ struct BeamWeapons {
   ShipSystem system;
   double frequency = 0.0;
   std::string system_target;
+  SystemEngineering engineering;
   static constexpr auto kList = &BeamWeapons::mounts;
   static constexpr auto fields() {
     return concatFields(fieldList(field<BeamWeapons>("frequency", &BeamWeapons::frequency),
                                      field<BeamWeapons>("system_target", &BeamWeapons::system_target)),
-                          systemFields(&BeamWeapons::system, kSystemFieldNames));
+                          systemFields(&BeamWeapons::system, &BeamWeapons::engineering, kSystemFieldNames));
   }
 };
 
@@ -205,6 +217,7 @@ struct MissileTubes {
   ShipSystem system;
   double storage_homing = 0.0, storage_nuke = 0.0, storage_mine = 0.0, storage_emp = 0.0, storage_hvli = 0.0;
   double max_homing = 0.0, max_nuke = 0.0, max_mine = 0.0, max_emp = 0.0, max_hvli = 0.0;
+  SystemEngineering engineering;
   static constexpr auto kList = &MissileTubes::tubes;
   static constexpr auto fields() {
     using M = MissileTubes;
@@ -214,7 +227,7 @@ struct MissileTubes {
                    field<M>("storage_hvli", &M::storage_hvli), field<M>("max_homing", &M::max_homing),
                    field<M>("max_nuke", &M::max_nuke), field<M>("max_mine", &M::max_mine),
                    field<M>("max_emp", &M::max_emp), field<M>("max_hvli", &M::max_hvli)),
-        systemFields(&M::system, kSystemFieldNames));
+        systemFields(&M::system, &M::engineering, kSystemFieldNames));
   }
 };
 
@@ -223,9 +236,11 @@ struct ManeuveringThrusters {
   static constexpr std::string_view kName = "maneuvering_thrusters";
   double speed = 0.0;
   ShipSystem system;
+  SystemEngineering engineering;
   static constexpr auto fields() {
-    return concatFields(fieldList(field<ManeuveringThrusters>("speed", &ManeuveringThrusters::speed)),
-                          systemFields(&ManeuveringThrusters::system, kSystemFieldNames));
+    using M = ManeuveringThrusters;
+    return concatFields(fieldList(field<M>("speed", &M::speed)),
+                          systemFields(&M::system, &M::engineering, kSystemFieldNames));
   }
 };
 
@@ -249,6 +264,7 @@ struct ImpulseEngine {
   double acceleration_reverse = 0.0;
   ShipSystem system;  // before the sound, beside the speeds that the simulation reads with it
   std::string sound;
+  SystemEngineering engineering;
   static constexpr auto fields() {
     using I = ImpulseEngine;
     return concatFields(
@@ -256,7 +272,7 @@ struct ImpulseEngine {
                    field<I>("max_speed_reverse", &I::max_speed_reverse),
                    field<I>("acceleration_forward", &I::acceleration_forward),
                    field<I>("acceleration_reverse", &I::acceleration_reverse), field<I>("sound", &I::sound)),
-        systemFields(&I::system, kSystemFieldNames));
+        systemFields(&I::system, &I::engineering, kSystemFieldNames));
   }
 };
 
@@ -266,11 +282,12 @@ struct WarpDrive {
   double speed_per_level = 1000.0;
   double energy_warp_per_second = 0.0;
   ShipSystem system;
+  SystemEngineering engineering;
   static constexpr auto fields() {
     using W = WarpDrive;
     return concatFields(fieldList(field<W>("speed_per_level", &W::speed_per_level),
                                      field<W>("energy_warp_per_second", &W::energy_warp_per_second)),
-                          systemFields(&W::system, kSystemFieldNames));
+                          systemFields(&W::system, &W::engineering, kSystemFieldNames));
   }
 };
 
@@ -282,12 +299,13 @@ struct JumpDrive {
   double charge = 0.0;
   double delay = 0.0;
   ShipSystem system;
+  SystemEngineering engineering;
   static constexpr auto fields() {
     using J = JumpDrive;
     return concatFields(fieldList(field<J>("min_distance", &J::min_distance),
                                      field<J>("max_distance", &J::max_distance), field<J>("charge", &J::charge),
                                      field<J>("delay", &J::delay)),
-                          systemFields(&J::system, kSystemFieldNames));
+                          systemFields(&J::system, &J::engineering, kSystemFieldNames));
   }
 };
 

@@ -21,12 +21,12 @@ namespace {
 // turn (deterministic, and no draw from the scripts' generator). Empty when it has none.
 ShipSystem* damagedSystem(Host& host, EntityHandle target, std::string_view aimed) {
   if (!aimed.empty()) {
-    if (ShipSystem* system = findShipSystem(target, aimed)) return system;
+    if (ShipSystem* system = findShipSystem(target, aimed).system) return system;
   }
   std::array<ShipSystem*, kShipSystems.size()> present{};
   std::size_t count = 0;
   for (const ShipSystemKind& kind : kShipSystems) {
-    if (ShipSystem* system = kind.find(target)) present[count++] = system;
+    if (ShipSystem* system = kind.find(target).system) present[count++] = system;
   }
   if (count == 0) return nullptr;
   return present[host.simulation().system_hits++ % count];

@@ -35,14 +35,14 @@ double rateOr(double rate, double fallback) { return rate > 0.0 ? rate : fallbac
 
 void followPowerRequests(EntityHandle ship, const CrewRequests& requests, double delta) {
   for (const auto& [name, request] : requests.power_requests) {
-    if (ShipSystem* system = findShipSystem(ship, name)) {
-      const double rate = rateOr(system->power_change_rate_per_second, kPowerChangePerSecond);
-      system->power_level = approach(system->power_level, request, rate * delta);
+    if (const ShipSystemRef system = findShipSystem(ship, name)) {
+      const double rate = rateOr(system.engineering->power_change_rate_per_second, kPowerChangePerSecond);
+      system.system->power_level = approach(system.system->power_level, request, rate * delta);
     }
   }
 }
 
-void moveCoolant(ShipSystem& system, double points, double delta) {
+void moveCoolant(SystemEngineering& system, double points, double delta) {
   const double rate = rateOr(system.coolant_change_rate_per_second, kCoolantChangePerSecond);
   system.coolant_level = approach(system.coolant_level, points / kCoolantPerFullLevel, rate * delta);
 }
@@ -54,10 +54,10 @@ void followCoolantRequests(EntityHandle ship, const Coolant& coolant, const Crew
   if (coolant.auto_levels) {
     double heat = 0.0;
     for (const ShipSystemKind& kind : kShipSystems) {
-      if (const ShipSystem* system = kind.find(ship)) heat += std::max(system->heat_level, 0.0);
+      if (const SystemEngineering* system = kind.find(ship).engineering) heat += std::max(system->heat_level, 0.0);
     }
     for (const ShipSystemKind& kind : kShipSystems) {
-      ShipSystem* system = kind.find(ship);
+      SystemEngineering* system = kind.find(ship).engineering;
       if (system) moveCoolant(*system, heat > 0.0 ? supply * std::max(system->heat_level, 0.0) / heat : 0.0, delta);
     }
     return;
@@ -67,17 +67,18 @@ void followCoolantRequests(EntityHandle ship, const Coolant& coolant, const Crew
   for (const auto& [name, points] : requests->coolant_requests) asked += points;
   const double share = asked > supply ? supply / asked : 1.0;
   for (const auto& [name, points] : requests->coolant_requests) {
-    if (ShipSystem* system = findShipSystem(ship, name)) moveCoolant(*system, points * share, delta);
+    if (SystemEngineering* system = findShipSystem(ship, name).engineering) moveCoolant(*system, points * share, delta);
   }
 }
 
-void heat(ShipSystem& system, double delta) {
-  const double per_overpower = rateOr(system.heat_add_rate_per_second, kHeatPerOverpowerPerSecond);
+void heat(ShipSystem& system, SystemEngineering& engineering, double delta) {
+  const double per_overpower = rateOr(engineering.heat_add_rate_per_second, kHeatPerOverpowerPerSecond);
   const double heating = (system.power_level - 1.0) * per_overpower;
-  const double change = (heating - system.coolant_level * kCoolingPerSecond - kNaturalCoolingPerSecond) * delta;
+  const double change = (heating - engineering.coolant_level * kCoolingPerSecond - kNaturalCoolingPerSecond) * delta;
   // Our own heating stops at overheating; a higher heat that a script set only cools.
-  system.heat_level = std::max(0.0, std::min(system.heat_level + change, std::max(system.heat_level, 1.0)));
-  if (system.heat_level >= 1.0) system.health = std::max(-1.0, system.health - kOverheatDamagePerSecond * delta);
+  engineering.heat_level =
+      std::max(0.0, std::min(engineering.heat_level + change, std::max(engineering.heat_level, 1.0)));
+  if (engineering.heat_level >= 1.0) system.health = std::max(-1.0, system.health - kOverheatDamagePerSecond * delta);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void runEngineering(Host& host, double delta) {
   for (auto [ship, coolant] : host.each<Coolant>()) {
     followCoolantRequests(ship, coolant, ship.get<CrewRequests>(), delta);
     for (const ShipSystemKind& kind : kShipSystems) {
-      if (ShipSystem* system = kind.find(ship)) heat(*system, delta);
+      if (const ShipSystemRef system = kind.find(ship)) heat(*system.system, *system.engineering, delta);
     }
   }
 }

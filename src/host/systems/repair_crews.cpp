@@ -66,7 +66,7 @@ const InternalRoom* roomOfMostDamaged(EntityHandle ship, const InternalRooms& ro
   const InternalRoom* worst = nullptr;
   double lowest = std::numeric_limits<double>::infinity();
   for (const ShipSystemKind& kind : kShipSystems) {
-    const ShipSystem* system = kind.find(ship);
+    const ShipSystem* system = kind.find(ship).system;
     if (!system || system->health >= system->health_max || system->health >= lowest) continue;
     const auto room = std::find_if(rooms.rooms.begin(), rooms.rooms.end(),
                                    [&](const InternalRoom& r) { return r.system == kind.name && hasCells(r); });
@@ -87,7 +87,7 @@ void walk(Vec2& cell, Vec2 target, double delta) {
 
 // Mends the system of the room the member stands in; false when there is nothing to mend.
 bool mend(EntityHandle ship, const InternalRoom* room, double delta) {
-  ShipSystem* system = room && room->system ? findShipSystem(ship, *room->system) : nullptr;
+  ShipSystem* system = room && room->system ? findShipSystem(ship, *room->system).system : nullptr;
   if (!system || system->health >= system->health_max) return false;
   system->health = std::min(system->health_max, system->health + kRepairPerSecond * delta);
   return true;
