@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ const Patch<T>* recordOf(const ShipTemplateData& tpl) {
   return tpl.components.find<T>();
 }
 
-std::vector<std::string> numberList(const std::vector<ShieldSegment>& segments, double ShieldSegment::*member) {
+std::vector<std::string> numberList(std::span<const ShieldSegment> segments, double ShieldSegment::*member) {
   std::vector<std::string> out;
   for (const ShieldSegment& segment : segments) out.push_back(numberLiteral(segment.*member, 0));
   return out;
@@ -67,7 +68,7 @@ void appendShields(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   const auto* shields = ship.get<Shields>();
   const auto* t = recordOf<Shields>(tpl);
   if (!shields || !t) return;
-  const std::vector<ShieldSegment>& segments = shields->segments;
+  const auto& segments = shields->segments;
   bool maxima_differ = false;
   bool levels_differ = false;
   for (std::size_t i = 0; i < segments.size(); ++i) {

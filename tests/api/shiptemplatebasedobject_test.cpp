@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -83,7 +84,7 @@ TEST_F(ShipTemplateBasedObject, SetHullMaxLowersTheHullButNeverRaisesIt) {
 }
 
 /// A ship with one shield segment per (level, max) pair.
-Entity shieldedShip(Host& host, const std::vector<ShieldSegment>& segments) {
+Entity shieldedShip(Host& host, std::initializer_list<ShieldSegment> segments) {
   const Entity ship = host.createEntity();
   ship.getOrCreate<Transform>();
   ship.getOrCreate<Shields>()->segments = segments;

@@ -112,7 +112,7 @@ class SpaceObjectDamage : public SpaceObjectStatus {
     const Entity e = object();
     e.getOrCreate<Hull>()->current = 100;
     e.get<Hull>()->max = 100;
-    e.getOrCreate<Shields>()->segments.assign(4, {.level = 10, .max = 10});
+    e.getOrCreate<Shields>()->segments = {{10, 10}, {10, 10}, {10, 10}, {10, 10}};
     e.onTakingShieldDamage([this](Entity, Entity by) { events.push_back("shield damage by " + by.getCallSign()); })
         .onTakingDamage([this](Entity, Entity by) { events.push_back("damage by " + by.getCallSign()); })
         .onDestruction([this](Entity, Entity by) { events.push_back("destruction by " + by.getCallSign()); })

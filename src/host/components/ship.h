@@ -9,6 +9,7 @@
 #include "host/components/enums.h"
 #include "core/fields.h"
 #include "core/math_types.h"
+#include "core/small_vector.h"
 
 namespace tarnholm {
 
@@ -106,7 +107,7 @@ struct Shields {
   using Element = ShieldSegment;
   // What the recharge on every tick reads comes first, so that it spans as few cache lines as can be.
   bool active = true;
-  std::vector<ShieldSegment> segments;
+  SmallVector<ShieldSegment, 4> segments;  // inside the record: few ships have more
   ShipSystem front;
   ShipSystem rear;
   double frequency = 0.0;
