@@ -18,6 +18,7 @@ struct ShipSystemRef {
 /// One of the nine systems a ship may have: its name and where an entity keeps it.
 struct ShipSystemKind {
   std::string_view name;
+  /// The entity's system, empty when it lacks it.
   ShipSystemRef (*find)(EntityHandle entity);
 };
 
@@ -26,7 +27,7 @@ struct ShipSystemKind {
 /// one exists only once a second segment does.
 extern const std::array<ShipSystemKind, 9> kShipSystems;
 
-/// The named system (any letter case) of the entity; null when the name is no system or the
+/// The named system (any letter case) of the entity; empty when the name is no system or the
 /// entity lacks it.
 ShipSystemRef findShipSystem(EntityHandle entity, std::string_view name);
 
