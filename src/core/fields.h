@@ -6,11 +6,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/indirect.h"
+
 namespace tarnholm {
 
 /// One named field of a component: its name as scripts write it and where it lives in the struct.
-/// `Outer` is the struct itself, or a nested struct member (the shield systems keep their fields in
-/// `front` and `rear`).
 template <class C, class M>
 struct Field {
   using Component = C;
@@ -21,15 +21,33 @@ struct Field {
   constexpr const M& get(const C& c) const { return c.*member; }
 };
 
-template <class C, class S, class M>
+namespace detail {
+template <class S>
+constexpr S& inside(S& s) {
+  return s;
+}
+template <class S>
+constexpr S& inside(Indirect<S>& s) {
+  return *s;
+}
+template <class S>
+constexpr const S& inside(const Indirect<S>& s) {
+  return *s;
+}
+}  // namespace detail
+
+/// A field of a struct `S` that the component holds in a member of type `Outer`: the struct itself
+/// (the shield systems keep their fields in `front` and `rear`) or the struct out of line
+/// (`Indirect<S>`).
+template <class C, class Outer, class S, class M>
 struct NestedField {
   using Component = C;
   using Member = M;
   std::string_view name;
-  S C::*outer;
+  Outer C::*outer;
   M S::*inner;
-  constexpr M& get(C& c) const { return (c.*outer).*inner; }
-  constexpr const M& get(const C& c) const { return (c.*outer).*inner; }
+  constexpr M& get(C& c) const { return detail::inside(c.*outer).*inner; }
+  constexpr const M& get(const C& c) const { return detail::inside(c.*outer).*inner; }
 };
 
 /// `field<Reactor>("health", &ShipSystem::health)` also takes members of a base class.
@@ -40,7 +58,12 @@ constexpr Field<C, M> field(std::string_view name, M B::*member) {
 }
 
 template <class C, class S, class M>
-constexpr NestedField<C, S, M> nestedField(std::string_view name, S C::*outer, M S::*inner) {
+constexpr NestedField<C, S, S, M> nestedField(std::string_view name, S C::*outer, M S::*inner) {
+  return {name, outer, inner};
+}
+template <class C, class S, class M>
+constexpr NestedField<C, Indirect<S>, S, M> nestedField(std::string_view name, Indirect<S> C::*outer,
+                                                        M S::*inner) {
   return {name, outer, inner};
 }
 

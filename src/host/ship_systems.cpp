@@ -10,19 +10,19 @@ template <class C>
 ShipSystemRef ownSystem(EntityHandle entity) {
   auto* component = entity.get<C>();
   if (!component) return {};
-  return {&component->system, &component->engineering};
+  return {&component->system, &*component->engineering};
 }
 
 ShipSystemRef frontShield(EntityHandle entity) {
   auto* shields = entity.get<Shields>();
   if (!shields) return {};
-  return {&shields->front, &shields->front_engineering};
+  return {&shields->front, &*shields->front_engineering};
 }
 
 ShipSystemRef rearShield(EntityHandle entity) {
   auto* shields = entity.get<Shields>();
   if (!shields || shields->segments.size() < 2) return {};
-  return {&shields->rear, &shields->rear_engineering};
+  return {&shields->rear, &*shields->rear_engineering};
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(SetTemplate, CpuShipTakesTheTemplateAndRepairsItself) {
   EXPECT_EQ(ship.get<Shields>()->front.auto_repair_per_second, 0.005);
   EXPECT_EQ(ship.get<Shields>()->rear.auto_repair_per_second, 0.005);
   // Without a reactor no power factor is written.
-  EXPECT_EQ(ship.get<BeamWeapons>()->engineering.power_factor, 0.0);
+  EXPECT_EQ(ship.get<BeamWeapons>()->engineering->power_factor, 0.0);
   EXPECT_TRUE(crewOf(ship).empty());
 }
 
@@ -89,16 +89,16 @@ TEST_F(SetTemplate, ReactorBalancesThePowerFactorsOfTheSystemsPresent) {
   for (const Case& c : {Case{"Full", -25.0}, Case{"Both drives", -30.0}, Case{"Engines only", -6.0}}) {
     SCOPED_TRACE(c.name);
     const Entity ship = env.CpuShip().setTemplate(c.name);
-    EXPECT_EQ(ship.get<Reactor>()->engineering.power_factor, c.reactor_factor);
-    EXPECT_EQ(ship.get<ManeuveringThrusters>()->engineering.power_factor, 2.0);
-    EXPECT_EQ(ship.get<ImpulseEngine>()->engineering.power_factor, 4.0);
+    EXPECT_EQ(ship.get<Reactor>()->engineering->power_factor, c.reactor_factor);
+    EXPECT_EQ(ship.get<ManeuveringThrusters>()->engineering->power_factor, 2.0);
+    EXPECT_EQ(ship.get<ImpulseEngine>()->engineering->power_factor, 4.0);
   }
   const Entity full = env.CpuShip().setTemplate("Full");
-  EXPECT_EQ(full.get<BeamWeapons>()->engineering.power_factor, 3.0);
-  EXPECT_EQ(full.get<MissileTubes>()->engineering.power_factor, 1.0);
-  EXPECT_EQ(full.get<WarpDrive>()->engineering.power_factor, 5.0);
-  EXPECT_EQ(full.get<Shields>()->front_engineering.power_factor, 5.0);
-  EXPECT_EQ(full.get<Shields>()->rear_engineering.power_factor, 5.0);
+  EXPECT_EQ(full.get<BeamWeapons>()->engineering->power_factor, 3.0);
+  EXPECT_EQ(full.get<MissileTubes>()->engineering->power_factor, 1.0);
+  EXPECT_EQ(full.get<WarpDrive>()->engineering->power_factor, 5.0);
+  EXPECT_EQ(full.get<Shields>()->front_engineering->power_factor, 5.0);
+  EXPECT_EQ(full.get<Shields>()->rear_engineering->power_factor, 5.0);
   EXPECT_EQ(full.get<Reactor>()->system.auto_repair_per_second, 0.005);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SetTemplate, NewPlayerShipGetsCrewsShieldsDownAndTheHookOnce) {
   EXPECT_EQ(type_seen, "Flagship");
   EXPECT_FALSE(shields_seen);
   EXPECT_FALSE(ship.getShieldsActive());
-  EXPECT_EQ(ship.get<Reactor>()->engineering.power_factor, -19.0);
+  EXPECT_EQ(ship.get<Reactor>()->engineering->power_factor, -19.0);
   EXPECT_EQ(crewOf(ship).size(), 3U);
   // Crews repair the ship, so nothing repairs itself.
   EXPECT_EQ(ship.get<BeamWeapons>()->system.auto_repair_per_second, 0.0);

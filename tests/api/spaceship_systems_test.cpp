@@ -22,12 +22,12 @@ using SystemOf = ShipSystemRef (*)(Entity);
 template <class C>
 ShipSystemRef own(Entity e) {
   C& c = *e.get<C>();
-  return {&c.system, &c.engineering};
+  return {&c.system, &*c.engineering};
 }
 
-ShipSystemRef shieldSystem(Entity e, ShipSystem Shields::*system, SystemEngineering Shields::*engineering) {
+ShipSystemRef shieldSystem(Entity e, ShipSystem Shields::*system, Indirect<SystemEngineering> Shields::*engineering) {
   Shields& shields = *e.get<Shields>();
-  return {&(shields.*system), &(shields.*engineering)};
+  return {&(shields.*system), &*(shields.*engineering)};
 }
 
 struct NamedSystem {
@@ -97,22 +97,22 @@ TEST_F(SpaceshipSystems, EachPropertyReadsAndWritesItsOwnField) {
   using E = const ImpulseEngine&;
   const std::vector<Case> cases{
       {"hacked", &Entity::getSystemHackedLevel, &Entity::setSystemHackedLevel,
-       [](E e) { return e.engineering.hacked_level; }},
+       [](E e) { return e.engineering->hacked_level; }},
       {"health", &Entity::getSystemHealth, &Entity::setSystemHealth, [](E e) { return e.system.health; }},
       {"health max", &Entity::getSystemHealthMax, &Entity::setSystemHealthMax,
        [](E e) { return e.system.health_max; }},
-      {"heat", &Entity::getSystemHeat, &Entity::setSystemHeat, [](E e) { return e.engineering.heat_level; }},
+      {"heat", &Entity::getSystemHeat, &Entity::setSystemHeat, [](E e) { return e.engineering->heat_level; }},
       {"heat rate", &Entity::getSystemHeatRate, &Entity::setSystemHeatRate,
-       [](E e) { return e.engineering.heat_add_rate_per_second; }},
+       [](E e) { return e.engineering->heat_add_rate_per_second; }},
       {"power", &Entity::getSystemPower, &Entity::setSystemPower, [](E e) { return e.system.power_level; }},
       {"power rate", &Entity::getSystemPowerRate, &Entity::setSystemPowerRate,
-       [](E e) { return e.engineering.power_change_rate_per_second; }},
+       [](E e) { return e.engineering->power_change_rate_per_second; }},
       {"power factor", &Entity::getSystemPowerFactor, &Entity::setSystemPowerFactor,
-       [](E e) { return e.engineering.power_factor; }},
+       [](E e) { return e.engineering->power_factor; }},
       {"coolant", &Entity::getSystemCoolant, &Entity::setSystemCoolant,
-       [](E e) { return e.engineering.coolant_level; }},
+       [](E e) { return e.engineering->coolant_level; }},
       {"coolant rate", &Entity::getSystemCoolantRate, &Entity::setSystemCoolantRate,
-       [](E e) { return e.engineering.coolant_change_rate_per_second; }},
+       [](E e) { return e.engineering->coolant_change_rate_per_second; }},
   };
   // Out of every range the host gives these values: stored unchanged all the same.
   constexpr double kValue = 7.5;
@@ -146,7 +146,7 @@ TEST_F(SpaceshipSystems, RearShieldNeedsTwoSegments) {
     const Entity ship = shipWithAllSystems(c.segments);
     EXPECT_TRUE(ship.hasSystem("frontshield"));
     EXPECT_EQ(ship.hasSystem("rearshield"), c.rear);
-    ship.get<Shields>()->rear_engineering.heat_level = 0.4;
+    ship.get<Shields>()->rear_engineering->heat_level = 0.4;
     EXPECT_EQ(ship.getSystemHeat("RearShield"), c.rear ? 0.4 : 0.0);
     ship.setSystemHealth("rearshield", 0.2).setSystemHealth("frontshield", 0.6);
     EXPECT_EQ(ship.get<Shields>()->rear.health, c.rear ? 0.2 : 1.0);

@@ -174,8 +174,8 @@ TEST(Patch, ShieldSegmentsAndTheTwoShieldSystemsAreApart) {
   const Shields& shields = *ship.get<Shields>();
   ASSERT_EQ(shields.segments.size(), 3U);
   EXPECT_EQ(shields.segments[2].max, 30.0);
-  EXPECT_EQ(shields.front_engineering.power_factor, 0.5);
-  EXPECT_EQ(shields.rear_engineering.power_factor, 0.0);
+  EXPECT_EQ(shields.front_engineering->power_factor, 0.5);
+  EXPECT_EQ(shields.rear_engineering->power_factor, 0.0);
   EXPECT_EQ(shields.rear.health, -0.25);
   EXPECT_EQ(shields.front.health, 1.0);
 }
@@ -187,8 +187,8 @@ TEST(Patch, WholeRecordCopiesEveryFieldAndElement) {
   source.active = false;
   source.frequency = 12.0;
   source.energy_use_per_second = 1.5;
-  source.front_engineering.heat_level = 0.75;
-  source.rear_engineering.coolant_level = 0.5;
+  source.front_engineering->heat_level = 0.75;
+  source.rear_engineering->coolant_level = 0.5;
   source.segments = {{40.0, 80.0}, {20.0, 60.0}};
   Shields& target = *ship.getOrCreate<Shields>();
   target.segments = {{1.0, 1.0}};
@@ -198,9 +198,9 @@ TEST(Patch, WholeRecordCopiesEveryFieldAndElement) {
   EXPECT_FALSE(after.active);
   EXPECT_EQ(after.frequency, 12.0);
   EXPECT_EQ(after.energy_use_per_second, 1.5);
-  EXPECT_EQ(after.front_engineering.heat_level, 0.75);
+  EXPECT_EQ(after.front_engineering->heat_level, 0.75);
   EXPECT_EQ(after.front.health, 1.0);
-  EXPECT_EQ(after.rear_engineering.coolant_level, 0.5);
+  EXPECT_EQ(after.rear_engineering->coolant_level, 0.5);
   ASSERT_EQ(after.segments.size(), 2U);
   EXPECT_EQ(after.segments[0].level, 40.0);
   EXPECT_EQ(after.segments[1].max, 60.0);

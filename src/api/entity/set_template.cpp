@@ -23,18 +23,18 @@ void writePowerFactors(Entity ship) {
     system.power_factor = factor;
     drawn += factor;
   };
-  if (auto* c = ship.get<BeamWeapons>()) draw(c->engineering, 3.0);
-  if (auto* c = ship.get<MissileTubes>()) draw(c->engineering, 1.0);
-  if (auto* c = ship.get<ManeuveringThrusters>()) draw(c->engineering, 2.0);
-  if (auto* c = ship.get<ImpulseEngine>()) draw(c->engineering, 4.0);
-  if (auto* c = ship.get<WarpDrive>()) draw(c->engineering, 5.0);
-  if (auto* c = ship.get<JumpDrive>()) draw(c->engineering, 5.0);
+  if (auto* c = ship.get<BeamWeapons>()) draw(*c->engineering, 3.0);
+  if (auto* c = ship.get<MissileTubes>()) draw(*c->engineering, 1.0);
+  if (auto* c = ship.get<ManeuveringThrusters>()) draw(*c->engineering, 2.0);
+  if (auto* c = ship.get<ImpulseEngine>()) draw(*c->engineering, 4.0);
+  if (auto* c = ship.get<WarpDrive>()) draw(*c->engineering, 5.0);
+  if (auto* c = ship.get<JumpDrive>()) draw(*c->engineering, 5.0);
   if (auto* c = ship.get<Shields>()) {
     // The rear system draws its share also on a ship with one segment.
-    draw(c->front_engineering, 5.0);
-    draw(c->rear_engineering, 5.0);
+    draw(*c->front_engineering, 5.0);
+    draw(*c->rear_engineering, 5.0);
   }
-  reactor->engineering.power_factor = -drawn;
+  reactor->engineering->power_factor = -drawn;
 }
 
 void drawFrequencies(Entity ship, bool station) {

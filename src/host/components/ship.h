@@ -8,6 +8,7 @@
 #include "core/entity_handle.h"
 #include "host/components/enums.h"
 #include "core/fields.h"
+#include "core/indirect.h"
 #include "core/math_types.h"
 #include "core/small_vector.h"
 
@@ -40,8 +41,8 @@ struct ShipSystem {
   double power_level = 1.0;
 };
 
-/// The rest of a ship system: what engineering and scripts read. Components keep it at their end,
-/// apart from `ShipSystem`, so that the walks over every ship on every tick read fewer cache lines.
+/// The rest of a ship system: what engineering and scripts read. Components keep it out of line,
+/// apart from `ShipSystem`, so that the walks over every ship on every tick stream smaller records.
 struct SystemEngineering {
   double hacked_level = 0.0;
   double heat_level = 0.0;
@@ -76,7 +77,8 @@ inline constexpr SystemFieldNames kRearShieldFieldNames{
 /// The field list of a system whose two parts the component `C` holds in `system` and
 /// `engineering`.
 template <class C>
-constexpr auto systemFields(ShipSystem C::*system, SystemEngineering C::*engineering, const SystemFieldNames& n) {
+constexpr auto systemFields(ShipSystem C::*system, Indirect<SystemEngineering> C::*engineering,
+                            const SystemFieldNames& n) {
   using S = ShipSystem;
   using E = SystemEngineering;
   return fieldList(nestedField(n.health, system, &S::health), nestedField(n.health_max, system, &S::health_max),
@@ -113,8 +115,8 @@ struct Shields {
   double frequency = 0.0;
   double energy_use_per_second = 0.0;
   EntityPairCallback on_taking_damage;
-  SystemEngineering front_engineering;
-  SystemEngineering rear_engineering;
+  Indirect<SystemEngineering> front_engineering;
+  Indirect<SystemEngineering> rear_engineering;
   static constexpr auto kList = &Shields::segments;
   static constexpr auto fields() {
     return concatFields(
@@ -132,7 +134,7 @@ struct Reactor {
   double energy = 0.0;
   double max_energy = 0.0;
   ShipSystem system;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto fields() {
     return concatFields(
         fieldList(field<Reactor>("energy", &Reactor::energy), field<Reactor>("max_energy", &Reactor::max_energy)),
@@ -179,7 +181,7 @@ struct BeamWeapons {
   ShipSystem system;
   double frequency = 0.0;
   std::string system_target;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto kList = &BeamWeapons::mounts;
   static constexpr auto fields() {
     return concatFields(fieldList(field<BeamWeapons>("frequency", &BeamWeapons::frequency),
@@ -218,7 +220,7 @@ struct MissileTubes {
   ShipSystem system;
   double storage_homing = 0.0, storage_nuke = 0.0, storage_mine = 0.0, storage_emp = 0.0, storage_hvli = 0.0;
   double max_homing = 0.0, max_nuke = 0.0, max_mine = 0.0, max_emp = 0.0, max_hvli = 0.0;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto kList = &MissileTubes::tubes;
   static constexpr auto fields() {
     using M = MissileTubes;
@@ -237,7 +239,7 @@ struct ManeuveringThrusters {
   static constexpr std::string_view kName = "maneuvering_thrusters";
   double speed = 0.0;
   ShipSystem system;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto fields() {
     using M = ManeuveringThrusters;
     return concatFields(fieldList(field<M>("speed", &M::speed)),
@@ -265,7 +267,7 @@ struct ImpulseEngine {
   double acceleration_reverse = 0.0;
   ShipSystem system;  // before the sound, beside the speeds that the simulation reads with it
   std::string sound;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto fields() {
     using I = ImpulseEngine;
     return concatFields(
@@ -283,7 +285,7 @@ struct WarpDrive {
   double speed_per_level = 1000.0;
   double energy_warp_per_second = 0.0;
   ShipSystem system;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto fields() {
     using W = WarpDrive;
     return concatFields(fieldList(field<W>("speed_per_level", &W::speed_per_level),
@@ -300,7 +302,7 @@ struct JumpDrive {
   double charge = 0.0;
   double delay = 0.0;
   ShipSystem system;
-  SystemEngineering engineering;
+  Indirect<SystemEngineering> engineering;
   static constexpr auto fields() {
     using J = JumpDrive;
     return concatFields(fieldList(field<J>("min_distance", &J::min_distance),
