@@ -262,13 +262,20 @@ TEST_F(Combat, CrewFiresALoadedTube) {
 }
 
 TEST_F(Combat, SystemsWithAutoRepairMendUpToTheirMaximum) {
-  const Entity ship = cpu("Adder MK5", 0, 0);
+  const Entity ship = cpu("Phobos T3", 0, 0);
   ship.setSystemHealth("impulse", 0.5).setSystemHealth("maneuver", 0.5).setSystemHealthMax("maneuver", 0.6);
+  ship.setSystemHealth("frontshield", 0.5).setSystemHealth("rearshield", 0.2).setSystemHealthMax("rearshield", 0.3);
   ship.get<ImpulseEngine>()->system.auto_repair_per_second = 0.1;
   ship.get<ManeuveringThrusters>()->system.auto_repair_per_second = 0.1;
+  auto& shields = *ship.get<Shields>();
+  shields.front.auto_repair_per_second = 0.1;
+  shields.rear.auto_repair_per_second = 0.1;
   runFor(2, 0.1);
   EXPECT_NEAR(ship.getSystemHealth("impulse"), 0.7, 1e-9);
   EXPECT_DOUBLE_EQ(ship.getSystemHealth("maneuver"), 0.6);
+  // Both shield systems live in one component, and each mends by itself.
+  EXPECT_NEAR(ship.getSystemHealth("frontshield"), 0.7, 1e-9);
+  EXPECT_DOUBLE_EQ(ship.getSystemHealth("rearshield"), 0.3);
 }
 
 }  // namespace

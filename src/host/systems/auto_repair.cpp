@@ -10,29 +10,32 @@ namespace tarnholm {
 
 namespace {
 
-// Each system mends by itself alone, so the order of the walk does not matter.
-template <class C>
-void mend(Host& host, ShipSystem C::*member, double delta) {
-  host.store().forEachUnordered<C>([member, delta](std::uint32_t, C& component) {
-    ShipSystem& system = component.*member;
-    if (system.auto_repair_per_second > 0.0 && system.health < system.health_max) {
-      system.health = std::min(system.health_max, system.health + system.auto_repair_per_second * delta);
-    }
+void mend(ShipSystem& system, double delta) {
+  if (system.auto_repair_per_second > 0.0 && system.health < system.health_max) {
+    system.health = std::min(system.health_max, system.health + system.auto_repair_per_second * delta);
+  }
+}
+
+// Mends the systems that component C holds, in one walk over its pool. Each system mends by itself
+// alone, so the order of the walk does not matter.
+template <class C, class... Systems>
+void mendAll(Host& host, double delta, Systems... systems) {
+  host.store().forEachUnordered<C>([delta, systems...](std::uint32_t, C& component) {
+    (mend(component.*systems, delta), ...);
   });
 }
 
 }  // namespace
 
 void repairSystems(Host& host, double delta) {
-  mend(host, &Reactor::system, delta);
-  mend(host, &BeamWeapons::system, delta);
-  mend(host, &MissileTubes::system, delta);
-  mend(host, &ManeuveringThrusters::system, delta);
-  mend(host, &ImpulseEngine::system, delta);
-  mend(host, &WarpDrive::system, delta);
-  mend(host, &JumpDrive::system, delta);
-  mend(host, &Shields::front, delta);
-  mend(host, &Shields::rear, delta);
+  mendAll<Reactor>(host, delta, &Reactor::system);
+  mendAll<BeamWeapons>(host, delta, &BeamWeapons::system);
+  mendAll<MissileTubes>(host, delta, &MissileTubes::system);
+  mendAll<ManeuveringThrusters>(host, delta, &ManeuveringThrusters::system);
+  mendAll<ImpulseEngine>(host, delta, &ImpulseEngine::system);
+  mendAll<WarpDrive>(host, delta, &WarpDrive::system);
+  mendAll<JumpDrive>(host, delta, &JumpDrive::system);
+  mendAll<Shields>(host, delta, &Shields::front, &Shields::rear);
 }
 
 }  // namespace tarnholm
