@@ -85,7 +85,7 @@ std::uint32_t SpatialGrid::Level::acquire(std::uint64_t key) {
     spare_.pop_back();
   } else {
     id = static_cast<std::uint32_t>(cells_.size());
-    cells_.emplace_back();
+    cells_.emplace_back(arena_.get());
   }
   cells_[id].key = key;
   table_[i] = {key, id};

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "core/entity_id.h"
@@ -80,8 +82,9 @@ class SpatialGrid {
   static_assert(sizeof(Member) == 32);
   /// The members, in creation order.
   struct Cell {
+    explicit Cell(std::pmr::memory_resource* arena) : members(arena) {}
     std::uint64_t key = 0;
-    std::vector<Member> members;
+    std::pmr::vector<Member> members;
     std::size_t size() const { return members.size(); }
   };
   /// One level: its cells, and an open-addressing table from cell key to cell.
@@ -128,6 +131,11 @@ class SpatialGrid {
 
     double per_unit_;  // cells per map unit: a product is cheaper than a quotient
     int shift_;
+    // Where the level's cells keep their members: small lists of a size lie side by side in the
+    // order the cells were made, rather than among everything else on the heap, so that a walk
+    // over entities in creation order, moving each, writes to neighbouring places.
+    std::unique_ptr<std::pmr::unsynchronized_pool_resource> arena_ =
+        std::make_unique<std::pmr::unsynchronized_pool_resource>();
     std::vector<Cell> cells_;
     std::vector<std::uint32_t> spare_;  // ids of released cells
     std::vector<Slot> table_;           // a power of two long, at most half full
