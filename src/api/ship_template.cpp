@@ -45,8 +45,8 @@ ShipTemplate& ShipTemplate::setLocaleName(std::string_view name) {
 
 ShipTemplate& ShipTemplate::setClass(std::string_view dock_class, std::string_view dock_subclass) {
   Patch<DockingPort> port;
-  port.set(&DockingPort::dock_class, std::string(dock_class))
-      .set(&DockingPort::dock_subclass, std::string(dock_subclass));
+  port.set(&DockingPort::classes, &DockClasses::dock_class, std::string(dock_class))
+      .set(&DockingPort::classes, &DockClasses::dock_subclass, std::string(dock_subclass));
   if (data_->type.empty() || data_->type == "ship") port.set(&DockingPort::auto_reload_missiles, true);
   data_->components.set(std::move(port));
   return *this;

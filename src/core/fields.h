@@ -144,6 +144,19 @@ int fieldIndex(M T::*member) {
   return found;
 }
 
+/// The position of a nested field in T's list, found by its two member pointers; -1 when T does
+/// not list it.
+template <class T, class Outer, class S, class M>
+int fieldIndex(Outer T::*outer, M S::*inner) {
+  int found = -1;
+  forEachField<T>([&](auto index, const auto& f) {
+    if constexpr (std::is_same_v<decltype(f), const NestedField<T, Outer, S, M>&>) {
+      if (f.outer == outer && f.inner == inner) found = static_cast<int>(index.value);
+    }
+  });
+  return found;
+}
+
 /// The position of a field in T's list, found by name; -1 when T does not list it.
 template <class T>
 int fieldIndex(std::string_view name) {

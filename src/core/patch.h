@@ -46,6 +46,17 @@ struct Patch {
     return *this;
   }
 
+  /// Names a field of a struct that the component nests, and gives it a value:
+  /// `set(&DockingPort::classes, &DockClasses::dock_class, name)`.
+  template <class Outer, class S, class M, class V>
+  Patch& set(Outer T::*outer, M S::*inner, V&& v) {
+    const int index = fieldIndex<T>(outer, inner);
+    assert(index >= 0 && "the member is not in the component's field list");
+    detail::inside(value.*outer).*inner = std::forward<V>(v);
+    if (index >= 0) named |= std::uint64_t{1} << index;
+    return *this;
+  }
+
   /// Names a field by its position in the component's field list (nested fields included).
   template <class V>
   Patch& setField(std::size_t index, V&& v) {

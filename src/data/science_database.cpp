@@ -39,12 +39,12 @@ std::string displayName(const std::string& registered_name, const ShipTemplateDa
 // Ships that were given no class are filed where the stock unclassed ships are.
 std::string shipClass(Environment& env, const ShipTemplateData& t) {
   const auto* port = t.components.find<DockingPort>();
-  return port && !port->value.dock_class.empty() ? port->value.dock_class : env._("class", "No Class");
+  return port && !port->value.classes->dock_class.empty() ? port->value.classes->dock_class : env._("class", "No Class");
 }
 
 std::string shipSubclass(const ShipTemplateData& t) {
   const auto* port = t.components.find<DockingPort>();
-  return port ? port->value.dock_subclass : std::string();
+  return port ? port->value.classes->dock_subclass : std::string();
 }
 
 std::optional<std::string> sizeText(const ShipTemplateData& t) {

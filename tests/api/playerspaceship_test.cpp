@@ -252,7 +252,7 @@ TEST_F(PlayerShipMethods, SwitchingOnAgainKeepsFieldsAndOffAndOnRestoresDefaults
   ship.setScanProbeCount(3).setMaxScanProbeCount(5).onProbeLaunch([](Entity, Entity) {});
   ship.setSelfDestructDamage(150).setSelfDestructSize(1500);
   const double boost = ship.get<CombatManeuveringThrusters>()->boost_speed;
-  const std::string dock_class = ship.get<DockingPort>()->dock_class;
+  const std::string dock_class = ship.get<DockingPort>()->classes->dock_class;
   ASSERT_GT(boost, 0.0);
   ASSERT_FALSE(dock_class.empty());
 
@@ -263,7 +263,7 @@ TEST_F(PlayerShipMethods, SwitchingOnAgainKeepsFieldsAndOffAndOnRestoresDefaults
   EXPECT_EQ(ship.getSelfDestructDamage(), 150.0);
   EXPECT_EQ(ship.getSelfDestructSize(), 1500.0);
   EXPECT_EQ(ship.get<CombatManeuveringThrusters>()->boost_speed, boost);
-  EXPECT_EQ(ship.get<DockingPort>()->dock_class, dock_class);
+  EXPECT_EQ(ship.get<DockingPort>()->classes->dock_class, dock_class);
 
   ship.setCanLaunchProbe(false).setCanLaunchProbe(true);
   ship.setCanSelfDestruct(false).setCanSelfDestruct(true);

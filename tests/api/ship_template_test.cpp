@@ -90,7 +90,7 @@ TEST(ShipTemplate, PlayershipTypeReplacesPlayerRecordsAndDropsAiAndComms) {
   ASSERT_NE(port, nullptr);
   EXPECT_TRUE(names(*port, &DockingPort::auto_reload_missiles));
   EXPECT_FALSE(port->value.auto_reload_missiles);
-  EXPECT_EQ(port->value.dock_class, "Corvette");
+  EXPECT_EQ(port->value.classes->dock_class, "Corvette");
 
   // Each call appends again; the records set afterwards take.
   tpl.setType("playership").setEnergyStorage(1000).setLongRangeRadarRange(30000).setDefaultAI("default");
@@ -128,7 +128,7 @@ TEST(ShipTemplate, ClassTurnsOnMissileReloadOnlyForShips) {
     if (*c.type_after) tpl.setType(c.type_after);
     const auto* port = record<DockingPort>(tpl);
     ASSERT_NE(port, nullptr);
-    EXPECT_EQ(port->value.dock_subclass, "Cruiser");
+    EXPECT_EQ(port->value.classes->dock_subclass, "Cruiser");
     EXPECT_EQ(names(*port, &DockingPort::auto_reload_missiles), c.names_reload);
     EXPECT_EQ(port->value.auto_reload_missiles, c.reload);
   }
@@ -354,7 +354,7 @@ TEST(ShipTemplate, DriveAndCapabilitySwitchesReplaceOrRemoveTheirRecord) {
   EXPECT_EQ(record<CombatManeuveringThrusters>(tpl)->named, 0U);
 
   tpl.setClass("Frigate", "Cruiser").setCanDock(true);
-  EXPECT_EQ(record<DockingPort>(tpl)->value.dock_class, "Frigate");
+  EXPECT_EQ(record<DockingPort>(tpl)->value.classes->dock_class, "Frigate");
   tpl.setCanDock(false).setCanScan(false);
   EXPECT_FALSE(tpl.data()->components.has<DockingPort>());
   EXPECT_FALSE(tpl.data()->components.has<ScienceScanner>());

@@ -47,6 +47,18 @@ TEST(Patch, AssignLeavesUnnamedFieldsOfAPresentComponent) {
   EXPECT_EQ(hits, 1);
 }
 
+TEST(Patch, ANestedFieldIsNamedAloneAndLeavesItsNeighbours) {
+  TestHost host;
+  const Entity ship = host.createEntity();
+  DockingPort& port = *ship.getOrCreate<DockingPort>();
+  port.classes->dock_class = "Frigate";
+  port.classes->dock_subclass = "Cruiser";
+  ship.assign(Patch<DockingPort>().set(&DockingPort::classes, &DockClasses::dock_subclass, std::string("Escort")));
+  const DockClasses& after = *ship.get<DockingPort>()->classes;
+  EXPECT_EQ(after.dock_class, "Frigate");
+  EXPECT_EQ(after.dock_subclass, "Escort");
+}
+
 TEST(Patch, AssignedRecordIsACopy) {
   TestHost host;
   const Entity first = host.createEntity();

@@ -91,7 +91,7 @@ class ShipTemplates : public testing::Test {
   }
   std::string dockClass(std::string_view name) {
     const auto* port = record<DockingPort>(name);
-    return port ? port->value.dock_class : "";
+    return port ? port->value.classes->dock_class : "";
   }
   std::vector<std::string> internalDockClasses(std::string_view name) {
     const auto* bay = record<DockingBay>(name);
@@ -476,7 +476,7 @@ TEST_F(ShipTemplates, DisplayTextsComeFromTheCatalogue) {
   const auto& adder = translated.registries().findTemplate("Adder MK5")->components;
   EXPECT_EQ(adder.find<TypeName>()->value.type_name, "Adder MK5");
   EXPECT_EQ(adder.find<TypeName>()->value.localized, "Natter V");
-  EXPECT_EQ(adder.find<DockingPort>()->value.dock_class, "Jaeger");
+  EXPECT_EQ(adder.find<DockingPort>()->value.classes->dock_class, "Jaeger");
   // The bays list the same translated class, so fighters still dock.
   const auto& bay = translated.registries().findTemplate("Benedict")->components.find<DockingBay>()->value;
   EXPECT_TRUE(contains(bay.internal_dock_classes, "Jaeger"));

@@ -36,8 +36,8 @@ TEST(DockPlace, BayListsAgainstClassAndSubclass) {
     bay.internal_dock_classes = c.internal;
     bay.external_dock_classes = c.external;
     DockingPort port;
-    port.dock_class = c.dock_class;
-    port.dock_subclass = c.subclass;
+    port.classes->dock_class = c.dock_class;
+    port.classes->dock_subclass = c.subclass;
     EXPECT_EQ(dockPlaceFor(bay, port), c.expected);
   }
 }

@@ -341,17 +341,26 @@ struct HackingDevice {
 
 // Docking.
 
+/// The classes a carrier's bay may list to take a ship in; read only when the ship docks.
+struct DockClasses {
+  std::string dock_class;
+  std::string dock_subclass;
+};
+
 /// "docking_port": the ship's dock class and its docking state and partner.
 struct DockingPort {
   static constexpr std::string_view kName = "docking_port";
-  std::string dock_class;
-  std::string dock_subclass;
-  bool auto_reload_missiles = false;
+  // Several passes on every tick read the state of every ship's port: the classes live out of
+  // line, so that those passes stream a small record.
   DockingState state = DockingState::NotDocking;
+  bool auto_reload_missiles = false;
   EntityHandle target;
+  Indirect<DockClasses> classes;
   static constexpr auto fields() {
     using D = DockingPort;
-    return fieldList(field<D>("dock_class", &D::dock_class), field<D>("dock_subclass", &D::dock_subclass),
+    using K = DockClasses;
+    return fieldList(nestedField("dock_class", &D::classes, &K::dock_class),
+                      nestedField("dock_subclass", &D::classes, &K::dock_subclass),
                       field<D>("auto_reload_missiles", &D::auto_reload_missiles), field<D>("state", &D::state),
                       field<D>("target", &D::target));
   }

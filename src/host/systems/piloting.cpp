@@ -20,8 +20,9 @@ constexpr double kJumpDelay = 10.0;
 constexpr double kAimedClose = 1.0;
 
 bool listsClassOf(const std::vector<std::string>& classes, const DockingPort& port) {
+  const DockClasses& own = *port.classes;
   return std::ranges::any_of(
-      classes, [&](const std::string& c) { return !c.empty() && (c == port.dock_class || c == port.dock_subclass); });
+      classes, [&](const std::string& c) { return !c.empty() && (c == own.dock_class || c == own.dock_subclass); });
 }
 
 }  // namespace

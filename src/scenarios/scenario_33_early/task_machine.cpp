@@ -115,8 +115,7 @@ void TraineeExercise::switchDocking(Entity p, bool on) {
   p.setCanDock(true);
   if (const auto kept = std::exchange(fieldsOf(p).port_while_off, std::nullopt)) {
     DockingPort& port = p.getChecked<DockingPort>();
-    port.dock_class = kept->dock_class;
-    port.dock_subclass = kept->dock_subclass;
+    port.classes = kept->classes;
     port.auto_reload_missiles = kept->auto_reload_missiles;
   }
 }
