@@ -112,7 +112,7 @@ void Host::applyDamageToEntity(EntityHandle target, double amount, DamageInfo in
   if (!shields_hit && !hull_hit) return;
 
   // Copies: a callback may replace itself, and no component pointer survives a callback.
-  const EntityPairCallback on_shield_damage = shields_hit ? shields->on_taking_damage : nullptr;
+  const EntityPairCallback on_shield_damage = shields_hit ? shields->settings->on_taking_damage : nullptr;
   const EntityPairCallback on_damage = hull ? hull->on_taking_damage : nullptr;
   runDamageCallback(*this, "on_taking_damage", on_shield_damage, target, info.instigator);
   runDamageCallback(*this, "on_taking_damage", on_damage, target, info.instigator);

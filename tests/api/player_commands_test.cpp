@@ -252,11 +252,11 @@ TEST_F(PlayerCommands, FrequenciesFrom0To20) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     const Entity ship = atlantis().commandSetShields(true);
-    ship.get<Shields>()->frequency = 5;
+    ship.get<Shields>()->settings->frequency = 5;
     ship.get<BeamWeapons>()->frequency = 5;
     ship.commandSetShieldFrequency(c.index).commandSetBeamFrequency(c.index);
     const double expected = c.accepted ? c.index : 5;
-    EXPECT_EQ(ship.get<Shields>()->frequency, expected);
+    EXPECT_EQ(ship.get<Shields>()->settings->frequency, expected);
     EXPECT_EQ(ship.get<BeamWeapons>()->frequency, expected);
     // A new frequency takes the shields down while they calibrate.
     EXPECT_EQ(ship.getShieldsActive(), !c.accepted);

@@ -65,7 +65,7 @@ TEST_F(SetTemplate, CpuShipTakesTheTemplateAndRepairsItself) {
   EXPECT_TRUE(ship.getShieldsActive());
   // Shields draw first, then beams.
   Rng expected(kDrawSeed);
-  EXPECT_EQ(ship.get<Shields>()->frequency, expected.irandom(0, 20));
+  EXPECT_EQ(ship.get<Shields>()->settings->frequency, expected.irandom(0, 20));
   EXPECT_EQ(ship.get<BeamWeapons>()->frequency, expected.irandom(0, 20));
 
   EXPECT_EQ(ship.get<BeamWeapons>()->system.auto_repair_per_second, 0.005);
@@ -229,13 +229,13 @@ TEST_F(SetTemplate, StationIsStaticAndKeepsItsShieldFrequency) {
   station.setTemplate("Outpost");
   EXPECT_EQ(station.get<Physics>()->type, PhysicsType::Static);
   EXPECT_EQ(host.registries().findTemplate("Outpost")->components.find<Physics>()->value.type, PhysicsType::Dynamic);
-  EXPECT_EQ(station.get<Shields>()->frequency, 0.0);
+  EXPECT_EQ(station.get<Shields>()->settings->frequency, 0.0);
   // The beams take the first draw: none went to the shields.
   EXPECT_EQ(station.get<BeamWeapons>()->frequency, Rng(kDrawSeed).irandom(0, 20));
 
-  station.get<Shields>()->frequency = 7;
+  station.get<Shields>()->settings->frequency = 7;
   station.setTemplate("Outpost");
-  EXPECT_EQ(station.get<Shields>()->frequency, 7.0);
+  EXPECT_EQ(station.get<Shields>()->settings->frequency, 7.0);
 }
 
 TEST_F(SetTemplate, ComponentsTheNewTemplateLacksStay) {

@@ -227,7 +227,7 @@ TEST_F(ShipTemplateBasedObject, CallbacksStoredAfterTheTemplateSurviveItsReappli
       .setCanBeDestroyed(false)
       .setTemplate("Callback hull");
   ship.get<Hull>()->on_taking_damage(ship, Entity());
-  ship.get<Shields>()->on_taking_damage(ship, Entity());
+  ship.get<Shields>()->settings->on_taking_damage(ship, Entity());
   EXPECT_EQ(hull_hits, 1);
   EXPECT_EQ(shield_hits, 1);
   EXPECT_FALSE(ship.getCanBeDestroyed());

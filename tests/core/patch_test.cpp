@@ -64,27 +64,27 @@ TEST(Patch, AssignedRecordIsACopy) {
   const Entity first = host.createEntity();
   const Entity second = host.createEntity();
   Patch<Shields> record;
-  record.set(&Shields::frequency, 7.0);
+  record.set(&Shields::settings, &ShieldSettings::frequency, 7.0);
   record.element(0).set(&ShieldSegment::level, 50.0).set(&ShieldSegment::max, 50.0);
   first.assign(record);
   second.assign(record);
 
-  record.value.frequency = 3.0;
+  record.value.settings->frequency = 3.0;
   record.elements[0].value.level = 1.0;
   record.element(1).set(&ShieldSegment::max, 9.0);
   for (const Entity& e : {first, second}) {
     const Shields& shields = *e.get<Shields>();
-    EXPECT_EQ(shields.frequency, 7.0);
+    EXPECT_EQ(shields.settings->frequency, 7.0);
     ASSERT_EQ(shields.segments.size(), 1U);
     EXPECT_EQ(shields.segments[0].level, 50.0);
   }
 
   first.get<Shields>()->segments[0].level = 20.0;
-  first.get<Shields>()->frequency = 11.0;
+  first.get<Shields>()->settings->frequency = 11.0;
   EXPECT_EQ(second.get<Shields>()->segments[0].level, 50.0);
-  EXPECT_EQ(second.get<Shields>()->frequency, 7.0);
+  EXPECT_EQ(second.get<Shields>()->settings->frequency, 7.0);
   EXPECT_EQ(record.elements[0].value.level, 1.0);
-  EXPECT_EQ(record.value.frequency, 3.0);
+  EXPECT_EQ(record.value.settings->frequency, 3.0);
 }
 
 // Fields that nobody writes read as the defaults scripts rely on.
@@ -96,7 +96,7 @@ TEST(Patch, AssigningCreatesTheComponentAtItsDefaults) {
   e.assign(Patch<DockingBay>().set(&DockingBay::external_dock_classes, std::vector<std::string>{"Starfighter"}));
   e.assign(Patch<PlanetRender>().set(&PlanetRender::size, 3000.0));
   e.assign(Patch<Hull>().set(&Hull::max, 100.0));
-  e.assign(Patch<Shields>().set(&Shields::frequency, 4.0));
+  e.assign(Patch<Shields>().set(&Shields::settings, &ShieldSettings::frequency, 4.0));
   e.assign(Patch<Coolant>().set(&Coolant::auto_levels, true));
   e.assign(Patch<ScanStateRecord>().set(&ScanStateRecord::allow_simple_scan, true));
   e.assign(Patch<MoveTo>().set(&MoveTo::target, Vec2{1.0, 2.0}));
@@ -197,8 +197,8 @@ TEST(Patch, WholeRecordCopiesEveryFieldAndElement) {
   const Entity ship = host.createEntity();
   Shields source;
   source.active = false;
-  source.frequency = 12.0;
-  source.energy_use_per_second = 1.5;
+  source.settings->frequency = 12.0;
+  source.settings->energy_use_per_second = 1.5;
   source.front_engineering->heat_level = 0.75;
   source.rear_engineering->coolant_level = 0.5;
   source.segments = {{40.0, 80.0}, {20.0, 60.0}};
@@ -208,8 +208,8 @@ TEST(Patch, WholeRecordCopiesEveryFieldAndElement) {
   ship.assign(wholeRecord(source));
   const Shields& after = *ship.get<Shields>();
   EXPECT_FALSE(after.active);
-  EXPECT_EQ(after.frequency, 12.0);
-  EXPECT_EQ(after.energy_use_per_second, 1.5);
+  EXPECT_EQ(after.settings->frequency, 12.0);
+  EXPECT_EQ(after.settings->energy_use_per_second, 1.5);
   EXPECT_EQ(after.front_engineering->heat_level, 0.75);
   EXPECT_EQ(after.front.health, 1.0);
   EXPECT_EQ(after.rear_engineering->coolant_level, 0.5);

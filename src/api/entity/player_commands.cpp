@@ -165,7 +165,7 @@ Entity Entity::commandSetBeamSystemTarget(std::string_view system) const {
 Entity Entity::commandSetShieldFrequency(int index) const {
   auto* shields = partFor<Shields>(*this);
   if (!shields || !isFrequency(index)) return *this;
-  shields->frequency = index;
+  shields->settings->frequency = index;
   calibrateShields(*this);
   return *this;
 }

@@ -141,13 +141,13 @@ double Entity::getEnergyLevelMax() const {
 }
 
 Entity Entity::setEnergyShieldUsePerSecond(double amount) const {
-  if (auto* shields = get<Shields>()) shields->energy_use_per_second = amount;
+  if (auto* shields = get<Shields>()) shields->settings->energy_use_per_second = amount;
   return *this;
 }
 
 double Entity::getEnergyShieldUsePerSecond() const {
   const auto* shields = get<Shields>();
-  return shields ? shields->energy_use_per_second : 0.0;
+  return shields ? shields->settings->energy_use_per_second : 0.0;
 }
 
 Entity Entity::setEnergyWarpPerSecond(double amount) const {

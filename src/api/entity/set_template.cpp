@@ -40,7 +40,7 @@ void writePowerFactors(Entity ship) {
 void drawFrequencies(Entity ship, bool station) {
   Rng& rng = ship.host().rng();
   // A station keeps the shield frequency it has.
-  if (auto* shields = ship.get<Shields>(); shields && !station) shields->frequency = rng.irandom(0, 20);
+  if (auto* shields = ship.get<Shields>(); shields && !station) shields->settings->frequency = rng.irandom(0, 20);
   if (auto* beams = ship.get<BeamWeapons>()) beams->frequency = rng.irandom(0, 20);
 }
 

@@ -149,7 +149,7 @@ Entity Entity::setRearShieldMax(double amount) const {
 }
 
 Entity Entity::onTakingShieldDamage(EntityPairCallback callback) const {
-  if (auto* shields = get<Shields>()) shields->on_taking_damage = std::move(callback);
+  if (auto* shields = get<Shields>()) shields->settings->on_taking_damage = std::move(callback);
   return *this;
 }
 

@@ -72,11 +72,11 @@ Entity Entity::setWeaponStorageMax(std::string_view weapon_type, int amount) con
 
 int Entity::getShieldsFrequency() const {
   const auto* shields = get<Shields>();
-  return shields ? static_cast<int>(shields->frequency) : 0;
+  return shields ? static_cast<int>(shields->settings->frequency) : 0;
 }
 
 Entity Entity::setShieldsFrequency(int frequency) const {
-  if (auto* shields = get<Shields>()) shields->frequency = frequency;
+  if (auto* shields = get<Shields>()) shields->settings->frequency = frequency;
   return *this;
 }
 

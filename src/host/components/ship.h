@@ -102,6 +102,13 @@ struct ShieldSegment {
   }
 };
 
+/// What of the shields the crew and scripts set, and the simulation reads only when a shot lands.
+struct ShieldSettings {
+  double frequency = 0.0;
+  double energy_use_per_second = 0.0;
+  EntityPairCallback on_taking_damage;
+};
+
 /// "shields": segments from the front, clockwise; one segment has the front system only, two or
 /// more the front and rear systems.
 struct Shields {
@@ -112,17 +119,16 @@ struct Shields {
   SmallVector<ShieldSegment, 4> segments;  // inside the record: few ships have more
   ShipSystem front;
   ShipSystem rear;
-  double frequency = 0.0;
-  double energy_use_per_second = 0.0;
-  EntityPairCallback on_taking_damage;
+  Indirect<ShieldSettings> settings;
   Indirect<SystemEngineering> front_engineering;
   Indirect<SystemEngineering> rear_engineering;
   static constexpr auto kList = &Shields::segments;
   static constexpr auto fields() {
     return concatFields(
-        fieldList(field<Shields>("active", &Shields::active), field<Shields>("frequency", &Shields::frequency),
-                   field<Shields>("energy_use_per_second", &Shields::energy_use_per_second),
-                   field<Shields>("on_taking_damage", &Shields::on_taking_damage)),
+        fieldList(field<Shields>("active", &Shields::active),
+                   nestedField("frequency", &Shields::settings, &ShieldSettings::frequency),
+                   nestedField("energy_use_per_second", &Shields::settings, &ShieldSettings::energy_use_per_second),
+                   nestedField("on_taking_damage", &Shields::settings, &ShieldSettings::on_taking_damage)),
         systemFields(&Shields::front, &Shields::front_engineering, kFrontShieldFieldNames),
         systemFields(&Shields::rear, &Shields::rear_engineering, kRearShieldFieldNames));
   }
