@@ -25,6 +25,14 @@ std::optional<M> named(const Patch<T>* record, M T::*member) {
   if (index < 0 || !record->names(static_cast<std::size_t>(index))) return std::nullopt;
   return record->value.*member;
 }
+// As above, for a field of a struct that the component nests.
+template <class T, class Outer, class S, class M>
+std::optional<M> named(const Patch<T>* record, Outer T::*outer, M S::*inner) {
+  if (!record) return std::nullopt;
+  const int index = fieldIndex<T>(outer, inner);
+  if (index < 0 || !record->names(static_cast<std::size_t>(index))) return std::nullopt;
+  return detail::inside(record->value.*outer).*inner;
+}
 
 // The template's record over the host's defaults: where the comparison falls back to the default
 // of a field the template never set.
@@ -80,15 +88,15 @@ void appendShields(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   if (levels_differ) appendCall(out, "setShields", numberList(segments, &ShieldSegment::level));
 }
 
-void appendMissileStocks(std::string& out, Entity ship, const ShipTemplateData& tpl) {
+void appendMissileMagazines(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   const auto* tubes = ship.get<MissileTubes>();
   const auto* t = recordOf<MissileTubes>(tpl);
   if (!tubes || !t) return;
   for (const MissileType& type : kMissileTypes) {
-    const double max = tubes->*type.max;
-    const double stock = tubes->*type.storage;
+    const double max = type.maxIn(*tubes);
+    const double stock = type.storageIn(*tubes);
     // The capacity first: the stock setter caps at it.
-    if (named(t, type.max).value_or(0.0) != max) {
+    if (named(t, &MissileTubes::magazine, type.max).value_or(0.0) != max) {
       appendCall(out, "setWeaponStorageMax", {textLiteral(type.name), wholeLiteral(max)});
     }
     if (stock != max) appendCall(out, "setWeaponStorage", {textLiteral(type.name), wholeLiteral(stock)});
@@ -278,7 +286,7 @@ void appendShipChanges(std::string& out, Entity entity, const ShipTemplateData& 
   appendBasics(out, entity, default_scan_state);
   appendHull(out, entity, tpl);
   appendShields(out, entity, tpl);
-  appendMissileStocks(out, entity, tpl);
+  appendMissileMagazines(out, entity, tpl);
   appendImpulse(out, entity, tpl);
   appendTurning(out, entity, tpl);
   appendCombatManeuver(out, entity, tpl);

@@ -130,7 +130,9 @@ ShipTemplate& ShipTemplate::setTubeSize(int index, std::string_view size) {
 
 ShipTemplate& ShipTemplate::setWeaponStorage(std::string_view type, double amount) {
   auto& tubes = data_->components.getOrCreate<MissileTubes>();
-  if (const MissileType* missile = findMissileType(type)) tubes.set(missile->storage, amount).set(missile->max, amount);
+  if (const MissileType* missile = findMissileType(type)) {
+    tubes.set(&MissileTubes::magazine, missile->storage, amount).set(&MissileTubes::magazine, missile->max, amount);
+  }
   return *this;
 }
 

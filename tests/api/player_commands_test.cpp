@@ -167,13 +167,13 @@ TEST_F(PlayerCommands, LoadTubeOnlyWithATypeTheTubeAllowsAndHasInStock) {
     int tube;
     std::string_view type;
     std::string_view loaded;  // "none": refused
-    double MissileTubes::*stock;
+    double MissileMagazine::*stock;
   };
   const Case cases[] = {
-      {0, "HVLI", "HVLI", &MissileTubes::storage_hvli},  {0, "homing", "Homing", &MissileTubes::storage_homing},
-      {4, "MINE", "Mine", &MissileTubes::storage_mine},  {0, "Mine", "none", &MissileTubes::storage_mine},
-      {4, "HVLI", "none", &MissileTubes::storage_hvli},  {5, "HVLI", "none", &MissileTubes::storage_hvli},
-      {-1, "HVLI", "none", &MissileTubes::storage_hvli}, {0, "Torpedo", "none", &MissileTubes::storage_hvli},
+      {0, "HVLI", "HVLI", &MissileMagazine::storage_hvli},  {0, "homing", "Homing", &MissileMagazine::storage_homing},
+      {4, "MINE", "Mine", &MissileMagazine::storage_mine},  {0, "Mine", "none", &MissileMagazine::storage_mine},
+      {4, "HVLI", "none", &MissileMagazine::storage_hvli},  {5, "HVLI", "none", &MissileMagazine::storage_hvli},
+      {-1, "HVLI", "none", &MissileMagazine::storage_hvli}, {0, "Torpedo", "none", &MissileMagazine::storage_hvli},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tube << " " << c.type);
@@ -187,49 +187,49 @@ TEST_F(PlayerCommands, LoadTubeOnlyWithATypeTheTubeAllowsAndHasInStock) {
       const bool this_tube = loaded && i == static_cast<std::size_t>(c.tube);
       EXPECT_EQ(after.tubes[i].type_loaded, this_tube ? c.loaded : "none");
     }
-    EXPECT_EQ(after.*c.stock, before.*c.stock - (loaded ? 1.0 : 0.0));
+    EXPECT_EQ((*after.magazine).*c.stock, (*before.magazine).*c.stock - (loaded ? 1.0 : 0.0));
   }
 }
 
 TEST_F(PlayerCommands, LoadTubeNeedsAnEmptyTubeAndAMissile) {
   const Entity ship = atlantis();
   MissileTubes& tubes = *ship.get<MissileTubes>();
-  tubes.storage_nuke = 1;
+  tubes.magazine->storage_nuke = 1;
   ship.commandLoadTube(0, "Nuke").commandLoadTube(1, "Nuke").commandLoadTube(0, "HVLI");
   runFor(kLoaded);
   EXPECT_EQ(tubes.tubes[0].type_loaded, "Nuke");
   EXPECT_EQ(tubes.tubes[1].type_loaded, "none");
-  EXPECT_EQ(tubes.storage_nuke, 0.0);
+  EXPECT_EQ(tubes.magazine->storage_nuke, 0.0);
 }
 
 TEST_F(PlayerCommands, UnloadTubePutsTheMissileBackUpToTheCapacity) {
   const Entity ship = atlantis();
   MissileTubes& tubes = *ship.get<MissileTubes>();
-  const double capacity = tubes.max_homing;
+  const double capacity = tubes.magazine->max_homing;
   ship.commandLoadTube(0, "Homing").commandLoadTube(1, "Homing").commandLoadTube(2, "Homing");
   runFor(kLoaded);
-  EXPECT_EQ(tubes.storage_homing, capacity - 3);
+  EXPECT_EQ(tubes.magazine->storage_homing, capacity - 3);
   ship.commandUnloadTube(0);
   host.tick(kStep);
   EXPECT_EQ(tubes.tubes[0].type_loaded, "none");
-  EXPECT_EQ(tubes.storage_homing, capacity - 2);
+  EXPECT_EQ(tubes.magazine->storage_homing, capacity - 2);
   // Restocked meanwhile: the magazine has no room for the missile.
-  tubes.storage_homing = capacity;
+  tubes.magazine->storage_homing = capacity;
   ship.commandUnloadTube(1).commandUnloadTube(3).commandUnloadTube(9);
   host.tick(kStep);
   EXPECT_EQ(tubes.tubes[1].type_loaded, "none");
   EXPECT_EQ(tubes.tubes[2].type_loaded, "Homing");
-  EXPECT_EQ(tubes.storage_homing, capacity);
+  EXPECT_EQ(tubes.magazine->storage_homing, capacity);
 
   // A tube that is still loading gives its missile back and stays empty.
-  tubes.storage_homing = 2;
+  tubes.magazine->storage_homing = 2;
   ship.commandLoadTube(0, "Homing");
   host.tick(kStep);
-  EXPECT_EQ(tubes.storage_homing, 1.0);
+  EXPECT_EQ(tubes.magazine->storage_homing, 1.0);
   ship.commandUnloadTube(0);
   runFor(kLoaded);
   EXPECT_EQ(tubes.tubes[0].type_loaded, "none");
-  EXPECT_EQ(tubes.storage_homing, 2.0);
+  EXPECT_EQ(tubes.magazine->storage_homing, 2.0);
 }
 
 TEST_F(PlayerCommands, LoadingTakesTheTubesLoadTime) {

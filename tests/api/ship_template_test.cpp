@@ -282,8 +282,8 @@ TEST(ShipTemplate, TubesAreCutAndReloadedKeepingTheirOtherFields) {
   EXPECT_EQ(tubes->elements[0].value.load_time, 10.0);
   EXPECT_EQ(tubes->elements[1].value.load_time, 10.0);
   EXPECT_EQ(tubes->elements[0].value.direction, -90.0);
-  EXPECT_EQ(tubes->value.storage_homing, 6.0);
-  EXPECT_EQ(tubes->value.max_homing, 6.0);
+  EXPECT_EQ(tubes->value.magazine->storage_homing, 6.0);
+  EXPECT_EQ(tubes->value.magazine->max_homing, 6.0);
 
   // Setters for a tube that is not there do nothing.
   tpl.setTubeDirection(3, 45).setTubeLoadTime(-1, 3);

@@ -51,13 +51,13 @@ TEST_F(SpaceshipWeapons, StorageTypesMatchInAnyCase) {
   struct Case {
     const char* written;
     const char* read;
-    double MissileTubes::*stock;
+    double MissileMagazine::*stock;
   };
-  const std::vector<Case> cases{{"homing", "HOMING", &MissileTubes::storage_homing},
-                                {"NUKE", "Nuke", &MissileTubes::storage_nuke},
-                                {"mInE", "mine", &MissileTubes::storage_mine},
-                                {"emp", "EMP", &MissileTubes::storage_emp},
-                                {"Hvli", "hvli", &MissileTubes::storage_hvli}};
+  const std::vector<Case> cases{{"homing", "HOMING", &MissileMagazine::storage_homing},
+                                {"NUKE", "Nuke", &MissileMagazine::storage_nuke},
+                                {"mInE", "mine", &MissileMagazine::storage_mine},
+                                {"emp", "EMP", &MissileMagazine::storage_emp},
+                                {"Hvli", "hvli", &MissileMagazine::storage_hvli}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
     const Entity ship = missileShip();
@@ -65,7 +65,9 @@ TEST_F(SpaceshipWeapons, StorageTypesMatchInAnyCase) {
     EXPECT_EQ(ship.getWeaponStorage(c.read), 3);
     EXPECT_EQ(ship.getWeaponStorageMax(c.read), 10);
     const MissileTubes& tubes = *ship.get<MissileTubes>();
-    for (const Case& other : cases) EXPECT_EQ(tubes.*other.stock, other.stock == c.stock ? 3.0 : 0.0) << other.read;
+    for (const Case& other : cases) {
+      EXPECT_EQ((*tubes.magazine).*other.stock, other.stock == c.stock ? 3.0 : 0.0) << other.read;
+    }
   }
 }
 

@@ -260,8 +260,8 @@ TEST_F(ShipTemplates, PlayerShipsCarryTheStockFitOfTheirUpgradePath) {
     const auto* warp = record<WarpDrive>(s.name);
     EXPECT_DOUBLE_EQ(warp ? warp->value.speed_per_level : 0.0, s.warp);
     const auto* missiles = record<MissileTubes>(s.name);
-    EXPECT_DOUBLE_EQ(missiles ? missiles->value.max_homing : 0.0, s.max_homing);
-    EXPECT_DOUBLE_EQ(missiles ? missiles->value.max_hvli : 0.0, s.max_hvli);
+    EXPECT_DOUBLE_EQ(missiles ? missiles->value.magazine->max_homing : 0.0, s.max_homing);
+    EXPECT_DOUBLE_EQ(missiles ? missiles->value.magazine->max_hvli : 0.0, s.max_hvli);
   }
 }
 
@@ -342,7 +342,7 @@ TEST_F(ShipTemplates, DrivesWeaponsAndShieldsThatMissionsRelyOn) {
          const auto beams = t.elements<BeamWeapons>(n);
          const auto* missiles = t.record<MissileTubes>(n);
          return t.elements<Shields>(n).size() >= 2 && beams.size() >= 2 && beams[0].range > 0 && beams[1].range > 0 &&
-                missiles && missiles->value.max_hvli > 0;
+                missiles && missiles->value.magazine->max_hvli > 0;
        }},
       {"Repulse", "two shield segments and a jump drive",
        [](ShipTemplates& t, std::string_view n) { return t.elements<Shields>(n).size() == 2 && t.has<JumpDrive>(n); }},

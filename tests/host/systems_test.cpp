@@ -32,10 +32,10 @@ class Systems : public testing::Test {
     e.assign(Patch<PlayerControl>());
     e.assign(Patch<Reactor>().set(&Reactor::energy, 800.0).set(&Reactor::max_energy, 1000.0));
     e.assign(Patch<MissileTubes>()
-                 .set(&MissileTubes::storage_homing, 2.0)
-                 .set(&MissileTubes::max_homing, 4.0)
-                 .set(&MissileTubes::storage_nuke, 1.0)
-                 .set(&MissileTubes::max_nuke, 2.0));
+                 .set(&MissileTubes::magazine, &MissileMagazine::storage_homing, 2.0)
+                 .set(&MissileTubes::magazine, &MissileMagazine::max_homing, 4.0)
+                 .set(&MissileTubes::magazine, &MissileMagazine::storage_nuke, 1.0)
+                 .set(&MissileTubes::magazine, &MissileMagazine::max_nuke, 2.0));
     return e;
   }
   void run(int ticks, double delta) {

@@ -42,19 +42,19 @@ double mountValue(Entity entity, int index, double BeamMount::*field) {
 int Entity::getWeaponStorage(std::string_view weapon_type) const {
   const auto* tubes = get<MissileTubes>();
   const MissileType* type = findMissileType(weapon_type);
-  return tubes && type ? static_cast<int>(tubes->*type->storage) : 0;
+  return tubes && type ? static_cast<int>(type->storageIn(*tubes)) : 0;
 }
 
 int Entity::getWeaponStorageMax(std::string_view weapon_type) const {
   const auto* tubes = get<MissileTubes>();
   const MissileType* type = findMissileType(weapon_type);
-  return tubes && type ? static_cast<int>(tubes->*type->max) : 0;
+  return tubes && type ? static_cast<int>(type->maxIn(*tubes)) : 0;
 }
 
 Entity Entity::setWeaponStorage(std::string_view weapon_type, int amount) const {
   const MissileType* type = findMissileType(weapon_type);
   if (!type) return *this;
-  if (auto* tubes = get<MissileTubes>()) tubes->*type->storage = std::min<double>(amount, tubes->*type->max);
+  if (auto* tubes = get<MissileTubes>()) type->storageIn(*tubes) = std::min<double>(amount, type->maxIn(*tubes));
   if (auto* pickup = get<Pickup>()) pickup->*type->give = amount;
   return *this;
 }
@@ -63,8 +63,8 @@ Entity Entity::setWeaponStorageMax(std::string_view weapon_type, int amount) con
   auto* tubes = get<MissileTubes>();
   const MissileType* type = findMissileType(weapon_type);
   if (!tubes || !type) return *this;
-  tubes->*type->max = amount;
-  tubes->*type->storage = std::min(tubes->*type->storage, tubes->*type->max);
+  type->maxIn(*tubes) = amount;
+  type->storageIn(*tubes) = std::min(type->storageIn(*tubes), type->maxIn(*tubes));
   return *this;
 }
 

@@ -13,23 +13,29 @@ namespace tarnholm {
 /// The fields that one missile type names in the missile system, in a pickup and in each tube.
 struct MissileType {
   std::string_view name;
-  double MissileTubes::*storage;
-  double MissileTubes::*max;
+  double MissileMagazine::*storage;
+  double MissileMagazine::*max;
   double Pickup::*give;
   bool MissileTube::*allow;
+
+  /// The ship's stock of this type, and the most it can hold.
+  double& storageIn(MissileTubes& tubes) const { return (*tubes.magazine).*storage; }
+  double storageIn(const MissileTubes& tubes) const { return (*tubes.magazine).*storage; }
+  double& maxIn(MissileTubes& tubes) const { return (*tubes.magazine).*max; }
+  double maxIn(const MissileTubes& tubes) const { return (*tubes.magazine).*max; }
 };
 
 /// The five missile types in the standard order of their names (`th::MISSILE_TYPES`).
 inline constexpr std::array<MissileType, th::MISSILE_TYPES.size()> kMissileTypes{{
-    {th::MISSILE_HOMING, &MissileTubes::storage_homing, &MissileTubes::max_homing, &Pickup::give_homing,
+    {th::MISSILE_HOMING, &MissileMagazine::storage_homing, &MissileMagazine::max_homing, &Pickup::give_homing,
      &MissileTube::allow_homing},
-    {th::MISSILE_NUKE, &MissileTubes::storage_nuke, &MissileTubes::max_nuke, &Pickup::give_nuke,
+    {th::MISSILE_NUKE, &MissileMagazine::storage_nuke, &MissileMagazine::max_nuke, &Pickup::give_nuke,
      &MissileTube::allow_nuke},
-    {th::MISSILE_MINE, &MissileTubes::storage_mine, &MissileTubes::max_mine, &Pickup::give_mine,
+    {th::MISSILE_MINE, &MissileMagazine::storage_mine, &MissileMagazine::max_mine, &Pickup::give_mine,
      &MissileTube::allow_mine},
-    {th::MISSILE_EMP, &MissileTubes::storage_emp, &MissileTubes::max_emp, &Pickup::give_emp,
+    {th::MISSILE_EMP, &MissileMagazine::storage_emp, &MissileMagazine::max_emp, &Pickup::give_emp,
      &MissileTube::allow_emp},
-    {th::MISSILE_HVLI, &MissileTubes::storage_hvli, &MissileTubes::max_hvli, &Pickup::give_hvli,
+    {th::MISSILE_HVLI, &MissileMagazine::storage_hvli, &MissileMagazine::max_hvli, &Pickup::give_hvli,
      &MissileTube::allow_hvli},
 }};
 

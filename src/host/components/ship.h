@@ -217,25 +217,38 @@ struct MissileTube {
   }
 };
 
+/// The missiles of each type that a ship holds, and the most it can hold: read when a tube starts
+/// loading, a ship restocks or a crew asks, not while every tube stays loaded.
+struct MissileMagazine {
+  double storage_homing = 0.0, storage_nuke = 0.0, storage_mine = 0.0, storage_emp = 0.0, storage_hvli = 0.0;
+  double max_homing = 0.0, max_nuke = 0.0, max_mine = 0.0, max_emp = 0.0, max_hvli = 0.0;
+};
+
 /// "missile_tubes": stock and capacity of each missile type, the missile system and the tubes.
 struct MissileTubes {
   static constexpr std::string_view kName = "missile_tubes";
   using Element = MissileTube;
-  // The tubes and the system, which the simulation reads on every tick, come first.
+  // The tubes and the system, which the simulation reads on every tick, come first; the stock
+  // lives out of line.
   std::vector<MissileTube> tubes;
   ShipSystem system;
-  double storage_homing = 0.0, storage_nuke = 0.0, storage_mine = 0.0, storage_emp = 0.0, storage_hvli = 0.0;
-  double max_homing = 0.0, max_nuke = 0.0, max_mine = 0.0, max_emp = 0.0, max_hvli = 0.0;
+  Indirect<MissileMagazine> magazine;
   Indirect<SystemEngineering> engineering;
   static constexpr auto kList = &MissileTubes::tubes;
   static constexpr auto fields() {
     using M = MissileTubes;
+    using S = MissileMagazine;
     return concatFields(
-        fieldList(field<M>("storage_homing", &M::storage_homing), field<M>("storage_nuke", &M::storage_nuke),
-                   field<M>("storage_mine", &M::storage_mine), field<M>("storage_emp", &M::storage_emp),
-                   field<M>("storage_hvli", &M::storage_hvli), field<M>("max_homing", &M::max_homing),
-                   field<M>("max_nuke", &M::max_nuke), field<M>("max_mine", &M::max_mine),
-                   field<M>("max_emp", &M::max_emp), field<M>("max_hvli", &M::max_hvli)),
+        fieldList(nestedField("storage_homing", &M::magazine, &S::storage_homing),
+                   nestedField("storage_nuke", &M::magazine, &S::storage_nuke),
+                   nestedField("storage_mine", &M::magazine, &S::storage_mine),
+                   nestedField("storage_emp", &M::magazine, &S::storage_emp),
+                   nestedField("storage_hvli", &M::magazine, &S::storage_hvli),
+                   nestedField("max_homing", &M::magazine, &S::max_homing),
+                   nestedField("max_nuke", &M::magazine, &S::max_nuke),
+                   nestedField("max_mine", &M::magazine, &S::max_mine),
+                   nestedField("max_emp", &M::magazine, &S::max_emp),
+                   nestedField("max_hvli", &M::magazine, &S::max_hvli)),
         systemFields(&M::system, &M::engineering, kSystemFieldNames));
   }
 };

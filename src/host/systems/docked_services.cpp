@@ -56,7 +56,7 @@ void serve(EntityHandle ship, double delta) {
   RestockClock& clock = *ship.getOrCreate<RestockClock>();
   if (probes && due(clock.probe, kSecondsPerProbe, delta)) fill(launcher->stock, launcher->max, 1.0);
   if (missiles && due(clock.missiles, kSecondsPerMissile, delta)) {
-    for (const MissileType& type : kMissileTypes) fill(tubes->*type.storage, tubes->*type.max, 1.0);
+    for (const MissileType& type : kMissileTypes) fill(type.storageIn(*tubes), type.maxIn(*tubes), 1.0);
   }
 }
 

@@ -99,8 +99,9 @@ TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
 // Puts a missile back into stock, up to the capacity: a full magazine has no room for it, and it
 // is gone, as when capacity was taken away.
 void restock(MissileTubes& tubes, const MissileType& type) {
-  double& stock = tubes.*type.storage;
-  if (stock < tubes.*type.max) stock = std::min(stock + 1.0, tubes.*type.max);
+  double& stock = type.storageIn(tubes);
+  const double max = type.maxIn(tubes);
+  if (stock < max) stock = std::min(stock + 1.0, max);
 }
 
 // Starts loading the empty tube with a missile of `kind` from stock, when the tube allows it.
@@ -108,8 +109,9 @@ void startLoading(MissileTubes& tubes, TubeLoads& loads, std::size_t index, cons
   const MissileTube& tube = tubes.tubes[index];
   TubeLoad& load = loads.tubes[index];
   if (isLoaded(tube) || load.kind || !(tube.*kind.type->allow)) return;
-  if (tubes.*kind.type->storage < 1.0) return;
-  tubes.*kind.type->storage -= 1.0;
+  double& stock = kind.type->storageIn(tubes);
+  if (stock < 1.0) return;
+  stock -= 1.0;
   load = {&kind, tube.load_time};
 }
 
@@ -154,7 +156,7 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, doub
       std::ranges::any_of(tubes.tubes, isLoaded) ||
       std::ranges::any_of(
           kMissileKinds,
-          [&](const MissileKind& kind) { return tubes.*kind.type->storage >= 1.0 && anyTubeTakes(tubes, kind); }) ||
+          [&](const MissileKind& kind) { return kind.type->storageIn(tubes) >= 1.0 && anyTubeTakes(tubes, kind); }) ||
       beamReach(ship) > 0.0;
   if (armed) {
     loads.rearm = 0.0;

@@ -19,7 +19,9 @@ void addCapped(double& value, double amount, double cap) {
 void pickUp(Host& host, EntityHandle item, const Pickup& pickup, EntityHandle ship) {
   if (auto* reactor = ship.get<Reactor>()) addCapped(reactor->energy, pickup.give_energy, reactor->max_energy);
   if (auto* tubes = ship.get<MissileTubes>()) {
-    for (const MissileType& type : kMissileTypes) addCapped(tubes->*type.storage, pickup.*type.give, tubes->*type.max);
+    for (const MissileType& type : kMissileTypes) {
+      addCapped(type.storageIn(*tubes), pickup.*type.give, type.maxIn(*tubes));
+    }
   }
   if (pickup.callback) runCallback(host, "pickup callback", [&] { pickup.callback(item, ship); });
   host.destroy(item);

@@ -49,7 +49,7 @@ std::string missiles(Entity ship) {
     out += "dir " + num(t.direction) + ", " + std::string(1, size) + ", " + num(t.load_time) + " s, " + types;
   }
   if (out.empty()) out = "no tubes";
-  const auto& l = *launcher;
+  const auto& l = *launcher->magazine;
   return out + " | " + num(l.max_homing) + "/" + num(l.max_nuke) + "/" + num(l.max_emp) + "/" + num(l.max_mine) + "/" +
          num(l.max_hvli);
 }
