@@ -88,7 +88,7 @@ void appendShields(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   if (levels_differ) appendCall(out, "setShields", numberList(segments, &ShieldSegment::level));
 }
 
-void appendMissileMagazines(std::string& out, Entity ship, const ShipTemplateData& tpl) {
+void appendMissileStocks(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   const auto* tubes = ship.get<MissileTubes>();
   const auto* t = recordOf<MissileTubes>(tpl);
   if (!tubes || !t) return;
@@ -286,7 +286,7 @@ void appendShipChanges(std::string& out, Entity entity, const ShipTemplateData& 
   appendBasics(out, entity, default_scan_state);
   appendHull(out, entity, tpl);
   appendShields(out, entity, tpl);
-  appendMissileMagazines(out, entity, tpl);
+  appendMissileStocks(out, entity, tpl);
   appendImpulse(out, entity, tpl);
   appendTurning(out, entity, tpl);
   appendCombatManeuver(out, entity, tpl);

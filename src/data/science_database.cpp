@@ -39,7 +39,8 @@ std::string displayName(const std::string& registered_name, const ShipTemplateDa
 // Ships that were given no class are filed where the stock unclassed ships are.
 std::string shipClass(Environment& env, const ShipTemplateData& t) {
   const auto* port = t.components.find<DockingPort>();
-  return port && !port->value.classes->dock_class.empty() ? port->value.classes->dock_class : env._("class", "No Class");
+  if (!port || port->value.classes->dock_class.empty()) return env._("class", "No Class");
+  return port->value.classes->dock_class;
 }
 
 std::string shipSubclass(const ShipTemplateData& t) {

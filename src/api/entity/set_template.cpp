@@ -19,8 +19,8 @@ void writePowerFactors(Entity ship) {
   auto* reactor = ship.get<Reactor>();
   if (!reactor) return;
   double drawn = 0.0;
-  const auto draw = [&](SystemEngineering& system, double factor) {
-    system.power_factor = factor;
+  const auto draw = [&](SystemEngineering& engineering, double factor) {
+    engineering.power_factor = factor;
     drawn += factor;
   };
   if (auto* c = ship.get<BeamWeapons>()) draw(*c->engineering, 3.0);
