@@ -31,7 +31,7 @@ std::optional<M> named(const Patch<T>* record, Outer T::*outer, M S::*inner) {
   if (!record) return std::nullopt;
   const int index = fieldIndex<T>(outer, inner);
   if (index < 0 || !record->names(static_cast<std::size_t>(index))) return std::nullopt;
-  return detail::inside(record->value.*outer).*inner;
+  return unwrap(record->value.*outer).*inner;
 }
 
 // The template's record over the host's defaults: where the comparison falls back to the default

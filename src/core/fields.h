@@ -21,21 +21,6 @@ struct Field {
   constexpr const M& get(const C& c) const { return c.*member; }
 };
 
-namespace detail {
-template <class S>
-constexpr S& inside(S& s) {
-  return s;
-}
-template <class S>
-constexpr S& inside(Indirect<S>& s) {
-  return *s;
-}
-template <class S>
-constexpr const S& inside(const Indirect<S>& s) {
-  return *s;
-}
-}  // namespace detail
-
 /// A field of a struct `S` that the component holds in a member of type `Outer`: the struct itself
 /// (the shield systems keep their fields in `front` and `rear`) or the struct out of line
 /// (`Indirect<S>`).
@@ -46,8 +31,8 @@ struct NestedField {
   std::string_view name;
   Outer C::*outer;
   M S::*inner;
-  constexpr M& get(C& c) const { return detail::inside(c.*outer).*inner; }
-  constexpr const M& get(const C& c) const { return detail::inside(c.*outer).*inner; }
+  constexpr M& get(C& c) const { return unwrap(c.*outer).*inner; }
+  constexpr const M& get(const C& c) const { return unwrap(c.*outer).*inner; }
 };
 
 /// `field<Reactor>("health", &ShipSystem::health)` also takes members of a base class.

@@ -37,4 +37,18 @@ class Indirect {
   std::unique_ptr<T> value_;
 };
 
+/// The value itself, whether held in place or out of line: for code written over both.
+template <class T>
+constexpr T& unwrap(T& value) {
+  return value;
+}
+template <class T>
+constexpr T& unwrap(Indirect<T>& value) {
+  return *value;
+}
+template <class T>
+constexpr const T& unwrap(const Indirect<T>& value) {
+  return *value;
+}
+
 }  // namespace tarnholm

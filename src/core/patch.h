@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/fields.h"
+#include "core/indirect.h"
 
 namespace tarnholm {
 
@@ -52,7 +53,7 @@ struct Patch {
   Patch& set(Outer T::*outer, M S::*inner, V&& v) {
     const int index = fieldIndex<T>(outer, inner);
     assert(index >= 0 && "the member is not in the component's field list");
-    detail::inside(value.*outer).*inner = std::forward<V>(v);
+    unwrap(value.*outer).*inner = std::forward<V>(v);
     if (index >= 0) named |= std::uint64_t{1} << index;
     return *this;
   }
