@@ -52,12 +52,14 @@ void moveCoolant(SystemEngineering& system, double points, double delta) {
 void followCoolantRequests(EntityHandle ship, const Coolant& coolant, const CrewRequests* requests, double delta) {
   const double supply = std::max(coolant.max, 0.0);
   if (coolant.auto_levels) {
+    // Looked up once: moving coolant creates nothing, so the places hold for both passes.
+    std::array<SystemEngineering*, kShipSystems.size()> systems{};
     double heat = 0.0;
-    for (const ShipSystemKind& kind : kShipSystems) {
-      if (const SystemEngineering* system = kind.find(ship).engineering) heat += std::max(system->heat_level, 0.0);
+    for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
+      systems[i] = kShipSystems[i].find(ship).engineering;
+      if (systems[i]) heat += std::max(systems[i]->heat_level, 0.0);
     }
-    for (const ShipSystemKind& kind : kShipSystems) {
-      SystemEngineering* system = kind.find(ship).engineering;
+    for (SystemEngineering* system : systems) {
       if (system) moveCoolant(*system, heat > 0.0 ? supply * std::max(system->heat_level, 0.0) / heat : 0.0, delta);
     }
     return;
