@@ -139,6 +139,22 @@ TEST_F(Combat, BeamFiresOncePerCycleOnlyWithinArcAndRange) {
   }
 }
 
+// The far target lies beyond the beam's range by its centre and within it by its hull once that
+// is 600 wide: a hit on the near target widens it, in the tick in which the second gunner fires.
+TEST_F(Combat, BeamReachesAHullWidenedByAnEarlierHitInTheSameTick) {
+  const Entity first = gunner();
+  const Entity second = gunner().setPosition(0, 100000);
+  const Entity near = target(900, 0);
+  const Entity far = target(1500, 100000);
+  for (const Entity& e : {first, second, near, far}) e.setSize(100);
+  first.commandSetTarget(near);
+  second.commandSetTarget(far);
+  near.onTakingDamage([far](Entity, Entity) { far.setSize(600); });
+  host.tick(kFrame);
+  EXPECT_EQ(near.getHull(), 995.0);
+  EXPECT_EQ(far.getHull(), 995.0);
+}
+
 TEST_F(Combat, BeamHoldsFireAtFriendsAndItsDamageTypeCounts) {
   const Entity ship = gunner();
   const Entity friendly = target(900, 0).setFaction("Diver Uvud");

@@ -11,6 +11,7 @@
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/systems/combat.h"
+#include "host/systems/contact.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
 #include "host/systems/systems.h"
@@ -32,11 +33,13 @@ bool covers(const BeamMount& mount, double off_bow) {
 }
 
 /// Where the target lies from the ship: the gap to its hull, and its bearing off the bow, worked
-/// out once for all the ship's mounts and only when a mount reaches that far.
+/// out once for all the ship's mounts and only when a mount reaches that far. `widest` is the
+/// radius of the widest body with a hull, which no target that a beam may hit exceeds.
 class TargetFix {
  public:
-  TargetFix(const Transform& at, const Transform& target_at, double target_radius)
-      : at_(at.position()), rotation_(at.rotation), target_(target_at.position()), radius_(target_radius) {}
+  TargetFix(const Transform& at, const Transform& target_at, EntityHandle target, double widest)
+      : at_(at.position()), rotation_(at.rotation), target_(target_at.position()), target_entity_(target),
+        widest_(widest) {}
 
   // Whether a cycled mount reaches the target and has it within its arc.
   bool bears(const BeamMount& mount) {
@@ -50,10 +53,12 @@ class TargetFix {
 
  private:
   bool reaches(double range) {
-    // Most targets lie far beyond every mount: the squared distance tells so at less cost.
-    if (range >= 0.0 && radius_ >= 0.0 && plainlyFartherThan(at_, target_, range + radius_)) return false;
+    // Most targets lie far beyond every mount: the squared distance, against the widest hull
+    // there is, tells so at less cost and without a look at the target's own body, which lies
+    // anywhere in memory. A target without a hull may be wider, but no beam fires at it.
+    if (range >= 0.0 && plainlyFartherThan(at_, target_, range + widest_)) return false;
     if (!has_gap_) {
-      gap_ = distance(at_, target_) - radius_;
+      gap_ = distance(at_, target_) - bodyRadiusOf(target_entity_);
       has_gap_ = true;
     }
     return !(gap_ > range);
@@ -62,7 +67,8 @@ class TargetFix {
   Vec2 at_;
   double rotation_;
   Vec2 target_;
-  double radius_;
+  EntityHandle target_entity_;
+  double widest_;
   bool has_gap_ = false;
   double gap_ = 0.0;
   bool has_off_bow_ = false;
@@ -73,7 +79,7 @@ enum class MountShot { Held, Fired, Gone };
 
 // Fires mount `index` when it is ready and the target in reach; `Gone` once the ship, its weapons
 // or the target are.
-MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::size_t index) {
+MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::size_t index, double& widest) {
   // Read again for each mount: an earlier hit's callbacks may have changed or removed either ship.
   const auto* beams = ship.get<BeamWeapons>();
   auto* cycles = ship.get<BeamCycles>();
@@ -85,15 +91,17 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   if (!target_at) return MountShot::Gone;
   const BeamMount& mount = beams->mounts[index];
   double& time_left = cycles->time_left[index];
-  if (time_left > 0.0 || !TargetFix(*at, *target_at, bodyRadiusOf(target)).bears(mount)) return MountShot::Held;
+  if (time_left > 0.0 || !TargetFix(*at, *target_at, target, widest).bears(mount)) return MountShot::Held;
   time_left = mount.cycle_time;
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->system_target;
   dealHit(host, target, mount.damage, std::move(info), aimed_at);
+  // The hit's callbacks may have made or resized a body.
+  widest = largestBodyRadius<Hull>(host);
   return MountShot::Fired;
 }
 
-void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double delta) {
+void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& widest, double delta) {
   const auto* at = ship.get<Transform>();
   if (!at) return;
   const std::size_t mounts = beams.mounts.size();
@@ -117,13 +125,13 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double delta)
       if (!fix) {
         const auto* target_at = target.get<Transform>();
         if (!target_at) return;
-        fix.emplace(*at, *target_at, bodyRadiusOf(target));
+        fix.emplace(*at, *target_at, target, widest);
       }
       if (!fix->bears(beams.mounts[index])) continue;
       if (!cleared && !mayFireAt(ship, target)) return;
       cleared = true;
     }
-    const MountShot shot = fireMount(host, ship, target, index);
+    const MountShot shot = fireMount(host, ship, target, index, widest);
     if (shot == MountShot::Gone) return;
     hit = hit || shot == MountShot::Fired;
   }
@@ -133,7 +141,8 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double delta)
 
 void fireBeams(Host& host, double delta) {
   const auto mounts_ahead = [](EntityHandle, const BeamWeapons& beams) { prefetchElements(beams.mounts); };
-  for (auto [ship, beams] : host.each<BeamWeapons>(mounts_ahead)) fire(host, ship, beams, delta);
+  double widest = largestBodyRadius<Hull>(host);
+  for (auto [ship, beams] : host.each<BeamWeapons>(mounts_ahead)) fire(host, ship, beams, widest, delta);
 }
 
 }  // namespace tarnholm
