@@ -116,7 +116,7 @@ struct Shields {
   using Element = ShieldSegment;
   // What the recharge on every tick reads comes first, so that it spans as few cache lines as can be.
   bool active = true;
-  SmallVector<ShieldSegment, 4> segments;  // inside the record: few ships have more
+  SmallVector<ShieldSegment, 2> segments;  // inside the record: most ships have one or two
   ShipSystem front;
   ShipSystem rear;
   Indirect<ShieldSettings> settings;
