@@ -115,8 +115,9 @@ void appendImpulse(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   if (differs(&I::acceleration_forward) || differs(&I::acceleration_reverse)) {
     appendOneOrTwo(out, "setAcceleration", engine->acceleration_forward, engine->acceleration_reverse);
   }
-  if (!engine->sound.empty() && (!t || named(t, &I::sound) != engine->sound)) {
-    appendCall(out, "setImpulseSoundFile", {textLiteral(engine->sound)});
+  const std::string& sound = engine->sound->file;
+  if (!sound.empty() && (!t || named(t, &I::sound, &ImpulseSound::file) != sound)) {
+    appendCall(out, "setImpulseSoundFile", {textLiteral(sound)});
   }
 }
 
@@ -241,9 +242,10 @@ void appendRepairCrew(std::string& out, Entity ship, const ShipTemplateData& tpl
 void appendAiAndOrder(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   const auto* ai = ship.get<AiController>();
   if (!ai) return;
-  if (!ai->new_name.empty() && ai->new_name != "default" &&
-      named(recordOf<AiController>(tpl), &AiController::new_name) != ai->new_name) {
-    appendCall(out, "setAI", {textLiteral(ai->new_name)});
+  const std::string& kind = ai->name->new_name;
+  if (!kind.empty() && kind != "default" &&
+      named(recordOf<AiController>(tpl), &AiController::name, &AiName::new_name) != kind) {
+    appendCall(out, "setAI", {textLiteral(kind)});
   }
   const Vec2 at = ai->order_target_location;
   const std::vector<std::string> location{numberLiteral(at.x, 0), numberLiteral(at.y, 0)};

@@ -101,7 +101,7 @@ TEST_F(PlayerCommands, EveryCommandReturnsItsHandle) {
 TEST_F(PlayerCommands, ShipsWithoutACrewIgnoreEveryCommand) {
   // A CPU ship with a player ship's parts still has no crew to carry out the orders.
   const Entity cpu = env.CpuShip().setTemplate("Atlantis");
-  cpu.get<BeamWeapons>()->frequency = 7;
+  cpu.get<BeamWeapons>()->aiming->frequency = 7;
   cpu.commandAddWaypoint(1, 2).commandSetShields(true).commandLoadTube(0, "Homing").commandImpulse(1);
   cpu.commandSetAlertLevel("red").commandSetTarget(cpu).commandSetBeamFrequency(3);
   EXPECT_TRUE(waypoints(cpu).empty());
@@ -109,7 +109,7 @@ TEST_F(PlayerCommands, ShipsWithoutACrewIgnoreEveryCommand) {
   EXPECT_EQ(cpu.get<MissileTubes>()->tubes[0].type_loaded, "none");
   EXPECT_FALSE(cpu.has<CrewRequests>());
   EXPECT_FALSE(cpu.has<WeaponsTarget>());
-  EXPECT_EQ(cpu.get<BeamWeapons>()->frequency, 7.0);
+  EXPECT_EQ(cpu.get<BeamWeapons>()->aiming->frequency, 7.0);
 }
 
 TEST_F(PlayerCommands, AddWaypointAppendsAtOnceWithTheLowestFreeId) {
@@ -253,11 +253,11 @@ TEST_F(PlayerCommands, FrequenciesFrom0To20) {
     SCOPED_TRACE(c.index);
     const Entity ship = atlantis().commandSetShields(true);
     ship.get<Shields>()->settings->frequency = 5;
-    ship.get<BeamWeapons>()->frequency = 5;
+    ship.get<BeamWeapons>()->aiming->frequency = 5;
     ship.commandSetShieldFrequency(c.index).commandSetBeamFrequency(c.index);
     const double expected = c.accepted ? c.index : 5;
     EXPECT_EQ(ship.get<Shields>()->settings->frequency, expected);
-    EXPECT_EQ(ship.get<BeamWeapons>()->frequency, expected);
+    EXPECT_EQ(ship.get<BeamWeapons>()->aiming->frequency, expected);
     // A new frequency takes the shields down while they calibrate.
     EXPECT_EQ(ship.getShieldsActive(), !c.accepted);
   }
@@ -279,9 +279,9 @@ TEST_F(PlayerCommands, BeamsAimAtANamedSystemOrAtTheHull) {
   const Entity ship = atlantis();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));
-    ship.get<BeamWeapons>()->system_target = "impulse";
+    ship.get<BeamWeapons>()->aiming->system_target = "impulse";
     ship.commandSetBeamSystemTarget(c.name);
-    EXPECT_EQ(ship.get<BeamWeapons>()->system_target, c.target);
+    EXPECT_EQ(ship.get<BeamWeapons>()->aiming->system_target, c.target);
   }
 }
 

@@ -292,7 +292,7 @@ TEST_F(PlayerShipMethods, BeamSystemTarget) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
-    ship.get<BeamWeapons>()->system_target = c.target;
+    ship.get<BeamWeapons>()->aiming->system_target = c.target;
     EXPECT_EQ(ship.getBeamSystemTargetName(), c.name);
     EXPECT_EQ(ship.getBeamSystemTarget(), c.index);
   }

@@ -66,7 +66,7 @@ TEST_F(SetTemplate, CpuShipTakesTheTemplateAndRepairsItself) {
   // Shields draw first, then beams.
   Rng expected(kDrawSeed);
   EXPECT_EQ(ship.get<Shields>()->settings->frequency, expected.irandom(0, 20));
-  EXPECT_EQ(ship.get<BeamWeapons>()->frequency, expected.irandom(0, 20));
+  EXPECT_EQ(ship.get<BeamWeapons>()->aiming->frequency, expected.irandom(0, 20));
 
   EXPECT_EQ(ship.get<BeamWeapons>()->system.auto_repair_per_second, 0.005);
   EXPECT_EQ(ship.get<ManeuveringThrusters>()->system.auto_repair_per_second, 0.005);
@@ -209,7 +209,7 @@ TEST_F(SetTemplate, OrderAndCommsFunctionGivenBeforeSurvive) {
   EXPECT_EQ(ship.getOrder(), "Attack");
   EXPECT_EQ(ship.getOrderTarget(), target);
   EXPECT_EQ(ship.getOrderTargetLocation(), (Vec2{500, 1000}));
-  EXPECT_EQ(ship.get<AiController>()->new_name, "fighter");
+  EXPECT_EQ(ship.get<AiController>()->name->new_name, "fighter");
   const auto& receiver = *ship.get<CommsReceiver>();
   EXPECT_EQ(receiver.script, "comms_ship");
   ASSERT_TRUE(receiver.callback);
@@ -231,7 +231,7 @@ TEST_F(SetTemplate, StationIsStaticAndKeepsItsShieldFrequency) {
   EXPECT_EQ(host.registries().findTemplate("Outpost")->components.find<Physics>()->value.type, PhysicsType::Dynamic);
   EXPECT_EQ(station.get<Shields>()->settings->frequency, 0.0);
   // The beams take the first draw: none went to the shields.
-  EXPECT_EQ(station.get<BeamWeapons>()->frequency, Rng(kDrawSeed).irandom(0, 20));
+  EXPECT_EQ(station.get<BeamWeapons>()->aiming->frequency, Rng(kDrawSeed).irandom(0, 20));
 
   station.get<Shields>()->settings->frequency = 7;
   station.setTemplate("Outpost");

@@ -210,7 +210,7 @@ TEST_F(ShipTemplateBasedObject, RadarIconAndEngineSoundAreWrittenWhenPresent) {
   ship.getOrCreate<ImpulseEngine>();
   ship.setRadarTrace("arrow.png").setImpulseSoundFile("sfx/engine_fighter.wav");
   EXPECT_EQ(ship.get<RadarTrace>()->icon, "radar/arrow.png");
-  EXPECT_EQ(ship.get<ImpulseEngine>()->sound, "sfx/engine_fighter.wav");
+  EXPECT_EQ(ship.get<ImpulseEngine>()->sound->file, "sfx/engine_fighter.wav");
 }
 
 TEST_F(ShipTemplateBasedObject, CallbacksStoredAfterTheTemplateSurviveItsReapplication) {

@@ -138,7 +138,7 @@ TEST_F(SpaceshipWeapons, APickupHandsOverTheAmountWithoutLimit) {
 TEST_F(SpaceshipWeapons, FrequenciesAreStoredIndicesWithoutRangeCheck) {
   const Entity ship = beamShip(1);
   ship.getOrCreate<Shields>();
-  ship.get<BeamWeapons>()->frequency = 12;
+  ship.get<BeamWeapons>()->aiming->frequency = 12;
   EXPECT_EQ(ship.setShieldsFrequency(25), ship);
   EXPECT_EQ(ship.getShieldsFrequency(), 25);
   EXPECT_EQ(ship.getBeamFrequency(), 12);

@@ -148,7 +148,7 @@ Entity Entity::commandSetShields(bool enabled) const {
 
 Entity Entity::commandSetBeamFrequency(int index) const {
   auto* beams = partFor<BeamWeapons>(*this);
-  if (beams && isFrequency(index)) beams->frequency = index;
+  if (beams && isFrequency(index)) beams->aiming->frequency = index;
   return *this;
 }
 
@@ -158,7 +158,7 @@ Entity Entity::commandSetBeamSystemTarget(std::string_view system) const {
   const auto known = std::find_if(th::SYSTEMS.begin(), th::SYSTEMS.end(),
                                   [&](std::string_view name) { return equalsIgnoreCase(name, system); });
   // No system target: the beams hit the hull.
-  beams->system_target = known == th::SYSTEMS.end() ? std::string() : std::string(*known);
+  beams->aiming->system_target = known == th::SYSTEMS.end() ? std::string() : std::string(*known);
   return *this;
 }
 

@@ -279,8 +279,8 @@ bool Entity::getCanSelfDestruct() const { return has<SelfDestruct>(); }
 std::string Entity::getBeamSystemTargetName() const {
   const auto* beams = get<BeamWeapons>();
   // An empty target means the beams aim at the hull.
-  if (!beams || beams->system_target.empty()) return "UNKNOWN";
-  return beams->system_target;
+  if (!beams || beams->aiming->system_target.empty()) return "UNKNOWN";
+  return beams->aiming->system_target;
 }
 
 int Entity::getBeamSystemTarget() const {

@@ -41,7 +41,7 @@ void drawFrequencies(Entity ship, bool station) {
   Rng& rng = ship.host().rng();
   // A station keeps the shield frequency it has.
   if (auto* shields = ship.get<Shields>(); shields && !station) shields->settings->frequency = rng.irandom(0, 20);
-  if (auto* beams = ship.get<BeamWeapons>()) beams->frequency = rng.irandom(0, 20);
+  if (auto* beams = ship.get<BeamWeapons>()) beams->aiming->frequency = rng.irandom(0, 20);
 }
 
 void writeAutoRepair(Entity ship) {

@@ -161,7 +161,7 @@ Entity Entity::setRadarTrace(std::string_view filename) const {
 }
 
 Entity Entity::setImpulseSoundFile(std::string_view filename) const {
-  if (auto* engine = get<ImpulseEngine>()) engine->sound = std::string(filename);
+  if (auto* engine = get<ImpulseEngine>()) engine->sound->file = std::string(filename);
   return *this;
 }
 

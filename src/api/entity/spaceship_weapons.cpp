@@ -82,7 +82,7 @@ Entity Entity::setShieldsFrequency(int frequency) const {
 
 int Entity::getBeamFrequency() const {
   const auto* beams = get<BeamWeapons>();
-  return beams ? static_cast<int>(beams->frequency) : 0;
+  return beams ? static_cast<int>(beams->aiming->frequency) : 0;
 }
 
 // ---- beam mounts --------------------------------------------------------------------------------

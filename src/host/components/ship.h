@@ -178,6 +178,13 @@ struct BeamMount {
   }
 };
 
+/// The beams' frequency and the system they aim at, which the simulation reads only when a beam
+/// fires.
+struct BeamAiming {
+  double frequency = 0.0;
+  std::string system_target;
+};
+
 /// "beam_weapons": the beam system, its frequency, the system it aims at, and its mounts.
 struct BeamWeapons {
   static constexpr std::string_view kName = "beam_weapons";
@@ -185,14 +192,14 @@ struct BeamWeapons {
   // The mounts and the system, which the simulation reads on every tick, come first.
   std::vector<BeamMount> mounts;
   ShipSystem system;
-  double frequency = 0.0;
-  std::string system_target;
+  Indirect<BeamAiming> aiming;
   Indirect<SystemEngineering> engineering;
   static constexpr auto kList = &BeamWeapons::mounts;
   static constexpr auto fields() {
-    return concatFields(fieldList(field<BeamWeapons>("frequency", &BeamWeapons::frequency),
-                                     field<BeamWeapons>("system_target", &BeamWeapons::system_target)),
-                          systemFields(&BeamWeapons::system, &BeamWeapons::engineering, kSystemFieldNames));
+    using B = BeamWeapons;
+    return concatFields(fieldList(nestedField("frequency", &B::aiming, &BeamAiming::frequency),
+                                     nestedField("system_target", &B::aiming, &BeamAiming::system_target)),
+                          systemFields(&B::system, &B::engineering, kSystemFieldNames));
   }
 };
 
@@ -277,6 +284,11 @@ struct CombatManeuveringThrusters {
   }
 };
 
+/// The engine's sound file, which only the crew's screens and the GM read.
+struct ImpulseSound {
+  std::string file;
+};
+
 /// "impulse_engine": the impulse drive.
 struct ImpulseEngine {
   static constexpr std::string_view kName = "impulse_engine";
@@ -284,8 +296,8 @@ struct ImpulseEngine {
   double max_speed_reverse = 0.0;
   double acceleration_forward = 0.0;
   double acceleration_reverse = 0.0;
-  ShipSystem system;  // before the sound, beside the speeds that the simulation reads with it
-  std::string sound;
+  ShipSystem system;  // beside the speeds that the simulation reads with it
+  Indirect<ImpulseSound> sound;
   Indirect<SystemEngineering> engineering;
   static constexpr auto fields() {
     using I = ImpulseEngine;
@@ -293,7 +305,8 @@ struct ImpulseEngine {
         fieldList(field<I>("max_speed_forward", &I::max_speed_forward),
                    field<I>("max_speed_reverse", &I::max_speed_reverse),
                    field<I>("acceleration_forward", &I::acceleration_forward),
-                   field<I>("acceleration_reverse", &I::acceleration_reverse), field<I>("sound", &I::sound)),
+                   field<I>("acceleration_reverse", &I::acceleration_reverse),
+                   nestedField("sound", &I::sound, &ImpulseSound::file)),
         systemFields(&I::system, &I::engineering, kSystemFieldNames));
   }
 };

@@ -94,7 +94,7 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   if (time_left > 0.0 || !TargetFix(*at, *target_at, target, widest).bears(mount)) return MountShot::Held;
   time_left = mount.cycle_time;
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
-  const std::string aimed_at = beams->system_target;
+  const std::string aimed_at = beams->aiming->system_target;
   dealHit(host, target, mount.damage, std::move(info), aimed_at);
   // The hit's callbacks may have made or resized a body.
   widest = largestBodyRadius<Hull>(host);
