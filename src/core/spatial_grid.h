@@ -28,7 +28,9 @@ class SpatialGrid {
   static constexpr double kCellSize = 5000.0;  // of the finest level
   static constexpr int kLevelShift = 3;  // each level's cell numbers are the finest's shifted by this
   static constexpr double kLevelRatio = 1 << kLevelShift;
-  static constexpr int kLevels = 4;
+  // Cells from 5,000 to 320,000 wide. A move writes its position at every level, and a coarser
+  // level would serve only circles that hold most of a world anyway.
+  static constexpr int kLevels = 3;
   using Marks = std::uint32_t;
   static constexpr int kMarks = 32;
 
