@@ -242,10 +242,9 @@ void appendRepairCrew(std::string& out, Entity ship, const ShipTemplateData& tpl
 void appendAiAndOrder(std::string& out, Entity ship, const ShipTemplateData& tpl) {
   const auto* ai = ship.get<AiController>();
   if (!ai) return;
-  const std::string& kind = ai->name->new_name;
-  if (!kind.empty() && kind != "default" &&
-      named(recordOf<AiController>(tpl), &AiController::name, &AiName::new_name) != kind) {
-    appendCall(out, "setAI", {textLiteral(kind)});
+  if (!ai->new_name.empty() && ai->new_name != "default" &&
+      named(recordOf<AiController>(tpl), &AiController::new_name) != ai->new_name) {
+    appendCall(out, "setAI", {textLiteral(ai->new_name)});
   }
   const Vec2 at = ai->order_target_location;
   const std::vector<std::string> location{numberLiteral(at.x, 0), numberLiteral(at.y, 0)};

@@ -94,7 +94,7 @@ ShipTemplate& ShipTemplate::hidden() {
 }
 
 ShipTemplate& ShipTemplate::setDefaultAI(std::string_view default_ai) {
-  data_->components.set(Patch<AiController>().set(&AiController::name, &AiName::new_name, std::string(default_ai)));
+  data_->components.set(Patch<AiController>().set(&AiController::new_name, std::string(default_ai)));
   return *this;
 }
 

@@ -23,7 +23,7 @@ class CpuShip : public testing::Test {
 TEST_F(CpuShip, StartsRoamingWithTheDefaultAiAndFaction) {
   const Entity ship = env.CpuShip();
   EXPECT_EQ(ship.getOrder(), "Roaming");
-  EXPECT_EQ(ship.get<AiController>()->name->new_name, "default");
+  EXPECT_EQ(ship.get<AiController>()->new_name, "default");
   ASSERT_TRUE(ship.getOrderTarget());
   EXPECT_FALSE(ship.getOrderTarget()->isValid());
   EXPECT_EQ(ship.getFaction(), "Radadir");
@@ -122,7 +122,7 @@ TEST_F(CpuShip, AiNameIsIndependentOfTheOrder) {
   const Entity ship = env.CpuShip().orderStandGround().setAI("fighter");
   EXPECT_EQ(ship.getOrder(), "Stand Ground");
   ship.orderRoaming();
-  EXPECT_EQ(ship.get<AiController>()->name->new_name, "fighter");
+  EXPECT_EQ(ship.get<AiController>()->new_name, "fighter");
 }
 
 TEST_F(CpuShip, EntityWithoutAiTakesNoOrders) {

@@ -209,7 +209,7 @@ TEST_F(SetTemplate, OrderAndCommsFunctionGivenBeforeSurvive) {
   EXPECT_EQ(ship.getOrder(), "Attack");
   EXPECT_EQ(ship.getOrderTarget(), target);
   EXPECT_EQ(ship.getOrderTargetLocation(), (Vec2{500, 1000}));
-  EXPECT_EQ(ship.get<AiController>()->name->new_name, "fighter");
+  EXPECT_EQ(ship.get<AiController>()->new_name, "fighter");
   const auto& receiver = *ship.get<CommsReceiver>();
   EXPECT_EQ(receiver.script, "comms_ship");
   ASSERT_TRUE(receiver.callback);

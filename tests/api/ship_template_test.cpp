@@ -101,7 +101,7 @@ TEST(ShipTemplate, PlayershipTypeReplacesPlayerRecordsAndDropsAiAndComms) {
   EXPECT_EQ(record<Reactor>(tpl)->value.max_energy, 1000.0);
   EXPECT_EQ(record<LongRangeRadar>(tpl)->value.long_range, 30000.0);
   ASSERT_NE(record<AiController>(tpl), nullptr);
-  EXPECT_EQ(record<AiController>(tpl)->value.name->new_name, "default");
+  EXPECT_EQ(record<AiController>(tpl)->value.new_name, "default");
 }
 
 TEST(ShipTemplate, ClassTurnsOnMissileReloadOnlyForShips) {

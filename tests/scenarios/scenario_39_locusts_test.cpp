@@ -55,7 +55,7 @@ struct Game {
   }
   LocustSwarm::Briefing briefingOf(Entity p) const { return p.get<LocustSwarm::PlayerFields>()->briefing; }
   AiOrder orderOf(Entity ship) const { return ship.get<AiController>()->orders; }
-  std::string aiOf(Entity ship) const { return ship.get<AiController>()->name->new_name; }
+  std::string aiOf(Entity ship) const { return ship.get<AiController>()->new_name; }
   const ConsoleWidget* widget(Entity p, std::string_view key) const { return p.get<ConsoleWidgets>()->find(key); }
 
   GameSession session;

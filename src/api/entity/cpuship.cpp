@@ -9,7 +9,7 @@ Entity Environment::CpuShip() {
   const Entity ship = createEntity();
   ship.assign(Patch<Transform>().set(&Transform::rotation, random(0, 360)));
   ship.assign(Patch<AiController>()
-                  .set(&AiController::name, &AiName::new_name, std::string("default"))
+                  .set(&AiController::new_name, std::string("default"))
                   .set(&AiController::orders, AiOrder::Roaming));
   ship.assign(Patch<ScanStateRecord>().set(&ScanStateRecord::allow_simple_scan, true));
   ship.assign(Patch<Callsign>().set(&Callsign::callsign, generateRandomCallSign()));
@@ -41,7 +41,7 @@ Patch<AiController> orderOn(AiOrder kind, Entity target) {
 }  // namespace
 
 Entity Entity::setAI(std::string_view ai_name) const {
-  giveOrder(*this, Patch<AiController>().set(&AiController::name, &AiName::new_name, std::string(ai_name)));
+  giveOrder(*this, Patch<AiController>().set(&AiController::new_name, std::string(ai_name)));
   return *this;
 }
 

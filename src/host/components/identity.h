@@ -92,22 +92,16 @@ struct FactionInfoRecord {
   }
 };
 
-/// The AI kind of a computer-controlled ship, which only scripts and the GM read.
-struct AiName {
-  std::string new_name;
-};
-
-/// "ai_controller": a computer-controlled ship's AI kind and current order. The order, which the
-/// autopilot reads on every tick, is in the record; the kind is out of line.
+/// "ai_controller": a computer-controlled ship's AI kind and current order.
 struct AiController {
   static constexpr std::string_view kName = "ai_controller";
+  std::string new_name;
   AiOrder orders = AiOrder::Idle;
   EntityHandle order_target;
   Vec2 order_target_location;
-  Indirect<AiName> name;
   static constexpr auto fields() {
     using A = AiController;
-    return fieldList(nestedField("new_name", &A::name, &AiName::new_name), field<A>("orders", &A::orders),
+    return fieldList(field<A>("new_name", &A::new_name), field<A>("orders", &A::orders),
                       field<A>("order_target", &A::order_target),
                       field<A>("order_target_location", &A::order_target_location));
   }
