@@ -47,7 +47,9 @@ ShipTemplate& ShipTemplate::setShortRangeRadarRange(double range) {
 }
 
 ShipTemplate& ShipTemplate::setImpulseSoundFile(std::string_view sfx) {
-  if (auto* engine = data_->components.find<ImpulseEngine>()) engine->set(&ImpulseEngine::sound, &ImpulseSound::file, std::string(sfx));
+  if (auto* engine = data_->components.find<ImpulseEngine>()) {
+    engine->set(&ImpulseEngine::sound, &ImpulseSound::file, std::string(sfx));
+  }
   return *this;
 }
 

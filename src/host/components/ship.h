@@ -178,8 +178,8 @@ struct BeamMount {
   }
 };
 
-/// The beams' frequency and the system they aim at, which the simulation reads only when a beam
-/// fires.
+/// The beams' frequency and the system they aim at, which only the crew, scripts and a firing beam
+/// read.
 struct BeamAiming {
   double frequency = 0.0;
   std::string system_target;
