@@ -1,6 +1,5 @@
 // What a station or carrier gives the ships docked with it, as its bay offers: hull repair,
 // energy, scan probes, and missiles for ships that reload by themselves.
-#include <algorithm>
 
 #include "host/components/all.h"
 #include "host/host.h"
@@ -26,10 +25,6 @@ struct RestockClock {
   double missiles = 0.0;
 };
 
-void fill(double& value, double cap, double amount) {
-  if (value < cap) value = std::min(cap, value + amount);
-}
-
 // True once `clock` has gathered `interval` seconds, which it then spends.
 bool due(double& clock, double interval, double delta) {
   clock += delta;
@@ -44,9 +39,9 @@ void serve(EntityHandle ship, double delta) {
   const auto* bay = port->target.get<DockingBay>();
   if (!bay) return;
   if (auto* hull = ship.get<Hull>(); hull && bay->repair)
-    fill(hull->current, hull->max, hull->max * kHullRepairPerSecond * delta);
+    fillUpTo(hull->current, hull->max, hull->max * kHullRepairPerSecond * delta);
   if (auto* reactor = ship.get<Reactor>(); reactor && bay->share_energy) {
-    fill(reactor->energy, reactor->max_energy, reactor->max_energy * kEnergyPerSecond * delta);
+    fillUpTo(reactor->energy, reactor->max_energy, reactor->max_energy * kEnergyPerSecond * delta);
   }
   auto* launcher = ship.get<ScanProbeLauncher>();
   auto* tubes = ship.get<MissileTubes>();
@@ -54,9 +49,9 @@ void serve(EntityHandle ship, double delta) {
   const bool missiles = tubes && bay->restock_missiles && port->auto_reload_missiles;
   if (!probes && !missiles) return;
   RestockClock& clock = *ship.getOrCreate<RestockClock>();
-  if (probes && due(clock.probe, kSecondsPerProbe, delta)) fill(launcher->stock, launcher->max, 1.0);
+  if (probes && due(clock.probe, kSecondsPerProbe, delta)) fillUpTo(launcher->stock, launcher->max, 1.0);
   if (missiles && due(clock.missiles, kSecondsPerMissile, delta)) {
-    for (const MissileType& type : kMissileTypes) fill(type.storageIn(*tubes), type.maxIn(*tubes), 1.0);
+    for (const MissileType& type : kMissileTypes) fillUpTo(type.storageIn(*tubes), type.maxIn(*tubes), 1.0);
   }
 }
 

@@ -98,11 +98,7 @@ TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
 
 // Puts a missile back into stock, up to the capacity: a full magazine has no room for it, and it
 // is gone, as when capacity was taken away.
-void restock(MissileTubes& tubes, const MissileType& type) {
-  double& stock = type.storageIn(tubes);
-  const double max = type.maxIn(tubes);
-  if (stock < max) stock = std::min(stock + 1.0, max);
-}
+void restock(MissileTubes& tubes, const MissileType& type) { fillUpTo(type.storageIn(tubes), type.maxIn(tubes), 1.0); }
 
 // Starts loading the empty tube with a missile of `kind` from stock, when the tube allows it.
 void startLoading(MissileTubes& tubes, TubeLoads& loads, std::size_t index, const MissileKind& kind) {

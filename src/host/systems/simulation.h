@@ -22,6 +22,11 @@ void prefetchElements(const std::vector<E>& elements) {
   for (std::size_t i = 0; i < count; ++i) __builtin_prefetch(&elements[i]);
 }
 
+/// Adds `amount` to `value`, up to `cap`; a value already at or above the cap stays as it is.
+inline void fillUpTo(double& value, double cap, double amount) {
+  if (value < cap) value = std::min(cap, value + amount);
+}
+
 /// A missile on its way: it hits `target` when `time_left` runs out, unless the target is gone.
 struct MissileFlight {
   EntityHandle target;
