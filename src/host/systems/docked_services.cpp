@@ -1,6 +1,5 @@
 // What a station or carrier gives the ships docked with it, as its bay offers: hull repair,
 // energy, scan probes, and missiles for ships that reload by themselves.
-
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/components/missile_types.h"
