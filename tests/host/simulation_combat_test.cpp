@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "host/ship_systems.h"
 #include "host/simulation_fixture.h"
 #include "host/systems/combat.h"
 
@@ -292,6 +294,28 @@ TEST_F(Combat, SystemsWithAutoRepairMendUpToTheirMaximum) {
   // Both shield systems live in one component, and each mends by itself.
   EXPECT_NEAR(ship.getSystemHealth("frontshield"), 0.7, 1e-9);
   EXPECT_DOUBLE_EQ(ship.getSystemHealth("rearshield"), 0.3);
+}
+
+TEST_F(Combat, ASystemJustBelowItsMaximumNeverMendsPastIt) {
+  const Entity ship = cpu("Phobos T3", 0, 0).setWarpDrive(true).setJumpDrive(true).setShieldsMax({50, 50});
+  ship.getOrCreate<Reactor>();  // every one of the nine systems
+  for (const ShipSystemKind& kind : kShipSystems) {
+    const ShipSystemRef system = findShipSystem(ship, kind.name);
+    ASSERT_TRUE(system) << kind.name;
+    system.system->auto_repair_per_second = 0.1;
+    ship.setSystemHealthMax(kind.name, 0.5).setSystemHealth(kind.name, 0.499);
+  }
+  std::array<double, kShipSystems.size()> highest{};
+  for (int tick = 0; tick < 20; ++tick) {
+    host.tick(0.1);
+    for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
+      highest[i] = std::max(highest[i], ship.getSystemHealth(kShipSystems[i].name));
+    }
+  }
+  for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
+    EXPECT_EQ(highest[i], 0.5) << kShipSystems[i].name;
+    EXPECT_EQ(ship.getSystemHealth(kShipSystems[i].name), 0.5) << kShipSystems[i].name;
+  }
 }
 
 }  // namespace

@@ -188,5 +188,39 @@ TEST_F(Docking, DockedShipsGetWhatTheBayOffers) {
   EXPECT_EQ(player.getScanProbeCount(), 0);
 }
 
+TEST_F(Docking, EachServiceFollowsItsOwnFlag) {
+  struct Case {
+    const char* flag;
+    bool repair, energy, probes, missiles;
+  };
+  const Case cases[] = {{"repair", true, false, false, false},
+                        {"share energy", false, true, false, false},
+                        {"restock probes", false, false, true, false},
+                        {"restock missiles", false, false, false, true}};
+  double x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    x += 20000;
+    const Entity base = station(x, 0)
+                            .setRepairDocked(c.repair)
+                            .setSharesEnergyWithDocked(c.energy)
+                            .setRestocksScanProbes(c.probes)
+                            .setRestocksMissilesDocked(c.missiles);
+    const Entity cpu_ship = cpu("Phobos T3", x, 0).orderDock(base);
+    const Entity player = env.PlayerSpaceship().setTemplate("Atlantis").setPosition(x, 0).commandDock(base);
+    cpu_ship.setHull(10).setWeaponStorage("Homing", 0);
+    player.setHull(10).setEnergyLevel(100).setScanProbeCount(0).setWeaponStorage("Homing", 0);
+    runFor(32, 0.1);
+    ASSERT_TRUE(cpu_ship.isDocked(base));
+    ASSERT_TRUE(player.isDocked(base));
+    EXPECT_EQ(cpu_ship.getHull() > 10.0, c.repair);
+    EXPECT_EQ(player.getHull() > 10.0, c.repair);
+    EXPECT_EQ(player.getEnergyLevel() > 100.0, c.energy);
+    EXPECT_EQ(player.getScanProbeCount() > 0, c.probes);
+    EXPECT_EQ(cpu_ship.getWeaponStorage("Homing") > 0, c.missiles);
+    EXPECT_EQ(player.getWeaponStorage("Homing"), 0);  // player ships buy theirs over comms
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -39,6 +39,15 @@ class GhostFromThePastTest : public testing::Test {
     game.closeComms(player);
     game.step();
   }
+  /// Ticks with the comms kept free while the state holds and the timer reads below `seconds`.
+  /// The stations and the ship hold out against every attack meanwhile: no fight ends a wait.
+  void waitInState(double seconds) {
+    const int holding = state();
+    while (state() == holding && mission->mission_timer < seconds && !game.winner()) {
+      for (const Entity& side : {mission->dunmarrow, mission->black_site, player}) side.setHull(side.getHullMax());
+      freeCommsAndStep();
+    }
+  }
   /// The timed trigger of the current state fires on the next tick.
   void timeUp(double seconds) {
     mission->mission_timer = seconds + 1;
@@ -158,6 +167,30 @@ TEST_F(GhostFromThePastTest, AWaitedHailWaitsForFreeComms) {
   EXPECT_TRUE(player.isCommsBeingHailed());
   EXPECT_EQ(logged("Central Command to all"), 0);  // waited messages are not logged
   EXPECT_TRUE(game.findByCallSign("Swarm Carrier Zin").isValid());
+}
+
+TEST_F(GhostFromThePastTest, TheCommonWaitsHoldUntilTheirSecondsHavePassed) {
+  struct Case {
+    int state;
+    double seconds;
+  };
+  const Vec2 ferrin_gate = player.getPosition().value_or(Vec2{});
+  for (const Case& c : {Case{1, 480}, Case{2, 300}, Case{4, 420}}) {
+    SCOPED_TRACE(c.state);
+    if (c.state == 4) {
+      // The approach to the black site, which starts the timer again; then back out of the fight.
+      player.setPosition(-34600, -14800);
+      freeCommsAndStep();
+      player.setPosition(ferrin_gate.x, ferrin_gate.y);
+    }
+    ASSERT_EQ(state(), c.state);
+    waitInState(c.seconds - 1);
+    EXPECT_EQ(state(), c.state);
+    EXPECT_GE(mission->mission_timer, c.seconds - 1);
+    waitInState(c.seconds + 1);
+    EXPECT_EQ(state(), c.state + 1);
+    ASSERT_FALSE(game.winner());
+  }
 }
 
 TEST_F(GhostFromThePastTest, PausedGameMovesNoTimer) {

@@ -393,6 +393,42 @@ TEST_F(BirthOfTheAtlantisTest, DecryptionWaitsForIdleComms) {
   EXPECT_EQ(logged("The first part is cracked."), 1);
 }
 
+TEST_F(BirthOfTheAtlantisTest, TheFourDecryptionsInOrderAndTheThirdNamesTheNebulasSector) {
+  powerUpAtOnce();
+  mission->mission_state = &Atlantis::phase5DockWithShipyard;
+  ASSERT_TRUE(game.dockAt(player, mission->shipyard_gamma));
+  game.step();
+  struct Part {
+    Atlantis::Step cracking;
+    Atlantis::Step next;
+    std::string_view opening;
+  };
+  const Part parts[] = {
+      {&Atlantis::phase5Cracking1, &Atlantis::phase5Cracking2, "The first part is cracked."},
+      {&Atlantis::phase5Cracking2, &Atlantis::phase5Cracking3, "The Devudored created particles of negative mass"},
+      {&Atlantis::phase5Cracking3, &Atlantis::phase5Cracking4, "The Radadir watched these experiments"},
+      {&Atlantis::phase5Cracking4, &Atlantis::phase5CrackingDone, "The final piece"},
+  };
+  std::vector<std::string> results;
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.opening);
+    ASSERT_TRUE(in(part.cracking));
+    game.closeComms(player);  // the hail before this part
+    game.run(29);
+    EXPECT_TRUE(in(part.cracking));
+    game.run(1.1);
+    ASSERT_TRUE(in(part.next));
+    const std::vector<std::string> log = GameSession::shipLog(player);
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(log.back().starts_with(part.opening)) << log.back();
+    EXPECT_EQ(log.back().find("%s"), std::string::npos) << log.back();
+    results.push_back(log.back());
+  }
+  const std::string sector = mission->nebula_reference.getSectorName();
+  ASSERT_FALSE(sector.empty());
+  EXPECT_NE(results[2].find("with the experiments in sector " + sector + ","), std::string::npos) << results[2];
+}
+
 class OdinBattle : public BirthOfTheAtlantisTest {
  protected:
   void SetUp() override {

@@ -382,6 +382,34 @@ TEST(LocustSwarm, SwarmGathersAfterTenMinutesAndTurnsToTheDefaultAIAfterThirty) 
   for (const Entity& locust : game.validLocusts()) EXPECT_EQ(game.aiOf(locust), "default");
 }
 
+TEST(LocustSwarm, TheSwarmFormsUpOnceMoreThanItsShareHasGathered) {
+  const struct {
+    std::string_view swarm;
+    std::size_t needed;
+  } cases[] = {{"Tiny", 13}, {"Small", 15}, {"Normal", 18}, {"Large", 21}, {"Huge", 24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.swarm);
+    Game game({{"Swarm", std::string(c.swarm)}});
+    ASSERT_NE(game.s, nullptr);
+    LocustSwarm& s = *game.s;
+    s.gatherSwarm();
+    ASSERT_EQ(s.swarm_gather, LocustSwarm::Gathering::Started);
+    // One locust short within 10 U of the point, the others far off; then one more arrives.
+    const std::vector<Entity> locusts = game.validLocusts();
+    ASSERT_GT(locusts.size(), c.needed);
+    for (std::size_t i = 0; i < locusts.size(); ++i) {
+      const double off = i + 1 < c.needed ? 9900.0 * static_cast<double>(i) / static_cast<double>(c.needed) : 30000.0;
+      locusts[i].setPosition(s.gather_x + off, s.gather_y);
+    }
+    s.gatherSwarm();
+    EXPECT_EQ(s.swarm_gather, LocustSwarm::Gathering::Started);
+    locusts[c.needed - 1].setPosition(s.gather_x, s.gather_y - 9990);
+    s.gatherSwarm();
+    EXPECT_EQ(s.swarm_gather, LocustSwarm::Gathering::Gathered);
+    EXPECT_EQ(s.lead_ship, locusts[0]);
+  }
+}
+
 TEST(LocustSwarm, BriefingsWaitForFreeComms) {
   Game game;
   LocustSwarm& s = *game.s;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/format.h"
 #include "libs/comms_library/comms_world.h"
 
 namespace tarnholm {
@@ -21,7 +23,8 @@ class OrdnanceRestock : public CommsLibraryTest {
     home = station(faction);
     CommsData& terms = record(home);
     terms.friendlyness = 90;
-    terms.weapons = {{"Homing", "neutral"}, {"Nuke", "neutral"}};
+    terms.weapons = {{"Homing", "neutral"}, {"Nuke", "neutral"}, {"Mine", "neutral"}, {"EMP", "neutral"},
+                     {"HVLI", "neutral"}};
     terms.weapon_cost = {{"Homing", homing_price}, {"Nuke", nuke_price}, {"Mine", 2}, {"EMP", 10}, {"HVLI", 2}};
     crew = ship();
     dock(crew, home);
@@ -40,36 +43,62 @@ class OrdnanceRestock : public CommsLibraryTest {
   Entity crew;
 };
 
-TEST_F(OrdnanceRestock, ThePriceIsTheBaseTimesTheMultiplierOfTheStanding) {
+TEST_F(OrdnanceRestock, ThePriceIsTheBaseTimesTheMultiplierOfTheStandingRoundedUp) {
   struct Case {
     std::string_view faction;
-    std::string_view homing;
+    double homing_base;
+    int held;  // of a capacity of 4, so that the standing's share loads one missile
+    int homing;
     std::string_view nuke;
   };
-  const Case cases[] = {{"Diver Uvud", "(2 rep each)", "(15 rep each)"},
-                        {"Independent", "(6 rep each)", "(45 rep each)"}};
+  const Case cases[] = {{"Diver Uvud", 2, 3, 2, "(15 rep each)"},
+                        {"Independent", 2, 1, 6, "(45 rep each)"},
+                        {"Diver Uvud", 2.5, 3, 3, "(15 rep each)"},
+                        {"Independent", 2.5, 1, 8, "(45 rep each)"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.faction);
-    dockAt(c.faction, 2);
+    SCOPED_TRACE(testing::Message() << c.faction << " " << c.homing_base);
+    dockAt(c.faction, c.homing_base);
     openOrdnance();
-    EXPECT_TRUE(label(0).ends_with(c.homing)) << label(0);
+    EXPECT_TRUE(label(0).ends_with(format("(%d rep each)", c.homing))) << label(0);
     EXPECT_TRUE(label(1).ends_with(c.nuke)) << label(1);
     EXPECT_EQ(replies(crew).size(), 6U);  // five types and "Back"
+    // The purchase charges the price that the list shows.
+    crew.setWeaponStorageMax("Homing", 4).setWeaponStorage("Homing", c.held);
+    chooseAt(crew, 0);
+    EXPECT_EQ(crew.getWeaponStorage("Homing"), c.held + 1);
+    EXPECT_EQ(crew.getReputationPoints(), 1000 - c.homing);
   }
 }
 
-TEST_F(OrdnanceRestock, AStationOnTheDiscountListSellsNukesForFive) {
-  dockAt("Independent", 2);
-  fields(crew).nuke_discount = std::vector<Entity>{station(), home};
-  openOrdnance();
-  EXPECT_TRUE(label(1).ends_with("(5 rep each)")) << label(1);
-  crew.setWeaponStorage("Nuke", 0).setReputationPoints(100);
-  chooseAt(crew, 1);
-  // A neutral ship fills half its magazine, at 5 each.
-  const int loaded = crew.getWeaponStorageMax("Nuke") / 2;
-  ASSERT_GT(loaded, 0);
-  EXPECT_EQ(crew.getWeaponStorage("Nuke"), loaded);
-  EXPECT_EQ(crew.getReputationPoints(), 100 - 5 * loaded);
+TEST_F(OrdnanceRestock, AStationOnTheDiscountListSellsAtTheFixedPrice) {
+  struct Case {
+    std::string_view type;
+    std::optional<std::vector<Entity>> PlayerShipFields::*discount;
+    std::size_t row;  // in the ordnance list
+    int price;
+  };
+  const Case cases[] = {{"Homing", &PlayerShipFields::homing_discount, 0, 1},
+                        {"Nuke", &PlayerShipFields::nuke_discount, 1, 5},
+                        {"Mine", &PlayerShipFields::mine_discount, 2, 1},
+                        {"EMP", &PlayerShipFields::emp_discount, 3, 5},
+                        {"HVLI", &PlayerShipFields::hvli_discount, 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    dockAt("Independent", 2);
+    fields(crew).*c.discount = std::vector<Entity>{station(), home};
+    openOrdnance();
+    // The other types keep the station's own prices, three times the base for a neutral ship.
+    std::vector<int> prices{6, 45, 6, 30, 6};
+    prices[c.row] = c.price;
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+      EXPECT_TRUE(label(i).ends_with(format("(%d rep each)", prices[i]))) << label(i);
+    }
+    // A neutral ship fills half its magazine, at the discount price each.
+    crew.setWeaponStorageMax(c.type, 5).setWeaponStorage(c.type, 0).setReputationPoints(100);
+    chooseAt(crew, c.row);
+    EXPECT_EQ(crew.getWeaponStorage(c.type), 2);
+    EXPECT_EQ(crew.getReputationPoints(), 100 - 2 * c.price);
+  }
 }
 
 TEST_F(OrdnanceRestock, TooFewPointsOfferTheLoadsTheyPayFor) {
@@ -131,6 +160,33 @@ TEST_F(OrdnanceRestock, ANeutralShipFillsHalfItsMagazine) {
   chooseAt(crew, 0);
   EXPECT_EQ(crew.getWeaponStorage("Homing"), capacity / 2);
   EXPECT_NE(message(crew).find('\n'), std::string::npos) << "the part-way message has two lines";
+}
+
+TEST_F(OrdnanceRestock, TheLoadIsTheStandingsShareOfTheCapacityRoundedDown) {
+  struct Case {
+    std::string_view faction;
+    int capacity;
+    int held;
+    int after;
+  };
+  const Case cases[] = {{"Independent", 5, 0, 2}, {"Independent", 5, 1, 2}, {"Independent", 7, 2, 3},
+                        {"Diver Uvud", 5, 0, 5},  {"Diver Uvud", 7, 2, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.faction << " " << c.held << " of " << c.capacity);
+    dockAt(c.faction, 1);
+    crew.setWeaponStorageMax("Homing", c.capacity).setWeaponStorage("Homing", c.held);
+    openOrdnance();
+    chooseAt(crew, 0);
+    EXPECT_EQ(crew.getWeaponStorage("Homing"), c.after);
+  }
+  // Two of five is already the neutral share: nothing to load.
+  dockAt("Independent", 1);
+  crew.setWeaponStorageMax("Homing", 5).setWeaponStorage("Homing", 2);
+  openOrdnance();
+  firstPhrasing(4);
+  chooseAt(crew, 0);
+  EXPECT_EQ(message(crew), "Sorry, sir, but you are as fully stocked as I can allow.");
+  EXPECT_EQ(crew.getWeaponStorage("Homing"), 2);
 }
 
 TEST_F(OrdnanceRestock, StandingRefusesAFriendsOnlyType) {

@@ -86,6 +86,22 @@ TEST_F(FactionCallSignsTest, NumbersRiseAcrossFormsAndWrapAfter999) {
   EXPECT_NE(std::find(numbers.begin() + 1, numbers.end(), 1), numbers.end());
 }
 
+TEST_F(FactionCallSignsTest, TheNumberReaches999AndWrapsOnlyPastIt) {
+  struct Wrap {
+    int last;
+    int step;
+    const char* call_sign;
+  };
+  const Wrap cases[] = {{996, 3, "Q999"}, {997, 2, "Q999"}, {998, 1, "Q999"}, {997, 3, "Q1"},
+                        {998, 2, "Q1"},   {999, 1, "Q1"},   {996, 2, "Q998"}};
+  for (const Wrap& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.last << " + " << c.step);
+    mission.suffix_index = c.last;
+    host.scriptRng().queueTestDraw(1, 3, c.step);
+    EXPECT_EQ(call_signs.generateCallSign("Q"), c.call_sign);
+  }
+}
+
 TEST_F(FactionCallSignsTest, TheFactionAndPrefixFormUsesUpAName) {
   const std::string call_sign = call_signs.generateCallSign("AB", "Radadir");
   const std::string name = call_sign.substr(0, call_sign.find(' '));

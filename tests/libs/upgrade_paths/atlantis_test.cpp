@@ -58,6 +58,16 @@ TEST(AtlantisUpgradePath, PassesTheTableCheck) {
   EXPECT_FALSE(table.at("Atlantis").providers);
 }
 
+TEST(AtlantisUpgradePath, StartLevels) {
+  // beam, missiles, shield, hull, impulse, ftl, sensors
+  expectStarts(buildPaths({"Atlantis"}), {{"Atlantis", {5, 4, 5, 3, 5, 4, 4}}});
+  // The tube layout and the capacity that the starting missile level names.
+  EXPECT_EQ(atlantis().tube.start, 2);
+  EXPECT_EQ(atlantis().ordnance.start, 4);
+  EXPECT_EQ(atlantis().missiles.level(4)->tube, 2);
+  EXPECT_EQ(atlantis().missiles.level(4)->ord, 4);
+}
+
 TEST(AtlantisUpgradePath, BeamLevelsClimbByTheirOffers) {
   expectSteps(atlantis().beam, BeamLevel{{{0, 60, -20, 1000, 6, 6}, {1, 60, 20, 1000, 6, 6}}},
               {{allMounts(&BeamMount::rng, 1250), "increase range by 25%"},

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +112,27 @@ TEST_F(StationComms, AFirstHailCompletesTheRecordWithoutChangingWhatItHolds) {
   const double friendlyness = record(neutral).friendlyness.value_or(-1);
   ASSERT_TRUE(game.session->hail(ship, neutral));
   EXPECT_EQ(record(neutral).friendlyness, friendlyness);
+}
+
+TEST_F(StationComms, DrawnMissilePricesCoverTheirRangesAndNothingOutside) {
+  const struct {
+    std::string_view type;
+    int low;
+    int high;
+  } rows[] = {{"Homing", 1, 4}, {"HVLI", 1, 3}, {"Mine", 2, 5}, {"Nuke", 12, 18}, {"EMP", 7, 13}};
+  std::map<std::string, std::set<double>, std::less<>> seen;
+  for (int i = 0; i < 300; ++i) {
+    record(neutral).weapon_cost.clear();
+    ASSERT_TRUE(game.session->hail(ship, neutral));
+    game.session->closeComms(ship);
+    for (const auto& [type, price] : record(neutral).weapon_cost) seen[type].insert(price);
+  }
+  EXPECT_EQ(seen.size(), std::size(rows));
+  for (const auto& row : rows) {
+    std::set<double> whole;
+    for (int price = row.low; price <= row.high; ++price) whole.insert(price);
+    EXPECT_EQ(seen[std::string(row.type)], whole) << row.type;
+  }
 }
 
 TEST_F(StationComms, ANeutralShipIsNotOfferedSuppliesOrReinforcements) {
