@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "cli/runner.h"
+#include "game/builtin_modules.h"
 #include "libs/comms_data.h"
-#include "scenarios/common/entity_lists.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "scenarios/scenario_00_basic_game.h"
 #include "support/test_host.h"
-#include "game/builtin_modules.h"
 
 namespace tarnholm {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/components/all.h"
-#include "scenarios/common/entity_lists.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "scenarios/scenario_00_basic_game.h"
 
 namespace tarnholm {

@@ -12,6 +12,7 @@
 #include "api/entity.h"
 #include "cli/runner.h"
 #include "game/game_session.h"
+#include "libs/utils.h"
 #include "scenarios/objects_of_kind.h"
 
 namespace tarnholm {
@@ -440,7 +441,7 @@ TEST_F(BeaconTest, WavesGrowByOneShipWhileTheTeamTravels) {
   EXPECT_TRUE(hornets().empty());
   game.run(0.2);
   ASSERT_EQ(hornets().size(), 1U);
-  const double d = Mission::distance(hornets()[0], mission->dizede_transport);
+  const double d = distance(hornets()[0], mission->dizede_transport);
   EXPECT_TRUE(d >= 7900 && d <= 12100) << d;
   game.run(121);
   EXPECT_EQ(hornets().size(), 3U);

@@ -12,6 +12,7 @@
 #include "host/components/all.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 #include "scenarios/scenario_settings.h"
@@ -307,9 +308,9 @@ TEST(WaveDefenceUtilities, BearingsAreCompassDegrees) {
   };
   const Case cases[] = {{{0, 0}, 0}, {{0, -10}, 0}, {{10, 0}, 90}, {{0, 10}, 180}, {{-10, 0}, 270}};
   for (const Case& c : cases) {
-    EXPECT_NEAR(WaveDefence::angleFromVectorNorth(c.target.x, c.target.y, 0, 0), c.bearing, 1e-9);
+    EXPECT_NEAR(angleFromVectorNorth(c.target.x, c.target.y, 0, 0), c.bearing, 1e-9);
     if (c.target == Vec2{}) continue;
-    const Vec2 back = WaveDefence::vectorFromAngleNorth(c.bearing, 10);
+    const Vec2 back = vectorFromAngleNorth(c.bearing, 10);
     EXPECT_NEAR(back.x, c.target.x, 1e-9);
     EXPECT_NEAR(back.y, c.target.y, 1e-9);
   }

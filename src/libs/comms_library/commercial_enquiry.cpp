@@ -10,6 +10,7 @@
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/record_lookup.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_kit/random_picks.h"
 
 namespace tarnholm {
 
@@ -216,7 +217,7 @@ void CommsLibrary::otherStationCommerce() {
     const double f = friendliness();
     for (const double above : {-1.0, 70.0, 80.0, 90.0, 95.0}) {
       if (!(f > above)) continue;
-      if (const std::optional<Entity> drawn = tableRemoveRandom(pool)) known.push_back(*drawn);
+      if (const std::optional<Entity> drawn = tableRemoveRandom(env_, pool)) known.push_back(*drawn);
     }
     here.getOrCreate<StationFields>()->other_station_commerce = std::move(known);
   }

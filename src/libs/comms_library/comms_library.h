@@ -65,13 +65,6 @@ struct ShieldBeamMount {
 /// Player ship type name to the mounts that the shield-weakening beams take.
 using ShieldBeamTemplates = std::map<std::string, std::vector<ShieldBeamMount>, std::less<>>;
 
-/// The library's own bearing conversions. Bearings are compass degrees: 0 north (smaller y), 90
-/// east.
-/// The bearing of the first point as seen from the second, from 0 to below 360; 0 for one point.
-double bearingOfPoint(double p1x, double p1y, double p2x, double p2y);
-/// The offset of length `distance` along the bearing `angle`.
-Vec2 offsetAlongBearing(double angle, double distance);
-
 /// The comms of a scenario's stations: one dialogue with default terms that the station's record
 /// completes, greetings and menus graded by friendliness, and the docked services that restock,
 /// repair and improve player ships for reputation. The scenario owns one, sets its flags and
@@ -278,7 +271,7 @@ class CommsLibrary {
   void initializeSystemList();
   void initializeUpgradeDowngrade() { upgrade_price = 3; }
 
-  // ---- standing, prices and random picks (standing.cpp) -----------------------------------------
+  // ---- standing and prices (standing.cpp) -------------------------------------------------------
   /// "friend": the ship's faction counts the station's as friendly; "neutral": not as an enemy;
   /// anything else, none included: false.
   bool isAllowedTo(std::optional<std::string_view> state) const;
@@ -289,22 +282,6 @@ class CommsLibrary {
   /// Reputation per missile: the discount price at a station on the ship's list for the type, else
   /// the station's price times the multiplier of the ship's standing, rounded up.
   int getWeaponCost(std::string_view weapon) const;
-  /// One element taken out at random, the last one taking its place; none for an empty list.
-  template <class T>
-  std::optional<T> tableRemoveRandom(std::vector<T>& list) {
-    if (list.empty()) return std::nullopt;
-    const std::size_t position = pickIndex(list.size());
-    std::swap(list[position], list.back());
-    T element = std::move(list.back());
-    list.pop_back();
-    return element;
-  }
-  /// One element picked at random, the list unchanged; none for an empty list.
-  template <class T>
-  std::optional<T> tableSelectRandom(const std::vector<T>& list) {
-    if (list.empty()) return std::nullopt;
-    return list[pickIndex(list.size())];
-  }
 
   // ---- station menus (undocked_menu.cpp, docked_menu.cpp) ---------------------------------------
   /// The greeting of a ship in flight, then the menu that the friendliness and enemies near allow.
@@ -537,7 +514,6 @@ class CommsLibrary {
   std::string reputationRefusal();
   /// Takes the price from the ship's faction; a price of 0 or less is refused.
   bool pay(double price) const;
-  std::size_t pickIndex(std::size_t size);
   /// The station's friendliness; 0 without one.
   double friendliness() const;
   /// The standing the station's record asks for the service; none when it names none.

@@ -6,6 +6,8 @@
 #include "api/environment.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
+#include "libs/mission_kit/bearings.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
 
@@ -25,8 +27,8 @@ CommsLibrary::CommsLibrary(Environment& env, MissionState& mission)
     : isObjectType([this](Entity obj, std::string_view kind) {
         return ECS.value_or(false) ? kindByComponents(obj, kind) : tarnholm::isObjectType(obj, kind);
       }),
-      angleFromVectorNorth(bearingOfPoint),
-      vectorFromAngleNorth(offsetAlongBearing),
+      angleFromVectorNorth(tarnholm::angleFromVectorNorth),
+      vectorFromAngleNorth(tarnholm::vectorFromAngleNorth),
       env_(env),
       mission_(mission) {
   mission_.commsStation = [this](EntityHandle, EntityHandle) { commsStation(); };
@@ -68,14 +70,9 @@ void CommsLibrary::backReply() {
   reply(env_._("Back"), [this] { commsStation(); });
 }
 
-std::size_t CommsLibrary::pickIndex(std::size_t size) {
-  const int position = env_.scriptIrandom(1, static_cast<int>(size));
-  return static_cast<std::size_t>(position - 1);
-}
-
 std::string CommsLibrary::say(std::string_view context, Phrasings alternatives,
                               std::initializer_list<FormatArg> values) {
-  const Phrasing& phrasing = alternatives[pickIndex(alternatives.size())];
+  const Phrasing& phrasing = alternatives[randomIndex(env_, alternatives.size())];
   std::vector<FormatArg> args(values);
   args.resize(phrasing.order.size(), FormatArg(std::string_view()));
   const auto& o = phrasing.order;

@@ -7,6 +7,7 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/cpu_ship_fields.h"
 #include "libs/comms_library/player_ship_fields.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -138,7 +139,7 @@ bool CommsLibrary::enemyComms() {
       threshold = row->threshold;
       immolation_base = row->immolation_base;
       env_.setCommsMessage(say(kEnemy, row->hails));
-      taunt = row->taunts[pickIndex(row->taunts.size())];
+      taunt = row->taunts[randomIndex(env_, row->taunts.size())];
     } else {
       env_.setCommsMessage(env_._(kEnemy, "Mind your own business!"));
     }

@@ -10,6 +10,7 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_kit/random_picks.h"
 
 namespace tarnholm {
 
@@ -241,7 +242,7 @@ void CommsLibrary::stockMinorUpgrades() {
           pool.push_back({interval, static_cast<int>(factor * 2 * interval)});
         }
         std::vector<SensorBooster> boosters;
-        for (int i = 0; i < kBoostersPerStation; ++i) boosters.push_back(*tableRemoveRandom(pool));
+        for (int i = 0; i < kBoostersPerStation; ++i) boosters.push_back(*tableRemoveRandom(env_, pool));
         stock->installable_sensor_boost_ranges = std::move(boosters);
       }
     }

@@ -5,6 +5,7 @@
 #include "api/environment.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/freighter_kinds.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -41,7 +42,7 @@ void CommsLibrary::stockGoodsOnShip(Entity ship, CommsData& record) {
   initializeCommonGoods();
   const std::vector<std::string>& goods = *mission_.commonGoods;
   const auto stockOne = [&] {
-    const std::optional<std::string> good = tableSelectRandom(goods);
+    const std::optional<std::string> good = tableSelectRandom(env_, goods);
     if (!good) return;
     const double cost = env_.irandom(20, 80);
     record.goods[*good] = GoodStock{.quantity = 1, .cost = cost};

@@ -1,14 +1,12 @@
-// Standing towards a station, the prices it asks, and the bearing conversions.
+// Standing towards a station and the prices it asks.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "api/environment.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/record_lookup.h"
-#include "libs/utils.h"
 
 namespace tarnholm {
 
@@ -26,21 +24,7 @@ constexpr MissileDiscount kDiscounts[] = {
     {"HVLI", &PlayerShipFields::hvli_discount, 1},
 };
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-
 }  // namespace
-
-double bearingOfPoint(double p1x, double p1y, double p2x, double p2y) {
-  double theta = std::atan2(p2x - p1x, p2y - p1y);
-  if (theta < 0) theta += 2 * std::numbers::pi;
-  return std::fmod(360.0 - theta * kDegrees, 360.0);
-}
-
-Vec2 offsetAlongBearing(double angle, double distance) {
-  double rotation = std::fmod(angle + 270.0, 360.0);
-  if (rotation < 0) rotation += 360.0;
-  return vectorFromAngle(rotation, distance);
-}
 
 bool CommsLibrary::isAllowedTo(std::optional<std::string_view> state) const {
   if (state == "friend") return ship().isFriendly(station());

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "libs/comms_library/fail_reasons.h"
 #include "api/environment.h"
 #include "host/format.h"
 #include "libs/comms_library/comms_library.h"
+#include "libs/comms_library/fail_reasons.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/record_lookup.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_kit/random_picks.h"
 
 namespace tarnholm {
 
@@ -203,7 +204,7 @@ std::string CommsLibrary::failReason(Entity station, std::string_view kind) {
   StationFields* fields = station.getOrCreate<StationFields>();
   if (!k || !k->reason || !fields) return {};
   if (!(fields->*k->reason)) {
-    const FailReason& drawn = k->reasons[pickIndex(k->reasons.size())];
+    const FailReason& drawn = k->reasons[randomIndex(env_, k->reasons.size())];
     station.getOrCreate<StationFields>()->*k->reason = env_._(kContext, drawn.reason);
   }
   return *(station.getOrCreate<StationFields>()->*k->reason);
@@ -320,8 +321,8 @@ std::string CommsLibrary::neededImprovementGood(const std::string& kind) {
       }
     }
   }
-  if (!on_sale.empty()) return *tableSelectRandom(on_sale);
-  const std::string good = *tableSelectRandom(candidates);
+  if (!on_sale.empty()) return *tableSelectRandom(env_, on_sale);
+  const std::string good = *tableSelectRandom(env_, candidates);
   env_.print("needed good selected from possible improvement goods:", good);
   // Put up for sale where the fewest goods are in stock.
   Entity seller;
@@ -435,14 +436,14 @@ void CommsLibrary::initializeImprovementMissions() {
       const bool sells = data && std::ranges::any_of(candidates, [&](const std::string& g) { return data->goods.contains(g); });
       if (sells && !picked.contains(s)) sellers.push_back(s);
     }
-    const std::optional<Entity> seller = tableSelectRandom(sellers);
+    const std::optional<Entity> seller = tableSelectRandom(env_, sellers);
     if (!seller) continue;
     picked.insert(*seller);
     std::vector<std::string> sold;
     for (const std::string& g : candidates) {
       if (seller->get<CommsData>()->goods.contains(g)) sold.push_back(g);
     }
-    const std::string good = *tableSelectRandom(sold);
+    const std::string good = *tableSelectRandom(env_, sold);
     if (taken.contains(good)) continue;
     taken.insert(good);
     chosen.insert_or_assign(kind, MissionGood{good, *seller});
@@ -456,7 +457,7 @@ void CommsLibrary::initializeImprovementMissions() {
     for (const std::string& g : candidates) {
       if (!taken.contains(g)) free.push_back(g);
     }
-    const std::string good = free.empty() ? *tableSelectRandom(candidates) : *tableSelectRandom(free);
+    const std::string good = free.empty() ? *tableSelectRandom(env_, candidates) : *tableSelectRandom(env_, free);
     taken.insert(good);
     chosen.insert_or_assign(kind, MissionGood{good, Entity()});
   }

@@ -10,6 +10,7 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_kit/random_picks.h"
 
 namespace tarnholm {
 
@@ -284,7 +285,7 @@ std::optional<MissionTarget> missionTarget(CommsLibrary& library, Environment& e
       for (const Entity s : library.*row->stations) {
         if (s.isValid() && s != here && stands(ship, s, row->relation)) candidates.push_back(s);
       }
-      if (const std::optional<Entity> chosen = library.tableRemoveRandom(candidates)) {
+      if (const std::optional<Entity> chosen = tableRemoveRandom(env, candidates)) {
         const bool friendly = row->friendly_reward != 0 && chosen->isFriendly(ship);
         return MissionTarget{*chosen, friendly ? row->friendly_reward : row->reward};
       }
@@ -336,7 +337,7 @@ int CommsLibrary::transportMissions() {
   StationFields* offers = here.getOrCreate<StationFields>();
   if (!offers->transport_mission) {
     if (!characters) initializeCharacters();
-    const std::optional<Character> passenger = tableRemoveRandom(*characters);
+    const std::optional<Character> passenger = tableRemoveRandom(env_, *characters);
     if (!passenger) return 0;
     prune(inner_stations);
     prune(outer_stations);
@@ -454,7 +455,7 @@ int CommsLibrary::cargoMissions() {
   }
   StationFields* offers = here.getOrCreate<StationFields>();
   if (!offers->cargo_mission && offers->residents) {
-    const std::optional<Character> owner = tableRemoveRandom(*offers->residents);
+    const std::optional<Character> owner = tableRemoveRandom(env_, *offers->residents);
     if (!owner) return 0;
     if (const auto origin = missionTarget(*this, env_, ship, here, kOrigins)) {
       here.getOrCreate<StationFields>()->cargo_mission =

@@ -12,6 +12,7 @@
 #include "libs/comms_library/rate_kinds.h"
 #include "libs/comms_library/record_lookup.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -229,7 +230,7 @@ void CommsLibrary::upgradeWays(const std::string& system, int level, bool statio
   for (const SystemAtRisk& candidate : at_risk) {
     if (!tandem || candidate.level > tandem->level) tandem = candidate;
   }
-  const std::optional<SystemAtRisk> random = tableSelectRandom(at_risk);
+  const std::optional<SystemAtRisk> random = tableSelectRandom(env_, at_risk);
 
   CommsData* data = stationData();
   if (!data) return;
@@ -364,7 +365,7 @@ void CommsLibrary::degradeRandomSystem(Entity ship) {
   for (const std::string& system : *system_list) {
     if (ship.hasSystem(system)) present.push_back(system);
   }
-  const std::optional<std::string> system = tableSelectRandom(present);
+  const std::optional<std::string> system = tableSelectRandom(env_, present);
   if (!system) return;
   const int draw = env_.irandom(1, 3);
   const Degradation& degradation = kDegradations[draw - 1];

@@ -8,8 +8,9 @@
 
 #include "api/script.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/entity_lists.h"
+#include "libs/mission_kit/row_lookup.h"
 #include "libs/utils.h"
-#include "scenarios/common/entity_lists.h"
 
 namespace tarnholm {
 
@@ -30,13 +31,6 @@ struct NamedCount {
 };
 constexpr NamedCount kWaveCounts[] = {{"Empty", 0}, {"Easy", 3}, {"Normal", 5}, {"Hard", 8}, {"Extreme", 20}};
 constexpr NamedCount kTimeLimits[] = {{"20min", 1200}, {"30min", 1800}, {"60min", 3600}};
-
-const NamedCount* findByName(std::span<const NamedCount> table, std::string_view name) {
-  for (const NamedCount& row : table) {
-    if (row.name == name) return &row;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -125,10 +119,10 @@ void BasicBattle::placeNebulae() {
 
 void BasicBattle::readWaveCountAndTimeLimit() {
   const std::string enemies = getScenarioSetting("Enemies");
-  const NamedCount* waves = findByName(kWaveCounts, enemies);
+  const NamedCount* waves = findRow(kWaveCounts, enemies);
   if (!waves) throw ScriptError("unknown enemies setting: " + enemies + " could not set enemy_group_count");
   wave_count_ = waves->value;
-  if (const NamedCount* limit = findByName(kTimeLimits, getScenarioSetting("Time"))) {
+  if (const NamedCount* limit = findRow(kTimeLimits, getScenarioSetting("Time"))) {
     gametimeleft = limit->value;
     timewarning = limit->value - 300;
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "scenarios/common/entity_lists.h"
+#include "libs/mission_kit/entity_lists.h"
 
 namespace tarnholm {
 

@@ -5,8 +5,8 @@
 
 #include "api/script.h"
 #include "host/format.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/utils.h"
-#include "scenarios/common/entity_lists.h"
 
 namespace tarnholm {
 

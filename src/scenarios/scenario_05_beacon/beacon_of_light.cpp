@@ -1,7 +1,6 @@
 #include "scenarios/scenario_05_beacon/beacon_of_light.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "core/math_types.h"
@@ -119,11 +118,6 @@ void BeaconOfLight::update(double delta) {
     return;
   }
   if (mission_state) (this->*mission_state)(delta);
-}
-
-double BeaconOfLight::distance(Entity obj1, Entity obj2) {
-  const auto a = obj1.getPosition(), b = obj2.getPosition();
-  return a && b ? std::hypot(a->x - b->x, a->y - b->y) : std::numeric_limits<double>::infinity();
 }
 
 void BeaconOfLight::placeRandom(Entity (Environment::*object_type)(), int number, double x1, double y1, double x2,

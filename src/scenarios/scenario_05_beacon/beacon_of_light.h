@@ -58,8 +58,6 @@ class BeaconOfLight : public Scenario {
   void missionTransportWaitForRecovery(double delta);
   void missionTransportDone(double delta);
 
-  /// The straight-line distance between two objects; infinite when either has no position.
-  static double distance(Entity obj1, Entity obj2);
   /// Creates `number` objects with `object_type`, each at a random point of the segment from
   /// (x1, y1) to (x2, y2), moved up to `random_amount` in a random direction.
   void placeRandom(Entity (Environment::*object_type)(), int number, double x1, double y1, double x2, double y2,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/math_types.h"
+#include "libs/utils.h"
 #include "scenarios/scenario_05_beacon/beacon_of_light.h"
 
 namespace tarnholm {

@@ -55,9 +55,6 @@ class EdgeOfSpace : public Scenario {
   /// The state held on Central Command; 0 once the station is gone.
   int missionState() const;
   void setMissionState(int state);
-  /// The straight-line distance between two objects; infinite when either has no position, so a
-  /// destroyed object is never near.
-  static double distance(Entity a, Entity b);
 
   // ---- Central Command's dialogue (central_command.cpp) ---------------------------------------
   /// The comms function of Central Command: the orders of the current state to an undocked

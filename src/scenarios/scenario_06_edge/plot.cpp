@@ -1,11 +1,11 @@
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <initializer_list>
-#include <limits>
 #include <string>
+#include <string_view>
 
 #include "host/format.h"
+#include "libs/utils.h"
 #include "scenarios/scenario_06_edge/edge_of_space.h"
 
 namespace tarnholm {
@@ -65,11 +65,6 @@ int EdgeOfSpace::missionState() const {
 
 void EdgeOfSpace::setMissionState(int state) {
   if (auto* field = Central_Command.getOrCreate<EdgeMissionField>()) field->mission_state = state;
-}
-
-double EdgeOfSpace::distance(Entity a, Entity b) {
-  const auto pa = a.getPosition(), pb = b.getPosition();
-  return pa && pb ? std::hypot(pa->x - pb->x, pa->y - pb->y) : std::numeric_limits<double>::infinity();
 }
 
 void EdgeOfSpace::send(Entity sender, std::string_view context, std::string_view text) {

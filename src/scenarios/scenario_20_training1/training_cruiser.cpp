@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/utils.h"
-#include "scenarios/common/entity_lists.h"
 
 namespace tarnholm {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 
@@ -67,7 +68,7 @@ void WaveDefence::asteroidStorm() {
       std::vector<bool> kinds;
       if (solid < kMaxSolidAsteroids) kinds.push_back(true);
       if (visual < kMaxVisualAsteroids) kinds.insert(kinds.end(), 2, false);
-      if (const std::optional<bool> real = tableSelectRandom(kinds)) {
+      if (const std::optional<bool> real = tableSelectRandom(*this, kinds)) {
         const Entity asteroid = *real ? Asteroid() : VisualAsteroid();
         const double s1 = random(4, 300);
         const double s2 = random(4, 300);
@@ -99,7 +100,7 @@ void WaveDefence::randomTransports() {
       fields.undock_time = now + wait;
     } else if (now > *fields.undock_time) {
       fields.undock_time.reset();
-      if (const std::optional<Entity> target = tableSelectRandom(station_list)) fields.target = *target;
+      if (const std::optional<Entity> target = tableSelectRandom(*this, station_list)) fields.target = *target;
       transport.orderDock(fields.target);
     }
   }
@@ -120,7 +121,7 @@ void WaveDefence::randomTransports() {
   }
   const Entity transport = CpuShip().setTemplate(name).setFaction("Independent");
   transport.setCommsScript("").setCommsFunction(mission.commsShip);
-  const Entity target = *tableSelectRandom(station_list);
+  const Entity target = *tableSelectRandom(*this, station_list);
   transport.getOrCreate<TransportFields>()->target = target;
   transport.orderDock(target);
   const double angle = random(0, 360);

@@ -1,7 +1,6 @@
 // Player ship set-up, the duration text, the name banner, the GM's early end with the Odin, and
 // the list and bearing utilities that the comms library also calls.
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "host/format.h"
@@ -100,8 +99,8 @@ void WaveDefence::earlyEnd() {
     }
     const Entity odin = CpuShip().setTemplate("Odin").setFaction("Ghosts").orderRoaming();
     if (pool.size() >= 2) {
-      const Vec2 one = *tableRemoveRandom(pool)->getPosition();
-      const Vec2 two = *tableRemoveRandom(pool)->getPosition();
+      const Vec2 one = *tableRemoveRandom(*this, pool)->getPosition();
+      const Vec2 two = *tableRemoveRandom(*this, pool)->getPosition();
       odin.setPosition((one.x + two.x) / 2, (one.y + two.y) / 2);
     } else if (pool.size() == 1) {
       const Vec2 at = *pool.front().getPosition();
@@ -118,16 +117,6 @@ void WaveDefence::earlyEnd() {
   for (const Entity p : getActivePlayerShips()) {
     for (const ConsoleKey& line : kOdinTimers) p.removeCustom(line.key);
   }
-}
-
-double WaveDefence::angleFromVectorNorth(double x1, double y1, double x2, double y2) {
-  double t = std::atan2(x2 - x1, y2 - y1);
-  if (t < 0) t += 2 * std::numbers::pi;
-  return std::fmod(360 - t * 180 / std::numbers::pi, 360);
-}
-
-Vec2 WaveDefence::vectorFromAngleNorth(double bearing, double distance) {
-  return vectorFromAngle(std::fmod(bearing + 270, 360), distance);
 }
 
 }  // namespace tarnholm

@@ -86,7 +86,7 @@ void WaveDefence::constructEnvironment() {
   const double a = random(0, 360);
   const double first_range = random(2000, 5000);
   const Vec2 first_at = vectorFromAngle(a, first_range);
-  const std::optional<std::string> first_group = tableRemoveRandom(name_categories);
+  const std::optional<std::string> first_group = tableRemoveRandom(*this, name_categories);
   if (const std::optional<Entity> first = placement.placeStation(first_at.x, first_at.y, first_group, "Diver Uvud")) {
     setReinforcements(*first);
     friendly_stations.push_back(*first);
@@ -95,7 +95,7 @@ void WaveDefence::constructEnvironment() {
   const double offset_angle = random(-60, 60);
   const double second_range = random(2000, 5000);
   const Vec2 second_at = first_at + vectorFromAngle(a + offset_angle, second_range);
-  const std::optional<std::string> second_group = tableRemoveRandom(name_categories);
+  const std::optional<std::string> second_group = tableRemoveRandom(*this, name_categories);
   std::optional<Entity> second = placement.placeStation(second_at.x, second_at.y, second_group, "Diver Uvud");
   if (second) {
     setReinforcements(*second);
@@ -158,7 +158,7 @@ void WaveDefence::constructEnvironment() {
 
   // The neutral stations farther out.
   for (int i = 0; i < 6; ++i) {
-    std::optional<std::string> group = tableRemoveRandom(name_categories);
+    std::optional<std::string> group = tableRemoveRandom(*this, name_categories);
     if (!group) group = "RandomHumanNeutral";
     const std::optional<Entity> station = placement.placeStation(0.0, 0.0, group, "Independent");
     if (!station) continue;
@@ -178,9 +178,9 @@ void WaveDefence::spreadServiceToStations(const std::vector<Entity>& stations) {
   for (const Entity station : stations) resetServices(*this, station, true);
   std::vector<std::string_view> services(std::begin(kServices), std::end(kServices));
   std::vector<Entity> pool;
-  while (const std::optional<std::string_view> service = tableRemoveRandom(services)) {
+  while (const std::optional<std::string_view> service = tableRemoveRandom(*this, services)) {
     if (pool.empty()) pool = stations;
-    if (const std::optional<Entity> station = tableRemoveRandom(pool)) switchOn(*station, *service);
+    if (const std::optional<Entity> station = tableRemoveRandom(*this, pool)) switchOn(*station, *service);
   }
 }
 
@@ -188,10 +188,10 @@ void WaveDefence::spreadServiceToStationPairs(const std::vector<Entity>& station
   for (const Entity station : stations) resetServices(*this, station, false);
   std::vector<std::string_view> services(std::begin(kServices), std::end(kServices));
   std::vector<Entity> pool;
-  while (const std::optional<std::string_view> service = tableRemoveRandom(services)) {
+  while (const std::optional<std::string_view> service = tableRemoveRandom(*this, services)) {
     for (int pick = 0; pick < 2; ++pick) {
       if (pool.empty()) pool = stations;
-      if (const std::optional<Entity> station = tableRemoveRandom(pool)) switchOn(*station, *service);
+      if (const std::optional<Entity> station = tableRemoveRandom(*this, pool)) switchOn(*station, *service);
     }
   }
 }
@@ -225,11 +225,11 @@ void WaveDefence::setImprovementMissions() {
     for (std::size_t i = 0; i < stations.size(); ++i) {
       if (!taken_stations.contains(stations[i].first)) free.push_back(i);
     }
-    const std::optional<std::size_t> chosen = tableRemoveRandom(free);
+    const std::optional<std::size_t> chosen = tableRemoveRandom(*this, free);
     if (!chosen) continue;
     const auto& [station, goods] = stations[*chosen];
     taken_stations.insert(station);
-    const std::optional<std::string> good = tableSelectRandom(goods);
+    const std::optional<std::string> good = tableSelectRandom(*this, goods);
     if (!good || taken_goods.contains(*good)) continue;
     mission_good[name] = {*good, station};
     mission_goods[name] = {*good};
@@ -244,10 +244,10 @@ void WaveDefence::setImprovementMissions() {
       if (!taken_goods.contains(good)) untaken.push_back(good);
     }
     if (untaken.empty()) {
-      mission_good[name] = {*tableSelectRandom(candidates), std::nullopt};
+      mission_good[name] = {*tableSelectRandom(*this, candidates), std::nullopt};
       continue;
     }
-    const std::string good = *tableSelectRandom(untaken);
+    const std::string good = *tableSelectRandom(*this, untaken);
     mission_good[name] = {good, std::nullopt};
     taken_goods.insert(good);
   }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "libs/comms_library/fail_reasons.h"
-#include "scenarios/common/ship_name_pool.h"
+#include "libs/mission_kit/ship_name_pool.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 
 namespace tarnholm::wave_defence {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "host/components/identity.h"
 #include "host/components/enums.h"
+#include "host/components/identity.h"
 #include "host/format.h"
-#include "scenarios/common/entity_lists.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 

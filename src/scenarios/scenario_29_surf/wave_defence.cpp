@@ -53,9 +53,7 @@ constexpr BeamMount kFighterBeams[] = {
 WaveDefence::WaveDefence(Host& host)
     : Scenario(host), comms(*this, mission), placement(*this, mission), call_signs(*this, mission),
       variants(*this, mission) {
-  // The library's bearing calls and its current-orders reply are the scenario's.
-  comms.angleFromVectorNorth = &WaveDefence::angleFromVectorNorth;
-  comms.vectorFromAngleNorth = &WaveDefence::vectorFromAngleNorth;
+  // The library's current-orders reply is the scenario's.
   comms.getCurrentOrders = [this] { getCurrentOrders(); };
 }
 

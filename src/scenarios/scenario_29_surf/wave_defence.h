@@ -12,9 +12,9 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
-#include "scenarios/common/random_picks.h"
-#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -141,12 +141,6 @@ class WaveDefence : public Scenario {
   std::string getDuration() const;
   void nameBanner(Entity ship);
   void earlyEnd();
-  template <class T>
-  std::optional<T> tableRemoveRandom(std::vector<T>& list);
-  template <class T>
-  std::optional<T> tableSelectRandom(const std::vector<T>& list);
-  static double angleFromVectorNorth(double x1, double y1, double x2, double y2);
-  static Vec2 vectorFromAngleNorth(double bearing, double distance);
 
   // ---- enemy waves (waves.cpp) -----------------------------------------------------------------
   void spawnWave();
@@ -246,20 +240,5 @@ class WaveDefence : public Scenario {
   bool split_done_ = false;
   std::string pace_setting_;
 };
-
-}  // namespace tarnholm
-
-namespace tarnholm {
-
-template <class T>
-std::optional<T> WaveDefence::tableRemoveRandom(std::vector<T>& list) {
-  return tarnholm::tableRemoveRandom(static_cast<Environment&>(*this), list);
-}
-
-template <class T>
-std::optional<T> WaveDefence::tableSelectRandom(const std::vector<T>& list) {
-  if (list.empty()) return std::nullopt;
-  return list[randomIndex(*this, list.size())];
-}
 
 }  // namespace tarnholm

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/tables.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
@@ -206,7 +207,7 @@ void WaveDefence::spawnFormation() {
   for (const ShipTemplate& row : wave_defence::leaderTemplates()) {
     if (row.strength < enemy_strength && leaders.size() < kLeaderPoolSize) leaders.push_back(&row);
   }
-  const std::optional<const ShipTemplate*> leader_row = tableSelectRandom(leaders);
+  const std::optional<const ShipTemplate*> leader_row = tableSelectRandom(*this, leaders);
   const double leader_strength = leader_row ? (*leader_row)->strength : 0.0;
 
   std::vector<const FormationRow*> formations;
@@ -215,7 +216,8 @@ void WaveDefence::spawnFormation() {
       formations.push_back(&row);
     }
   }
-  const FormationRow* formation = formations.empty() ? &wave_defence::formList().back() : *tableSelectRandom(formations);
+  const FormationRow* formation =
+      formations.empty() ? &wave_defence::formList().back() : *tableSelectRandom(*this, formations);
   print(formations.empty() ? "Formation pool was empty. Weakest formation selected:"
                            : "Formation pool was not empty. Selected formation:",
         formation->shape, formation->name, "strength:", formation->strength);
@@ -235,7 +237,7 @@ void WaveDefence::spawnFormation() {
     if (station.isValid()) targets.push_back(station);
   }
   Vec2 target;
-  if (const std::optional<Entity> station = tableSelectRandom(targets)) target = *station->getPosition();
+  if (const std::optional<Entity> station = tableSelectRandom(*this, targets)) target = *station->getPosition();
   const double heading = angleFromVectorNorth(target.x, target.y, base_spawn_x, base_spawn_y);
   leader.setHeading(heading).orderFlyTowards(target.x, target.y);
   current_enemy_strength += leader_kind.strength;

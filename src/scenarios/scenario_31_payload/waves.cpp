@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/components/all.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/utils.h"
-#include "scenarios/common/entity_lists.h"
 #include "scenarios/scenario_31_payload/payload_escort.h"
 
 namespace tarnholm {

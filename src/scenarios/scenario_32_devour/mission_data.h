@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
-#include "scenarios/common/setting_values.h"
-#include "scenarios/common/ship_name_pool.h"
+#include "libs/mission_kit/setting_values.h"
+#include "libs/mission_kit/ship_name_pool.h"
 
 namespace tarnholm::devour {
 

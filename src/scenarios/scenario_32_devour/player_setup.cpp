@@ -1,20 +1,13 @@
 // Every player ship that enters the mission: the defaults, its template's row, a name, and the
 // readings the crew health check and the stores compare against.
-#include <algorithm>
-
 #include "host/format.h"
+#include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 #include "scenarios/scenario_32_devour/tracked_systems.h"
 
 namespace tarnholm {
 
 namespace {
-
-const devour::PlayerShipStatsRow* statsRowOf(std::string_view template_name) {
-  const auto rows = devour::playerShipStats();
-  const auto it = std::ranges::find(rows, template_name, &devour::PlayerShipStatsRow::template_name);
-  return it == rows.end() ? nullptr : &*it;
-}
 
 std::string_view tubeLetter(std::string_view size) {
   if (size == "small") return "S";
@@ -44,7 +37,8 @@ void RizuriRorurido::setPlayers(Entity p) {
 void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
   devour::PlayerFields& fields = fieldsOf(p);
   if (const std::optional<std::string> type = p.getTypeName()) {
-    if (const devour::PlayerShipStatsRow* row = statsRowOf(*type)) {
+    const auto* row = findRow(devour::playerShipStats(), *type, &devour::PlayerShipStatsRow::template_name);
+    if (row) {
       fields.shipScore = row->strength;
       fields.maxCargo = row->cargo;
       fields.cargo = row->cargo;

@@ -13,9 +13,9 @@
 #include "libs/comms_data.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
-#include "scenarios/common/random_picks.h"
-#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_32_devour/fields.h"
 #include "scenarios/scenario_32_devour/mission_data.h"
@@ -105,8 +105,6 @@ class RizuriRorurido : public Scenario {
   std::optional<Vec2> environmentObject(double x, double y, double radius);
   /// A circle of `radius` at (x, y) keeps clear of every reservation; touching counts as clear.
   bool farEnough(double x, double y, double radius) const;
-  /// The offset of `distance` along a compass bearing.
-  static Vec2 vectorFromAngleNorth(double bearing, double distance);
   void placeBlackHole();
   void placeProbe();
   void placeWormHole();
@@ -161,9 +159,6 @@ class RizuriRorurido : public Scenario {
   double playerPower() const;
   /// A ship of the `ship_template` row built for `faction`.
   Entity createShip(std::string_view template_name, std::string_view faction);
-  /// Removes a random element (the last takes its place) and returns it; nothing when empty.
-  template <class T>
-  std::optional<T> tableRemoveRandom(std::vector<T>& list);
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x, double y);
 
   // ---- devourer plot (devourer_plot.cpp) ------------------------------------------------------
@@ -466,10 +461,5 @@ class RizuriRorurido : public Scenario {
   FactionCallSigns call_signs_;
   CpuShipVariants variants_;
 };
-
-template <class T>
-std::optional<T> RizuriRorurido::tableRemoveRandom(std::vector<T>& list) {
-  return tarnholm::tableRemoveRandom(*this, list);
-}
 
 }  // namespace tarnholm

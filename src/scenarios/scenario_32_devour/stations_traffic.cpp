@@ -57,7 +57,7 @@ std::optional<Entity> RizuriRorurido::placeEnvironmentStation() {
     return std::nullopt;
   }
   if (faction_spread.empty()) faction_spread.assign(std::begin(kFactions), std::end(kFactions));
-  const std::string faction = *tableRemoveRandom(faction_spread);
+  const std::string faction = *tableRemoveRandom(*this, faction_spread);
   const std::string_view group = factionIsEnemy(faction, player_faction) ? "Sinister" : "RandomHumanNeutral";
   const std::optional<Entity> placed = placement_.placeStation(spot->x, spot->y, group, faction, size);
   if (!placed) return std::nullopt;

@@ -1,9 +1,8 @@
 // The world built around the devourer's starting point: the devourer, five planets, and terrain
 // placed by weighted picks until ten stations and ten freighters stand. Every object takes a spot
 // found by a walk from the centre that keeps clear of the circles reserved before.
-#include <cmath>
-
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
@@ -51,10 +50,6 @@ constexpr TerrainKind kTerrainKinds[] = {
 };
 
 }  // namespace
-
-Vec2 RizuriRorurido::vectorFromAngleNorth(double bearing, double distance) {
-  return vectorFromAngle(std::fmod(bearing + 270, 360), distance);
-}
 
 void RizuriRorurido::constructEnvironment() {
   place_space.clear();
@@ -162,7 +157,7 @@ void RizuriRorurido::makePlanets() {
       distance_out = random(30000, 80000);
     }
     const double radius = random(3000, 8000);
-    const Look rolled = *tableRemoveRandom(looks);
+    const Look rolled = *tableRemoveRandom(*this, looks);
     const devour::PlanetLook& look = *rolled.look;
     const int name = scriptIrandom(1, static_cast<int>(look.names.size()));
     const Vec2 at = Vec2{center_x, center_y} + vectorFromAngleNorth(bearing, distance_out);

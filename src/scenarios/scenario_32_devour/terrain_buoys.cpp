@@ -44,7 +44,7 @@ std::string RizuriRorurido::sensorRecordOfStations() {
   std::vector<Entity> candidates = station_list;
   std::string record;
   for (int n = 0; n < kRecorded; ++n) {
-    const std::optional<Entity> station = tableRemoveRandom(candidates);
+    const std::optional<Entity> station = tableRemoveRandom(*this, candidates);
     if (!station) break;
     const std::string faction = station->getFaction().value_or("");
     record = n == 0 ? format(_(kContext, "Sensor Record: %s station %s in %s"), faction, station->getCallSign(),
@@ -59,7 +59,7 @@ std::string RizuriRorurido::sensorRecordOfFreighters() {
   std::vector<Entity> candidates = transport_list;
   std::string record;
   for (int n = 0; n < kRecorded; ++n) {
-    const std::optional<Entity> freighter = tableRemoveRandom(candidates);
+    const std::optional<Entity> freighter = tableRemoveRandom(*this, candidates);
     if (!freighter) break;
     if (!freighter->has<CommsData>()) freighter->getOrCreate<CommsData>()->friendlyness = random(0, 100);
     if (freighter->getChecked<CommsData>().goods.empty()) goodsOnShip(*freighter, freighter->getChecked<CommsData>());

@@ -1,7 +1,6 @@
 // The exercise's constant tables: names, codes, ship statistics, enemy templates, goods and orbit
 // schemes.
-#include <algorithm>
-
+#include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_33_early/exercise_records.h"
 
 namespace tarnholm::early {
@@ -134,12 +133,6 @@ constexpr OrbitalScheme kOrbitalSchemes[] = {
     {"Sedate", 6, 6}, {"Calm", 4.5, 6}, {"Moving Along", 3, 6}, {"Quick Time", 2.25, 2.25}, {"Ludicrous Speed", 1, 1},
 };
 
-template <class Row, std::size_t N>
-const Row* findByName(const Row (&table)[N], std::string_view name) {
-  const auto it = std::find_if(std::begin(table), std::end(table), [&](const Row& row) { return row.name == name; });
-  return it == std::end(table) ? nullptr : &*it;
-}
-
 }  // namespace
 
 std::span<const PredefinedShip> predefinedPlayerShipRows() { return kPredefinedPlayerShips; }
@@ -148,16 +141,16 @@ std::span<const std::string_view> trainerPlayerShipNames() { return kTrainerName
 std::span<const std::string_view> controlCodeStems() { return kControlCodeStems; }
 std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 const PlayerShipStats* findPlayerShipStats(std::string_view template_name) {
-  return findByName(kPlayerShipStats, template_name);
+  return findRow(kPlayerShipStats, template_name);
 }
 std::span<const ShipTemplateRow> shipTemplates() { return kShipTemplates; }
-const ShipTemplateRow* findShipTemplate(std::string_view type_name) { return findByName(kShipTemplates, type_name); }
+const ShipTemplateRow* findShipTemplate(std::string_view type_name) { return findRow(kShipTemplates, type_name); }
 std::span<const std::string_view> commonGoods() { return kCommonGoods; }
 std::span<const OrbitalScheme> orbitalSchemes() { return kOrbitalSchemes; }
-const OrbitalScheme* findOrbitalScheme(std::string_view name) { return findByName(kOrbitalSchemes, name); }
+const OrbitalScheme* findOrbitalScheme(std::string_view name) { return findRow(kOrbitalSchemes, name); }
 
 std::optional<double> shipTemplateDistance(std::string_view type_name) {
-  if (const ShipTemplateDistance* row = findByName(kShipTemplateDistances, type_name)) return row->distance;
+  if (const ShipTemplateDistance* row = findRow(kShipTemplateDistances, type_name)) return row->distance;
   const auto freighter = type_name.find("Freighter ");
   if (freighter == std::string_view::npos || type_name.size() != freighter + 11) return std::nullopt;
   const char size = type_name.back();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/th.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

@@ -1,6 +1,4 @@
 // The statistics published for outside callers, and the exercise's small shared operations.
-#include <cmath>
-
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -74,12 +72,6 @@ std::string TraineeExercise::generateCallSign(std::optional<std::string_view> pr
 }
 
 // ---- geometry, lists and comms ----------------------------------------------------------------
-
-Vec2 TraineeExercise::vectorFromAngleNorth(double angle, double distance) {
-  double rotation = std::fmod(angle + 270, 360);
-  if (rotation < 0) rotation += 360;
-  return vectorFromAngle(rotation, distance);
-}
 
 bool TraineeExercise::availableForComms(Entity p) {
   return p.isCommsInactive() && !p.isCommsOpening() && !p.isCommsBeingHailed() && !p.isCommsBeingHailedByGM() &&

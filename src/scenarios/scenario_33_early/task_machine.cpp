@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/th.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -196,8 +197,8 @@ void TraineeExercise::placeScanTargets(Entity p) {
   static constexpr std::string_view kFactions[] = {"Diver Uvud", "Independent", "Radadir"};
   std::vector<ScanTarget> targets;
   for (const std::string_view faction : kFactions) {
-    const Vec2 point = *tableRemoveRandom(points);
-    const std::string template_name = *tableRemoveRandom(pool);
+    const Vec2 point = *tableRemoveRandom(*this, points);
+    const std::string template_name = *tableRemoveRandom(*this, pool);
     const Entity ship = taskShip(template_name, faction);
     ship.setPosition(point.x, point.y).setHeading(std::fmod(heading + 180, 360));
     if (faction == "Radadir") {

@@ -15,8 +15,8 @@
 #include "core/th.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/station_placement/station_placement.h"
-#include "scenarios/common/random_picks.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_33_early/evaluation.h"
 #include "scenarios/scenario_33_early/exercise_fields.h"
@@ -149,12 +149,6 @@ class TraineeExercise : public Scenario {
   std::string generateCallSignPrefix(std::optional<int> length = std::nullopt);
   /// The prefix (a new one when none) and the next running number.
   std::string generateCallSign(std::optional<std::string_view> prefix = std::nullopt);
-  /// The offset of `distance` along a compass heading (0 north).
-  static Vec2 vectorFromAngleNorth(double angle, double distance);
-  /// Removes a random element, every position equally likely, the last taking its place; nothing
-  /// for an empty list.
-  template <class T>
-  std::optional<T> tableRemoveRandom(std::vector<T>& array);
   /// The ship's comms are idle: nobody hails it, it talks to nobody.
   static bool availableForComms(Entity p);
 
@@ -413,10 +407,5 @@ class TraineeExercise : public Scenario {
   FactionCallSigns call_signs_;
   CpuShipVariants variants_;
 };
-
-template <class T>
-std::optional<T> TraineeExercise::tableRemoveRandom(std::vector<T>& array) {
-  return tarnholm::tableRemoveRandom(*this, array);
-}
 
 }  // namespace tarnholm

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/th.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -145,7 +146,7 @@ void TraineeExercise::codeShip(Entity p, int pidx) {
 
 std::string TraineeExercise::drawnName(std::vector<std::string>& names, std::span<const std::string_view> refill) {
   if (names.empty()) names.assign(refill.begin(), refill.end());
-  return tableRemoveRandom(names).value_or("");
+  return tableRemoveRandom(*this, names).value_or("");
 }
 
 std::string TraineeExercise::drawnControlCode() {

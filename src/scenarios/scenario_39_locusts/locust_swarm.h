@@ -11,9 +11,9 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
-#include "scenarios/common/random_picks.h"
-#include "scenarios/common/ship_name_pool.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -122,14 +122,6 @@ class LocustSwarm : public Scenario {
   void constructEnvironment();
   std::vector<Entity> placeAsteroidBlob(double x, double y, double field_radius);
   std::vector<Entity> placeMinefieldBlob(double x, double y, double mine_blob_radius);
-  /// The offset of a point at that distance on that compass bearing (0 north, clockwise).
-  static Vec2 vectorFromAngleNorth(double bearing, double distance);
-  /// Takes a random element out of `list` (the last takes its place); nothing when empty.
-  template <class T>
-  std::optional<T> tableRemoveRandom(std::vector<T>& list) {
-    return tarnholm::tableRemoveRandom(*this, list);
-  }
-
   // ---- player ships and callbacks (players.cpp) ------------------------------------------------
   void setPlayers(Entity p);
   void updatePlayerSoftTemplate(Entity p);

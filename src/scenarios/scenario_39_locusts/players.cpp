@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 #include "scenarios/scenario_39_locusts/tables.h"

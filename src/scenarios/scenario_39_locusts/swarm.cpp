@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "scenarios/common/ship_name_pool.h"
+#include "libs/mission_kit/ship_name_pool.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 
 // The constant tables of the swarm mission (tables.cpp).

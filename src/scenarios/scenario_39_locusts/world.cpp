@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 
@@ -74,10 +75,6 @@ std::vector<Entity> entitiesOf(const std::vector<Piece>& pieces) {
 }
 
 }  // namespace
-
-Vec2 LocustSwarm::vectorFromAngleNorth(double bearing, double distance) {
-  return vectorFromAngle(std::fmod(bearing + 270, 360), distance);
-}
 
 double LocustSwarm::clearance(Vec2 spot) {
   double nearest = kClearanceReach;
@@ -187,7 +184,7 @@ void LocustSwarm::placeUncommon(Vec2 spot, double clear, bool& all_served) {
 
 void LocustSwarm::placePlanet(Vec2 spot, double clear) {
   const double c = std::min(0.95 * clear, 20000.0);
-  const auto entry = tableRemoveRandom(planet_list);
+  const auto entry = tableRemoveRandom(*this, planet_list);
   if (!entry) return;
   const int name = scriptIrandom(1, static_cast<int>(entry->names.size()));
   const Entity planet = Planet()
@@ -200,7 +197,7 @@ void LocustSwarm::placePlanet(Vec2 spot, double clear) {
   if (const auto colour = entry->atmosphere_colour) planet.setPlanetAtmosphereColor(colour->r, colour->g, colour->b);
   planet.setAxialRotationTime(random(350, 500));
 
-  const auto moon_entry = tableRemoveRandom(moon_list);
+  const auto moon_entry = tableRemoveRandom(*this, moon_list);
   if (!moon_entry) return;
   const int moon_name = scriptIrandom(1, static_cast<int>(moon_entry->names.size()));
   const Entity moon = Planet()

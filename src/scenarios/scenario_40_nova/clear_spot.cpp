@@ -1,6 +1,7 @@
 // The one search for a free spot while the world is built: random candidates in a disc, a ring or
 // a rectangle, the first that keeps clear of every listed object is taken.
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 

@@ -30,7 +30,7 @@ void ZezezoviraRud::addEjecta(double start_x, double start_y, int lo, int hi) {
     const double dist = random(5000, 60000);
     const double speed = random(20, 200);
     const auto record = [&](Entity obj, double x, double y) {
-      const std::string_view action = kActions[randomIndex(std::size(kActions))];
+      const std::string_view action = kActions[randomIndex(*this, std::size(kActions))];
       const double angle = random((i - 1) * sector, i * sector);
       ejecta.push_back({.obj = obj, .x = x, .y = y, .action = action, .angle = angle, .speed = speed,
                         .dist = dist, .iterations = static_cast<int>(dist / speed)});

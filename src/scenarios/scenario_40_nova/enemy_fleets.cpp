@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/format.h"
+#include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -12,12 +13,6 @@ namespace {
 
 constexpr double kUnscoredShip = 24;
 constexpr double kLeastFleetStrength = 5;
-
-const nova::ShipTemplateRow* templateRow(std::string_view name) {
-  const auto rows = nova::shipTemplates();
-  const auto row = std::ranges::find(rows, name, &nova::ShipTemplateRow::name);
-  return row == rows.end() ? nullptr : &*row;
-}
 
 bool hasRole(const nova::ShipTemplateRow& row, nova::FleetRole role) {
   return std::ranges::find(row.roles, role) != row.roles.end();
@@ -119,8 +114,8 @@ std::vector<Entity> ZezezoviraRud::spawnEnemies(double x, double y, double dange
   }
   const auto formation = formationOf(*shape);
   while (remaining > 0) {
-    const std::string_view name = (*pool)[randomIndex(pool->size())];
-    const nova::ShipTemplateRow* row = templateRow(name);
+    const std::string_view name = (*pool)[randomIndex(*this, pool->size())];
+    const nova::ShipTemplateRow* row = findRow(nova::shipTemplates(), name);
     if (!row) throw ScriptError(format("Failed to find template: %s", name));
     if (spawn_enemy_diagnostic) print(name, side, getSectorName(x, y));
     const Entity ship = (variants_.*(row->create))(side, name);

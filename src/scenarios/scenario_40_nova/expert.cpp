@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -51,7 +52,7 @@ void ZezezoviraRud::pickJasmineFreighter(Entity exclude) {
     jasmine_freighter.reset();
     return;
   }
-  jasmine_freighter = candidates[randomIndex(candidates.size())];
+  jasmine_freighter = candidates[randomIndex(*this, candidates.size())];
 }
 
 void ZezezoviraRud::reportJasmineFreighterLost() {
@@ -108,7 +109,7 @@ void ZezezoviraRud::jasmineAnswer() {
     logJasmineFreighterFound();
     addCommsReply(_(kShip, "May I speak with her?"), [this] { jasmineTalksAboutDizede(_(kShip, kIntroduction)); });
   } else if (!answer) {
-    answer = tableRemoveRandom(*jasmine_freighter_responses).value_or(_(kShip, "I know nothing about Jasmine Purdue"));
+    answer = tableRemoveRandom(*this, *jasmine_freighter_responses).value_or(_(kShip, "I know nothing about Jasmine Purdue"));
   }
   hailed.getOrCreate<nova::AnswerFields>()->jasmine_purdue = answer;
   if (answer->find(_(kShip, "works on freighter")) != std::string::npos) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "libs/mission_kit/bearings.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -25,7 +26,7 @@ void ZezezoviraRud::constructMinorEnemyTrap() {
   for (const std::string& faction : faction_pool) {
     if (faction != "Dizede" && relationToPlayers(faction) == nova::Relation::hostile) candidates.push_back(faction);
   }
-  minor_enemy = candidates[randomIndex(candidates.size())];
+  minor_enemy = candidates[randomIndex(*this, candidates.size())];
   minor_enemy_angle = random(0, 360);
   const double m = minor_enemy_angle;
   const Vec2 doomed{doomed_system_x, doomed_system_y};

@@ -76,9 +76,9 @@ void ZezezoviraRud::askStationAboutDizede() {
 }
 
 std::string ZezezoviraRud::drawDizedeAnswer() {
-  if (auto early = tableRemoveRandom(early_dizede_activity_answers)) return *early;
+  if (auto early = tableRemoveRandom(*this, early_dizede_activity_answers)) return *early;
   if (!(getScenarioTime() > nova_delay + hunt_delay / 2)) return _(kStation, kNothingRecently);
-  if (auto later = tableRemoveRandom(dizede_activity_answers)) return *later;
+  if (auto later = tableRemoveRandom(*this, dizede_activity_answers)) return *later;
   return _(kStation, "Nothing unusual.");
 }
 
@@ -89,7 +89,7 @@ void ZezezoviraRud::askStationAboutJasminePurdue() {
     if (!station.isValid()) return;
     std::optional<std::string> answer = station.getOrCreate<nova::AnswerFields>()->jasmine_purdue;
     if (!answer) {
-      answer = tableRemoveRandom(jasmine_purdue_answers).value_or(_(kStation, "Never heard of her."));
+      answer = tableRemoveRandom(*this, jasmine_purdue_answers).value_or(_(kStation, "Never heard of her."));
       station.getOrCreate<nova::AnswerFields>()->jasmine_purdue = answer;
       if (answer->find(_(kStation, "freighter")) != std::string::npos) {
         jasmine_freighter_hint = true;

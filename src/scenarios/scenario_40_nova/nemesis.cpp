@@ -2,6 +2,7 @@
 // leaves wins the game.
 #include <cmath>
 
+#include "libs/mission_kit/bearings.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {

@@ -113,9 +113,9 @@ void ZezezoviraRud::fireNovaRay(bool demo) {
   const double source_x = random(0, 5000);
   const double source_y = random(0, 5000);
   const double source_z = random(-5000, 5000);
-  const std::optional<Entity> target = tableRemoveRandom(nova_beam_targets);
+  const std::optional<Entity> target = tableRemoveRandom(*this, nova_beam_targets);
   const double target_z = random(-500000, 500000);
-  const std::string_view texture = kRayTextures[randomIndex(std::size(kRayTextures))];
+  const std::string_view texture = kRayTextures[randomIndex(*this, std::size(kRayTextures))];
   const double duration = random(0.5, 5);
   const Entity beam = BeamEffect().setSource(star, source_x, source_y, source_z);
   if (target) beam.setTarget(*target, 0, 0, target_z);

@@ -1,6 +1,7 @@
 // The nova devices: the ring of far targets that a nova's rays shoot at, the first device, placed
 // 60 U from the doomed star and due there when the First delay has passed, and the second, which
 // leaves the Dizede base for the rescue star once the Second delay after the first nova is over.
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 

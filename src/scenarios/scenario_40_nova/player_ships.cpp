@@ -1,10 +1,9 @@
 // Every player ship that joins: moved to the spawn point, given the crews' faction, a score, its
 // template's sensors and probes, and a name from its template's pool.
-#include <algorithm>
-
 #include "host/format.h"
 #include "libs/comms_library/player_ship_fields.h"
-#include "scenarios/common/ship_name_pool.h"
+#include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_kit/ship_name_pool.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -12,12 +11,6 @@ namespace tarnholm {
 namespace {
 
 constexpr double kDefaultShipScore = 24;
-
-const nova::PlayerShipStatsRow* statsRowOf(std::string_view template_name) {
-  const auto rows = nova::playerShipStats();
-  const auto it = std::ranges::find(rows, template_name, &nova::PlayerShipStatsRow::template_name);
-  return it == rows.end() ? nullptr : &*it;
-}
 
 }  // namespace
 
@@ -39,7 +32,7 @@ void ZezezoviraRud::updatePlayerSoftTemplate(Entity p) {
   p.setFaction(player_faction);
   if (p.getReputationPoints() == 0.0) p.setReputationPoints(reputation_start_amount);
   const std::string type = p.getTypeName().value_or("");
-  const nova::PlayerShipStatsRow* row = statsRowOf(type);
+  const auto* row = findRow(nova::playerShipStats(), type, &nova::PlayerShipStatsRow::template_name);
   if (!row) {
     addGMMessage(format(_("msgGM", "Player ship %s's template type (%s) could not be found in table player_ship_stats"),
                         p.getCallSign(), type));

@@ -63,28 +63,28 @@ const std::string& ZezezoviraRud::makeRiddle() {
   std::vector<std::string> jokes;
   for (const std::string_view word : {"Joke", "Punchline", "Laugh", "Smile"}) jokes.push_back(_("ship-comms", word));
   std::array<Term4, 4> terms;
-  terms[0].word = *tableRemoveRandom(weapons);
-  terms[1].word = *tableRemoveRandom(jokes);
-  terms[2].word = *tableRemoveRandom(weapons);
-  terms[3].word = *tableRemoveRandom(jokes);
+  terms[0].word = *tableRemoveRandom(*this, weapons);
+  terms[1].word = *tableRemoveRandom(*this, jokes);
+  terms[2].word = *tableRemoveRandom(*this, weapons);
+  terms[3].word = *tableRemoveRandom(*this, jokes);
   std::vector<int> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
-  for (Term4& term : terms) term.digit = *tableRemoveRandom(digits);
+  for (Term4& term : terms) term.digit = *tableRemoveRandom(*this, digits);
   print("---------- Spoiler alert, riddle solution info here ----------");
   print(format("%s:%s %s:%s %s:%s %s:%s", terms[0].word, terms[0].digit, terms[1].word, terms[1].digit,
                terms[2].word, terms[2].digit, terms[3].word, terms[3].digit));
   print("---------- End of riddle spoiler ----------");
   std::vector<Term4> pairs(terms.begin(), terms.end());
-  const Term4 first = *tableRemoveRandom(pairs);
+  const Term4 first = *tableRemoveRandom(*this, pairs);
   std::string key = format(_("ship-comms", "Key: %s"), first.word);
   std::string code = std::to_string(first.digit);
   while (!pairs.empty()) {
-    const Term4 next = *tableRemoveRandom(pairs);
+    const Term4 next = *tableRemoveRandom(*this, pairs);
     key = format(_("ship-comms", "%s, %s"), key, next.word);
     code += std::to_string(next.digit);
   }
   std::vector<std::string> clues = riddleClues(terms);
-  std::string text = format(_("ship-comms", "%s.\n%s"), key, *tableRemoveRandom(clues));
-  while (!clues.empty()) text = format(_("ship-comms", "%s\n%s"), text, *tableRemoveRandom(clues));
+  std::string text = format(_("ship-comms", "%s.\n%s"), key, *tableRemoveRandom(*this, clues));
+  while (!clues.empty()) text = format(_("ship-comms", "%s\n%s"), text, *tableRemoveRandom(*this, clues));
   solution_value_string = code;
   riddle_terms = terms;
   return riddle_text.emplace(text);

@@ -3,6 +3,7 @@
 // the nova's pass-by mark.
 #include <cmath>
 
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
@@ -37,18 +38,18 @@ void ZezezoviraRud::constructDoomedBodiesAndStation() {
 
   const Vec2 planet_at = doomed + vectorFromAngleNorth(nearBearing(*this, reference), 25000);
   habitable_planet_pool = {nova::kFirstHabitable, nova::kFirstHabitable + 1, nova::kFirstHabitable + 2};
-  doomed_planet = makePlanet(planet_at, *tableRemoveRandom(habitable_planet_pool), 4000, 1000);
+  doomed_planet = makePlanet(planet_at, *tableRemoveRandom(*this, habitable_planet_pool), 4000, 1000);
   doomed_planet.setOrbit(doomed_star, 850).setAxialRotationTime(random(350, 500));
   doomed_edge_distance = distance(doomed_star, doomed_planet);
 
   const Vec2 moon_at = planet_at + vectorFromAngleNorth(random(0, 300), 6000);
-  nova::MoonKind moon = *tableRemoveRandom(moon_list);
+  nova::MoonKind moon = *tableRemoveRandom(*this, moon_list);
   doomed_moon = Planet()
                     .setPosition(moon_at.x, moon_at.y)
                     .setPlanetRadius(1000)
                     .setDistanceFromMovementPlane(-500)
                     .setPlanetSurfaceTexture(moon.surface);
-  if (const auto name = tableRemoveRandom(moon.names)) doomed_moon.setCallSign(*name);
+  if (const auto name = tableRemoveRandom(*this, moon.names)) doomed_moon.setCallSign(*name);
   doomed_moon.setOrbit(doomed_planet, 300).setAxialRotationTime(random(150, 250));
   markForNova(doomed_moon);
 
@@ -73,14 +74,14 @@ void ZezezoviraRud::constructRescueBodies() {
 
   const double inner_bearing = random(0, 360);
   const Vec2 inner_at = rescue + vectorFromAngleNorth(inner_bearing, 20000);
-  inner_rescue_planet = makePlanet(inner_at, *tableRemoveRandom(habitable_planet_pool), 3000, 700);
+  inner_rescue_planet = makePlanet(inner_at, *tableRemoveRandom(*this, habitable_planet_pool), 3000, 700);
   inner_rescue_planet.setOrbit(rescue_star, 1100).setAxialRotationTime(random(350, 500));
 
   const double outer_bearing = nearBearing(*this, inner_bearing);
   gas_planet_pool = {0, 1, 2};
   const auto gas_giant = [&](double bearing) {
     const Vec2 at = rescue + vectorFromAngleNorth(bearing, 60000);
-    const Entity giant = makePlanet(at, *tableRemoveRandom(gas_planet_pool), 6000, 1800);
+    const Entity giant = makePlanet(at, *tableRemoveRandom(*this, gas_planet_pool), 6000, 1800);
     giant.setOrbit(rescue_star, 3000).setAxialRotationTime(random(500, 700));
     return giant;
   };
@@ -96,7 +97,7 @@ Entity ZezezoviraRud::makeStar(double x, double y, double radius) {
                           .setDistanceFromMovementPlane(0)
                           .setPlanetAtmosphereTexture(star_list.atmosphere)
                           .setPlanetAtmosphereColor(star_list.red, star_list.green, star_list.blue);
-  if (const auto name = tableRemoveRandom(star_list.names)) star.setCallSign(*name);
+  if (const auto name = tableRemoveRandom(*this, star_list.names)) star.setCallSign(*name);
   markForNova(star);
   return star;
 }
@@ -107,7 +108,7 @@ Entity ZezezoviraRud::makePlanet(Vec2 at, std::size_t kind_index, double radius,
                             .setPosition(at.x, at.y)
                             .setPlanetRadius(radius)
                             .setDistanceFromMovementPlane(-below_plane)
-                            .setCallSign(kind.names[randomIndex(kind.names.size())])
+                            .setCallSign(kind.names[randomIndex(*this, kind.names.size())])
                             .setPlanetSurfaceTexture(kind.look->surface);
   if (kind.look->clouds) planet.setPlanetCloudTexture(*kind.look->clouds);
   if (kind.look->atmosphere) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -54,7 +55,7 @@ void ZezezoviraRud::constructOuterDoomedStations() {
 
 std::string ZezezoviraRud::drawFactionOf(Relation relation) {
   for (int draw = 0; draw < kMaxFactionDraws; ++draw) {
-    const std::string& faction = faction_pool[randomIndex(faction_pool.size())];
+    const std::string& faction = faction_pool[randomIndex(*this, faction_pool.size())];
     if (relationToPlayers(faction) == relation) return faction;
   }
   print("repeated too many times while drawing a faction for a connecting station");
@@ -94,7 +95,7 @@ void ZezezoviraRud::constructRescueStations() {
   for (int i = 0; i < 3; ++i) {
     const auto spot = stationSpotInRing(rescue_inner_ring_space, rescue_system_x, rescue_system_y, 27000, 51000);
     // Drawn whether or not there is room: a faction without a spot has no station here.
-    const std::string faction = *tableRemoveRandom(faction_pool);
+    const std::string faction = *tableRemoveRandom(*this, faction_pool);
     if (spot) placeOuterStation(*spot, groupByHostility(faction), faction, rescue_inner_ring_space, true);
   }
   const std::vector<std::string> factions = faction_pool;

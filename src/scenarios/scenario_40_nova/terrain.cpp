@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/format.h"
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
@@ -96,7 +97,7 @@ bool ZezezoviraRud::placeStar(std::string_view placement_area) {
                           .setDistanceFromMovementPlane(-radius / 2)
                           .setPlanetAtmosphereTexture(star_list.atmosphere)
                           .setPlanetAtmosphereColor(red, green, blue);
-  if (const auto name = tableRemoveRandom(star_list.names)) star.setCallSign(*name);
+  if (const auto name = tableRemoveRandom(*this, star_list.names)) star.setCallSign(*name);
   addCircle(placement_area, star, radius + 1000);
   return true;
 }
@@ -113,7 +114,7 @@ bool ZezezoviraRud::placeProbe(std::string_view placement_area) {
   const auto spot = clearSpotIn(placement_area, kSmallObject);
   if (!spot) return placeFallbackAsteroid(placement_area);
   const std::vector<Entity> stations = standingStations();
-  const Entity owner = stations.empty() ? Entity() : stations[randomIndex(stations.size())];
+  const Entity owner = stations.empty() ? Entity() : stations[randomIndex(*this, stations.size())];
   const Entity probe =
       ScanProbe().setLifetime(1800).setOwner(owner).setPosition(spot->x, spot->y).setTarget(spot->x, spot->y);
   addCircle(placement_area, probe, kSmallObject);

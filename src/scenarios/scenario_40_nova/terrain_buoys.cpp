@@ -17,7 +17,7 @@ constexpr std::string_view kBuoyContext = "scienceDescription-buoy";
 std::string ZezezoviraRud::sensorRecordOfStations(std::vector<Entity> pool) {
   std::string record;
   for (std::size_t i = 0; i < kMostRecorded && !pool.empty(); ++i) {
-    const Entity station = *tableRemoveRandom(pool);
+    const Entity station = *tableRemoveRandom(*this, pool);
     const std::string faction = station.getFaction().value_or("");
     if (i == 0) {
       record = format(_(kBuoyContext, "Sensor Record: %s station %s in %s"), faction, station.getCallSign(),
@@ -35,7 +35,7 @@ std::string ZezezoviraRud::sensorRecordOfFreighters() {
   std::erase_if(pool, [](const Entity& freighter) { return !freighter.isValid(); });
   std::string record;
   for (std::size_t i = 0; i < kMostRecorded && !pool.empty(); ++i) {
-    const Entity freighter = *tableRemoveRandom(pool);
+    const Entity freighter = *tableRemoveRandom(*this, pool);
     CommsData& data = *freighter.getOrCreate<CommsData>();
     if (!data.friendlyness) data.friendlyness = random(0, 100);
     if (data.goods.empty()) goodsOnShip(freighter, data);
@@ -92,7 +92,7 @@ bool ZezezoviraRud::placeAdBuoy(std::string_view placement_area) {
   const double electrical = random(0, 1);
   const double biological = random(0, 1);
   const auto texts = nova::advertisingTexts();
-  const std::string_view advert = texts[randomIndex(texts.size())];
+  const std::string_view advert = texts[randomIndex(*this, texts.size())];
   const Entity buoy = Artifact()
                           .setPosition(spot->x, spot->y)
                           .setScanningParameters(2 * mission.difficulty, 1)

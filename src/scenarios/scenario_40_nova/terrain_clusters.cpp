@@ -2,6 +2,7 @@
 // blobs of asteroids or mines grown outward from a clear spot.
 #include <cmath>
 
+#include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
@@ -92,7 +93,7 @@ std::vector<nova::BlobMember> ZezezoviraRud::growBlob(Vec2 origin, double reach,
   while (distance(members.back().at.x, members.back().at.y, origin.x, origin.y) <= reach) {
     nova::BlobMember next{};
     for (int draw = 0;; ++draw) {
-      const std::size_t base = randomIndex(members.size());
+      const std::size_t base = randomIndex(*this, members.size());
       const double size = member_size();
       const double spacing = spacing_of(members[base].size, size);
       const double heading = random(0, 360);

@@ -28,7 +28,7 @@ bool tradesGoods(std::string_view type) {
 }  // namespace
 
 ZezezoviraRud::Transport ZezezoviraRud::randomTransportType() {
-  const std::string_view kind = kCargoKinds[randomIndex(std::size(kCargoKinds))];
+  const std::string_view kind = kCargoKinds[randomIndex(*this, std::size(kCargoKinds))];
   std::string_view drive = "Freighter";
   int size = 0;
   if (random(1, 100) < 30) {
@@ -56,7 +56,7 @@ bool ZezezoviraRud::placeTransport(std::string_view placement_area) {
   if (transport_faction_list.empty()) {
     transport_faction_list.assign(nova::factionLetter().begin(), nova::factionLetter().end());
   }
-  const std::string faction = *tableRemoveRandom(transport_faction_list);
+  const std::string faction = *tableRemoveRandom(*this, transport_faction_list);
   addCircle(placement_area, addTransport(faction, spot->x, spot->y), kFreighterClearance);
   return true;
 }
@@ -64,7 +64,7 @@ bool ZezezoviraRud::placeTransport(std::string_view placement_area) {
 void ZezezoviraRud::goodsOnShip(Entity comms_target, CommsData& comms_data) {
   const std::vector<std::string>& goods = *mission.commonGoods;
   const auto addGood = [&] {
-    const std::string& good = goods[randomIndex(goods.size())];
+    const std::string& good = goods[randomIndex(*this, goods.size())];
     const double cost = random(20, 80);
     comms_data.goods[good] = GoodStock{.quantity = 1, .cost = cost};
   };
@@ -115,7 +115,7 @@ bool ZezezoviraRud::dispatchTransport(Entity freighter, bool& disturbed) {
     }
   }
   if (disturbed || destinations.empty()) return false;
-  freighter.orderDock(destinations[randomIndex(destinations.size())]);
+  freighter.orderDock(destinations[randomIndex(*this, destinations.size())]);
   return true;
 }
 
@@ -126,7 +126,7 @@ void ZezezoviraRud::replaceLostTransports(double now) {
   if (random(1, 100) < 30) {
     const std::vector<Entity> stations = standingStations();
     if (!stations.empty()) {
-      const Entity destination = stations[randomIndex(stations.size())];
+      const Entity destination = stations[randomIndex(*this, stations.size())];
       const Vec2 at = positionOf(destination);
       addTransport(destination.getFaction().value_or(""), at.x, at.y).orderDock(destination);
     }

@@ -1,8 +1,6 @@
 // The whole map, built once at the start: the crews' faction and spawn point, both star systems,
 // the minor enemy's trap, every station, the enemy base, the terrain of the six placement areas
-// and the first nova device. Also the mission's bearings (degrees clockwise from north).
-#include <cmath>
-#include <numbers>
+// and the first nova device.
 #include <optional>
 
 #include "libs/utils.h"
@@ -69,19 +67,9 @@ constexpr TerrainKind kTerrainKinds[] = {
 
 }  // namespace
 
-Vec2 ZezezoviraRud::vectorFromAngleNorth(double bearing, double length) {
-  return vectorFromAngle(std::fmod(bearing + 270, 360), length);
-}
-
-double ZezezoviraRud::angleFromVectorNorth(double x1, double y1, double x2, double y2) {
-  double theta = std::atan2(x2 - x1, y2 - y1);
-  if (theta < 0) theta += 2 * std::numbers::pi;
-  return std::fmod(360 - theta * 180 / std::numbers::pi, 360);
-}
-
 void ZezezoviraRud::constructEnvironment() {
   const auto factions = nova::playerFactions();
-  player_faction = factions[randomIndex(factions.size())];
+  player_faction = factions[randomIndex(*this, factions.size())];
   probe_player_ = Artifact().setFaction(player_faction);
   probe_other_ = Artifact();
   player_spawn_x = random(200000, 800000);

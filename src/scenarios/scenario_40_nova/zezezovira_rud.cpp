@@ -13,10 +13,8 @@ ZezezoviraRud::ZezezoviraRud(Host& host)
       call_signs_(*this, mission),
       variants_(*this, mission),
       spawn_ships_(*this, mission) {
-  // The mission's freighter stock and bearing conventions replace the library's.
+  // The mission's freighter stock replaces the library's.
   comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); };
-  comms_.angleFromVectorNorth = &ZezezoviraRud::angleFromVectorNorth;
-  comms_.vectorFromAngleNorth = &ZezezoviraRud::vectorFromAngleNorth;
   connectCommsHooks();
 }
 

@@ -15,9 +15,9 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/spawn_ships/spawn_ships.h"
 #include "libs/station_placement/station_placement.h"
-#include "scenarios/common/random_picks.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_40_nova/fields.h"
 #include "scenarios/scenario_40_nova/mission_tables.h"
@@ -232,10 +232,6 @@ class ZezezoviraRud : public Scenario {
 
   // ---- world (world.cpp) ----------------------------------------------------------------------
   void constructEnvironment();
-  /// The offset of `length` on a bearing (degrees clockwise from north).
-  static Vec2 vectorFromAngleNorth(double bearing, double length);
-  /// The bearing of point 1 as seen from point 2, from 0 to below 360.
-  static double angleFromVectorNorth(double x1, double y1, double x2, double y2);
 
   // ---- star systems (star_systems.cpp) --------------------------------------------------------
   void constructDoomedBodiesAndStation();
@@ -683,13 +679,6 @@ class ZezezoviraRud : public Scenario {
   /// A topic's answer, with the ways back to the topics and to the ship.
   void jasmineTopicPage(const std::string& text);
   void jasmineKeyPage();
-
-  // ---- lists ----
-  std::size_t randomIndex(std::size_t size) { return tarnholm::randomIndex(*this, size); }
-  template <class T>
-  std::optional<T> tableRemoveRandom(std::vector<T>& list) {
-    return tarnholm::tableRemoveRandom(*this, list);
-  }
 
   // The library's dialogues reach every station and freighter through the mission state, so it is
   // made before the builders that place them.

@@ -31,21 +31,6 @@ TEST_F(CommsLibraryTest, BearingsCountClockwiseFromNorth) {
   EXPECT_NEAR(comms().vectorFromAngleNorth(-90, 10).x, -10, 1e-9);
 }
 
-TEST_F(CommsLibraryTest, RandomPicksOfOneAndOfNone) {
-  std::vector<std::string> one{"only"};
-  EXPECT_EQ(comms().tableSelectRandom(one), "only");
-  EXPECT_EQ(comms().tableRemoveRandom(one), "only");
-  EXPECT_TRUE(one.empty());
-  EXPECT_EQ(comms().tableRemoveRandom(one), std::nullopt);
-  EXPECT_EQ(comms().tableSelectRandom(one), std::nullopt);
-
-  // The last element takes the place of the one removed.
-  std::vector<int> list{1, 2, 3, 4};
-  game.host().scriptRng().queueTestDraw(1, 4, 2);
-  EXPECT_EQ(comms().tableRemoveRandom(list), 2);
-  EXPECT_EQ(list, (std::vector<int>{1, 4, 3}));
-}
-
 TEST_F(CommsLibraryTest, ServicesNeedTheStandingTheRecordAsks) {
   // The undocked menu: status report, supply drop, and reinforcements for friends only by default.
   struct Case {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "libs/mission_kit/bearings.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
 namespace tarnholm::testing_nova {
@@ -71,7 +72,7 @@ TEST_P(NovaWorldBySeed, SixDefencePlatformsRingTheBase) {
     EXPECT_EQ(platform.getTypeName(), "Defense platform");
     EXPECT_EQ(platform.getFaction(), "Dizede");
     EXPECT_NEAR(distance(p.x, p.y, m->nemesis_x, m->nemesis_y), 3000, kNear);
-    const double bearing = ZezezoviraRud::angleFromVectorNorth(p.x, p.y, m->nemesis_x, m->nemesis_y);
+    const double bearing = angleFromVectorNorth(p.x, p.y, m->nemesis_x, m->nemesis_y);
     EXPECT_NEAR(std::remainder(bearing - 60.0 * static_cast<double>(i), 360), 0, 1e-6);
     EXPECT_DOUBLE_EQ(platform.get<nova::PlatformFields>()->angle, 60.0 * static_cast<double>(i));
   }
@@ -142,12 +143,12 @@ TEST(NovaWorld, BearingsPointNorthEastSouthWest) {
     Vec2 offset;
   };
   for (const Case& c : {Case{0, {0, -1000}}, Case{90, {1000, 0}}, Case{180, {0, 1000}}, Case{270, {-1000, 0}}}) {
-    const Vec2 v = ZezezoviraRud::vectorFromAngleNorth(c.bearing, 1000);
+    const Vec2 v = vectorFromAngleNorth(c.bearing, 1000);
     EXPECT_NEAR(v.x, c.offset.x, 1e-9) << c.bearing;
     EXPECT_NEAR(v.y, c.offset.y, 1e-9) << c.bearing;
-    EXPECT_NEAR(ZezezoviraRud::angleFromVectorNorth(c.offset.x, c.offset.y, 0, 0), c.bearing, 1e-9);
+    EXPECT_NEAR(angleFromVectorNorth(c.offset.x, c.offset.y, 0, 0), c.bearing, 1e-9);
   }
-  EXPECT_EQ(ZezezoviraRud::angleFromVectorNorth(5, 5, 5, 5), 0);
+  EXPECT_EQ(angleFromVectorNorth(5, 5, 5, 5), 0);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "libs/mission_kit/row_lookup.h"
 
 namespace tarnholm {
 
@@ -15,8 +16,8 @@ struct NamedValue {
 
 /// The number of the value `name` in `table`; nothing for a name the table lacks.
 inline std::optional<double> valueOf(std::span<const NamedValue> table, std::string_view name) {
-  const auto row = std::ranges::find(table, name, &NamedValue::name);
-  if (row == table.end()) return std::nullopt;
+  const NamedValue* row = findRow(table, name);
+  if (!row) return std::nullopt;
   return row->value;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "api/environment.h"
-#include "scenarios/common/random_picks.h"
+#include "libs/mission_kit/random_picks.h"
 
 namespace tarnholm {
 

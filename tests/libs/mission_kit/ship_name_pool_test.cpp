@@ -1,4 +1,4 @@
-#include "scenarios/common/ship_name_pool.h"
+#include "libs/mission_kit/ship_name_pool.h"
 
 #include <gtest/gtest.h>
 
