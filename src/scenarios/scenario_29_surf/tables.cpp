@@ -61,7 +61,7 @@ const WaveDefence::FormationRow kFormList[] = {
     {"V", "Gnat", &V::gnat, 4},
 };
 
-using Slot = WaveDefence::FormationSlot;
+using Slot = WaveDefence::FollowerSlot;
 const double kRoot2 = std::sqrt(2.0);
 const double kRoot3 = std::sqrt(3.0);
 
@@ -214,7 +214,7 @@ std::span<const WaveDefence::ShipTemplate> shipTemplates() { return kShipTemplat
 std::span<const WaveDefence::ShipTemplate> leaderTemplates() { return kLeaderTemplates; }
 std::span<const WaveDefence::FormationRow> formList() { return kFormList; }
 
-std::span<const WaveDefence::FormationSlot> flyFormation(std::string_view shape) {
+std::span<const WaveDefence::FollowerSlot> flyFormation(std::string_view shape) {
   for (const Shape& s : shapes()) {
     if (s.name == shape) return s.slots;
   }

@@ -16,7 +16,7 @@ std::span<const WaveDefence::ShipTemplate> leaderTemplates();
 /// Formations, strongest first.
 std::span<const WaveDefence::FormationRow> formList();
 /// The follower slots of a formation shape, in the order they are filled.
-std::span<const WaveDefence::FormationSlot> flyFormation(std::string_view shape);
+std::span<const WaveDefence::FollowerSlot> flyFormation(std::string_view shape);
 /// A player ship template's strength; 24 for a template without a row.
 int playerShipStrength(std::string_view template_name);
 /// The call-sign lists per player ship template, then the `kLeftovers`.

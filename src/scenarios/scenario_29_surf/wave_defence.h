@@ -79,7 +79,7 @@ class WaveDefence : public Scenario {
     int strength;
   };
   /// One follower slot: degrees clockwise from the leader's bow, and spacings from it.
-  struct FormationSlot {
+  struct FollowerSlot {
     double angle;
     double distance;
   };

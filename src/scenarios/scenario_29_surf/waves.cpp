@@ -245,7 +245,7 @@ void WaveDefence::spawnFormation() {
 
   const std::string prefix = call_signs.generateCallSignPrefix();
   const double spacing = random(800, 1200);
-  for (const FormationSlot& slot : wave_defence::flyFormation(formation->shape)) {
+  for (const FollowerSlot& slot : wave_defence::flyFormation(formation->shape)) {
     const Entity ship = (variants.*formation->create)(kGhosts, formation->name);
     const Vec2 offset = vectorFromAngleNorth(heading + slot.angle, slot.distance * spacing);
     ship.setPosition(base_spawn_x + offset.x, base_spawn_y + offset.y).setHeading(heading);

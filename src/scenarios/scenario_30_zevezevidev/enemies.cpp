@@ -1,11 +1,13 @@
 // The one enemy spawner, the named spawns built on it, and the idle drone ship beside the Defence
 // station.
 #include <algorithm>
-#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "libs/mission_kit/scored_fleet.h"
+#include "libs/mission_kit/template_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_30_zevezevidev/zeveze_videv.h"
 
@@ -13,44 +15,16 @@ namespace tarnholm {
 
 namespace {
 
-struct EnemyTemplate {
-  std::string_view name;
-  int score;
-};
-// The order is the order of the draw's index.
-constexpr EnemyTemplate kEnemyTemplates[] = {
-    {"MT52 Hornet", 5},     {"MU52 Hornet", 5},        {"Adder MK5", 7},          {"Adder MK4", 6},
-    {"WX-Lindworm", 7},     {"Adder MK6", 8},          {"Phobos T3", 15},         {"Phobos M3", 16},
-    {"Piranha F8", 15},     {"Piranha F12", 15},       {"Ranus U", 25},           {"Nirvana R5A", 20},
-    {"Stalker Q7", 25},     {"Stalker R7", 25},        {"Atlantis X23", 50},      {"Starhammer II", 70},
-    {"Fighter", 6},         {"Cruiser", 18},           {"Missile Cruiser", 14},   {"Strikeship", 30},
-    {"Adv. Striker", 27},   {"Dreadnought", 80},       {"Battlestation", 100},    {"Blockade Runner", 65},
-    {"Vedodoza Fighter", 6}, {"Vedodoza Breaker", 45}, {"Vedodoza Worker", 40},   {"Vedodoza Drone", 4},
-    {"Vedodoza Feeder", 48}, {"Vedodoza Scout", 8},    {"Vedodoza Destroyer", 50}, {"Storm", 22},
-};
-// Every positive strength admits this one, so the draw ends; the bound only guards the game.
-constexpr const EnemyTemplate& kCheapestTemplate = kEnemyTemplates[27];
-constexpr int kMaxTemplateDraws = 1000;
-
-// Formation slots in units of the group's spacing, in slot order.
-struct Slot {
-  int x;
-  int y;
-};
-// A 5 by 5 block filled from the centre outward.
-constexpr Slot kSquareSlots[] = {
-    {0, 0},  {1, 0},   {0, 1},  {-1, 0}, {0, -1},  {1, 1},  {-1, -1}, {1, -1}, {-1, 1},
-    {2, 0},  {0, 2},   {-2, 0}, {0, -2}, {2, 2},   {-2, -2}, {2, -2}, {-2, 2}, {2, 1},
-    {2, -1}, {-2, 1},  {-2, -1}, {1, 2}, {-1, 2},  {1, -2}, {-1, -2},
-};
-// The centre and rings of 6, 12 and 18 on a grid whose neighbours lie at (+-2, 0) and (+-1, +-1).
-constexpr Slot kHexSlots[] = {
-    {0, 0},  {2, 0},   {-2, 0}, {1, 1},   {-1, 1},  {1, -1},  {-1, -1}, {4, 0},  {-4, 0}, {0, 2},
-    {0, -2}, {2, 2},   {-2, -2}, {-2, 2}, {2, -2},  {3, 1},   {-3, -1}, {3, -1}, {-3, 1}, {6, 0},
-    {-6, 0}, {1, 3},   {-1, 3}, {1, -3},  {-1, -3}, {3, 3},   {-3, -3}, {3, -3}, {-3, 3}, {4, 2},
-    {-4, -2}, {4, -2}, {-4, 2}, {5, 1},   {-5, -1}, {5, -1},  {-5, 1},
-};
-static_assert(std::size(kEnemyTemplates) == 32 && std::size(kSquareSlots) == 25 && std::size(kHexSlots) == 37);
+// The mission's fleets draw from the common table without its "Odin".
+std::span<const ScoredTemplate> enemyTemplates() {
+  static const std::vector<ScoredTemplate> rows = [] {
+    std::vector<ScoredTemplate> kept;
+    std::ranges::copy_if(scoredTemplates(), std::back_inserter(kept),
+                         [](const ScoredTemplate& row) { return row.name != "Odin"; });
+    return kept;
+  }();
+  return rows;
+}
 
 struct ReinforcementMarker {
   double x;
@@ -74,32 +48,13 @@ constexpr double kConvoyDestinationY = 30000;
 
 std::vector<Entity> ZevezeVidev::SpawnEnemies(double xOrigin, double yOrigin, double danger,
                                               std::string_view enemyFaction) {
-  double remaining = std::max(danger * Difficulty * 10, 5.0);
-  const int spacing = irandom(500, 800);
-  const int formation = irandom(1, 100);
-  const std::span<const Slot> slots = formation < 50 ? std::span<const Slot>(kSquareSlots) : kHexSlots;
-  std::vector<Entity> ships;
-  while (remaining > 0) {
-    const EnemyTemplate* kind = nullptr;
-    for (int draw = 0; draw < kMaxTemplateDraws && !kind; ++draw) {
-      const int index = scriptIrandom(1, static_cast<int>(std::size(kEnemyTemplates)));
-      const EnemyTemplate& candidate = kEnemyTemplates[index - 1];
-      if (candidate.score <= remaining * 1.1 + 5) kind = &candidate;
-    }
-    if (!kind) {
-      print("SpawnEnemies: no template fitted in", kMaxTemplateDraws, "draws; sending a", kCheapestTemplate.name);
-      kind = &kCheapestTemplate;
-    }
-    const Slot& slot = slots[ships.size() % slots.size()];
-    // Roaming orders after the placement: a ship roams about where it is when the order is given.
-    ships.push_back(CpuShip()
-                        .setFaction(enemyFaction)
-                        .setTemplate(kind->name)
-                        .setPosition(xOrigin + slot.x * spacing, yOrigin + slot.y * spacing)
-                        .orderRoaming());
-    remaining -= kind->score;
-  }
-  return ships;
+  return spawnScoredFleet(*this, {.origin = {xOrigin, yOrigin},
+                                  .strength = fleetStrength(danger, Difficulty, 10),
+                                  .faction = enemyFaction,
+                                  .templates = enemyTemplates(),
+                                  .index_draw = DrawKind::script_whole,
+                                  .spacing = {DrawKind::whole, 500, 800},
+                                  .formation_roll = {DrawKind::whole, 1, 100}});
 }
 
 void ZevezeVidev::SpawnPatrolEnemies() {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/pooled_fleet.h"
+#include "libs/mission_kit/template_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
@@ -11,75 +13,59 @@ namespace tarnholm {
 
 namespace {
 
-constexpr double kDefaultShipScore = 24;
-constexpr double kMinimumStrength = 5;
 // A group larger than its formation fills copies of it side by side, this many spacings apart.
 constexpr double kFormationWidth = 5;
-
-Vec2 slotOffset(std::span<const devour::FormationSlot> slots, std::size_t n) {
-  const devour::FormationSlot& slot = slots[n % slots.size()];
-  const double lap = static_cast<double>(n / slots.size());
-  return {slot.x + lap * kFormationWidth, slot.y};
-}
 
 }  // namespace
 
 RizuriRorurido::Group RizuriRorurido::spawnEnemies(double x, double y, double danger, std::string_view faction,
                                                    std::optional<double> strength) {
-  const double target = strength.value_or(std::max(danger * enemy_power * playerPower(), kMinimumStrength));
-  const int spacing = irandom(400, 900);
-  const bool hexagonal = random(1, 100) < 50;
-  const auto slots = hexagonal ? devour::hexagonalFormation() : devour::squareFormation();
-  template_pool_size = 15;
-  const std::vector<std::string> pool = getTemplatePool(target);
-  Group group{{}, target};
-  if (pool.empty()) {
-    addGMMessage("Empty Template pool: fix excludes or other criteria");
-    return group;
-  }
-  double remaining = target;
-  while (remaining > 0) {
-    const int pick = scriptIrandom(1, static_cast<int>(pool.size()));
-    const std::string& name = pool[static_cast<std::size_t>(pick - 1)];
-    const Entity ship = createShip(name, faction);
+  const double target = strength.value_or(fleetStrength(danger, enemy_power, playerPower()));
+  std::vector<FleetTemplate> rows;
+  for (const auto& [name, row] : ship_template) rows.push_back(row);
+  std::size_t pool_size = 0;
+  const auto pool = [&] {
+    template_pool_size = 15;
+    std::vector<std::string_view> names = getTemplatePool(target);
+    pool_size = names.size();
+    return names;
+  };
+  const auto make = [&](const FleetTemplate& row, Vec2 at, double) {
+    const Entity ship = (variants_.*row.create)(faction, row.name);
     ship.setCallSign(call_signs_.generateCallSign(std::nullopt, faction));
-    const Vec2 offset = slotOffset(slots, group.ships.size());
     // Placed before it roams: a ship roams around where it stands when ordered.
-    ship.setPosition(x + offset.x * spacing, y + offset.y * spacing).orderRoaming();
+    ship.setPosition(at.x, at.y).orderRoaming();
     ship.setCommsScript("").setCommsFunction([this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); });
-    group.ships.push_back(ship);
-    remaining -= ship_template.find(name)->second.strength;
     if (spawn_enemy_diagnostic) {
-      print("Spawn Enemies selected template:", name, "pool size:", static_cast<int>(pool.size()),
+      print("Spawn Enemies selected template:", row.name, "pool size:", static_cast<int>(pool_size),
             "templates:", static_cast<int>(ship_template.size()), "faction:", faction);
     }
-  }
-  return group;
+    return ship;
+  };
+  return {spawnPooledFleet(*this, {.origin = {x, y},
+                                   .strength = target,
+                                   .rows = rows,
+                                   .below_half = devour::groupHexagon(),
+                                   .otherwise = devour::groupSquare(),
+                                   .lap_step = kFormationWidth,
+                                   .pool = pool,
+                                   .make = make}),
+          target};
 }
 
-std::vector<std::string> RizuriRorurido::getTemplatePool(double max_strength) const {
-  std::vector<std::pair<double, std::string>> by_strength;
-  for (const auto& [name, row] : ship_template) by_strength.emplace_back(row.strength, name);
-  std::ranges::stable_sort(by_strength, std::ranges::greater{}, &std::pair<double, std::string>::first);
-  if (pool_selectivity == PoolSelectivity::more_light) std::ranges::reverse(by_strength);
-  std::vector<std::string> pool;
-  for (const auto& [strength, name] : by_strength) {
-    if (strength > max_strength) continue;
-    pool.push_back(name);
-    if (pool_selectivity != PoolSelectivity::full && pool.size() >= template_pool_size) break;
-  }
-  return pool;
+std::vector<std::string_view> RizuriRorurido::getTemplatePool(double max_strength) const {
+  std::vector<FleetTemplate> rows;
+  for (const auto& [name, row] : ship_template) rows.push_back(row);
+  return tarnholm::getTemplatePool(
+      rows, max_strength, {.selectivity = pool_selectivity, .size = template_pool_size, .full_strongest_first = true});
 }
 
-double RizuriRorurido::playerPower() const {
-  double power = 0;
-  for (int slot = 1; slot <= PlayerRegistry::kSlotCount; ++slot) {
-    const std::optional<Entity> p = getPlayerShip(slot);
-    if (!p || !p->isValid()) continue;
-    const auto* fields = p->get<devour::PlayerFields>();
-    power += fields ? fields->shipScore : kDefaultShipScore;
-  }
-  return power;
+double RizuriRorurido::playerPower() {
+  const auto score = [](Entity p) -> std::optional<double> {
+    const auto* fields = p.get<devour::PlayerFields>();
+    return fields ? std::optional(fields->shipScore) : std::nullopt;
+  };
+  return tarnholm::playerPower(*this, score, {.slots = PlayerRegistry::kSlotCount});
 }
 
 Entity RizuriRorurido::createShip(std::string_view template_name, std::string_view faction) {

@@ -59,7 +59,7 @@ constexpr std::string_view kGoodKeys[] = {
 };
 constexpr std::span<const std::string_view> kCommonGoods{kGoodKeys, 28};
 
-constexpr ShipTemplateRow kShipTemplates[] = {
+constexpr FleetTemplate kShipTemplates[] = {
     {"Gnat", 2, &V::gnat},
     {"Lite Drone", 3, &V::droneLite},
     {"Jacket Drone", 4, &V::droneJacket},
@@ -173,9 +173,9 @@ std::span<const PlayerShipStatsRow> playerShipStats() { return kPlayerShipStats;
 std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
 std::span<const std::string_view> goodKeys() { return kGoodKeys; }
 std::span<const std::string_view> commonGoods() { return kCommonGoods; }
-std::span<const ShipTemplateRow> shipTemplates() { return kShipTemplates; }
-std::span<const FormationSlot> squareFormation() { return kSquare; }
-std::span<const FormationSlot> hexagonalFormation() { return kHexagonal; }
+std::span<const FleetTemplate> shipTemplates() { return kShipTemplates; }
+std::span<const FormationSlot> groupSquare() { return kSquare; }
+std::span<const FormationSlot> groupHexagon() { return kHexagonal; }
 std::span<const PlanetLook> planetLooks() { return kPlanetLooks; }
 std::span<const std::string_view> devourerNames() { return kDevourerNames; }
 std::span<const std::string_view> advertisingTexts() { return kAdvertisingTexts; }

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/mission_kit/formations.h"
 #include "libs/mission_kit/setting_values.h"
 #include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_kit/template_pool.h"
 
 namespace tarnholm::devour {
 
@@ -38,21 +40,13 @@ std::span<const std::string_view> goodKeys();
 /// The goods that a ship may carry.
 std::span<const std::string_view> commonGoods();
 
-/// A CPU template or variant that enemy groups may field, with its fighting value.
-struct ShipTemplateRow {
-  std::string_view name;
-  double strength;
-  CpuShipVariants::Create create;
-};
-std::span<const ShipTemplateRow> shipTemplates();
+/// The CPU templates and variants that enemy groups may field.
+std::span<const FleetTemplate> shipTemplates();
 
-/// Slot offsets of a group formation, in units of the group's spacing.
-struct FormationSlot {
-  double x;
-  double y;
-};
-std::span<const FormationSlot> squareFormation();
-std::span<const FormationSlot> hexagonalFormation();
+/// The mission's own group formations, a 5 by 5 block and a two-ring hexagon of unit spacing; its
+/// seeded worlds stand on them.
+std::span<const FormationSlot> groupSquare();
+std::span<const FormationSlot> groupHexagon();
 
 /// One look of a planet: its names, textures and the range of its atmosphere's colour.
 struct ColourRange {

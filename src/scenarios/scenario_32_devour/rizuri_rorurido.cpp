@@ -61,9 +61,7 @@ void RizuriRorurido::setConstants() {
   sensor_jammer_list.clear();
   for (const std::string_view good : devour::goodKeys()) good_desc[std::string(good)] = _("trade-comms", good);
   player_ship_names_for = shipNamePool(devour::playerShipNames());
-  for (const devour::ShipTemplateRow& row : devour::shipTemplates()) {
-    ship_template[std::string(row.name)] = {row.strength, row.create};
-  }
+  for (const FleetTemplate& row : devour::shipTemplates()) ship_template[std::string(row.name)] = row;
   enemy_reverts.clear();
   revert_timer_interval = 7;
   revert_timer = revert_timer_interval;

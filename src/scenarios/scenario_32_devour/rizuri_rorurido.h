@@ -15,6 +15,7 @@
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_kit/template_pool.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_32_devour/fields.h"
@@ -155,8 +156,8 @@ class RizuriRorurido : public Scenario {
   Group spawnEnemies(double x, double y, double danger = 1, std::string_view faction = "Radadir",
                      std::optional<double> strength = std::nullopt);
   /// The names of `ship_template` whose strength is at most `max_strength`, by `pool_selectivity`.
-  std::vector<std::string> getTemplatePool(double max_strength) const;
-  double playerPower() const;
+  std::vector<std::string_view> getTemplatePool(double max_strength) const;
+  double playerPower();
   /// A ship of the `ship_template` row built for `faction`.
   Entity createShip(std::string_view template_name, std::string_view faction);
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x, double y);
@@ -234,12 +235,7 @@ class RizuriRorurido : public Scenario {
   devour::Map<std::string> good_desc;
   /// Player template to the names not yet drawn.
   ShipNamePool player_ship_names_for;
-  struct ShipTemplateEntry {
-    double strength;
-    CpuShipVariants::Create create;
-  };
-  devour::Map<ShipTemplateEntry> ship_template;
-  enum class PoolSelectivity { full, less_heavy, more_light };
+  devour::Map<FleetTemplate> ship_template;
   PoolSelectivity pool_selectivity = PoolSelectivity::full;
   std::size_t template_pool_size = 15;
   /// "once", "always" or "never": whether an error of the tick is shown to the GM.

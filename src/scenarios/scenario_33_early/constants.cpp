@@ -61,7 +61,7 @@ constexpr PlayerShipStats kPlayerShipStats[] = {
 };
 
 using V = CpuShipVariants;
-constexpr ShipTemplateRow kShipTemplates[] = {
+constexpr FleetTemplate kShipTemplates[] = {
     {"Adder MK3", 5, &V::stockTemplate},       {"Adder MK4", 6, &V::stockTemplate},
     {"Adder MK5", 7, &V::stockTemplate},       {"Adder MK6", 8, &V::stockTemplate},
     {"Adder MK7", 9, &V::stockTemplate},       {"Adder MK8", 10, &V::stockTemplate},
@@ -143,8 +143,8 @@ std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 const PlayerShipStats* findPlayerShipStats(std::string_view template_name) {
   return findRow(kPlayerShipStats, template_name);
 }
-std::span<const ShipTemplateRow> shipTemplates() { return kShipTemplates; }
-const ShipTemplateRow* findShipTemplate(std::string_view type_name) { return findRow(kShipTemplates, type_name); }
+std::span<const FleetTemplate> shipTemplates() { return kShipTemplates; }
+const FleetTemplate* findShipTemplate(std::string_view type_name) { return findRow(kShipTemplates, type_name); }
 std::span<const std::string_view> commonGoods() { return kCommonGoods; }
 std::span<const OrbitalScheme> orbitalSchemes() { return kOrbitalSchemes; }
 const OrbitalScheme* findOrbitalScheme(std::string_view name) { return findRow(kOrbitalSchemes, name); }

@@ -1,7 +1,6 @@
 // Radadir groups built to a danger, the GM's Dizede waves, and the tallies of their destruction.
-#include <algorithm>
-
 #include "core/th.h"
+#include "libs/mission_kit/pooled_fleet.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -11,9 +10,8 @@ using namespace early;
 
 namespace {
 
-// The strength of a group of danger 1, and the least that any group is built to.
+// The strength of a group of danger 1.
 constexpr double kStrengthPerDanger = 50.0;
-constexpr double kLeastStrength = 5.0;
 
 // Hornets flying in formation on a wave's leader: offsets off the leader's wing and tail.
 constexpr Vec2 kFighterWing[] = {{-400, 0}, {400, 0}, {-400, 400}, {400, 400}};
@@ -29,20 +27,8 @@ constexpr MissileStock kDreadnoughtMissiles[] = {{th::MISSILE_HOMING, 40}, {th::
 
 std::vector<Entity> TraineeExercise::spawnEnemies(double xOrigin, double yOrigin, double danger,
                                                   std::string_view enemyFaction) {
-  const double strength = std::max(danger * kStrengthPerDanger, kLeastStrength);
-  const int spacing = irandom(400, 900);
-  const double formation_roll = random(1, 100);
-  const auto slots = formationDelta(formation_roll < 50 ? "hexagonal" : "square");
-  const auto pool = getTemplatePool(strength);
-  std::vector<Entity> ships;
-  if (pool.empty()) {
-    addGMMessage("Empty Template pool: fix excludes or other criteria");
-    return ships;
-  }
-  double remaining = strength;
-  while (remaining > 0) {
-    const int pick = scriptIrandom(1, static_cast<int>(pool.size()));
-    const ShipTemplateRow& row = *pool[static_cast<std::size_t>(pick - 1)];
+  const double strength = fleetStrength(danger, kStrengthPerDanger, 1);
+  const auto make = [&](const FleetTemplate& row, Vec2 at, double remaining) {
     if (spawn_enemy_diagnostic) {
       print(format("Spawn enemies selected template: %s", row.name), format("enemy strength: %s", remaining),
             format("template strength: %s", row.strength), enemyFaction);
@@ -50,21 +36,21 @@ std::vector<Entity> TraineeExercise::spawnEnemies(double xOrigin, double yOrigin
     const Entity ship = (variants_.*row.create)(enemyFaction, row.name);
     ship.setCallSign(generateCallSign());
     // Placed before it roams: a ship roams around where it stands when the order is given.
-    const FormationOffset offset = slots[ships.size() % slots.size()];
-    ship.setPosition(xOrigin + offset.x * spacing, yOrigin + offset.y * spacing).orderRoaming();
+    ship.setPosition(at.x, at.y).orderRoaming();
     ship.setCommsScript("").setCommsFunction([this](Entity source, Entity target) { commsShip(source, target); });
-    ships.push_back(ship);
-    remaining -= row.strength;
-  }
-  return ships;
+    return ship;
+  };
+  return spawnPooledFleet(*this, {.origin = {xOrigin, yOrigin},
+                                  .strength = strength,
+                                  .rows = shipTemplates(),
+                                  .below_half = formationDelta("hexagonal"),
+                                  .otherwise = formationDelta("square"),
+                                  .pool = [&] { return getTemplatePool(strength); },
+                                  .make = make});
 }
 
-std::vector<const ShipTemplateRow*> TraineeExercise::getTemplatePool(double max_strength) const {
-  std::vector<const ShipTemplateRow*> pool;
-  for (const ShipTemplateRow& row : shipTemplates()) {
-    if (row.strength <= max_strength) pool.push_back(&row);
-  }
-  return pool;
+std::vector<std::string_view> TraineeExercise::getTemplatePool(double max_strength) const {
+  return tarnholm::getTemplatePool(shipTemplates(), max_strength, {});
 }
 
 // ---- Dizede waves -----------------------------------------------------------------------------
@@ -142,7 +128,7 @@ void TraineeExercise::addWave(std::vector<Entity>& list, int type, double a, dou
 void TraineeExercise::enemyCpuShipDestroyed(Entity self, Entity instigator) {
   const std::optional<std::string> faction = instigator.isValid() ? instigator.getFaction() : std::nullopt;
   const int pidx = playerSlotOf(instigator);
-  if (const ShipTemplateRow* row = findShipTemplate(self.getTypeName().value_or(""))) dizede_score -= row->strength;
+  if (const FleetTemplate* row = findShipTemplate(self.getTypeName().value_or(""))) dizede_score -= row->strength;
   if ((faction == "Radadir" || faction == "Diver Uvud") && pidx > 0 && player_restart.contains(pidx)) {
     DeathsAndKills& tally = countersOf(pidx);
     ++tally.kills;

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "api/entity.h"
-#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/template_pool.h"
 
 namespace tarnholm::early {
 
@@ -88,12 +89,6 @@ struct PlayerShipStats {
   double distance{};
 };
 
-/// A CPU ship template or variant that enemy groups draw from, with its weight.
-struct ShipTemplateRow {
-  std::string_view name{};
-  double strength{};
-  CpuShipVariants::Create create;
-};
 
 /// A CPU ship type's reach added to a planet's radius for contact.
 struct ShipTemplateDistance {
@@ -115,19 +110,16 @@ std::span<const std::string_view> trainerPlayerShipNames();
 std::span<const std::string_view> controlCodeStems();
 std::span<const PlayerShipStats> playerShipStats();
 const PlayerShipStats* findPlayerShipStats(std::string_view template_name);
-std::span<const ShipTemplateRow> shipTemplates();
-const ShipTemplateRow* findShipTemplate(std::string_view type_name);
+/// The CPU templates and variants that enemy groups draw from, with their weights.
+std::span<const FleetTemplate> shipTemplates();
+const FleetTemplate* findShipTemplate(std::string_view type_name);
 std::optional<double> shipTemplateDistance(std::string_view type_name);
 std::span<const std::string_view> commonGoods();
 std::span<const OrbitalScheme> orbitalSchemes();
 const OrbitalScheme* findOrbitalScheme(std::string_view name);
 
-/// A formation slot's offset in units of the group's spacing.
-struct FormationOffset {
-  double x{};
-  double y{};
-};
-/// "square" or "hexagonal": 121 slots each, nearest the origin first.
-std::span<const FormationOffset> formationDelta(std::string_view formation);
+/// "square" or "hexagonal": 121 slots each, nearest the origin first. The square is the common one,
+/// the hexagon the exercise's own, on a lattice of unit spacing.
+std::span<const FormationSlot> formationDelta(std::string_view formation);
 
 }  // namespace tarnholm::early

@@ -1,25 +1,12 @@
 // The slots of enemy group formations, in units of the group's spacing, nearest the origin first.
+#include "libs/mission_kit/formations.h"
 #include "scenarios/scenario_33_early/exercise_records.h"
 
 namespace tarnholm::early {
 namespace {
 
-// The 11 by 11 grid, ring by ring outwards.
-constexpr FormationOffset kSquare[] = {
-    {0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {2, 0}, {0, 2}, {-2, 0}, {0, -2},
-    {2, 2}, {-2, -2}, {2, -2}, {-2, 2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2},
-    {0, 3}, {0, -3}, {3, 0}, {-3, 0}, {1, 3}, {1, -3}, {3, 1}, {-3, 1}, {-1, 3}, {-1, -3}, {3, -1}, {-3, -1}, {2, 3},
-    {2, -3}, {3, 2}, {-3, 2}, {-2, 3}, {-2, -3}, {3, -2}, {-3, -2}, {3, 3}, {3, -3}, {-3, 3}, {-3, -3}, {4, 0},
-    {0, 4}, {-4, 0}, {0, -4}, {4, 4}, {-4, -4}, {4, -4}, {-4, 4}, {-4, 1}, {-4, -1}, {-4, 2}, {-4, -2}, {-4, 3},
-    {-4, -3}, {4, 1}, {4, -1}, {4, 2}, {4, -2}, {4, 3}, {4, -3}, {1, -4}, {-1, -4}, {2, -4}, {-2, -4}, {3, -4},
-    {-3, -4}, {1, 4}, {-1, 4}, {2, 4}, {-2, 4}, {3, 4}, {-3, 4}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}, {5, 5}, {5, -5},
-    {-5, 5}, {-5, -5}, {-5, 1}, {-5, -1}, {-5, 2}, {-5, -2}, {-5, 3}, {-5, -3}, {-5, 4}, {-5, -4}, {5, 1}, {5, -1},
-    {5, 2}, {5, -2}, {5, 3}, {5, -3}, {5, 4}, {5, -4}, {1, -5}, {-1, -5}, {2, -5}, {-2, -5}, {3, -5}, {-3, -5},
-    {4, -5}, {-4, -5}, {1, 5}, {-1, 5}, {2, 5}, {-2, 5}, {3, 5}, {-3, 5}, {4, 5}, {-4, 5}
-};
-
 // A hexagonal lattice of unit spacing, ring by ring outwards.
-constexpr FormationOffset kHexagonal[] = {
+constexpr FormationSlot kHexagonal[] = {
     {0, 0}, {-0.5, 0.866}, {0.5, 0.866}, {1, 0}, {0.5, -0.866}, {-0.5, -0.866}, {-1, 0}, {-1, 1.7321}, {0, 1.7321},
     {1, 1.7321}, {1.5, 0.866}, {2, 0}, {1.5, -0.866}, {1, -1.7321}, {0, -1.7321}, {-1, -1.7321}, {-1.5, -0.866},
     {-2, 0}, {-1.5, 0.866}, {-1.5, 2.5981}, {-0.5, 2.5981}, {0.5, 2.5981}, {1.5, 2.5981}, {2, 1.7321}, {2.5, 0.866},
@@ -41,9 +28,9 @@ constexpr FormationOffset kHexagonal[] = {
 
 }  // namespace
 
-std::span<const FormationOffset> formationDelta(std::string_view formation) {
+std::span<const FormationSlot> formationDelta(std::string_view formation) {
   if (formation == "hexagonal") return kHexagonal;
-  return kSquare;
+  return squareFormation();
 }
 
 }  // namespace tarnholm::early

@@ -340,7 +340,7 @@ class TraineeExercise : public Scenario {
 
   // ---- enemies (enemies.cpp) ---------------------------------------------------------------------
   std::vector<Entity> spawnEnemies(double xOrigin, double yOrigin, double danger, std::string_view enemyFaction);
-  std::vector<const early::ShipTemplateRow*> getTemplatePool(double max_strength) const;
+  std::vector<std::string_view> getTemplatePool(double max_strength) const;
   double setWaveAngle(int cnt, int enemy_group_count);
   double setWaveDistance(int enemy_group_count);
   Entity waveShip(std::vector<Entity>& list, std::string_view template_name, double a, double spread, double d);

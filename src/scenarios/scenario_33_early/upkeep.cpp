@@ -22,7 +22,7 @@ constexpr double kReinforcementInterval = 60.0;
 constexpr std::size_t kNearestStations = 5;
 
 double templateStrength(Entity ship) {
-  const ShipTemplateRow* row = findShipTemplate(ship.getTypeName().value_or(""));
+  const FleetTemplate* row = findShipTemplate(ship.getTypeName().value_or(""));
   return row ? row->strength : 0.0;
 }
 

@@ -1,10 +1,10 @@
 // Enemy fleets: sized to the player ships in play, drawn from the enemy ship kinds by strength and
 // role, and set out in formation.
 #include <algorithm>
-#include <utility>
 
 #include "host/format.h"
-#include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/pooled_fleet.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -12,74 +12,36 @@ namespace tarnholm {
 namespace {
 
 constexpr double kUnscoredShip = 24;
-constexpr double kLeastFleetStrength = 5;
 
-bool hasRole(const nova::ShipTemplateRow& row, nova::FleetRole role) {
-  return std::ranges::find(row.roles, role) != row.roles.end();
+PoolSelectivity selectivityOf(const std::optional<std::string>& selectivity) {
+  if (selectivity == "less/heavy") return PoolSelectivity::less_heavy;
+  if (selectivity == "more/light") return PoolSelectivity::more_light;
+  return PoolSelectivity::full;
 }
 
-// The composition filter: "Non-DB" admits the variants, "Random" every kind, a fleet group the kinds
-// of its role; any other name (none included) admits nothing.
-bool passesComposition(const nova::ShipTemplateRow& row, const std::optional<std::string>& composition) {
-  if (!composition) return false;
-  if (*composition == "Non-DB") return row.create != &CpuShipVariants::stockTemplate;
-  if (*composition == "Random") return true;
-  const auto groups = nova::fleetGroups();
-  const auto group = std::ranges::find(groups, *composition, &nova::FleetGroup::composition);
-  return group != groups.end() && hasRole(row, group->role);
-}
-
-std::span<const nova::FormationSlot> formationOf(std::string_view shape) {
-  if (shape == "square") return nova::squareFormation();
-  if (shape == "hexagonal") return nova::hexagonalFormation();
+std::span<const FormationSlot> formationOf(std::string_view shape) {
+  if (shape == "square") return squareFormation();
+  if (shape == "hexagonal") return hexagonalFormation();
   // "none", "pyramid" and "ambush" fleets stand at their origin.
   return {};
 }
 
 }  // namespace
 
-Vec2 ZezezoviraRud::formationOffset(std::span<const nova::FormationSlot> formation, std::size_t n, double spacing) {
-  if (formation.empty()) return {};
-  // Ships beyond the last slot start over at the first ring, so that none piles onto another.
-  const nova::FormationSlot& slot = formation[(n - 1) % formation.size()];
-  return {slot.x * spacing, slot.y * spacing};
-}
-
 double ZezezoviraRud::playerPower() {
-  double power = 0;
-  for (const Entity& p : getActivePlayerShips()) {
-    const nova::PlayerFields* fields = p.get<nova::PlayerFields>();
-    power += fields && fields->shipScore ? *fields->shipScore : kUnscoredShip;
-  }
-  return power;
+  const auto score = [](Entity p) -> std::optional<double> {
+    const auto* fields = p.get<nova::PlayerFields>();
+    return fields ? fields->shipScore : std::nullopt;
+  };
+  return tarnholm::playerPower(*this, score, {.unscored = kUnscoredShip});
 }
-
-double ZezezoviraRud::fleetStrength() { return std::max(enemy_power * playerPower(), kLeastFleetStrength); }
 
 std::vector<std::string_view> ZezezoviraRud::getTemplatePool(double max_strength) {
-  std::vector<const nova::ShipTemplateRow*> sorted;
-  for (const nova::ShipTemplateRow& row : nova::shipTemplates()) sorted.push_back(&row);
-  std::ranges::stable_sort(sorted, std::ranges::greater{}, &nova::ShipTemplateRow::strength);
-  const auto fits = [&](const nova::ShipTemplateRow& row) {
-    return row.strength <= max_strength && passesComposition(row, fleetComposition);
-  };
-  std::vector<std::string_view> pool;
-  const auto capped = [&](auto row, auto end) {
-    for (; row != end; ++row) {
-      if (fits(**row)) pool.push_back((*row)->name);
-      if (std::cmp_greater_equal(pool.size(), template_pool_size)) break;
-    }
-  };
-  if (pool_selectivity == "less/heavy") {
-    capped(sorted.begin(), sorted.end());
-  } else if (pool_selectivity == "more/light") {
-    capped(sorted.rbegin(), sorted.rend());
-  } else {
-    for (const nova::ShipTemplateRow& row : nova::shipTemplates()) {
-      if (fits(row)) pool.push_back(row.name);
-    }
-  }
-  return pool;
+  return tarnholm::getTemplatePool(
+      nova::shipTemplates(), max_strength,
+      {.selectivity = selectivityOf(pool_selectivity),
+       .size = static_cast<std::size_t>(std::max(template_pool_size, 0)),
+       .admits = [this](const FleetTemplate& row) { return admitsComposition(row, fleetComposition); }});
 }
 
 std::vector<Entity> ZezezoviraRud::spawnEnemies(double x, double y, double danger,
@@ -88,13 +50,9 @@ std::vector<Entity> ZezezoviraRud::spawnEnemies(double x, double y, double dange
                                                 std::optional<std::vector<std::string_view>> pool,
                                                 std::optional<std::string_view> shape) {
   const std::string_view side = faction.value_or("Radadir");
-  double remaining = strength.value_or(std::max(danger * enemy_power * playerPower(), kLeastFleetStrength));
-  const int spacing = irandom(400, 900);
-  if (!shape) {
-    const double roll = random(1, 100);
-    shape = roll < 50 ? "hexagonal" : "square";
-  }
-  if (!pool) {
+  const double target = strength.value_or(fleetStrength(danger, enemy_power, playerPower()));
+  const auto drawPool = [&] {
+    if (pool) return *pool;
     template_pool_size = irandom(7, 12);
     const double roll = random(1, 100);
     if (roll <= 10) {
@@ -105,28 +63,25 @@ std::vector<Entity> ZezezoviraRud::spawnEnemies(double x, double y, double dange
     } else {
       pool_selectivity = "less/heavy";
     }
-    pool = getTemplatePool(remaining);
-  }
-  std::vector<Entity> fleet;
-  if (pool->empty()) {
-    addGMMessage(_("msgGM", "Empty Template pool: fix excludes or other criteria"));
-    return fleet;
-  }
-  const auto formation = formationOf(*shape);
-  while (remaining > 0) {
-    const std::string_view name = (*pool)[randomIndex(*this, pool->size())];
-    const nova::ShipTemplateRow* row = findRow(nova::shipTemplates(), name);
-    if (!row) throw ScriptError(format("Failed to find template: %s", name));
-    if (spawn_enemy_diagnostic) print(name, side, getSectorName(x, y));
-    const Entity ship = (variants_.*(row->create))(side, name);
+    return getTemplatePool(target);
+  };
+  const auto make = [&](const FleetTemplate& row, Vec2 at, double) {
+    if (spawn_enemy_diagnostic) print(row.name, side, getSectorName(x, y));
+    const Entity ship = (variants_.*(row.create))(side, row.name);
     ship.setCallSign(call_signs_.generateCallSign(std::nullopt, side)).orderRoaming();
-    const Vec2 at = Vec2{x, y} + formationOffset(formation, fleet.size() + 1, spacing);
     ship.setPosition(at.x, at.y);
     if (mission.commsShip) ship.setCommsScript("").setCommsFunction(mission.commsShip);
-    fleet.push_back(ship);
-    remaining -= row->strength;
-  }
-  return fleet;
+    return ship;
+  };
+  std::optional<std::span<const FormationSlot>> formation;
+  if (shape) formation = formationOf(*shape);
+  return spawnPooledFleet(*this, {.origin = {x, y},
+                                  .strength = target,
+                                  .rows = nova::shipTemplates(),
+                                  .formation = formation,
+                                  .pool = drawPool,
+                                  .empty_pool_context = "msgGM",
+                                  .make = make});
 }
 
 std::vector<Entity> ZezezoviraRud::spawnFleet(std::string_view composition, Vec2 origin, std::string_view faction,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/components/identity.h"
+#include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/template_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
@@ -32,7 +34,7 @@ void removeAt(std::vector<T>& list, std::size_t i) {
 void ZezezoviraRud::minorTrap() {
   using enum nova::TrapStage;
   if (minor_trap_set == unset) {
-    const double strength = fleetStrength();
+    const double strength = fleetStrength(1, enemy_power, playerPower());
     const Vec2 spawn{player_spawn_x, player_spawn_y};
     const auto send = [&](std::string_view composition, Vec2 origin) {
       for (const Entity& ship : spawnFleet(composition, origin, minor_enemy, strength)) {
@@ -81,7 +83,7 @@ void ZezezoviraRud::proactiveDizede() {
     mid_fleet_launched = true;
     // The groups hunt the player ships; with none in play there is nobody to send them after.
     if (getActivePlayerShips().empty()) return;
-    const double strength = fleetStrength();
+    const double strength = fleetStrength(1, enemy_power, playerPower());
     std::vector<Entity> attackers;
     for (const std::string_view composition : {"Warpers", "Jumpers", "Random"}) {
       const std::vector<Entity> fleet = spawnFleet(composition, {0, 0}, "Dizede", strength);
@@ -125,7 +127,7 @@ void ZezezoviraRud::dealAttackers(const std::vector<Entity>& attackers) {
   for (std::size_t i = 0; i < attackers.size(); ++i) {
     const std::size_t target = i % players.size();
     const Entity p = players[target];
-    const Vec2 at = halfway[target] + formationOffset(nova::hexagonalFormation(), i + 1, kAttackSpacing);
+    const Vec2 at = halfway[target] + formationOffset(hexagonalFormation(), i, kAttackSpacing);
     attackers[i].setPosition(at.x, at.y).orderAttack(p);
     if (!group_of[target]) {
       group_of[target] = mid_player_fleets->size();

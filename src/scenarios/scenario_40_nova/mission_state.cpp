@@ -19,7 +19,7 @@ void ZezezoviraRud::setConstants() {
   mission.commonGoods = standardCommonGoods();
   mission.componentGoods = standardComponentGoods();
   mission.mineralGoods = standardMineralGoods();
-  for (const nova::ShipTemplateRow& row : nova::shipTemplates()) {
+  for (const FleetTemplate& row : nova::shipTemplates()) {
     if (!row.create) print(row.name, "has no create function");
   }
 }

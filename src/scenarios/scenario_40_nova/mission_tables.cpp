@@ -37,12 +37,6 @@ constexpr PlayerShipStatsRow kPlayerShipStats[] = {
     {"Atlantis II", 60, 30000, 5000, 8},
 };
 
-constexpr FleetGroup kFleetGroups[] = {
-    {"Adders", "adder", adder},       {"Missilers", "missiler", missiler}, {"Beamers", "beamer", beamer},
-    {"Frigates", "frigate", frigate}, {"Chasers", "chaser", chaser},       {"Warpers", "warper", warper},
-    {"Jumpers", "jumper", jumper},    {"Fighters", "fighter", fighter},    {"Drones", "drone", drone},
-};
-
 // The role sets of the kinds below.
 constexpr FleetRole kDrone[] = {drone};
 constexpr FleetRole kDroneFighter[] = {drone, fighter};
@@ -68,7 +62,7 @@ constexpr FleetRole kJumpBeamCapital[] = {jumper, beamer};
 
 // Light kinds of every drive come first, so that even the weakest fleet (strength 5) finds a warper
 // and a jumper.
-constexpr ShipTemplateRow kShipTemplates[] = {
+constexpr FleetTemplate kShipTemplates[] = {
     {"Gnat", 2, &V::gnat, kDroneFighter},
     {"Lite Drone", 3, &V::droneLite, kDrone},
     {"Jacket Drone", 4, &V::droneJacket, kDrone},
@@ -192,8 +186,7 @@ std::span<const NamedValue> secondDelays() { return kSecondDelays; }
 std::span<const NamedValue> thirdDelays() { return kThirdDelays; }
 std::span<const NamedValue> cloakLevels() { return kCloakLevels; }
 std::span<const PlayerShipStatsRow> playerShipStats() { return kPlayerShipStats; }
-std::span<const FleetGroup> fleetGroups() { return kFleetGroups; }
-std::span<const ShipTemplateRow> shipTemplates() { return kShipTemplates; }
+std::span<const FleetTemplate> shipTemplates() { return kShipTemplates; }
 std::span<const StationSpacing> stationSpacing() { return kStationSpacing; }
 std::span<const std::string_view> systemList() { return kSystemList; }
 std::span<const std::string_view> factionLetter() { return kFactionLetter; }

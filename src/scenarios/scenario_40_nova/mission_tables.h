@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
-#include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/mission_kit/setting_values.h"
 #include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_kit/template_pool.h"
 
 namespace tarnholm::nova {
 
@@ -36,36 +36,8 @@ std::span<const PlayerShipStatsRow> playerShipStats();
 /// One list of call signs per template that has one, then the one under `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();
 
-/// The fleet roles, one flag each on an enemy ship kind.
-enum class FleetRole { adder, missiler, beamer, frigate, chaser, warper, jumper, fighter, drone };
-
-/// A composition name of a fleet ("Warpers") and the role flag it selects ("warper").
-struct FleetGroup {
-  std::string_view composition;
-  std::string_view flag;
-  FleetRole role;
-};
-std::span<const FleetGroup> fleetGroups();
-
-/// An enemy ship kind: the template or variant name its ships are built under, its fighting value
-/// on the players' `shipScore` scale, its constructor and its roles.
-struct ShipTemplateRow {
-  std::string_view name;
-  double strength;
-  CpuShipVariants::Create create;
-  std::span<const FleetRole> roles;
-};
-std::span<const ShipTemplateRow> shipTemplates();
-
-/// Formation slots in units of the fleet's spacing; slot 1 (index 0) is the origin.
-struct FormationSlot {
-  double x;
-  double y;
-};
-/// 121 slots, ring after ring of the square grid.
-std::span<const FormationSlot> squareFormation();
-/// 127 slots, ring after ring of the lattice of points whose coordinates add up to an even number.
-std::span<const FormationSlot> hexagonalFormation();
+/// The enemy ship kinds, with their roles.
+std::span<const FleetTemplate> shipTemplates();
 
 /// Clearance radii kept around a station of each size.
 struct StationSpacing {

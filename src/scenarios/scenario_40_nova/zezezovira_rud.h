@@ -334,8 +334,6 @@ class ZezezoviraRud : public Scenario {
   void dealAttackers(const std::vector<Entity>& attackers);
   /// The summed score of the active player ships, 24 for a ship without one.
   double playerPower();
-  /// The strength of every fleet of the mission: `enemy_power` times the player power, at least 5.
-  double fleetStrength();
   /// The names of the enemy ship kinds of at most `max_strength` that the composition admits, as
   /// `pool_selectivity` and `template_pool_size` choose them.
   std::vector<std::string_view> getTemplatePool(double max_strength);
@@ -350,8 +348,6 @@ class ZezezoviraRud : public Scenario {
   /// A fleet of `composition` as the mission raises them: the pool for `strength`, danger 1.
   std::vector<Entity> spawnFleet(std::string_view composition, Vec2 origin, std::string_view faction,
                                  double strength);
-  /// Slot `n` (from 1) of `formation` times `spacing`; the origin for a shape without slots.
-  static Vec2 formationOffset(std::span<const nova::FormationSlot> formation, std::size_t n, double spacing);
 
   nova::TrapStage minor_trap_set = nova::TrapStage::unset;
   /// Pincer ships not yet let loose to roam.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/components/identity.h"
+#include "libs/mission_kit/formations.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
 namespace tarnholm::testing_nova {
@@ -14,9 +15,9 @@ namespace {
 
 using Pool = std::vector<std::string_view>;
 
-const nova::ShipTemplateRow& rowOf(std::string_view name) {
+const FleetTemplate& rowOf(std::string_view name) {
   const auto rows = nova::shipTemplates();
-  const auto row = std::ranges::find(rows, name, &nova::ShipTemplateRow::name);
+  const auto row = std::ranges::find(rows, name, &FleetTemplate::name);
   EXPECT_NE(row, rows.end()) << name;
   return *row;
 }
@@ -24,7 +25,7 @@ const nova::ShipTemplateRow& rowOf(std::string_view name) {
 // Every ship's kind shows in its type name.
 double strengthOf(Entity ship) { return rowOf(ship.getTypeName().value_or("")).strength; }
 
-bool hasRole(std::string_view name, nova::FleetRole role) {
+bool hasRole(std::string_view name, FleetRole role) {
   return std::ranges::find(rowOf(name).roles, role) != rowOf(name).roles.end();
 }
 
@@ -57,7 +58,8 @@ TEST(NovaFleetStrength, IsTheEnemyFactorTimesThePlayerScoresAndAtLeastFive) {
   for (const auto& c : cases) {
     Game game(1, {{"Enemies", std::string(c.enemies)}});
     for (const std::string_view name : c.players) ASSERT_TRUE(game.session->spawnPlayerShip(name).isValid());
-    EXPECT_EQ(game.mission->fleetStrength(), c.strength) << c.enemies << " " << c.players.size();
+    const double strength = fleetStrength(1, game.mission->enemy_power, game.mission->playerPower());
+    EXPECT_EQ(strength, c.strength) << c.enemies << " " << c.players.size();
   }
 }
 
@@ -65,7 +67,7 @@ TEST_F(NovaFleets, AShipWithoutAScoreCountsTwentyFour) {
   const Entity ship = game.session->spawnPlayerShip("Atlantis");
   ship.remove<nova::PlayerFields>();
   EXPECT_EQ(m->playerPower(), 24);
-  EXPECT_EQ(m->fleetStrength(), 24);
+  EXPECT_EQ(fleetStrength(1, m->enemy_power, m->playerPower()), 24);
 }
 
 TEST_F(NovaFleets, SummedStrengthReachesTheTargetAndPassesItByLessThanTheLastShip) {
@@ -101,8 +103,8 @@ TEST_F(NovaFleets, ShipsRoamInTheirFactionWithCallSignsAndTheShipDialogue) {
 TEST_F(NovaFleets, FormationsPutShipNAtSlotNTimesOneSpacing) {
   const struct {
     std::string_view shape;
-    std::span<const nova::FormationSlot> slots;
-  } cases[] = {{"square", nova::squareFormation()}, {"hexagonal", nova::hexagonalFormation()}};
+    std::span<const FormationSlot> slots;
+  } cases[] = {{"square", squareFormation()}, {"hexagonal", hexagonalFormation()}};
   const Vec2 origin{3000, -4000};
   for (const auto& c : cases) {
     // Thirty light ships: every ship of 5 strength, a fleet of 150.
@@ -127,7 +129,7 @@ TEST_F(NovaFleets, FormationsPutShipNAtSlotNTimesOneSpacing) {
 }
 
 TEST_F(NovaFleets, ShipsBeyondTheLastSlotStartOverAtTheFirstRing) {
-  const std::size_t slots = nova::hexagonalFormation().size();
+  const std::size_t slots = hexagonalFormation().size();
   const std::vector<Entity> fleet =
       m->spawnEnemies(0, 0, 1, "Dizede", 5.0 * static_cast<double>(slots + 2), Pool{"Adder MK3"}, "hexagonal");
   ASSERT_EQ(fleet.size(), slots + 2);
@@ -138,10 +140,10 @@ TEST_F(NovaFleets, ShipsBeyondTheLastSlotStartOverAtTheFirstRing) {
 TEST_F(NovaFleets, PoolsAdmitKindsUpToTheStrengthByComposition) {
   const Pool random = pool("Random", 25);
   EXPECT_NE(std::ranges::find(random, "Ranus U"), random.end());
-  for (const nova::ShipTemplateRow& row : nova::shipTemplates()) {
+  for (const FleetTemplate& row : nova::shipTemplates()) {
     EXPECT_EQ(std::ranges::count(random, row.name), row.strength <= 25 ? 1 : 0) << row.name;
   }
-  for (const std::string_view name : pool("Warpers", 100)) EXPECT_TRUE(hasRole(name, nova::FleetRole::warper));
+  for (const std::string_view name : pool("Warpers", 100)) EXPECT_TRUE(hasRole(name, FleetRole::warper));
   for (const std::string_view name : pool("Non-DB", 100)) {
     EXPECT_NE(rowOf(name).create, &CpuShipVariants::stockTemplate) << name;
   }
@@ -169,7 +171,7 @@ TEST_F(NovaFleets, HeavyAndLightPoolsHoldTheStrongestAndTheWeakestThatFit) {
     const double weakest = *std::ranges::min_element(strengths);
     const double strongest = *std::ranges::max_element(strengths);
     EXPECT_LE(strongest, 24);
-    for (const nova::ShipTemplateRow& row : nova::shipTemplates()) {
+    for (const FleetTemplate& row : nova::shipTemplates()) {
       if (row.strength > 24 || std::ranges::find(chosen, row.name) != chosen.end()) continue;
       if (c.heavy) {
         EXPECT_LE(row.strength, weakest) << row.name;

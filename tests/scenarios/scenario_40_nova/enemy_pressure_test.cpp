@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/components/placement.h"
+#include "libs/mission_kit/formations.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
 namespace tarnholm::testing_nova {
@@ -120,7 +121,7 @@ TEST_F(NovaPressure, AttackersAreDealtInTurnToTheirSlotsAboutTheHalfwayPoints) {
     const Entity target = players[i % 2];
     EXPECT_EQ(attackers[i].getOrder(), "Attack") << i;
     EXPECT_EQ(attackers[i].getOrderTarget(), target) << i;
-    const nova::FormationSlot slot = nova::hexagonalFormation()[i];
+    const FormationSlot slot = hexagonalFormation()[i];
     EXPECT_NEAR(at(attackers[i]).x, (at(target).x + base.x) / 2 + slot.x * 500, 1e-6) << i;
     EXPECT_NEAR(at(attackers[i]).y, (at(target).y + base.y) / 2 + slot.y * 500, 1e-6) << i;
   }

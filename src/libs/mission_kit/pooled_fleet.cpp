@@ -1,0 +1,45 @@
+#include "libs/mission_kit/pooled_fleet.h"
+
+#include <string>
+
+#include "api/environment.h"
+#include "host/script_error.h"
+#include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/row_lookup.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::string_view kEmptyPool = "Empty Template pool: fix excludes or other criteria";
+
+}  // namespace
+
+std::vector<Entity> spawnPooledFleet(Environment& env, const PooledFleetDef& def) {
+  const double spacing = drawIn(env, def.spacing);
+  std::span<const FormationSlot> slots;
+  if (def.formation) {
+    slots = *def.formation;
+  } else {
+    const double roll = drawIn(env, def.formation_roll);
+    slots = roll < 50 ? def.below_half : def.otherwise;
+  }
+  const std::vector<std::string_view> pool = def.pool();
+  std::vector<Entity> ships;
+  if (pool.empty()) {
+    env.addGMMessage(def.empty_pool_context ? env._(*def.empty_pool_context, kEmptyPool) : std::string(kEmptyPool));
+    return ships;
+  }
+  double remaining = def.strength;
+  while (remaining > 0) {
+    const std::string_view name = pool[randomIndex(env, pool.size())];
+    const FleetTemplate* row = findRow(def.rows, name);
+    if (!row) throw ScriptError("Failed to find template: " + std::string(name));
+    const Vec2 at = def.origin + formationOffset(slots, ships.size(), spacing, def.lap_step);
+    ships.push_back(def.make(*row, at, remaining));
+    remaining -= row->strength;
+  }
+  return ships;
+}
+
+}  // namespace tarnholm
