@@ -544,7 +544,7 @@ TEST(PayloadEscort, PayloadAnswersWithItsRoute) {
 
 TEST(PayloadEscort, TrafficIsSeenDockingThenLeaves) {
   Game game(ScenarioSettings{{"FieldSize", "50000"}});
-  const PayloadEscort::TrafficState& traffic = game.s->Traffic;
+  const CivilianTraffic& traffic = game.s->Traffic;
   game.session.run(29.9);
   EXPECT_TRUE(traffic.new_ships.empty());
   game.session.run(0.2);

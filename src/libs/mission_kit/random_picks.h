@@ -35,10 +35,10 @@ auto tableSelectRandom(Environment& env, const List& list) -> std::optional<std:
   return list[randomIndex(env, std::ranges::size(list))];
 }
 
-/// A uniformly drawn element of a table that is never empty.
-template <class T, std::size_t N>
-const T& pickFrom(Environment& env, const T (&table)[N]) {
-  return table[randomIndex(env, N)];
+/// A uniformly drawn element of a table that is never empty (an array, span or vector).
+template <class Table>
+const auto& pickFrom(Environment& env, const Table& table) {
+  return table[randomIndex(env, std::ranges::size(table))];
 }
 
 }  // namespace tarnholm

@@ -34,16 +34,23 @@ inline ShipNamePool shipNamePool(std::span<const ShipNameList> lists) {
   return pool;
 }
 
-/// Takes a uniformly drawn name out of `template_name`'s list, or out of the leftovers when that
-/// list is missing or empty; nothing when both are used up. A list that is empty draws nothing.
-inline std::optional<std::string> takeShipName(Environment& env, ShipNamePool& pool, std::string_view template_name) {
-  if (const auto own = pool.find(template_name); own != pool.end()) {
-    if (std::optional<std::string> name = tableRemoveRandom(env, own->second)) return name;
+/// How the leftovers are drawn: each name once (`removed`), or any name again and again (`kept`).
+enum class Leftovers { removed, kept };
+
+/// Takes a uniformly drawn name out of `template_name`'s list, or draws one from the leftovers when
+/// that list is missing or empty (or when `template_name` is `kLeftovers`); nothing when both are
+/// used up. A list that is empty draws nothing.
+inline std::optional<std::string> takeShipName(Environment& env, ShipNamePool& pool, std::string_view template_name,
+                                               Leftovers leftovers = Leftovers::removed) {
+  if (template_name != kLeftovers) {
+    if (const auto own = pool.find(template_name); own != pool.end()) {
+      if (std::optional<std::string> name = tableRemoveRandom(env, own->second)) return name;
+    }
   }
-  if (const auto leftovers = pool.find(kLeftovers); leftovers != pool.end()) {
-    return tableRemoveRandom(env, leftovers->second);
-  }
-  return std::nullopt;
+  const auto rest = pool.find(kLeftovers);
+  if (rest == pool.end()) return std::nullopt;
+  if (leftovers == Leftovers::kept) return tableSelectRandom(env, rest->second);
+  return tableRemoveRandom(env, rest->second);
 }
 
 }  // namespace tarnholm

@@ -110,19 +110,13 @@ const std::vector<Shape>& shapes() {
   return kShapes;
 }
 
-struct PlayerStat {
-  std::string_view name;
-  int strength;
-};
-constexpr PlayerStat kPlayerShipStats[] = {
+constexpr PlayerShipStats kPlayerShipStats[] = {
     {"Atlantis", 52},       {"Benedict", 10},   {"Crucible", 45},   {"Ender", 100},
     {"Flavia P.Falcon", 13}, {"Marrowick", 30}, {"Kiriya", 10},     {"MP52 Hornet", 7},
     {"Maverick", 45},       {"Nautilus", 12},   {"Phobos M3P", 19}, {"Piranha", 16},
     {"Player Cruiser", 40}, {"Player Fighter", 7}, {"Player Missile Cr.", 45}, {"Repulse", 14},
     {"Striker", 8},         {"ZX-Lindworm", 8},
 };
-constexpr int kUnknownPlayerStrength = 24;
-
 constexpr std::string_view kAtlantisNames[] = {
     "Red Comet", "Hollow Shrike", "Silent Horizon", "Clear Pike", "Hollow Marlin", "Lone Badger", "Brave Crow",
     "Mellow Sprite",
@@ -221,12 +215,7 @@ std::span<const WaveDefence::FollowerSlot> flyFormation(std::string_view shape) 
   return {};
 }
 
-int playerShipStrength(std::string_view template_name) {
-  for (const PlayerStat& row : kPlayerShipStats) {
-    if (row.name == template_name) return row.strength;
-  }
-  return kUnknownPlayerStrength;
-}
+std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 
 std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
 

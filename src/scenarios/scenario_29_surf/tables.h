@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "libs/comms_library/fail_reasons.h"
+#include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 
@@ -17,8 +18,8 @@ std::span<const WaveDefence::ShipTemplate> leaderTemplates();
 std::span<const WaveDefence::FormationRow> formList();
 /// The follower slots of a formation shape, in the order they are filled.
 std::span<const WaveDefence::FollowerSlot> flyFormation(std::string_view shape);
-/// A player ship template's strength; 24 for a template without a row.
-int playerShipStrength(std::string_view template_name);
+/// The player ship templates' strengths.
+std::span<const PlayerShipStats> playerShipStats();
 /// The call-sign lists per player ship template, then the `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();
 /// The three reasons for lacking the docking service ("energy", "hull", "restock_probes").

@@ -220,7 +220,7 @@ class WaveDefence : public Scenario {
   /// The effective wave level: the wave number plus the Advance setting's offset.
   int waveLevel() const { return wave_number + wave_advance; }
   /// The players' power: the strength of each active player ship's template, 24 for unknown ones.
-  int playerPower();
+  double playerPower();
   /// A row drawn until its strength is below `limit`, at most `tries` draws; the last draw else.
   const ShipTemplate& drawShipTemplate(double limit, int tries);
   /// A Ghosts call sign with a fresh running number.

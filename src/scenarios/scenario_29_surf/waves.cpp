@@ -6,6 +6,8 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_kit/template_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/tables.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
@@ -36,10 +38,13 @@ constexpr StyleRow kStyles[] = {
 
 }  // namespace
 
-int WaveDefence::playerPower() {
-  int power = 0;
-  for (const Entity p : getActivePlayerShips()) power += wave_defence::playerShipStrength(p.getTypeName().value_or(""));
-  return power;
+double WaveDefence::playerPower() {
+  // A template without a row counts as a ship without a score.
+  const auto strength = [](Entity p) -> std::optional<double> {
+    const PlayerShipStats* row = findRow(wave_defence::playerShipStats(), p.getTypeName().value_or(""));
+    return row ? std::optional(row->strength) : std::nullopt;
+  };
+  return tarnholm::playerPower(*this, strength);
 }
 
 double WaveDefence::waveStrength(int k) { return std::pow(k, 1.35) * 10 * enemy_power + playerPower(); }

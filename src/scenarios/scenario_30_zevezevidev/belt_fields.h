@@ -191,11 +191,4 @@ struct ColonyStationFields {
   std::optional<std::string> vevodiv_hint;
 };
 
-/// On a traffic ship.
-struct TrafficShipFields {
-  double docked_at = 0.0;
-  double dx = 0.0;
-  double dy = 0.0;
-};
-
 }  // namespace tarnholm

@@ -6,6 +6,7 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "libs/mission_kit/civilian_traffic.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_30_zevezevidev/belt_fields.h"
 #include "scenarios/scenario_30_zevezevidev/belt_map.h"
@@ -146,16 +147,6 @@ class ZevezeVidev : public Scenario {
   /// "SUCCESS!!!" or "INCOMPLETE".
   std::string CheevoString(bool Cheevos::*key) const;
 
-  /// The civilian traffic between the stations.
-  struct TrafficRecord {
-    std::vector<Entity> new_ships;
-    std::vector<Entity> docked_ships;
-    std::vector<Entity> leaving_ships;
-    /// Where ships dock, in the order of the draw.
-    std::vector<Entity> stations;
-    /// The time of the last spawn.
-    double timer = 0.0;
-  };
 
   // ---- globals: the key objects and lists of the map (lists keep their order) --------------------
   int Difficulty = 1;
@@ -190,7 +181,8 @@ class ZevezeVidev : public Scenario {
   /// "DB-3", made when the drone nest falls.
   Entity Liquidation_station;
   Cheevos CHEEVOS;
-  TrafficRecord Traffic;
+  /// The civilian traffic between the stations.
+  CivilianTraffic Traffic;
 
  private:
   /// Seconds before the Radadir attack once the other missions are done.
@@ -261,8 +253,8 @@ class ZevezeVidev : public Scenario {
   void scanBeacons();
   /// False when the walk ended at a nest station far from the crewed ship, which ends the step.
   bool proximityDefence();
-  /// One more traffic ship, when 30 s have passed and no more than 25 are under way.
-  void spawnTrafficShip();
+  /// A new traffic ship from the rim, ordered to dock at a station.
+  Entity spawnTrafficShip();
 
   /// The corner of the sector of the point (-108533, 31942), which the nest area is measured from.
   Vec2 nest_corner_;

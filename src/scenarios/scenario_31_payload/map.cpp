@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/th.h"
+#include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_31_payload/payload_escort.h"
 
@@ -18,10 +19,7 @@ namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr std::string_view kTrafficTypes[] = {"Atlantis", "Transport1x2", "Maverick",
                                               "Kiriya",   "Marrowick",    "Flavia P.Falcon"};
-constexpr double kTrafficInterval = 30.0;
 constexpr std::size_t kMostTraffic = 12;
-constexpr double kDockedStay = 60.0;
-constexpr double kArrived = 5000.0;
 
 }  // namespace
 
@@ -121,66 +119,24 @@ void PayloadEscort::RemovePickupArtifact(Entity artifact) {
 
 void PayloadEscort::InitTraffic() {
   Traffic = {};
-  Traffic.factions.assign(kNeutralFactions.begin(), kNeutralFactions.end());
-  Traffic.types.assign(std::begin(kTrafficTypes), std::end(kTrafficTypes));
   Traffic.stations = {HVLIStation, HomingStation, EMPStation, MineStation, NukeStation};
   Traffic.timer = getScenarioTime();
 }
 
-namespace {
-
-// Moves the entries of `from` that `moves` picks, walking from the end, to the end of `to`.
-template <class Moves>
-void moveFromEnd(std::vector<Entity>& from, std::vector<Entity>& to, Moves moves) {
-  for (std::size_t i = from.size(); i-- > 0;) {
-    const Entity ship = from[i];
-    if (!ship.isValid() || !moves(ship)) continue;
-    from.erase(from.begin() + static_cast<std::ptrdiff_t>(i));
-    to.push_back(ship);
-  }
-}
-
-}  // namespace
-
 void PayloadEscort::UpdateTraffic() {
-  const double now = getScenarioTime();
-  // Docking in progress, not yet docked: the ship has reached its station.
-  moveFromEnd(Traffic.new_ships, Traffic.docked_ships, [&](Entity ship) {
-    if (ship.getDockingState() != 1) return false;
-    ship.getOrCreate<TrafficShipFields>()->docked_at = now;
-    return true;
-  });
+  // Ships come and go beyond the field's rim.
   const int field = static_cast<int>(FieldSize);
-  moveFromEnd(Traffic.docked_ships, Traffic.leaving_ships, [&](Entity ship) {
-    TrafficShipFields& fields = *ship.getOrCreate<TrafficShipFields>();
-    if (now - fields.docked_at < kDockedStay) return false;
-    const Vec2 destination = RandPositionInRadius(MidX, MidY, field + 5000, field, 0, 360);
-    fields.dx = destination.x;
-    fields.dy = destination.y;
-    ship.orderFlyTowards(destination.x, destination.y);
-    return true;
-  });
-  for (std::size_t i = Traffic.leaving_ships.size(); i-- > 0;) {
-    const Entity ship = Traffic.leaving_ships[i];
-    const auto* fields = ship.get<TrafficShipFields>();
-    if (!ship.isValid() || !fields || distance(ship, fields->dx, fields->dy) > kArrived) continue;
-    Traffic.leaving_ships.erase(Traffic.leaving_ships.begin() + static_cast<std::ptrdiff_t>(i));
-    ship.destroy();
-  }
-
-  const std::size_t listed = Traffic.new_ships.size() + Traffic.docked_ships.size() + Traffic.leaving_ships.size();
-  if (now - Traffic.timer < kTrafficInterval || listed > kMostTraffic) return;
-  Traffic.timer = now;
-  const int faction = scriptIrandom(1, static_cast<int>(Traffic.factions.size()));
-  const int type = scriptIrandom(1, static_cast<int>(Traffic.types.size()));
-  const Vec2 at = RandPositionInRadius(MidX, MidY, field + 5000, field, 0, 360);
-  const int station = scriptIrandom(1, static_cast<int>(Traffic.stations.size()));
-  const Entity ship = CpuShip()
-                          .setFaction(Traffic.factions[static_cast<std::size_t>(faction - 1)])
-                          .setTemplate(Traffic.types[static_cast<std::size_t>(type - 1)])
-                          .setPosition(at.x, at.y)
-                          .orderDock(Traffic.stations[static_cast<std::size_t>(station - 1)]);
-  Traffic.new_ships.push_back(ship);
+  const auto beyond_the_rim = [this, field] { return RandPositionInRadius(MidX, MidY, field + 5000, field, 0, 360); };
+  updateTraffic(*this, Traffic,
+                {.most = kMostTraffic,
+                 .exitPoint = beyond_the_rim,
+                 .spawn = [&] {
+                   const std::string_view faction = pickFrom(*this, kNeutralFactions);
+                   const std::string_view type = pickFrom(*this, kTrafficTypes);
+                   const Vec2 at = beyond_the_rim();
+                   const Entity station = pickFrom(*this, Traffic.stations);
+                   return CpuShip().setFaction(faction).setTemplate(type).setPosition(at.x, at.y).orderDock(station);
+                 }});
 }
 
 }  // namespace tarnholm

@@ -10,6 +10,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "host/components/enums.h"
+#include "libs/mission_kit/civilian_traffic.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -97,31 +98,10 @@ class PayloadEscort : public Scenario {
     std::optional<double> lastAggroSwitch;
   };
 
-  /// The script fields of a traffic ship.
-  struct TrafficShipFields {
-    /// Scenario time at which it was seen docking.
-    double docked_at = 0.0;
-    /// Where it leaves for.
-    double dx = 0.0;
-    double dy = 0.0;
-  };
-
   /// The weapon pickups still in play, in the order made, and the one the gossip names next.
   struct PickupState {
     std::vector<Entity> artifacts;
     int hintIndex = 1;
-  };
-
-  /// Civilian traffic by stage, and what it is made of.
-  struct TrafficState {
-    std::vector<Entity> new_ships;
-    std::vector<Entity> docked_ships;
-    std::vector<Entity> leaving_ships;
-    std::vector<std::string_view> factions;
-    std::vector<std::string_view> types;
-    std::vector<Entity> stations;
-    /// Scenario time of the last spawn.
-    double timer = 0.0;
   };
 
   /// One side's wave ship nearest the payload.
@@ -224,7 +204,8 @@ class PayloadEscort : public Scenario {
   Entity MineStation;
   Entity NukeStation;
   PickupState Pickups;
-  TrafficState Traffic;
+  /// Civilian traffic by stage, among the five rearm stations.
+  CivilianTraffic Traffic;
   int WaveSize = 1;
   double WaveTimer = 0.0;
   std::vector<Entity> RadadirShips;

@@ -10,7 +10,8 @@ constexpr NamedValue kMurphyLevels[] = {{"Easy", 0.5}, {"Normal", 1}, {"Hard", 2
 constexpr NamedValue kReputationLevels[] = {
     {"Unknown", 0}, {"Nice", 20}, {"Hero", 50}, {"Major Hero", 100}, {"Super Hero", 200}};
 
-constexpr PlayerShipStatsRow kPlayerShipStats[] = {
+// name, strength, cargo, long-range radar, short-range radar, probes
+constexpr PlayerShipStats kPlayerShipStats[] = {
     {"Atlantis", 52, 6, 30000, 5000, 10},        {"Benedict", 10, 9, 30000, 5000, 10},
     {"Crucible", 45, 5, 20000, 6000, 9},         {"Ender", 100, 20, 45000, 7000, 12},
     {"Flavia P.Falcon", 13, 15, 40000, 5000, 8}, {"Kiriya", 10, 9, 35000, 5000, 10},
@@ -169,7 +170,7 @@ constexpr std::string_view kAdvertisingTexts[] = {
 std::span<const NamedValue> enemyPowers() { return kEnemyPowers; }
 std::span<const NamedValue> murphyLevels() { return kMurphyLevels; }
 std::span<const NamedValue> reputationLevels() { return kReputationLevels; }
-std::span<const PlayerShipStatsRow> playerShipStats() { return kPlayerShipStats; }
+std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
 std::span<const std::string_view> goodKeys() { return kGoodKeys; }
 std::span<const std::string_view> commonGoods() { return kCommonGoods; }

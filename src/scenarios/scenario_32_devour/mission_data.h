@@ -8,6 +8,7 @@
 
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/setting_values.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
@@ -20,17 +21,8 @@ std::span<const NamedValue> enemyPowers();
 std::span<const NamedValue> murphyLevels();
 std::span<const NamedValue> reputationLevels();
 
-/// What a player ship template brings to the mission.
-struct PlayerShipStatsRow {
-  std::string_view template_name;
-  /// The ship's score, which sizes the enemy groups.
-  double strength;
-  int cargo;
-  double long_range_radar;
-  double short_range_radar;
-  int probes;
-};
-std::span<const PlayerShipStatsRow> playerShipStats();
+/// What a player ship template brings to the mission: score, cargo, sensor ranges and probes.
+std::span<const PlayerShipStats> playerShipStats();
 
 /// One list of call signs per template, then the one under `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();

@@ -37,8 +37,7 @@ void RizuriRorurido::setPlayers(Entity p) {
 void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
   devour::PlayerFields& fields = fieldsOf(p);
   if (const std::optional<std::string> type = p.getTypeName()) {
-    const auto* row = findRow(devour::playerShipStats(), *type, &devour::PlayerShipStatsRow::template_name);
-    if (row) {
+    if (const PlayerShipStats* row = findRow(devour::playerShipStats(), *type)) {
       fields.shipScore = row->strength;
       fields.maxCargo = row->cargo;
       fields.cargo = row->cargo;

@@ -37,27 +37,28 @@ constexpr std::string_view kControlCodeStems[] = {
     "SANDSTONE", "SUMMIT",  "TIMBER",  "TRIDENT",     "VALLEY",   "WAYPOINT", "WILDFIRE", "WINTERGREEN",
 };
 
-// name, strength, cargo, long-range radar, short-range radar, contact distance
+// name, strength, cargo, long-range radar, short-range radar, probes (none), the reach added to a
+// planet's radius for contact
 constexpr PlayerShipStats kPlayerShipStats[] = {
-    {"Atlantis", 52, 6, 30000, 5000, 400},
-    {"Benedict", 10, 9, 30000, 5500, 400},
-    {"Crucible", 45, 5, 20000, 6000, 400},
-    {"Ender", 100, 20, 45000, 7000, 2000},
-    {"Flavia P.Falcon", 13, 15, 40000, 5000, 200},
-    {"Kiriya", 10, 9, 35000, 5000, 400},
-    {"Marrowick", 40, 6, 30000, 5000, 300},
-    {"Maverick", 45, 5, 20000, 4000, 400},
-    {"MP52 Hornet", 7, 3, 18000, 4000, 100},
-    {"Nautilus", 12, 7, 22000, 4000, 100},
-    {"Phobos M3P", 19, 10, 25000, 5000, 200},
-    {"Piranha", 16, 8, 25000, 6000, 200},
-    {"Player Cruiser", 40, 6, 30000, 5000, 400},
-    {"Player Fighter", 7, 3, 15000, 4500, 100},
-    {"Player Missile Cr.", 45, 8, 35000, 6000, 200},
-    {"Repulse", 14, 12, 38000, 5000, 200},
-    {"Saipan", 30, 4, 25000, 4500, 400},
-    {"Striker", 8, 4, 35000, 5000, 200},
-    {"ZX-Lindworm", 8, 3, 18000, 5500, 100},
+    {"Atlantis", 52, 6, 30000, 5000, 0, 400},
+    {"Benedict", 10, 9, 30000, 5500, 0, 400},
+    {"Crucible", 45, 5, 20000, 6000, 0, 400},
+    {"Ender", 100, 20, 45000, 7000, 0, 2000},
+    {"Flavia P.Falcon", 13, 15, 40000, 5000, 0, 200},
+    {"Kiriya", 10, 9, 35000, 5000, 0, 400},
+    {"Marrowick", 40, 6, 30000, 5000, 0, 300},
+    {"Maverick", 45, 5, 20000, 4000, 0, 400},
+    {"MP52 Hornet", 7, 3, 18000, 4000, 0, 100},
+    {"Nautilus", 12, 7, 22000, 4000, 0, 100},
+    {"Phobos M3P", 19, 10, 25000, 5000, 0, 200},
+    {"Piranha", 16, 8, 25000, 6000, 0, 200},
+    {"Player Cruiser", 40, 6, 30000, 5000, 0, 400},
+    {"Player Fighter", 7, 3, 15000, 4500, 0, 100},
+    {"Player Missile Cr.", 45, 8, 35000, 6000, 0, 200},
+    {"Repulse", 14, 12, 38000, 5000, 0, 200},
+    {"Saipan", 30, 4, 25000, 4500, 0, 400},
+    {"Striker", 8, 4, 35000, 5000, 0, 200},
+    {"ZX-Lindworm", 8, 3, 18000, 5500, 0, 100},
 };
 
 using V = CpuShipVariants;

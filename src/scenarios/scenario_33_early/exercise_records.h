@@ -8,6 +8,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/template_pool.h"
 
 namespace tarnholm::early {
@@ -78,16 +79,6 @@ struct PredefinedShip {
   std::optional<std::string_view> control_code{};
 };
 
-/// What the exercise knows of a player ship template.
-struct PlayerShipStats {
-  std::string_view name{};
-  double strength{};
-  int cargo{};
-  double long_range_radar{};
-  double short_range_radar{};
-  /// The reach added to a planet's radius for contact.
-  double distance{};
-};
 
 
 /// A CPU ship type's reach added to a planet's radius for contact.

@@ -1,8 +1,6 @@
 // The orbital terrain: the GM's choice of orbit speeds, and the black hole, planets, nebulae and
 // asteroids built on the first unpaused tick.
-#include <cmath>
-#include <numbers>
-
+#include "libs/mission_kit/arc_objects.h"
 #include "scenarios/scenario_33_early/terrain_data.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -66,8 +64,20 @@ void TraineeExercise::createEnvironment() {
   placeNebulae();
   const double distance = (trainee_base_placement_radius + 100000) / 2;
   const double randomize = (100000 - trainee_base_placement_radius) / 2;
-  createRandomAsteroidAlongArc(kAsteroidsPerArc, terrain_center_x, terrain_center_y, distance, 0, 180, randomize);
-  createRandomAsteroidAlongArc(kAsteroidsPerArc, terrain_center_x, terrain_center_y, distance, 180, 360, randomize);
+  // Each asteroid's size is drawn before the asteroid is made.
+  ArcDef half_ring{.make = [this] { return Asteroid(); },
+                   .amount = kAsteroidsPerArc,
+                   .centre = terrainCenter(),
+                   .distance = distance,
+                   .randomize = randomize,
+                   .start_arc = 0,
+                   .end_arc = 180,
+                   .resize_asteroids = true,
+                   .size_drawn_first = true};
+  createRandomAlongArc(*this, half_ring);
+  half_ring.start_arc = 180;
+  half_ring.end_arc = 360;
+  createRandomAlongArc(*this, half_ring);
 }
 
 void TraineeExercise::createOrbitalBodies() {
@@ -98,20 +108,6 @@ void TraineeExercise::createOrbitalBodies() {
 
 void TraineeExercise::placeNebulae() {
   for (const Vec2 at : nebulaRing()) Nebula().setPosition(at.x, at.y);
-}
-
-void TraineeExercise::createRandomAsteroidAlongArc(int amount, double x, double y, double distance, double startArc,
-                                                   double endArcClockwise, double randomize) {
-  for (int i = 0; i < amount; ++i) {
-    const double angle = random(startArc, endArcClockwise) * std::numbers::pi / 180;
-    const double spread = random(-randomize, randomize);
-    const double r = distance + spread;
-    double size = random(1, 100);
-    size += random(1, 75);
-    size += random(1, 75);
-    for (int draw = 0; draw < 7; ++draw) size += random(1, 20);
-    Asteroid().setPosition(x + std::cos(angle) * r, y + std::sin(angle) * r).setSize(size);
-  }
 }
 
 }  // namespace tarnholm

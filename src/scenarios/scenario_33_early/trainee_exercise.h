@@ -325,8 +325,6 @@ class TraineeExercise : public Scenario {
   void createEnvironment();
   void createOrbitalBodies();
   void placeNebulae();
-  void createRandomAsteroidAlongArc(int amount, double x, double y, double distance, double startArc,
-                                    double endArcClockwise, double randomize);
   void planetCollisionDetection();
   void collide(Entity object, Entity planet, Vec2 at, double radius);
   /// The reach a ship type adds to a planet's radius; 400, with a line in the log, when unknown.

@@ -6,6 +6,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_kit/row_lookup.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 #include "scenarios/scenario_39_locusts/tables.h"
@@ -35,9 +36,8 @@ void LocustSwarm::setPlayers(Entity p) {
 
 void LocustSwarm::updatePlayerSoftTemplate(Entity p) {
   const std::string type = p.getTypeName().value_or("");
-  const auto& stats = locust_tables::playerShipStats();
-  if (const auto row = stats.find(type); row != stats.end()) {
-    p.setMaxScanProbeCount(row->second).setScanProbeCount(row->second);
+  if (const PlayerShipStats* row = findRow(locust_tables::playerShipStats(), type)) {
+    p.setMaxScanProbeCount(row->probes).setScanProbeCount(row->probes);
     if (const std::optional<std::string> name = takeShipName(*this, player_ship_names_for, type)) p.setCallSign(*name);
   } else {
     addGMMessage(format("Player ship %s's template type (%s) could not be found in table PlayerShipStats",

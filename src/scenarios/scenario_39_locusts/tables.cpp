@@ -56,21 +56,24 @@ constexpr ShipNameList kPlayerShipNames[] = {
     {kLeftovers, kLeftoverNames},
 };
 
+// The scan probes of each player ship template.
+constexpr PlayerShipStats kPlayerShipStats[] = {
+    {.name = "Atlantis", .probes = 10}, {.name = "Benedict", .probes = 10}, {.name = "Crucible", .probes = 9},
+    {.name = "Ender", .probes = 12}, {.name = "Flavia P.Falcon", .probes = 8}, {.name = "Kiriya", .probes = 10},
+    {.name = "Marrowick", .probes = 8}, {.name = "Maverick", .probes = 9}, {.name = "MP52 Hornet", .probes = 5},
+    {.name = "Nautilus", .probes = 10}, {.name = "Phobos M3P", .probes = 6}, {.name = "Piranha", .probes = 6},
+    {.name = "Player Cruiser", .probes = 10}, {.name = "Player Fighter", .probes = 4},
+    {.name = "Player Missile Cr.", .probes = 8}, {.name = "Repulse", .probes = 8}, {.name = "Saipan", .probes = 10},
+    {.name = "Striker", .probes = 4}, {.name = "ZX-Lindworm", .probes = 4},
+};
+
 }  // namespace
 
 std::span<const LocustSwarm::PlanetEntry> planetCatalogue() { return kPlanets; }
 
 std::span<const LocustSwarm::MoonEntry> moonCatalogue() { return kMoons; }
 
-const std::map<std::string_view, int, std::less<>>& playerShipStats() {
-  static const std::map<std::string_view, int, std::less<>> stats = {
-      {"Atlantis", 10},  {"Benedict", 10}, {"Crucible", 9},        {"Ender", 12},         {"Flavia P.Falcon", 8},
-      {"Kiriya", 10},    {"Marrowick", 8}, {"Maverick", 9},        {"MP52 Hornet", 5},    {"Nautilus", 10},
-      {"Phobos M3P", 6}, {"Piranha", 6},   {"Player Cruiser", 10}, {"Player Fighter", 4}, {"Player Missile Cr.", 8},
-      {"Repulse", 8},    {"Saipan", 10},   {"Striker", 4},         {"ZX-Lindworm", 4},
-  };
-  return stats;
-}
+std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 
 std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <span>
 #include <string_view>
 
+#include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 
@@ -15,7 +15,7 @@ namespace tarnholm::locust_tables {
 std::span<const LocustSwarm::PlanetEntry> planetCatalogue();
 std::span<const LocustSwarm::MoonEntry> moonCatalogue();
 /// Player ship type name (as `getTypeName` gives it) to its probe capacity.
-const std::map<std::string_view, int, std::less<>>& playerShipStats();
+std::span<const PlayerShipStats> playerShipStats();
 /// The call signs per player ship type name, then the `kLeftovers` that serve every type.
 std::span<const ShipNameList> playerShipNames();
 

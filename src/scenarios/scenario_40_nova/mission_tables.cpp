@@ -15,26 +15,27 @@ constexpr NamedValue kThirdDelays[] = {
     {"Five", 300}, {"Ten", 600}, {"Fifteen", 900}, {"Twenty", 1200}, {"Seconds", 10}};
 constexpr NamedValue kCloakLevels[] = {{"Partial", 8}, {"Strong", 20}, {"Full", 0}, {"None", -1}};
 
-constexpr PlayerShipStatsRow kPlayerShipStats[] = {
-    {"MP52 Hornet", 7, 18000, 4000, 8},         {"Piranha", 16, 25000, 6000, 8},
-    {"Flavia P.Falcon", 13, 40000, 5000, 8},    {"Phobos M3P", 19, 25000, 5000, 8},
-    {"Atlantis", 52, 30000, 5000, 8},           {"Player Cruiser", 40, 30000, 5000, 8},
-    {"Player Missile Cr.", 45, 35000, 6000, 8}, {"Player Fighter", 7, 15000, 4500, 8},
-    {"Benedict", 10, 30000, 5000, 8},           {"Kiriya", 10, 35000, 5000, 8},
-    {"Striker", 8, 35000, 5000, 8},             {"ZX-Lindworm", 8, 18000, 5500, 8},
-    {"Repulse", 14, 38000, 5000, 8},            {"Ender", 100, 45000, 7000, 8},
-    {"Nautilus", 12, 22000, 4000, 8},           {"Marrowick", 30, 35000, 6000, 8},
-    {"Maverick", 45, 20000, 4000, 8},           {"Crucible", 45, 20000, 6000, 8},
-    {"Proto-Atlantis", 40, 30000, 4500, 8},     {"Saipan", 30, 25000, 4500, 10},
-    {"Stricken", 40, 20000, 4000, 8},           {"Ulvareth", 35, 35000, 6000, 8},
-    {"Redhook", 11, 20000, 6000, 8},            {"Pacu", 18, 20000, 6000, 8},
-    {"Phobos T2", 19, 25000, 5000, 8},          {"Wombat", 13, 18000, 6000, 8},
-    {"Holmes", 35, 35000, 4000, 8},             {"Focus", 35, 32000, 5000, 8},
-    {"Flavia 2C", 25, 30000, 5000, 8},          {"Destroyer IV", 25, 30000, 5000, 8},
-    {"Destroyer III", 25, 30000, 5000, 8},      {"MX-Lindworm", 10, 30000, 5000, 8},
-    {"Striker LX", 16, 20000, 4000, 8},         {"Maverick XP", 23, 25000, 7000, 8},
-    {"Era", 14, 50000, 5000, 8},                {"Squid", 14, 25000, 5000, 8},
-    {"Atlantis II", 60, 30000, 5000, 8},
+// name, strength, cargo (none), long-range radar, short-range radar, probes
+constexpr PlayerShipStats kPlayerShipStats[] = {
+    {"MP52 Hornet", 7, 0, 18000, 4000, 8},         {"Piranha", 16, 0, 25000, 6000, 8},
+    {"Flavia P.Falcon", 13, 0, 40000, 5000, 8},    {"Phobos M3P", 19, 0, 25000, 5000, 8},
+    {"Atlantis", 52, 0, 30000, 5000, 8},           {"Player Cruiser", 40, 0, 30000, 5000, 8},
+    {"Player Missile Cr.", 45, 0, 35000, 6000, 8}, {"Player Fighter", 7, 0, 15000, 4500, 8},
+    {"Benedict", 10, 0, 30000, 5000, 8},           {"Kiriya", 10, 0, 35000, 5000, 8},
+    {"Striker", 8, 0, 35000, 5000, 8},             {"ZX-Lindworm", 8, 0, 18000, 5500, 8},
+    {"Repulse", 14, 0, 38000, 5000, 8},            {"Ender", 100, 0, 45000, 7000, 8},
+    {"Nautilus", 12, 0, 22000, 4000, 8},           {"Marrowick", 30, 0, 35000, 6000, 8},
+    {"Maverick", 45, 0, 20000, 4000, 8},           {"Crucible", 45, 0, 20000, 6000, 8},
+    {"Proto-Atlantis", 40, 0, 30000, 4500, 8},     {"Saipan", 30, 0, 25000, 4500, 10},
+    {"Stricken", 40, 0, 20000, 4000, 8},           {"Ulvareth", 35, 0, 35000, 6000, 8},
+    {"Redhook", 11, 0, 20000, 6000, 8},            {"Pacu", 18, 0, 20000, 6000, 8},
+    {"Phobos T2", 19, 0, 25000, 5000, 8},          {"Wombat", 13, 0, 18000, 6000, 8},
+    {"Holmes", 35, 0, 35000, 4000, 8},             {"Focus", 35, 0, 32000, 5000, 8},
+    {"Flavia 2C", 25, 0, 30000, 5000, 8},          {"Destroyer IV", 25, 0, 30000, 5000, 8},
+    {"Destroyer III", 25, 0, 30000, 5000, 8},      {"MX-Lindworm", 10, 0, 30000, 5000, 8},
+    {"Striker LX", 16, 0, 20000, 4000, 8},         {"Maverick XP", 23, 0, 25000, 7000, 8},
+    {"Era", 14, 0, 50000, 5000, 8},                {"Squid", 14, 0, 25000, 5000, 8},
+    {"Atlantis II", 60, 0, 30000, 5000, 8},
 };
 
 // The role sets of the kinds below.
@@ -185,7 +186,7 @@ std::span<const NamedValue> enemyPowers() { return kEnemyPowers; }
 std::span<const NamedValue> secondDelays() { return kSecondDelays; }
 std::span<const NamedValue> thirdDelays() { return kThirdDelays; }
 std::span<const NamedValue> cloakLevels() { return kCloakLevels; }
-std::span<const PlayerShipStatsRow> playerShipStats() { return kPlayerShipStats; }
+std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 std::span<const FleetTemplate> shipTemplates() { return kShipTemplates; }
 std::span<const StationSpacing> stationSpacing() { return kStationSpacing; }
 std::span<const std::string_view> systemList() { return kSystemList; }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/setting_values.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
@@ -22,16 +23,8 @@ std::span<const NamedValue> secondDelays();
 std::span<const NamedValue> thirdDelays();
 std::span<const NamedValue> cloakLevels();
 
-/// What a player ship template brings to the mission; ranges in map units.
-struct PlayerShipStatsRow {
-  std::string_view template_name;
-  /// The ship's score, which sizes the enemy fleets.
-  double strength;
-  double long_range_radar;
-  double short_range_radar;
-  int probes;
-};
-std::span<const PlayerShipStatsRow> playerShipStats();
+/// What a player ship template brings to the mission: score, sensor ranges and probes.
+std::span<const PlayerShipStats> playerShipStats();
 
 /// One list of call signs per template that has one, then the one under `kLeftovers`.
 std::span<const ShipNameList> playerShipNames();

@@ -32,7 +32,7 @@ void ZezezoviraRud::updatePlayerSoftTemplate(Entity p) {
   p.setFaction(player_faction);
   if (p.getReputationPoints() == 0.0) p.setReputationPoints(reputation_start_amount);
   const std::string type = p.getTypeName().value_or("");
-  const auto* row = findRow(nova::playerShipStats(), type, &nova::PlayerShipStatsRow::template_name);
+  const PlayerShipStats* row = findRow(nova::playerShipStats(), type);
   if (!row) {
     addGMMessage(format(_("msgGM", "Player ship %s's template type (%s) could not be found in table player_ship_stats"),
                         p.getCallSign(), type));

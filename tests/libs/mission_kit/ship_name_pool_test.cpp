@@ -60,5 +60,32 @@ TEST_F(ShipNamePoolTest, UsedUpListsTakeNoDraw) {
   EXPECT_EQ(next, before.irandom(1, 1000000));
 }
 
+// Some missions draw their leftovers with replacement: the name stays for the next ship.
+TEST_F(ShipNamePoolTest, KeptLeftoversServeAgainAndAgain) {
+  pool.at("Atlantis").clear();
+  nextPick(2, 2);
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis", Leftovers::kept), "Stopgap");
+  nextPick(2, 2);
+  EXPECT_EQ(takeShipName(env, pool, "Piranha", Leftovers::kept), "Stopgap");
+  EXPECT_EQ(pool.at(std::string(kLeftovers)), (std::vector<std::string>{"Spare", "Stopgap"}));
+  // A template's own list still gives each of its names once.
+  pool = shipNamePool(kLists);
+  nextPick(2, 2);
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis", Leftovers::kept), "Bulwark");
+  EXPECT_EQ(pool.at("Atlantis"), std::vector<std::string>{"Anvil"});
+  EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
+}
+
+// Asking for the leftovers by name draws from them as the mode says, and never twice.
+TEST_F(ShipNamePoolTest, TheLeftoversAskedForByNameTakeOneDraw) {
+  nextPick(2, 1);
+  EXPECT_EQ(takeShipName(env, pool, kLeftovers, Leftovers::kept), "Spare");
+  EXPECT_EQ(pool.at(std::string(kLeftovers)).size(), 2U);
+  nextPick(2, 1);
+  EXPECT_EQ(takeShipName(env, pool, kLeftovers), "Spare");
+  EXPECT_EQ(pool.at(std::string(kLeftovers)), std::vector<std::string>{"Stopgap"});
+  EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
+}
+
 }  // namespace
 }  // namespace tarnholm

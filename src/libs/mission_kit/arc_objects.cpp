@@ -1,0 +1,53 @@
+#include "libs/mission_kit/arc_objects.h"
+
+#include <cmath>
+
+#include "api/environment.h"
+
+namespace tarnholm {
+
+namespace {
+
+double asteroidSize(Environment& env) {
+  double size = env.random(1, 100);
+  for (int draw = 0; draw < 2; ++draw) size += env.random(1, 75);
+  for (int draw = 0; draw < 7; ++draw) size += env.random(1, 20);
+  return size;
+}
+
+}  // namespace
+
+ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
+  double start = def.start_arc;
+  double end = def.end_arc;
+  if (def.bearings) {
+    start = std::fmod(start + 270, 360);
+    end = std::fmod(end + 270, 360);
+  }
+  double length = end - start;
+  if (start > end) {
+    end += 360;
+    length += 360;
+  }
+  ArcObjects arc;
+  const auto place = [&](double angle) {
+    const double radius = def.distance + env.random(-def.randomize, def.randomize);
+    std::optional<double> size;
+    if (def.resize_asteroids && def.size_drawn_first) size = asteroidSize(env);
+    const Entity object = def.make();
+    const Vec2 at = def.centre + vectorFromAngle(angle, radius);
+    object.setPosition(at.x, at.y);
+    if (def.resize_asteroids && isObjectType(object, "Asteroid")) object.setSize(size ? *size : asteroidSize(env));
+    arc.objects.push_back(object);
+    arc.last = at;
+  };
+  double drawn = std::floor(def.amount);
+  if (def.amount > length) {
+    for (int step = 1; step <= static_cast<int>(std::floor(length)); ++step) place(start + step);
+    drawn = std::floor(def.amount - length);
+  }
+  for (int n = 0; n < static_cast<int>(drawn); ++n) place(env.random(start, end));
+  return arc;
+}
+
+}  // namespace tarnholm
