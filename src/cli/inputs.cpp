@@ -1,23 +1,60 @@
 #include "cli/inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <span>
+#include <tuple>
 
 #include "api/object_kinds.h"
 #include "cli/parsing.h"
 #include "cli/usage_error.h"
+#include "core/th.h"
 #include "game/game_session.h"
 #include "game/transcript.h"
+#include "host/components/all.h"
+#include "host/console_widgets.h"
 
 namespace tarnholm {
 
+const std::string_view kInputForms =
+    R"(  TIME:gm-button:CAPTION          the GM presses the button with this caption
+  TIME:gm-click:X,Y               the GM clicks the map at (X, Y): a placement that waits for a
+                                  click takes it, else the GM selects the object nearest the
+                                  point within 1000
+  TIME:spawn:TEMPLATE             a crew takes a new player ship of TEMPLATE
+  TIME:hail:SHIP:TARGET           relay of the player ship SHIP hails TARGET; the transcript
+                                  shows the comms page
+  TIME:reply:SHIP:CAPTION         relay chooses the reply with this caption on its comms page
+  TIME:answer:SHIP                relay answers the hail that waits, and the page it opens shows
+  TIME:reject:SHIP                relay rejects the hail that waits
+  TIME:close:SHIP                 relay closes the comms window
+  TIME:button:SHIP:CAPTION        a crew member presses the custom console button with this
+                                  caption, or dismisses the console message with this text
+  TIME:fly:SHIP:TARGET            the helm flies at full impulse until the ship touches TARGET,
+                                  and keeps by it until it is gone or the helm has other orders
+  TIME:dock:SHIP:TARGET           the helm docks with TARGET, once within 1000 of its hull
+  TIME:undock:SHIP                the helm leaves the dock
+  TIME:scan:SHIP:TARGET           science scans TARGET
+  TIME:fire:SHIP:TARGET           weapons aim at TARGET, and every loaded tube fires at it; the
+                                  beams fire at it whenever it is in their reach
+  TIME:shields:SHIP:up|down       weapons raise or lower the shields
+  TIME:load:SHIP:TUBE:TYPE        weapons load a missile of TYPE (Homing, Nuke, Mine, EMP, HVLI)
+                                  into tube TUBE, counted from 0
+  TIME:power:SHIP:SYSTEM:LEVEL    engineering asks LEVEL percent power (0 to 300) for SYSTEM
+  TIME:coolant:SHIP:SYSTEM:LEVEL  engineering asks LEVEL percent coolant (0 to 100) for SYSTEM
+  TIME:waypoint:SHIP:X,Y          relay sets a waypoint at (X, Y)
+SHIP is the call sign of a player ship; TARGET a call sign, or @X,Y for the object nearest the
+point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
+maneuver, impulse, warp, jumpdrive, frontshield or rearshield.)";
+
 namespace {
 
-constexpr std::string_view kForms =
-    "TIME:gm-button:CAPTION, TIME:gm-click:X,Y, TIME:spawn:TEMPLATE, TIME:hail:SHIP:TARGET or TIME:reply:SHIP:CAPTION";
+constexpr double kMostPower = 300.0;
+constexpr double kMostCoolant = 100.0;
 
 // The text up to the first `separator` and the rest after it; the rest is empty without one.
 std::pair<std::string_view, std::string_view> split(std::string_view text, char separator) {
@@ -33,41 +70,130 @@ std::optional<double> finiteNumber(std::string_view text) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+// ---- reading inputs -----------------------------------------------------------------------------
+
+// An argument that is not of its form; the action's form and this reason make the message.
+struct BadArgument {
+  std::string reason;
+};
+
+Vec2 point(std::string_view text) {
+  const auto [x_text, y_text] = split(text, ',');
+  const auto x = finiteNumber(x_text);
+  const auto y = finiteNumber(y_text);
+  if (!x || !y) throw BadArgument{};
+  return {*x, *y};
+}
+
+ObjectName objectName(std::string_view text) {
+  if (text.starts_with('@')) return {std::string(text), point(text.substr(1))};
+  return {std::string(text), std::nullopt};
+}
+
+// The name as the list spells it, whatever the letter case; the reason names the choices.
+template <std::size_t N>
+std::string oneOf(std::string_view text, const std::array<std::string_view, N>& names, std::string_view what) {
+  const auto found = std::ranges::find_if(names, [&](std::string_view name) { return equalsIgnoreCase(name, text); });
+  if (found != names.end()) return std::string(*found);
+  throw BadArgument{"no " + std::string(what) + " " + inQuotes(text) + "; the " + std::string(what) +
+                    "s: " + joined(std::vector<std::string>(names.begin(), names.end()), ", ")};
+}
+
+double percent(std::string_view text, double most) {
+  const auto level = finiteNumber(text);
+  if (!level || *level < 0.0 || *level > most) {
+    throw BadArgument{"LEVEL is a percentage from 0 to " + std::to_string(static_cast<int>(most))};
+  }
+  return *level;
+}
+
+int tubeIndex(std::string_view text) {
+  const auto index = parseNumber<int>(text);
+  if (!index || *index < 0) throw BadArgument{"TUBE is a whole number from 0"};
+  return *index;
+}
+
+using Arguments = std::span<const std::string_view>;
+
+// One form of input: its action, its arguments and how they make the action.
+struct ActionForm {
+  std::string_view name;
+  std::string_view arguments;
+  Input::Action (*make)(Arguments);
+};
+
+constexpr ActionForm kActions[] = {
+    {"gm-button", "CAPTION", [](Arguments a) -> Input::Action { return Input::PressGm{std::string(a[0])}; }},
+    {"gm-click", "X,Y", [](Arguments a) -> Input::Action { return Input::ClickMap{point(a[0])}; }},
+    {"spawn", "TEMPLATE", [](Arguments a) -> Input::Action { return Input::Spawn{std::string(a[0])}; }},
+    {"hail", "SHIP:TARGET",
+     [](Arguments a) -> Input::Action { return Input::Hail{objectName(a[0]), objectName(a[1])}; }},
+    {"reply", "SHIP:CAPTION",
+     [](Arguments a) -> Input::Action { return Input::Reply{objectName(a[0]), std::string(a[1])}; }},
+    {"answer", "SHIP", [](Arguments a) -> Input::Action { return Input::Answer{objectName(a[0])}; }},
+    {"reject", "SHIP", [](Arguments a) -> Input::Action { return Input::Reject{objectName(a[0])}; }},
+    {"close", "SHIP", [](Arguments a) -> Input::Action { return Input::Close{objectName(a[0])}; }},
+    {"button", "SHIP:CAPTION",
+     [](Arguments a) -> Input::Action { return Input::Button{objectName(a[0]), std::string(a[1])}; }},
+    {"fly", "SHIP:TARGET",
+     [](Arguments a) -> Input::Action { return Input::Fly{objectName(a[0]), objectName(a[1])}; }},
+    {"dock", "SHIP:TARGET",
+     [](Arguments a) -> Input::Action { return Input::Dock{objectName(a[0]), objectName(a[1])}; }},
+    {"undock", "SHIP", [](Arguments a) -> Input::Action { return Input::Undock{objectName(a[0])}; }},
+    {"scan", "SHIP:TARGET",
+     [](Arguments a) -> Input::Action { return Input::Scan{objectName(a[0]), objectName(a[1])}; }},
+    {"fire", "SHIP:TARGET",
+     [](Arguments a) -> Input::Action { return Input::Fire{objectName(a[0]), objectName(a[1])}; }},
+    {"shields", "SHIP:up|down",
+     [](Arguments a) -> Input::Action {
+       if (a[1] != "up" && a[1] != "down") throw BadArgument{};
+       return Input::Shields{objectName(a[0]), a[1] == "up"};
+     }},
+    {"load", "SHIP:TUBE:TYPE",
+     [](Arguments a) -> Input::Action {
+       return Input::Load{objectName(a[0]), tubeIndex(a[1]), oneOf(a[2], th::MISSILE_TYPES, "missile type")};
+     }},
+    {"power", "SHIP:SYSTEM:LEVEL",
+     [](Arguments a) -> Input::Action {
+       return Input::Power{objectName(a[0]), oneOf(a[1], th::SYSTEMS, "system"), percent(a[2], kMostPower)};
+     }},
+    {"coolant", "SHIP:SYSTEM:LEVEL",
+     [](Arguments a) -> Input::Action {
+       return Input::Coolant{objectName(a[0]), oneOf(a[1], th::SYSTEMS, "system"), percent(a[2], kMostCoolant)};
+     }},
+    {"waypoint", "SHIP:X,Y",
+     [](Arguments a) -> Input::Action { return Input::Waypoint{objectName(a[0]), point(a[1])}; }},
+};
+
+std::string actionNames() {
+  std::string names;
+  for (const ActionForm& form : kActions) names += (names.empty() ? "" : ", ") + std::string(form.name);
+  return names;
+}
+
 Input::Action parseAction(std::string_view name, std::string_view arguments) {
-  const auto needs = [&](std::string_view what) {
-    return UsageError(std::string(name) + " takes " + std::string(what) + ", not " + inQuotes(arguments));
-  };
-  if (name == "gm-button" || name == "spawn") {
-    if (arguments.empty()) throw needs(name == "spawn" ? "TEMPLATE" : "CAPTION");
-    if (name == "spawn") return Input::Spawn{std::string(arguments)};
-    return Input::PressGm{std::string(arguments)};
+  const auto form = std::ranges::find(kActions, name, &ActionForm::name);
+  if (form == std::end(kActions)) throw UsageError("no action " + inQuotes(name) + "; the actions: " + actionNames());
+  // Each argument up to the next colon, the last one the rest; none may be empty.
+  const auto count = static_cast<std::size_t>(std::ranges::count(form->arguments, ':')) + 1;
+  std::array<std::string_view, 4> parts{};
+  std::string_view rest = arguments;
+  bool complete = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 1 == count) {
+      parts[i] = rest;
+    } else {
+      std::tie(parts[i], rest) = split(rest, ':');
+    }
+    complete = complete && !parts[i].empty();
   }
-  if (name == "gm-click") {
-    const auto [x_text, y_text] = split(arguments, ',');
-    const auto x = finiteNumber(x_text);
-    const auto y = finiteNumber(y_text);
-    if (!x || !y) throw needs("X,Y");
-    return Input::ClickMap{{*x, *y}};
+  try {
+    if (!complete) throw BadArgument{};
+    return form->make(Arguments(parts.data(), count));
+  } catch (const BadArgument& bad) {
+    throw UsageError(std::string(name) + " takes " + std::string(form->arguments) + ", not " + inQuotes(arguments) +
+                     (bad.reason.empty() ? "" : ": " + bad.reason));
   }
-  if (name == "hail" || name == "reply") {
-    const auto [ship, rest] = split(arguments, ':');
-    if (ship.empty() || rest.empty()) throw needs(name == "hail" ? "SHIP:TARGET" : "SHIP:CAPTION");
-    if (name == "hail") return Input::Hail{std::string(ship), std::string(rest)};
-    return Input::Reply{std::string(ship), std::string(rest)};
-  }
-  throw UsageError("no action " + inQuotes(name) + "; the actions: gm-button, gm-click, spawn, hail, reply");
-}
-
-std::vector<std::string> inQuotesAll(const std::vector<std::string>& texts) {
-  std::vector<std::string> out;
-  for (const std::string& text : texts) out.push_back(inQuotes(text));
-  return out;
-}
-
-// "; the NAMES: ..." or "; there are no NAMES"
-std::string theChoices(std::string_view names, const std::vector<std::string>& choices) {
-  if (choices.empty()) return "; there are no " + std::string(names);
-  return "; the " + std::string(names) + ": " + joined(inQuotesAll(choices), ", ");
 }
 
 // ---- carrying inputs out ------------------------------------------------------------------------
@@ -86,16 +212,86 @@ void noteComms(GameSession& game, Entity ship) {
   game.note(std::move(comms));
 }
 
-// The player ship with this call sign; an empty handle, and the reason noted, when there is none.
-Entity playerShip(GameSession& game, const Input& input, const std::string& call_sign) {
-  const Entity ship = game.findByCallSign(call_sign);
+std::vector<std::string> inQuotesAll(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& text : texts) out.push_back(inQuotes(text));
+  return out;
+}
+
+// "; the NAMES: ..." or "; there are no NAMES"
+std::string theChoices(std::string_view names, const std::vector<std::string>& choices) {
+  if (choices.empty()) return "; there are no " + std::string(names);
+  return "; the " + std::string(names) + ": " + joined(inQuotesAll(choices), ", ");
+}
+
+std::string where(Vec2 at) { return "(" + shortNumber(at.x) + ", " + shortNumber(at.y) + ")"; }
+
+// The object that the name finds now; an empty handle, and the reason noted, when there is none.
+Entity object(GameSession& game, const Input& input, const ObjectName& name) {
+  if (name.near) {
+    const Entity near = game.objectNear(*name.near);
+    if (!near.isValid()) {
+      noteNotApplied(game, input,
+                     "nothing lies within " + shortNumber(GameSession::kPickRadius) + " of " + where(*name.near));
+    }
+    return near;
+  }
+  const Entity found = game.findByCallSign(name.text);
+  if (found.isValid()) return found;
+  std::vector<std::string> names;
+  for (const Entity each : game.host().getEntitiesWithComponent<Entity>("typename")) {
+    if (kind::isSpaceStation(each) || kind::isCpuShip(each) || kind::isPlayerSpaceship(each)) {
+      names.push_back(each.getCallSign());
+    }
+  }
+  noteNotApplied(game, input,
+                 "nothing has the call sign " + inQuotes(name.text) + theChoices("ships and stations", names));
+  return {};
+}
+
+// The player ship that the name finds now; an empty handle, and the reason noted, when there is none.
+Entity playerShip(GameSession& game, const Input& input, const ObjectName& name) {
+  const Entity ship = name.near ? game.objectNear(*name.near) : game.findByCallSign(name.text);
   if (kind::isPlayerSpaceship(ship)) return ship;
+  if (name.near) {
+    noteNotApplied(game, input,
+                   "no player ship lies nearest within " + shortNumber(GameSession::kPickRadius) + " of " +
+                       where(*name.near));
+    return {};
+  }
   std::vector<std::string> names;
   for (const Entity each : game.host().getEntitiesWithComponent<Entity>("player_control")) {
     if (kind::isPlayerSpaceship(each)) names.push_back(each.getCallSign());
   }
-  noteNotApplied(game, input, "no player ship " + inQuotes(call_sign) + theChoices("player ships", names));
+  noteNotApplied(game, input, "no player ship " + inQuotes(name.text) + theChoices("player ships", names));
   return {};
+}
+
+// The player ship and the other object of an input: both valid, or both empty with the reason noted.
+std::pair<Entity, Entity> shipAndTarget(GameSession& game, const Input& input, const ObjectName& ship_name,
+                                        const ObjectName& target_name) {
+  const Entity ship = playerShip(game, input, ship_name);
+  if (!ship.isValid()) return {};
+  const Entity target = object(game, input, target_name);
+  if (!target.isValid()) return {};
+  if (target == ship) {
+    noteNotApplied(game, input, ship.getCallSign() + " cannot take itself as its target");
+    return {};
+  }
+  return {ship, target};
+}
+
+// What a ship or station is called in an outcome: its call sign, or what it is where it lies.
+std::string nameOf(Entity object) {
+  const std::string call_sign = object.getCallSign();
+  if (!call_sign.empty() && call_sign != "?") return call_sign;
+  return "an object without a call sign at " + where(object.getPosition().value_or(Vec2{}));
+}
+
+// Notes the input applied; a target named by a point is told by what was found there.
+void noteAppliedTo(GameSession& game, const Input& input, const ObjectName& name, Entity target,
+                   std::string_view verb) {
+  noteApplied(game, input, name.near ? std::string(verb) + " " + nameOf(target) : "");
 }
 
 void apply(GameSession& game, const Input& input, const Input::PressGm& press) {
@@ -129,20 +325,9 @@ void apply(GameSession& game, const Input& input, const Input::Spawn& spawn) {
 }
 
 void apply(GameSession& game, const Input& input, const Input::Hail& hail) {
-  const Entity ship = playerShip(game, input, hail.ship);
+  const auto [ship, target] = shipAndTarget(game, input, hail.ship, hail.target);
   if (!ship.isValid()) return;
-  const Entity target = game.findByCallSign(hail.target);
-  if (!target.isValid()) {
-    std::vector<std::string> names;
-    for (const Entity each : game.host().getEntitiesWithComponent<Entity>("typename")) {
-      if (kind::isSpaceStation(each) || kind::isCpuShip(each) || kind::isPlayerSpaceship(each)) {
-        names.push_back(each.getCallSign());
-      }
-    }
-    const std::string reason = "nothing has the call sign " + inQuotes(hail.target);
-    return noteNotApplied(game, input, reason + theChoices("ships and stations", names));
-  }
-  noteApplied(game, input);
+  noteAppliedTo(game, input, hail.target, target, "hails");
   game.hail(ship, target);
   noteComms(game, ship);
 }
@@ -150,15 +335,170 @@ void apply(GameSession& game, const Input& input, const Input::Hail& hail) {
 void apply(GameSession& game, const Input& input, const Input::Reply& reply) {
   const Entity ship = playerShip(game, input, reply.ship);
   if (!ship.isValid()) return;
-  if (!game.commsPage(ship)) return noteNotApplied(game, input, reply.ship + " has no comms page open");
+  if (!game.commsPage(ship)) return noteNotApplied(game, input, ship.getCallSign() + " has no comms page open");
   const std::vector<std::string> replies = game.replies(ship);
   if (std::ranges::find(replies, reply.caption) == replies.end()) {
     const std::string reason = "no reply " + inQuotes(reply.caption) + " on the page";
     return noteNotApplied(game, input, reason + theChoices("replies", replies));
   }
-  noteApplied(game, input);
-  game.reply(ship, reply.caption);
+  // The reply runs nothing when the partner is gone meanwhile, and the window closes.
+  if (!game.reply(ship, reply.caption)) {
+    noteNotApplied(game, input, "the partner of " + ship.getCallSign() + " is gone; the window closes");
+  } else {
+    noteApplied(game, input);
+  }
   noteComms(game, ship);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Answer& answer) {
+  const Entity ship = playerShip(game, input, answer.ship);
+  if (!ship.isValid()) return;
+  if (!ship.isCommsBeingHailed()) return noteNotApplied(game, input, ship.getCallSign() + " is not being hailed");
+  noteApplied(game, input);
+  game.answerHail(ship);
+  noteComms(game, ship);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Reject& reject) {
+  const Entity ship = playerShip(game, input, reject.ship);
+  if (!ship.isValid()) return;
+  if (!ship.isCommsBeingHailed()) return noteNotApplied(game, input, ship.getCallSign() + " is not being hailed");
+  noteApplied(game, input);
+  game.rejectHail(ship);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Close& close) {
+  const Entity ship = playerShip(game, input, close.ship);
+  if (!ship.isValid()) return;
+  if (!game.commsPage(ship) && ship.isCommsInactive()) {
+    return noteNotApplied(game, input, ship.getCallSign() + " has no comms open");
+  }
+  noteApplied(game, input);
+  game.closeComms(ship);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Button& button) {
+  const Entity ship = playerShip(game, input, button.ship);
+  if (!ship.isValid()) return;
+  std::vector<std::string> captions;
+  if (const auto* widgets = ship.get<ConsoleWidgets>()) {
+    for (const ConsoleWidget& widget : widgets->items) {
+      if (widget.kind == ConsoleWidget::Kind::Info) continue;
+      if (widget.caption != button.caption) {
+        captions.push_back(widget.caption);
+        continue;
+      }
+      noteApplied(game, input);
+      const std::string key = widget.key;  // the press may change the widgets
+      if (widget.kind == ConsoleWidget::Kind::Button) {
+        game.pressButton(ship, key);
+      } else {
+        game.dismissMessage(ship, key);
+      }
+      return;
+    }
+  }
+  noteNotApplied(game, input,
+                 "no console button or message " + inQuotes(button.caption) + " on " + ship.getCallSign() +
+                     theChoices("buttons and messages", captions));
+}
+
+void apply(GameSession& game, const Input& input, const Input::Fly& fly) {
+  const auto [ship, target] = shipAndTarget(game, input, fly.ship, fly.target);
+  if (!ship.isValid()) return;
+  noteAppliedTo(game, input, fly.target, target, "flies to");
+  game.flyTo(ship, target);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Dock& dock) {
+  const auto [ship, target] = shipAndTarget(game, input, dock.ship, dock.target);
+  if (!ship.isValid()) return;
+  noteAppliedTo(game, input, dock.target, target, "docks with");
+  game.dock(ship, target);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Undock& undock) {
+  const Entity ship = playerShip(game, input, undock.ship);
+  if (!ship.isValid()) return;
+  if (!ship.getDockedWith()) return noteNotApplied(game, input, ship.getCallSign() + " is not docked");
+  noteApplied(game, input);
+  ship.commandUndock();
+}
+
+void apply(GameSession& game, const Input& input, const Input::Scan& scan) {
+  const auto [ship, target] = shipAndTarget(game, input, scan.ship, scan.target);
+  if (!ship.isValid()) return;
+  if (!target.has<ScanStateRecord>()) return noteNotApplied(game, input, nameOf(target) + " cannot be scanned");
+  noteAppliedTo(game, input, scan.target, target, "scans");
+  game.scan(ship, target);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Fire& fire) {
+  const auto [ship, target] = shipAndTarget(game, input, fire.ship, fire.target);
+  if (!ship.isValid()) return;
+  noteAppliedTo(game, input, fire.target, target, "fires at");
+  game.fire(ship, target);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Shields& shields) {
+  const Entity ship = playerShip(game, input, shields.ship);
+  if (!ship.isValid()) return;
+  if (!ship.has<Shields>()) return noteNotApplied(game, input, ship.getCallSign() + " has no shields");
+  noteApplied(game, input);
+  ship.commandSetShields(shields.up);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Load& load) {
+  const Entity ship = playerShip(game, input, load.ship);
+  if (!ship.isValid()) return;
+  const int tubes = ship.getWeaponTubeCount();
+  if (load.tube >= tubes) {
+    return noteNotApplied(game, input,
+                          ship.getCallSign() + " has " + std::to_string(tubes) + (tubes == 1 ? " tube" : " tubes"));
+  }
+  if (const auto loaded = ship.getWeaponTubeLoadType(load.tube)) {
+    return noteNotApplied(game, input, "tube " + std::to_string(load.tube) + " holds " + *loaded);
+  }
+  if (ship.getWeaponStorage(load.missile_type) < 1) {
+    return noteNotApplied(game, input, ship.getCallSign() + " has no " + load.missile_type + " in stock");
+  }
+  noteApplied(game, input);
+  ship.commandLoadTube(load.tube, load.missile_type);
+}
+
+// Whether the ship has the system of an engineering request; the reason is noted when it has not.
+bool hasSystem(GameSession& game, const Input& input, Entity ship, const std::string& system) {
+  if (ship.hasSystem(system)) return true;
+  noteNotApplied(game, input, ship.getCallSign() + " has no " + system);
+  return false;
+}
+
+void apply(GameSession& game, const Input& input, const Input::Power& power) {
+  const Entity ship = playerShip(game, input, power.ship);
+  if (!ship.isValid() || !hasSystem(game, input, ship, power.system)) return;
+  noteApplied(game, input);
+  ship.commandSetSystemPowerRequest(power.system, power.percent / 100.0);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Coolant& coolant) {
+  const Entity ship = playerShip(game, input, coolant.ship);
+  if (!ship.isValid() || !hasSystem(game, input, ship, coolant.system)) return;
+  if (!ship.has<Coolant>()) return noteNotApplied(game, input, ship.getCallSign() + " has no coolant");
+  noteApplied(game, input);
+  ship.commandSetSystemCoolantRequest(coolant.system, coolant.percent / 10.0);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Waypoint& waypoint) {
+  const Entity ship = playerShip(game, input, waypoint.ship);
+  if (!ship.isValid()) return;
+  if (!ship.has<Waypoints>()) return noteNotApplied(game, input, ship.getCallSign() + " keeps no waypoints");
+  if (ship.getWaypointCount() >= GameSession::kMostWaypoints) {
+    return noteNotApplied(game, input,
+                          ship.getCallSign() + " has " + std::to_string(GameSession::kMostWaypoints) +
+                              " waypoints, the most it can have");
+  }
+  noteApplied(game, input);
+  ship.commandAddWaypoint(waypoint.at.x, waypoint.at.y);
 }
 
 }  // namespace
@@ -167,7 +507,7 @@ Input parseInput(std::string_view text) {
   try {
     const auto [time_text, rest] = split(text, ':');
     const auto [name, arguments] = split(rest, ':');
-    if (rest.empty()) throw UsageError(std::string("takes ") + std::string(kForms));
+    if (rest.empty()) throw UsageError("takes TIME:ACTION:ARGUMENTS; the actions: " + actionNames());
     const auto time = finiteNumber(time_text);
     if (!time || *time < 0.0) throw UsageError("the time " + inQuotes(time_text) + " is no number of seconds from 0");
     return {*time, std::string(text), parseAction(name, arguments)};
@@ -177,6 +517,7 @@ Input parseInput(std::string_view text) {
 }
 
 std::vector<Input> readInputs(const std::string& path) {
+  if (path.empty()) throw UsageError("--inputs takes a FILE, not the empty text");
   std::ifstream file(path);
   if (!file) throw UsageError("--inputs " + path + ": " + std::strerror(errno));
   std::vector<Input> inputs;

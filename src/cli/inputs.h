@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,10 +12,18 @@ namespace tarnholm {
 
 class GameSession;
 
+/// An object as an input names it: by its call sign, or as "@X,Y", the object nearest that point
+/// within `GameSession::kPickRadius`, so that an object without a call sign can be named.
+struct ObjectName {
+  /// As given.
+  std::string text;
+  /// The point of "@X,Y"; nothing for a call sign.
+  std::optional<Vec2> near;
+};
+
 /// An input of the GM or a crew at a time in seconds of game time, as the runner takes it:
-/// "TIME:gm-button:CAPTION", "TIME:gm-click:X,Y", "TIME:spawn:TEMPLATE", "TIME:hail:SHIP:TARGET"
-/// or "TIME:reply:SHIP:CAPTION", ships and targets named by call sign. A caption or target is the
-/// rest of the text, colons included.
+/// "TIME:ACTION:ARGUMENTS" in one of the forms of `kInputForms`. A caption or target is the rest
+/// of the text, colons included.
 struct Input {
   struct PressGm {
     std::string caption;
@@ -26,21 +35,83 @@ struct Input {
     std::string template_name;
   };
   struct Hail {
-    std::string ship;
-    std::string target;
+    ObjectName ship;
+    ObjectName target;
   };
   struct Reply {
-    std::string ship;
+    ObjectName ship;
     std::string caption;
   };
+  /// Relay answers or rejects the hail that waits on the ship, or closes its comms window.
+  struct Answer {
+    ObjectName ship;
+  };
+  struct Reject {
+    ObjectName ship;
+  };
+  struct Close {
+    ObjectName ship;
+  };
+  /// A custom console button pressed, or a dismissable console message dismissed.
+  struct Button {
+    ObjectName ship;
+    std::string caption;
+  };
+  struct Fly {
+    ObjectName ship;
+    ObjectName target;
+  };
+  struct Dock {
+    ObjectName ship;
+    ObjectName target;
+  };
+  struct Undock {
+    ObjectName ship;
+  };
+  struct Scan {
+    ObjectName ship;
+    ObjectName target;
+  };
+  struct Fire {
+    ObjectName ship;
+    ObjectName target;
+  };
+  struct Shields {
+    ObjectName ship;
+    bool up = false;
+  };
+  struct Load {
+    ObjectName ship;
+    int tube = 0;  // from 0
+    std::string missile_type;
+  };
+  /// Engineering's request for a system: power from 0 to 300 percent, or coolant from 0 to 100.
+  struct Power {
+    ObjectName ship;
+    std::string system;
+    double percent = 0.0;
+  };
+  struct Coolant {
+    ObjectName ship;
+    std::string system;
+    double percent = 0.0;
+  };
+  struct Waypoint {
+    ObjectName ship;
+    Vec2 at;
+  };
 
-  using Action = std::variant<PressGm, ClickMap, Spawn, Hail, Reply>;
+  using Action = std::variant<PressGm, ClickMap, Spawn, Hail, Reply, Answer, Reject, Close, Button, Fly, Dock,
+                              Undock, Scan, Fire, Shields, Load, Power, Coolant, Waypoint>;
 
   double time = 0.0;
   /// As given.
   std::string text;
   Action action;
 };
+
+/// The forms of the inputs, one a line with what each does, as the runner's help lists them.
+extern const std::string_view kInputForms;
 
 /// Throws UsageError, echoing the text, for an input that is not of one of the forms.
 Input parseInput(std::string_view text);

@@ -47,7 +47,7 @@ Json toJson(const StorageRecord& record) {
 }
 
 void addObject(Json& json, const ObjectRecord& object) {
-  json["call_sign"] = object.call_sign;
+  json["call_sign"] = object.call_sign.empty() ? Json(nullptr) : Json(object.call_sign);
   json["type"] = object.type;
   json["faction"] = object.faction.empty() ? Json(nullptr) : Json(object.faction);
   json["sector"] = object.sector;
@@ -119,6 +119,36 @@ const char* add(Json& json, const Destroyed& e) {
   json["kind"] = e.object.kind;
   addObject(json, e.object);
   return "destroyed";
+}
+const char* add(Json& json, const Hail& e) {
+  json["ship"] = e.ship;
+  json["from"] = e.from.empty() ? Json(nullptr) : Json(e.from);
+  json["message"] = e.message;
+  return "hail";
+}
+const char* add(Json& json, const Console& e) {
+  json["ship"] = e.ship;
+  json["kind"] = e.kind;
+  json["position"] = e.position;
+  json["caption"] = e.caption;
+  json["shown"] = e.shown;
+  return "console";
+}
+const char* add(Json& json, const CallSign& e) {
+  json["was"] = e.was;
+  json["now"] = e.now;
+  return "call_sign";
+}
+const char* add(Json& json, const Docking& e) {
+  json["ship"] = e.ship;
+  json["carrier"] = e.carrier;
+  return e.docked ? "docked" : "undocked";
+}
+const char* add(Json& json, const Scanned& e) {
+  json["ship"] = e.ship;
+  json["kind"] = e.target.kind;
+  addObject(json, e.target);
+  return "scanned";
 }
 const char* add(Json& json, const Victory& e) {
   json["faction"] = e.faction;

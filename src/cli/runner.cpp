@@ -30,21 +30,19 @@ constexpr std::string_view kVersion = "tarnholm " TARNHOLM_VERSION;
 constexpr std::string_view kExitCodes = R"(Exit codes:
   0  the run ended (by a victory or at the time limit); help or the version was shown
   1  the scenario failed to load: its top level or init raised an error, which the log shows
-  2  bad usage: an unknown command, option, module, setting, value or template, a malformed
-     input or inputs file, a storage file that cannot be opened or is no database, or a --call
+  2  bad usage: an unknown command, option, module, setting, value or template, a stray
+     argument, a malformed input or inputs file, an empty --inputs or --storage, a storage file
+     that cannot be opened or is no database or whose folder cannot be examined, or a --call
      name with nothing published)";
 
-constexpr std::string_view kInputForms =
+constexpr double kWeek = 7 * 24 * 3600;
+
+constexpr std::string_view kInputsIntro =
     R"(Inputs (--input, --inputs FILE), each at a time in seconds of game time; at one time, those
-of --ship first, then those of the file, then those of --input, each in the order given:
-  TIME:gm-button:CAPTION   the GM presses the button with this caption
-  TIME:gm-click:X,Y        the GM clicks the map at (X, Y): a placement that waits for a click
-                           takes it, else the GM selects the object nearest the point within 1000
-  TIME:spawn:TEMPLATE      a crew takes a new player ship of TEMPLATE
-  TIME:hail:SHIP:TARGET    the player ship with the call sign SHIP hails the object with the call
-                           sign TARGET; the transcript shows the comms page
-  TIME:reply:SHIP:CAPTION  SHIP chooses the reply with this caption on its comms page
-A caption or target is the rest of the input, colons included. An input that finds nothing of
+of --ship first, then those of the file, then those of --input, each in the order given:)";
+
+constexpr std::string_view kInputsOutro =
+    R"(A caption or target is the rest of the input, colons included. An input that finds nothing of
 what it names at its time (no such button, call sign or reply) is noted as not applied in the
 transcript, and the run goes on; the same seed and inputs replay the same game.
 Example: tarnholm run scenario_00_basic --input "60:gm-button:Win" --input "61:gm-button:Yes")";
@@ -60,6 +58,9 @@ struct CommandLine {
   std::string format = "text";
   std::string storage;
   std::vector<std::string> calls;
+  // Given at all: an option given the empty text is refused.
+  const CLI::Option* inputs_given = nullptr;
+  const CLI::Option* storage_given = nullptr;
 };
 
 struct RunOptions {
@@ -73,9 +74,11 @@ struct RunOptions {
   std::vector<std::string> calls;
 };
 
-void describeList(CLI::App& list) {
+void describeList(CLI::App& list, std::string& module) {
+  list.add_option("MODULE", module, "the scenario to describe")->type_name("");
   list.footer(
-      "Prints every scenario: its module name (what 'tarnholm run' takes) and name, its type or\n"
+      "Prints a line for every scenario: its module name (what 'tarnholm run' takes), its name and\n"
+      "its type or category. With MODULE, prints that scenario's whole header: its name, type or\n"
       "category, author and description, and its settings with their values; \"(default)\" marks\n"
       "the value a setting takes when none is chosen.");
 }
@@ -89,7 +92,8 @@ void describeRun(CLI::App& run, CommandLine& line) {
   run.add_option("--seed", line.seed, "seed of the game's random generators, a whole number from 0\n(default 1)")
       ->type_name("N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  run.add_option("--time", line.time, "the time limit in seconds of game time, at least one step\n(default 3600)")
+  run.add_option("--time", line.time,
+                 "the time limit in seconds of game time, from one step to a week\n(default 3600)")
       ->type_name("SECONDS")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   run.add_option("--ship", line.ships,
@@ -98,35 +102,40 @@ void describeRun(CLI::App& run, CommandLine& line) {
       ->type_name("TEMPLATE");
   run.add_option("--input", line.inputs, "an input of the GM or a crew, in a form below (repeatable)")
       ->type_name("INPUT");
-  run.add_option("--inputs", line.inputs_file,
-                 "inputs from FILE, one a line; blank lines and lines that start with\n'#' are skipped")
-      ->type_name("FILE")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  line.inputs_given =
+      run.add_option("--inputs", line.inputs_file,
+                     "inputs from FILE, one a line; blank lines and lines that start with\n'#' are skipped")
+          ->type_name("FILE")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   run.add_option("--format", line.format,
                  "'text' (the default) or 'jsonl': the same events, one JSON object a\n"
                  "line with \"time\", \"event\" and its fields")
       ->check(CLI::IsMember({"text", "jsonl"}).description(""))
       ->type_name("FORMAT")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  run.add_option("--storage", line.storage,
-                 "the script storage database, opened before the game starts\n"
-                 "(default $XDG_DATA_HOME/tarnholm/storage.db, else\n"
-                 "~/.local/share/tarnholm/storage.db); ':memory:' keeps nothing")
-      ->type_name("PATH")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  line.storage_given = run.add_option("--storage", line.storage,
+                                      "the script storage database, opened before the game starts\n"
+                                      "(default $XDG_DATA_HOME/tarnholm/storage.db, else\n"
+                                      "~/.local/share/tarnholm/storage.db); ':memory:' keeps nothing")
+                           ->type_name("PATH")
+                           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   run.add_option("--call", line.calls,
                  "at the end, call the function the scenario published in script\n"
-                 "storage under NAME and print its result as JSON (repeatable)")
+                 "storage under NAME and print its result as JSON (repeatable); a\n"
+                 "name with nothing published once the scenario is set up stops the run\n"
+                 "before it starts")
       ->type_name("NAME");
   run.footer(
       "Runs the scenario MODULE headless, in steps of 1/20 s of game time, until a faction wins or\n"
       "the time limit is reached, and prints what crews and the GM would see. The first line names\n"
       "the scenario, the seed, the settings and the ships as the scenario set them up; each line\n"
-      "after it has its game time: log lines, messages, the banner when it changes (while only its\n"
-      "numbers change, once a minute), ship's log entries, GM messages and buttons, the inputs and\n"
-      "comms pages, each ship or station destroyed, and the victory, saying whether the crews won;\n"
-      "last, the fate of each player ship.\n\n" +
-      std::string(kInputForms) + "\n\n" + std::string(kExitCodes));
+      "after it has its game time: log lines, messages and the banner (while only their numbers\n"
+      "change, once a minute), ship's log entries, GM messages and buttons, the inputs and comms\n"
+      "pages, hails to a crew, console buttons and messages as they appear and leave, call signs\n"
+      "changing, docking and undocking, scans completed, each ship or station destroyed, and the\n"
+      "victory, saying whether the crews won; last, the fate of each player ship.\n\n" +
+      std::string(kInputsIntro) + "\n" + std::string(kInputForms) + "\n" + std::string(kInputsOutro) + "\n\n" +
+      std::string(kExitCodes));
 }
 
 ScenarioSettings settingsOf(const std::vector<std::string>& sets) {
@@ -143,18 +152,22 @@ RunOptions resolve(const CommandLine& line) {
   RunOptions options;
   options.module = line.module;
   options.settings = settingsOf(line.sets);
+  if (line.storage_given->count() > 0 && line.storage.empty()) {
+    throw UsageError("--storage takes a PATH or :memory:, not the empty text");
+  }
   options.storage = line.storage;
   options.calls = line.calls;
   const auto seed = parseNumber<std::uint64_t>(line.seed);
   if (!seed) throw UsageError("--seed takes a whole number from 0, not " + inQuotes(line.seed));
   options.seed = *seed;
   const auto time = parseNumber<double>(line.time);
-  if (!time || !std::isfinite(*time) || *time < GameSession::kStep) {
-    throw UsageError("--time takes seconds of game time of at least one step (0.05), not " + inQuotes(line.time));
+  if (!time || !std::isfinite(*time) || *time < GameSession::kStep || *time > kWeek) {
+    throw UsageError("--time takes seconds of game time from one step (0.05) to a week (604800), not " +
+                     inQuotes(line.time));
   }
   options.time = *time;
   for (const std::string& ship : line.ships) options.inputs.push_back({0.0, "0:spawn:" + ship, Input::Spawn{ship}});
-  if (!line.inputs_file.empty()) {
+  if (line.inputs_given->count() > 0) {
     for (Input& input : readInputs(line.inputs_file)) options.inputs.push_back(std::move(input));
   }
   for (const std::string& input : line.inputs) options.inputs.push_back(parseInput(input));
@@ -186,13 +199,20 @@ void printScenario(std::ostream& out, const ScenarioModule& module) {
   }
 }
 
-int list(std::ostream& out, const ScenarioRegistry& scenarios) {
+std::string typesOf(const ScenarioInfo& info) {
+  if (!info.types.empty()) return " (" + joined(info.types, ", ") + ")";
+  return info.category ? " (" + *info.category + ")" : "";
+}
+
+// A line a scenario, or the whole header of one.
+int list(std::ostream& out, const ScenarioRegistry& scenarios, const std::string& module) {
+  if (!module.empty()) {
+    printScenario(out, scenarios.get(module));
+    return 0;
+  }
   const auto all = scenarios.scenarios();
   if (all.empty()) out << "There are no scenarios.\n";
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (i) out << '\n';
-    printScenario(out, *all[i]);
-  }
+  for (const ScenarioModule* each : all) out << each->module << ": " << each->info.name << typesOf(each->info) << '\n';
   return 0;
 }
 
@@ -216,9 +236,13 @@ void checkTemplates(Host& host, const std::vector<Input>& inputs) {
 void checkStorageFolder(const std::string& path) {
   if (path.empty() || path == ":memory:") return;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-    throw UsageError("script storage: " + path + ": cannot open: there is no folder " + folder.string());
+  if (folder.empty()) return;
+  std::error_code error;
+  const bool is_folder = std::filesystem::is_directory(folder, error);
+  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+    throw UsageError("script storage: " + path + ": cannot open: " + error.message());
   }
+  if (!is_folder) throw UsageError("script storage: " + path + ": cannot open: there is no folder " + folder.string());
 }
 
 void openStorage(Host& host) {
@@ -226,6 +250,22 @@ void openStorage(Host& host) {
     host.storage().open();
   } catch (const ScriptError& e) {
     throw UsageError(e.what());
+  }
+}
+
+std::string publishedNames(Host& host) {
+  const auto published = host.storage().published();
+  return published.empty() ? "; nothing is published" : "; published: " + joined(published, ", ");
+}
+
+// Each name of --call must have something published once the scenario is set up, before the
+// game runs for nothing.
+void checkPublished(Host& host, const std::vector<std::string>& names) {
+  const auto published = host.storage().published();
+  for (const std::string& name : names) {
+    if (std::ranges::find(published, name) == published.end()) {
+      throw UsageError("nothing is published under " + inQuotes(name) + publishedNames(host));
+    }
   }
 }
 
@@ -241,9 +281,7 @@ int callPublished(GameSession& game, const std::vector<std::string>& names, RunO
       output.writeCall(game.time(), name, *result);
       continue;
     }
-    const auto published = host.storage().published();
-    err << "tarnholm: nothing is published under " << inQuotes(name)
-        << (published.empty() ? "; nothing is published" : "; published: " + joined(published, ", ")) << '\n';
+    err << "tarnholm: nothing is published under " << inQuotes(name) << publishedNames(host) << '\n';
     code = kBadUsage;
   }
   return code;
@@ -268,6 +306,7 @@ int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostre
     err << "tarnholm: " << options.module << " failed to load; the log above says why\n";
     return kLoadFailure;
   }
+  checkPublished(game.host(), options.calls);
   output.write({describeStart(game.host(), module, options.seed)});
   output.write(game.takeEvents());
 
@@ -288,12 +327,20 @@ int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostre
   return code;
 }
 
-// What the command did not take: the first unknown option or unexpected argument.
-void checkNothingLeft(const CLI::App& command) {
-  const std::vector<std::string> left = command.remaining();
-  if (left.empty()) return;
-  const std::string what = left.front().starts_with('-') ? "unknown option " + left.front()
-                                                         : "unexpected argument " + inQuotes(left.front());
+// Takes the arguments that a command has no place for, so that those after "--" stay with the
+// command rather than go back to the program ("run MODULE -- --version").
+void collectStray(CLI::App& command, std::vector<std::string>& stray) {
+  command.add_option("ARGUMENTS", stray)->group("");
+}
+
+// What the command did not take: the first unknown option, else the first unexpected argument.
+void checkNothingLeft(const CLI::App& command, const std::vector<std::string>& stray) {
+  std::vector<std::string> left = command.remaining();
+  std::erase(left, "--");
+  if (left.empty() && stray.empty()) return;
+  const std::string what = !left.empty() && left.front().starts_with('-')
+                               ? "unknown option " + left.front()
+                               : "unexpected argument " + inQuotes(left.empty() ? stray.front() : left.front());
   throw UsageError(what + "; see 'tarnholm " + command.get_name() + " --help'");
 }
 
@@ -319,11 +366,15 @@ int runCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
   app.get_formatter()->column_width(26);
   CLI::App* list_command = app.add_subcommand("list", "print every scenario with its type, description and settings");
   CLI::App* run_command = app.add_subcommand("run", "run a scenario headless and print what crews and the GM see");
-  describeList(*list_command);
   list_command->allow_extras();
   run_command->allow_extras();
   CommandLine line;
+  std::string listed;
+  describeList(*list_command, listed);
   describeRun(*run_command, line);
+  std::vector<std::string> stray;
+  collectStray(*list_command, stray);
+  collectStray(*run_command, stray);
 
   const std::string_view command = args.empty() ? std::string_view() : args.front();
   if (command != "list" && command != "run" && command != "-h" && command != "--help" && command != "--version") {
@@ -341,8 +392,8 @@ int runCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
     return parseFailure(app, e, command, out, err);
   }
   try {
-    checkNothingLeft(list_command->parsed() ? *list_command : *run_command);
-    if (list_command->parsed()) return list(out, scenarios);
+    checkNothingLeft(list_command->parsed() ? *list_command : *run_command, stray);
+    if (list_command->parsed()) return list(out, scenarios, listed);
     return run(resolve(line), scenarios, out, err, progress);
   } catch (const UsageError& e) {
     err << "tarnholm: " << e.what() << '\n';

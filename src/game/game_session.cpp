@@ -79,6 +79,12 @@ std::vector<std::string> GameSession::gmButtons() const {
 }
 
 Entity GameSession::selectAt(Vec2 at) {
+  const Entity nearest = objectNear(at);
+  host_->gm().setSelection(nearest.isValid() ? std::vector<Entity>{nearest} : std::vector<Entity>{});
+  return nearest;
+}
+
+Entity GameSession::objectNear(Vec2 at) {
   Entity nearest;
   double nearest_distance = 0.0;
   for (const Entity object : host_->getObjectsInRadius<Entity>(at.x, at.y, kPickRadius)) {
@@ -89,7 +95,6 @@ Entity GameSession::selectAt(Vec2 at) {
       nearest_distance = d;
     }
   }
-  host_->gm().setSelection(nearest.isValid() ? std::vector<Entity>{nearest} : std::vector<Entity>{});
   return nearest;
 }
 
@@ -133,7 +138,17 @@ std::vector<std::string> GameSession::shipLog(Entity ship) {
 
 void GameSession::flyTo(Entity ship, Vec2 point) {
   std::erase_if(courses_, [&](const Course& c) { return c.ship == ship; });
-  courses_.push_back({ship, point});
+  courses_.push_back({ship, point, {}, false});
+}
+
+void GameSession::flyTo(Entity ship, Entity target) {
+  std::erase_if(courses_, [&](const Course& c) { return c.ship == ship; });
+  courses_.push_back({ship, target.getPosition().value_or(Vec2{}), target, true});
+}
+
+void GameSession::dock(Entity ship, Entity target) {
+  std::erase_if(courses_, [&](const Course& c) { return c.ship == ship; });
+  ship.commandDock(target);
 }
 
 bool GameSession::flying(Entity ship) const {
@@ -141,17 +156,33 @@ bool GameSession::flying(Entity ship) const {
 }
 
 void GameSession::steer() {
-  std::erase_if(courses_, [](const Course& course) {
+  std::erase_if(courses_, [](Course& course) {
     const auto at = course.ship.getPosition();
+    if (course.follows) {
+      const auto target_at = course.target.getPosition();
+      if (!target_at) {
+        course.ship.commandImpulse(0);
+        return true;
+      }
+      course.point = *target_at;
+    }
     if (!at) return true;
     const double dx = course.point.x - at->x;
     const double dy = course.point.y - at->y;
-    if (std::hypot(dx, dy) <= kArrival) {
+    const double heading = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    // Halfway into the touching distance: the bodies then touch, as a pickup needs.
+    const double arrival = course.follows ? (course.ship.getSize() + course.target.getSize()) / 2 : kArrival;
+    if (std::hypot(dx, dy) <= arrival) {
       course.ship.commandImpulse(0);
-      return true;
+      if (!course.follows) return true;
+      course.ship.commandTargetRotation(heading);
+      return false;
     }
-    course.ship.commandTargetRotation(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
-    course.ship.commandImpulse(1);
+    // Full ahead once the bow points near the heading; slower while it turns, or the ship would
+    // circle a point closer than its turning circle.
+    const double off = std::remainder(heading - course.ship.getRotation().value_or(heading), 360.0);
+    course.ship.commandTargetRotation(heading);
+    course.ship.commandImpulse(std::max(0.0, std::cos(off * std::numbers::pi / 180.0)));
     return false;
   });
 }

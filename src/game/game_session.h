@@ -98,6 +98,8 @@ class GameSession {
   /// the object nearest to it within `kPickRadius`, which is returned, or nothing.
   Entity selectAt(Vec2 at);
   static constexpr double kPickRadius = 1000.0;
+  /// The world object nearest to `at` within `kPickRadius`; an empty handle when none lies there.
+  Entity objectNear(Vec2 at);
   std::vector<std::string> gmButtons() const;
   /// The first object made with this call sign; an empty handle when none has it.
   Entity findByCallSign(std::string_view call_sign);
@@ -109,11 +111,14 @@ class GameSession {
   Entity spawnPlayerShip(std::string_view template_name);
   /// The helm steers for the point at full impulse on every tick and stops within `kArrival` of it.
   void flyTo(Entity ship, Vec2 point);
+  /// The helm steers for `target` at full impulse on every tick, and once the two touch stops and
+  /// faces it, until the target is gone or the helm has other orders (a course, a dock).
+  void flyTo(Entity ship, Entity target);
   static constexpr double kArrival = 500.0;
   /// Whether the ship still has a course to fly.
   bool flying(Entity ship) const;
-  /// The helm asks to dock with `target`; the simulation docks once in range.
-  void dock(Entity ship, Entity target) { ship.commandDock(target); }
+  /// The helm gives up its course and asks to dock with `target`; the simulation docks once in range.
+  void dock(Entity ship, Entity target);
   /// The helm leaves the dock the ship is in, if any (one tick).
   void undock(Entity ship);
   /// Brings the ship alongside `station` (out of any dock it is in) and docks there; true once
@@ -123,10 +128,16 @@ class GameSession {
   bool hail(Entity ship, Entity target) { return host_->comms().hail(ship, target); }
   /// Relay answers the hail that waits on the ship; true when the hailer answered with a page.
   bool answerHail(Entity ship) { return host_->comms().accept(ship); }
+  /// Relay rejects the hail that waits on the ship.
+  void rejectHail(Entity ship) { host_->comms().reject(ship); }
   /// Relay closes the comms window.
   void closeComms(Entity ship) { host_->comms().close(ship); }
   /// A crew member presses the custom button under `key`; false when there is none.
   bool pressButton(Entity ship, std::string_view key) { return host_->pressCustomButton(ship, key); }
+  /// A crew member dismisses the console message under `key`; false when there is none.
+  bool dismissMessage(Entity ship, std::string_view key) { return host_->dismissCustomMessage(ship, key); }
+  /// The most waypoints that relay can set on a ship.
+  static constexpr int kMostWaypoints = 9;
   /// Relay chooses the reply with this caption on the open page; false when there is none.
   bool reply(Entity ship, std::string_view caption) { return host_->comms().choose(ship, caption); }
   /// The ship's open comms page, or null.
@@ -146,6 +157,9 @@ class GameSession {
   struct Course {
     Entity ship;
     Vec2 point;
+    /// Followed while it exists, in place of `point`, when the course follows one.
+    Entity target;
+    bool follows = false;
   };
   void steer();
 

@@ -9,6 +9,7 @@
 #include "api/entity.h"
 #include "core/entity_handle.h"
 #include "game/transcript_event.h"
+#include "host/console_widgets.h"
 
 namespace tarnholm {
 
@@ -16,9 +17,13 @@ class Host;
 struct ScenarioModule;
 
 /// Watches a host and reports what crews and the GM would see as events: log lines, global
-/// messages, the banner, ship's log entries, GM messages, the GM buttons when they change, the
-/// destruction of ships and stations, and the victory. It hears of destructions from the host's
-/// destroy path, so it lives no longer than the host and is neither copied nor moved.
+/// messages, the banner, ship's log entries, GM messages, the GM buttons when their captions
+/// change, the destruction of ships and stations, the scans that crews complete, what happens to
+/// each player ship (its call sign changing, docking and undocking, a hail that waits on its crew,
+/// custom console buttons and messages appearing and leaving), and the victory. It hears of
+/// destructions and scans from the host, so it lives no longer than the host and is neither
+/// copied nor moved. Watching costs a few comparisons a player ship per flush: it keeps what it
+/// saw and builds texts only for what changed.
 class Transcript {
  public:
   explicit Transcript(Host& host);
@@ -27,16 +32,18 @@ class Transcript {
   Transcript& operator=(const Transcript&) = delete;
 
   /// Appends the events since the previous call, stamped with the time now (a destruction with
-  /// its own time), in that order of kinds: destructions, log lines, messages, banner, ship's
-  /// log, GM messages, GM buttons, victory. A ship made and removed again since the previous call
-  /// was never in sight and goes unreported. A banner that changes only in its numbers (a
-  /// countdown) is reported at most once every `kBannerCountdownEvery` seconds.
+  /// its own time), in that order of kinds: destructions, scans, log lines, messages, banner,
+  /// ship's log, GM messages, GM buttons, the player ships' own events, victory. A ship made and
+  /// removed again since the previous call was never in sight and goes unreported. A banner, a
+  /// global message or a set of GM button captions that differs from the one reported before it
+  /// only in its numbers (a countdown) is reported at most once every `kCountdownEvery` seconds;
+  /// the latest one is reported once that time has passed.
   void flush(std::vector<TranscriptEvent>& out);
   /// Appends the fate of each player ship, in creation order: those destroyed and those still
   /// in the world.
   void appendFates(std::vector<TranscriptEvent>& out);
 
-  static constexpr double kBannerCountdownEvery = 60.0;
+  static constexpr double kCountdownEvery = 60.0;
 
  private:
   struct Fallen {
@@ -44,25 +51,52 @@ class Transcript {
     ObjectRecord ship;
     double time;
   };
+  /// A text whose countdowns are shown once a minute: what was last reported, and what waits.
+  struct Countdown {
+    std::string shown;
+    double shown_at = 0.0;
+    std::string waiting;
+    bool waits = false;
+  };
+  /// What was seen of a player ship at the last flush.
+  struct ShipSeen {
+    struct Widget {
+      ConsoleWidget::Kind kind;
+      std::string key;
+      std::string position;
+      std::string caption;
+    };
+    EntityHandle ship;
+    std::string call_sign;
+    EntityHandle docked_with;  // the empty handle when not docked
+    EntityHandle hailed_by;    // the empty handle when no hail waits; the ship itself for the GM
+    std::vector<Widget> widgets;
+    bool present = false;  // at this flush
+  };
 
   void destroying(Entity object);
+  void scanned(Entity ship, Entity target);
+  void flushMessages(std::vector<TranscriptEvent>& out, double now);
   void flushBanner(std::vector<TranscriptEvent>& out, double now);
   void flushGmButtons(std::vector<TranscriptEvent>& out, double now);
+  void flushPlayerShips(std::vector<TranscriptEvent>& out, double now);
+  void flushShip(ShipSeen& seen, Entity ship, std::vector<TranscriptEvent>& out, double now);
+  void flushWidgets(ShipSeen& seen, Entity ship, std::vector<TranscriptEvent>& out, double now);
   bool crewsWin(const std::string& faction);
 
   Host& host_;
-  std::vector<TranscriptEvent> destroyed_;  // since the last flush
+  std::vector<TranscriptEvent> happened_;  // destructions and scans since the last flush
   std::vector<Fallen> fallen_player_ships_;
   std::uint64_t in_sight_below_ = 0;  // entities made before the last flush were in sight
   std::size_t log_lines_ = 0;
   std::size_t messages_ = 0;
   std::size_t gm_messages_ = 0;
-  std::string banner_;        // as last seen
-  std::string banner_shown_;  // as last reported
-  bool banner_reshaped_ = false;
-  double banner_shown_at_ = 0.0;
-  std::vector<std::string> gm_buttons_;
+  Countdown message_;
+  Countdown banner_;
+  std::vector<std::string> gm_buttons_;  // as last reported
+  double gm_buttons_shown_at_ = 0.0;
   std::unordered_map<EntityHandle, std::size_t> ship_log_entries_;  // entries written, per ship
+  std::vector<ShipSeen> player_ships_;  // in the order first seen
   bool victory_written_ = false;
 };
 

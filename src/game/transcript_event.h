@@ -11,8 +11,9 @@ namespace tarnholm {
 
 /// A ship or station as the transcript names it.
 struct ObjectRecord {
-  /// "player ship", "ship" (a CPU ship) or "station".
+  /// "player ship", "ship" (a CPU ship), "station", or "object" for anything else.
   std::string kind;
+  /// The empty text for none.
   std::string call_sign;
   std::string type;
   /// The empty text for none.
@@ -73,6 +74,38 @@ struct Comms {
 struct Destroyed {
   ObjectRecord object;
 };
+/// A hail that waits on a player ship's crew: who calls (the empty text for the GM) and the text
+/// offered with it, which may be empty.
+struct Hail {
+  std::string ship;
+  std::string from;
+  std::string message;
+};
+/// A custom console button or console message that a script put on a player ship, or took away.
+struct Console {
+  std::string ship;
+  /// "button" or "message".
+  std::string kind;
+  /// The crew position whose console shows it.
+  std::string position;
+  std::string caption;
+  bool shown = false;
+};
+struct CallSign {
+  std::string was;
+  std::string now;
+};
+/// A player ship docked with `carrier`, or left it.
+struct Docking {
+  std::string ship;
+  std::string carrier;
+  bool docked = false;
+};
+/// A scan that a crew ordered, completed.
+struct Scanned {
+  std::string ship;
+  ObjectRecord target;
+};
 /// The first victory; the crews win with "Diver Uvud" and with a faction of their ships.
 struct Victory {
   std::string faction;
@@ -95,7 +128,8 @@ struct TranscriptEvent {
   using What = std::variant<transcript::Start, transcript::Log, transcript::Message, transcript::Banner,
                             transcript::ShipLog, transcript::GmMessage, transcript::GmButtons, transcript::Input,
                             transcript::NewPlayerShip, transcript::Comms, transcript::Destroyed,
-                            transcript::Victory, transcript::TimeLimit, transcript::Fate>;
+                            transcript::Hail, transcript::Console, transcript::CallSign, transcript::Docking,
+                            transcript::Scanned, transcript::Victory, transcript::TimeLimit, transcript::Fate>;
   double time = 0.0;
   What what;
 };

@@ -31,7 +31,8 @@ std::string counted(int count, std::string_view one, std::string_view many) {
 
 // "Hawk (Atlantis, Diver Uvud)"
 std::string named(const ObjectRecord& object) {
-  return object.call_sign + " (" + object.type + ", " + (object.faction.empty() ? "no faction" : object.faction) + ")";
+  const std::string call_sign = object.call_sign.empty() ? "(no call sign)" : object.call_sign;
+  return call_sign + " (" + object.type + ", " + (object.faction.empty() ? "no faction" : object.faction) + ")";
 }
 
 std::string text(const Start& start) {
@@ -63,6 +64,12 @@ std::string text(const Fate& fate) {
          printed("%.0f", fate.hull_max) + where;
 }
 
+std::string text(const Scanned& scanned) {
+  const ObjectRecord& target = scanned.target;
+  const bool bare = target.call_sign.empty() && target.type.empty();
+  return scanned.ship + " scanned " + target.kind + (bare ? "" : " " + named(target)) + " in sector " + target.sector;
+}
+
 // The label and the text of each kind.
 struct Line {
   std::string label;
@@ -82,6 +89,18 @@ Line line(const Comms& e) { return {"comms (" + e.ship + ")", text(e)}; }
 Line line(const Destroyed& e) {
   return {"destroyed", e.object.kind + " " + named(e.object) + " in sector " + e.object.sector};
 }
+Line line(const Hail& e) {
+  const std::string who = (e.from.empty() ? "the GM" : e.from) + " hails " + e.ship;
+  return {"hail", e.message.empty() ? who : who + "\n" + e.message};
+}
+Line line(const Console& e) {
+  return {"console (" + e.ship + ")", e.kind + (e.shown ? " appears on " : " leaves ") + e.position + ": " + e.caption};
+}
+Line line(const CallSign& e) { return {"call sign", e.was + " is now " + e.now}; }
+Line line(const Docking& e) {
+  return e.docked ? Line{"docked", e.ship + " with " + e.carrier} : Line{"undocked", e.ship + " from " + e.carrier};
+}
+Line line(const Scanned& e) { return {"scanned", text(e)}; }
 Line line(const Victory& e) {
   return {"victory", e.faction + (e.crews_won ? " (the crews won)" : " (the crews lost)")};
 }

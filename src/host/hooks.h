@@ -9,8 +9,8 @@
 namespace tarnholm {
 
 /// What the layers above the host plug into it, where its simulation and comms windows need
-/// scripted objects (the game set-up installs them), and a listener for destructions. Where one
-/// is unset, that work is not done.
+/// scripted objects (the game set-up installs them), and listeners for destructions and scans.
+/// Where one is unset, that work is not done.
 struct HostHooks {
   /// A mine at `at`, laid by `layer`.
   std::function<EntityHandle(EntityHandle layer, Vec2 at)> lay_mine;
@@ -22,6 +22,9 @@ struct HostHooks {
   /// Told of each entity that `Host::destroy` removes, before its `on_destroyed` callback runs,
   /// while it still stands as it was: the runner's transcript reports destructions from it.
   std::function<void(EntityHandle)> destroying;
+  /// Told of each scan that a crew ordered as it completes, once the target counts as scanned by
+  /// the scanner's faction and before the target's scan callback runs.
+  std::function<void(EntityHandle scanner, EntityHandle target)> scan_completed;
 };
 
 }  // namespace tarnholm

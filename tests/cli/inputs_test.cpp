@@ -11,7 +11,7 @@
 namespace tarnholm {
 namespace {
 
-TEST(Inputs, ParsesEachForm) {
+TEST(Inputs, ParsesTheGmForms) {
   const Input press = parseInput("60:gm-button:Position: Random");
   EXPECT_EQ(press.time, 60.0);
   EXPECT_EQ(press.text, "60:gm-button:Position: Random");
@@ -23,35 +23,118 @@ TEST(Inputs, ParsesEachForm) {
   EXPECT_EQ(std::get<Input::ClickMap>(click.action).at.y, 20000.0);
 
   EXPECT_EQ(std::get<Input::Spawn>(parseInput("0:spawn:Phobos M3P").action).template_name, "Phobos M3P");
+}
 
+TEST(Inputs, ShipsAndTargetsByCallSignOrNearAPoint) {
   const auto hail = std::get<Input::Hail>(parseInput("5:hail:Hawk:DS 12:B").action);
-  EXPECT_EQ(hail.ship, "Hawk");
-  EXPECT_EQ(hail.target, "DS 12:B");
+  EXPECT_EQ(hail.ship.text, "Hawk");
+  EXPECT_FALSE(hail.ship.near);
+  EXPECT_EQ(hail.target.text, "DS 12:B");
 
-  const auto reply = std::get<Input::Reply>(parseInput("6:reply:Hawk:Yes: now").action);
-  EXPECT_EQ(reply.ship, "Hawk");
+  const auto reply = std::get<Input::Reply>(parseInput("6:reply:@-20,30.5:Yes: now").action);
+  ASSERT_TRUE(reply.ship.near);
+  EXPECT_EQ(reply.ship.near->x, -20.0);
+  EXPECT_EQ(reply.ship.near->y, 30.5);
   EXPECT_EQ(reply.caption, "Yes: now");
+
+  const auto fly = std::get<Input::Fly>(parseInput("7:fly:Hawk:@1e3, -4000").action);
+  EXPECT_EQ(fly.target.text, "@1e3, -4000");
+  ASSERT_TRUE(fly.target.near);
+  EXPECT_EQ(fly.target.near->x, 1000.0);
+  EXPECT_EQ(fly.target.near->y, -4000.0);
+}
+
+// The crew's forms, each with the fields it holds, the rest of the text in the last one.
+TEST(Inputs, ParsesTheCrewForms) {
+  EXPECT_EQ(std::get<Input::Answer>(parseInput("1:answer:Hawk").action).ship.text, "Hawk");
+  EXPECT_EQ(std::get<Input::Reject>(parseInput("1:reject:Hawk").action).ship.text, "Hawk");
+  EXPECT_EQ(std::get<Input::Close>(parseInput("1:close:Hawk").action).ship.text, "Hawk");
+  EXPECT_EQ(std::get<Input::Undock>(parseInput("1:undock:Hawk").action).ship.text, "Hawk");
+  EXPECT_EQ(std::get<Input::Button>(parseInput("1:button:Hawk:Inventory: all").action).caption, "Inventory: all");
+  EXPECT_EQ(std::get<Input::Dock>(parseInput("1:dock:Hawk:DS3").action).target.text, "DS3");
+  EXPECT_EQ(std::get<Input::Scan>(parseInput("1:scan:Hawk:CV 7").action).target.text, "CV 7");
+  EXPECT_EQ(std::get<Input::Fire>(parseInput("1:fire:Hawk:CV7").action).target.text, "CV7");
+  EXPECT_TRUE(std::get<Input::Shields>(parseInput("1:shields:Hawk:up").action).up);
+  EXPECT_FALSE(std::get<Input::Shields>(parseInput("1:shields:Hawk:down").action).up);
+
+  const auto load = std::get<Input::Load>(parseInput("1:load:Hawk:0:homing").action);
+  EXPECT_EQ(load.tube, 0);
+  EXPECT_EQ(load.missile_type, "Homing");
+
+  const auto power = std::get<Input::Power>(parseInput("1:power:Hawk:Impulse:300").action);
+  EXPECT_EQ(power.system, "impulse");
+  EXPECT_EQ(power.percent, 300.0);
+  const auto coolant = std::get<Input::Coolant>(parseInput("1:coolant:Hawk:rearshield:0").action);
+  EXPECT_EQ(coolant.system, "rearshield");
+  EXPECT_EQ(coolant.percent, 0.0);
+
+  const auto waypoint = std::get<Input::Waypoint>(parseInput("1:waypoint:Hawk:-500,2500").action);
+  EXPECT_EQ(waypoint.at.x, -500.0);
+  EXPECT_EQ(waypoint.at.y, 2500.0);
 }
 
 TEST(Inputs, MalformedInputsEchoTheText) {
+  const std::string actions =
+      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, dock, undock, scan, fire, "
+      "shields, load, power, coolant, waypoint";
+  const std::string systems =
+      "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
-    const char* input;
-    const char* error;
+    std::string input;
+    std::string error;
   } cases[] = {
-      {"60", "input \"60\": takes TIME:gm-button:CAPTION, TIME:gm-click:X,Y, TIME:spawn:TEMPLATE, "
-             "TIME:hail:SHIP:TARGET or TIME:reply:SHIP:CAPTION"},
+      {"60", "input \"60\": takes TIME:ACTION:ARGUMENTS; the actions: " + actions},
       {"soon:gm-button:Win", "input \"soon:gm-button:Win\": the time \"soon\" is no number of seconds from 0"},
       {"-1:gm-button:Win", "input \"-1:gm-button:Win\": the time \"-1\" is no number of seconds from 0"},
       {"nan:gm-button:Win", "input \"nan:gm-button:Win\": the time \"nan\" is no number of seconds from 0"},
-      {"1:press:Win",
-       "input \"1:press:Win\": no action \"press\"; the actions: gm-button, gm-click, spawn, hail, reply"},
+      {"1:press:Win", "input \"1:press:Win\": no action \"press\"; the actions: " + actions},
       {"1:gm-button", "input \"1:gm-button\": gm-button takes CAPTION, not \"\""},
       {"1:spawn:", "input \"1:spawn:\": spawn takes TEMPLATE, not \"\""},
       {"1:gm-click:100", "input \"1:gm-click:100\": gm-click takes X,Y, not \"100\""},
       {"1:gm-click:1,north", "input \"1:gm-click:1,north\": gm-click takes X,Y, not \"1,north\""},
       {"1:gm-click:1,inf", "input \"1:gm-click:1,inf\": gm-click takes X,Y, not \"1,inf\""},
       {"1:hail:Hawk", "input \"1:hail:Hawk\": hail takes SHIP:TARGET, not \"Hawk\""},
+      {"1:hail:Hawk:@1", "input \"1:hail:Hawk:@1\": hail takes SHIP:TARGET, not \"Hawk:@1\""},
       {"1:reply::Yes", "input \"1:reply::Yes\": reply takes SHIP:CAPTION, not \":Yes\""},
+      {"1:reply:@x,1:Yes", "input \"1:reply:@x,1:Yes\": reply takes SHIP:CAPTION, not \"@x,1:Yes\""},
+      {"1:answer:", "input \"1:answer:\": answer takes SHIP, not \"\""},
+      {"1:reject", "input \"1:reject\": reject takes SHIP, not \"\""},
+      {"1:close:", "input \"1:close:\": close takes SHIP, not \"\""},
+      {"1:undock:", "input \"1:undock:\": undock takes SHIP, not \"\""},
+      {"1:button:Hawk", "input \"1:button:Hawk\": button takes SHIP:CAPTION, not \"Hawk\""},
+      {"1:fly:Hawk:", "input \"1:fly:Hawk:\": fly takes SHIP:TARGET, not \"Hawk:\""},
+      {"1:dock::DS3", "input \"1:dock::DS3\": dock takes SHIP:TARGET, not \":DS3\""},
+      {"1:scan:Hawk", "input \"1:scan:Hawk\": scan takes SHIP:TARGET, not \"Hawk\""},
+      {"1:fire:Hawk:@1,2,3", "input \"1:fire:Hawk:@1,2,3\": fire takes SHIP:TARGET, not \"Hawk:@1,2,3\""},
+      {"1:shields:Hawk:raise", "input \"1:shields:Hawk:raise\": shields takes SHIP:up|down, not \"Hawk:raise\""},
+      {"1:load:Hawk:0", "input \"1:load:Hawk:0\": load takes SHIP:TUBE:TYPE, not \"Hawk:0\""},
+      {"1:load:Hawk:-1:Nuke",
+       "input \"1:load:Hawk:-1:Nuke\": load takes SHIP:TUBE:TYPE, not \"Hawk:-1:Nuke\": TUBE is a whole number from 0"},
+      {"1:load:Hawk:1.5:Nuke",
+       "input \"1:load:Hawk:1.5:Nuke\": load takes SHIP:TUBE:TYPE, not \"Hawk:1.5:Nuke\": TUBE is a whole number from "
+       "0"},
+      {"1:load:Hawk:0:Torpedo",
+       "input \"1:load:Hawk:0:Torpedo\": load takes SHIP:TUBE:TYPE, not \"Hawk:0:Torpedo\": no missile type "
+       "\"Torpedo\"; the missile types: Homing, Nuke, Mine, EMP, HVLI"},
+      {"1:power:Hawk:engines:100",
+       "input \"1:power:Hawk:engines:100\": power takes SHIP:SYSTEM:LEVEL, not \"Hawk:engines:100\": no system "
+       "\"engines\"; the systems: " + systems},
+      {"1:power:Hawk:impulse:300.5",
+       "input \"1:power:Hawk:impulse:300.5\": power takes SHIP:SYSTEM:LEVEL, not \"Hawk:impulse:300.5\": LEVEL is a "
+       "percentage from 0 to 300"},
+      {"1:power:Hawk:impulse:-0.5",
+       "input \"1:power:Hawk:impulse:-0.5\": power takes SHIP:SYSTEM:LEVEL, not \"Hawk:impulse:-0.5\": LEVEL is a "
+       "percentage from 0 to 300"},
+      {"1:power:Hawk:impulse", "input \"1:power:Hawk:impulse\": power takes SHIP:SYSTEM:LEVEL, not \"Hawk:impulse\""},
+      {"1:coolant:Hawk:warp:100.5",
+       "input \"1:coolant:Hawk:warp:100.5\": coolant takes SHIP:SYSTEM:LEVEL, not \"Hawk:warp:100.5\": LEVEL is a "
+       "percentage from 0 to 100"},
+      {"1:coolant:Hawk:warp:lots",
+       "input \"1:coolant:Hawk:warp:lots\": coolant takes SHIP:SYSTEM:LEVEL, not \"Hawk:warp:lots\": LEVEL is a "
+       "percentage from 0 to 100"},
+      {"1:waypoint:Hawk:5", "input \"1:waypoint:Hawk:5\": waypoint takes SHIP:X,Y, not \"Hawk:5\""},
+      {std::string("1:gm-buton:A\0B", 14),
+       "input \"1:gm-buton:A\\x00B\": no action \"gm-buton\"; the actions: " + actions},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -59,9 +142,16 @@ TEST(Inputs, MalformedInputsEchoTheText) {
       parseInput(c.input);
       ADD_FAILURE() << "accepted";
     } catch (const UsageError& e) {
-      EXPECT_STREQ(e.what(), c.error);
+      EXPECT_EQ(std::string(e.what()), c.error);
     }
   }
+}
+
+// The edges of the levels are accepted: 0 and 300 percent power, 0 and 100 percent coolant.
+TEST(Inputs, LevelsUpToTheirEdges) {
+  EXPECT_EQ(std::get<Input::Power>(parseInput("1:power:Hawk:reactor:0").action).percent, 0.0);
+  EXPECT_EQ(std::get<Input::Power>(parseInput("1:power:Hawk:reactor:300").action).percent, 300.0);
+  EXPECT_EQ(std::get<Input::Coolant>(parseInput("1:coolant:Hawk:reactor:100").action).percent, 100.0);
 }
 
 TEST(Inputs, AFileHoldsOneALine) {
@@ -71,6 +161,20 @@ TEST(Inputs, AFileHoldsOneALine) {
   ASSERT_EQ(inputs.size(), 2u);
   EXPECT_EQ(inputs[0].text, "10:gm-button:Win");
   EXPECT_EQ(inputs[1].time, 11.0);
+}
+
+// A NUL byte in a line of the file is echoed whole, escaped, and does not cut the message short.
+TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
+  const std::string path = testing::TempDir() + "inputs_nul_test.txt";
+  std::ofstream(path) << std::string("1:spawn:\0Atlantis\n2:gm-press:\0Win\n", 34);
+  try {
+    readInputs(path);
+    ADD_FAILURE() << "accepted";
+  } catch (const UsageError& e) {
+    EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
+                                            "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, "
+                                            "fly, dock, undock, scan, fire, shields, load, power, coolant, waypoint");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,17 +44,20 @@ std::string initLine(std::uint64_t seed, const ScenarioSettings& chosen) {
   return host.log().lines().at(1);
 }
 
-TEST(Runner, ListsEveryScenarioWithItsSettings) {
+TEST(Runner, ListsALineAScenario) {
   const Outcome listed = runTarnholm({"list"});
   EXPECT_EQ(listed.code, 0);
   EXPECT_EQ(listed.err, "");
   EXPECT_EQ(listed.out,
-            "scenario_98_broken: Broken\n"
-            "  Type: Development\n"
-            "  Description:\n"
-            "    Its top level raises an error.\n"
-            "  Settings: none\n"
-            "\n"
+            "scenario_98_broken: Broken (Development)\n"
+            "scenario_99_countdown: Countdown: a test (Development)\n");
+}
+
+TEST(Runner, ListsTheWholeHeaderOfAScenario) {
+  const Outcome listed = runTarnholm({"list", "scenario_99_countdown"});
+  EXPECT_EQ(listed.code, 0);
+  EXPECT_EQ(listed.err, "");
+  EXPECT_EQ(listed.out,
             "scenario_99_countdown: Countdown: a test\n"
             "  Type: Development\n"
             "  Description:\n"
@@ -66,6 +70,12 @@ TEST(Runner, ListsEveryScenarioWithItsSettings) {
             "    Winner: Who wins\n"
             "      Diver Uvud (default): the crews\n"
             "      Radadir: the enemy\n");
+  EXPECT_EQ(runTarnholm({"list", "scenario_98_broken"}).out,
+            "scenario_98_broken: Broken\n"
+            "  Type: Development\n"
+            "  Description:\n"
+            "    Its top level raises an error.\n"
+            "  Settings: none\n");
 }
 
 TEST(Runner, TheLastSetOfAKeyWins) {
@@ -215,6 +225,10 @@ TEST(Runner, OptionsTakeTheirValueAfterAnEqualsSign) {
 
 TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
   const std::string m(Countdown::kModule);
+  const std::string kActions =
+      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, dock, undock, scan, fire, "
+      "shields, load, power, coolant, waypoint";
+  const std::string kTimeTakes = "--time takes seconds of game time from one step (0.05) to a week (604800), not ";
   const std::string inputs = testing::TempDir() + "runner_bad_inputs.txt";
   std::ofstream(inputs) << "# the GM\n0.5:gm-button:Win\n\n2:gm-press:Win\n";
   const struct {
@@ -231,22 +245,32 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
       {{"run", m, "--set", "=Long"}, "--set takes KEY=VALUE, not \"=Long\""},
       {{"run", m, "--seed", "-1"}, "--seed takes a whole number from 0, not \"-1\""},
       {{"run", m, "--seed", "2.5"}, "--seed takes a whole number from 0, not \"2.5\""},
-      {{"run", m, "--time", "soon"}, "--time takes seconds of game time of at least one step (0.05), not \"soon\""},
-      {{"run", m, "--time", "0"}, "--time takes seconds of game time of at least one step (0.05), not \"0\""},
-      {{"run", m, "--time", "0.01"}, "--time takes seconds of game time of at least one step (0.05), not \"0.01\""},
-      {{"run", m, "--time", "inf"}, "--time takes seconds of game time of at least one step (0.05), not \"inf\""},
+      {{"run", m, "--time", "soon"}, kTimeTakes + "\"soon\""},
+      {{"run", m, "--time", "0"}, kTimeTakes + "\"0\""},
+      {{"run", m, "--time", "0.01"}, kTimeTakes + "\"0.01\""},
+      {{"run", m, "--time", "inf"}, kTimeTakes + "\"inf\""},
+      {{"run", m, "--time", "604800.01"}, kTimeTakes + "\"604800.01\""},
+      {{"run", m, "--time", "1e308"}, kTimeTakes + "\"1e308\""},
       {{"run", m, "--time"}, "--time: 1 required SECONDS missing; see 'tarnholm run --help'"},
       {{"run", m, "--format", "xml"}, "--format: xml not in {text,jsonl}; see 'tarnholm run --help'"},
       {{"run", m, "--input", "5:gm-buton:Win"},
-       "input \"5:gm-buton:Win\": no action \"gm-buton\"; the actions: gm-button, gm-click, spawn, hail, reply"},
+       "input \"5:gm-buton:Win\": no action \"gm-buton\"; the actions: " + kActions},
+      {{"run", m, "--input", std::string_view("5:gm-buton:\0Win", 15)},
+       "input \"5:gm-buton:\\x00Win\": no action \"gm-buton\"; the actions: " + kActions},
       {{"run", m, "--inputs", inputs},
-       inputs + ":4: input \"2:gm-press:Win\": no action \"gm-press\"; the actions: gm-button, gm-click, spawn, "
-                "hail, reply"},
+       inputs + ":4: input \"2:gm-press:Win\": no action \"gm-press\"; the actions: " + kActions},
+      {{"run", m, "--inputs", ""}, "--inputs takes a FILE, not the empty text"},
+      {{"run", m, "--inputs="}, "--inputs: 1 required FILE missing; see 'tarnholm run --help'"},
+      {{"run", m, "--storage", ""}, "--storage takes a PATH or :memory:, not the empty text"},
+      {{"run", m, "--", "--version"}, "unexpected argument \"--version\"; see 'tarnholm run --help'"},
+      {{"run", m, "--storage", ":memory:", "--call", "gatherStats"},
+       "nothing is published under \"gatherStats\"; published: progress"},
       {{"run", m, "--inputs", "/no/such/inputs.txt"}, "--inputs /no/such/inputs.txt: No such file or directory"},
       {{"run", m, "--speed", "2"}, "unknown option --speed; see 'tarnholm run --help'"},
       {{"run", m, "again"}, "unexpected argument \"again\"; see 'tarnholm run --help'"},
       {{"run"}, "MODULE is required; see 'tarnholm run --help'"},
-      {{"list", "all"}, "unexpected argument \"all\"; see 'tarnholm list --help'"},
+      {{"list", "all"}, "no scenario \"all\"; the scenarios: \"scenario_98_broken\", \"scenario_99_countdown\""},
+      {{"list", m, "again"}, "unexpected argument \"again\"; see 'tarnholm list --help'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);
@@ -257,9 +281,16 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
   }
 }
 
+TEST(Runner, TheTimeLimitMayBeAWeek) {
+  const Outcome run = runTarnholm({"run", Countdown::kModule, "--time", "604800", "--storage", ":memory:"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("[   1.0] victory: Diver Uvud (the crews won)\n"), std::string::npos) << run.out;
+}
+
 TEST(Runner, AStorageFileThatCannotBeUsedIsLeftAsItWas) {
   const std::string notes = testing::TempDir() + "runner_notes.txt";
   std::ofstream(notes) << "my notes\n";
+  const std::string too_long = testing::TempDir() + std::string(300, 'x');
   const struct {
     std::string path;
     std::string err;
@@ -268,6 +299,8 @@ TEST(Runner, AStorageFileThatCannotBeUsedIsLeftAsItWas) {
        "script storage: /nonexistent/dir/s.db: cannot open: there is no folder /nonexistent/dir"},
       {notes, "script storage: " + notes + ": cannot open: file is not a database"},
       {testing::TempDir(), "script storage: " + testing::TempDir() + ": cannot open: unable to open database file"},
+      {too_long + "/s.db", "script storage: " + too_long + "/s.db: cannot open: File name too long"},
+      {notes + "/s.db", "script storage: " + notes + "/s.db: cannot open: there is no folder " + notes},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -279,6 +312,20 @@ TEST(Runner, AStorageFileThatCannotBeUsedIsLeftAsItWas) {
   std::ifstream kept(notes);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "my notes\n");
   EXPECT_FALSE(std::filesystem::exists("/nonexistent"));
+}
+
+// A folder that cannot be searched hides whether the folder below it exists; root searches any.
+TEST(Runner, AStorageFolderThatCannotBeSearched) {
+  if (geteuid() == 0) GTEST_SKIP() << "root searches every folder";
+  const std::filesystem::path locked = testing::TempDir() + "runner_locked";
+  std::filesystem::create_directories(locked / "inner");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const std::string path = (locked / "inner" / "s.db").string();
+  const Outcome run = runTarnholm({"run", Countdown::kModule, "--storage", path});
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tarnholm: script storage: " + path + ": cannot open: Permission denied\n");
 }
 
 TEST(Runner, UnknownShipTemplateNamesThePlayerShips) {

@@ -7,6 +7,7 @@
 
 #include "api/environment.h"
 #include "data/faction_info.h"
+#include "host/components/all.h"
 #include "host/host.h"
 #include "support/test_host.h"
 
@@ -108,6 +109,131 @@ TEST_F(TranscriptTest, ABannerThatCountsDownOnceAMinute) {
   EXPECT_EQ(flush(), "");
   host.tick(60.0);
   EXPECT_EQ(flush(), "[ 120.0] banner: Mission: FAILED (time has run out) 3\n");
+}
+
+TEST_F(TranscriptTest, AGlobalCountdownMessageOnceAMinute) {
+  env.globalMessage("Wave in 80 s");
+  EXPECT_EQ(flush(), "[   0.0] message: Wave in 80 s\n");
+  std::string countdown;
+  for (int second = 1; second <= 60; ++second) {
+    host.tick(1.0);
+    env.globalMessage("Wave in " + std::to_string(80 - second) + " s");
+    env.globalMessage("Wave in " + std::to_string(80 - second) + " s");
+    countdown += flush();
+  }
+  // 59 s after the first is too soon; 60 s after it is not.
+  EXPECT_EQ(countdown, "[  60.0] message: Wave in 20 s\n");
+
+  // Other words show at once; a countdown that stopped shows its last message once the minute is up.
+  env.globalMessage("Wave 3 has arrived");
+  env.globalMessage("Wave 4 has arrived");
+  EXPECT_EQ(flush(), "[  60.0] message: Wave 3 has arrived\n");
+  host.tick(59.0);
+  EXPECT_EQ(flush(), "");
+  host.tick(1.0);
+  EXPECT_EQ(flush(), "[ 120.0] message: Wave 4 has arrived\n");
+}
+
+TEST_F(TranscriptTest, GmButtonsThatCountDownOnceAMinute) {
+  const auto buttons = [&](int seconds, bool win) {
+    env.clearGMFunctions();
+    env.addGMFunction("Wave +15 (" + std::to_string(seconds) + "s)", [] {});
+    if (win) env.addGMFunction("Win", [] {});
+  };
+  buttons(94, false);
+  EXPECT_EQ(flush(), "[   0.0] GM buttons: Wave +15 (94s)\n");
+  std::string countdown;
+  for (int second = 1; second <= 60; ++second) {
+    host.tick(1.0);
+    buttons(94 - second, false);
+    countdown += flush();
+  }
+  EXPECT_EQ(countdown, "[  60.0] GM buttons: Wave +15 (34s)\n");
+  host.tick(1.0);
+  buttons(33, true);
+  EXPECT_EQ(flush(), "[  61.0] GM buttons: Wave +15 (33s) | Win\n");
+}
+
+TEST_F(TranscriptTest, AHailThatWaitsOnACrew) {
+  const Entity hawk = playerShip("Hawk");
+  const Entity station = env.SpaceStation().setTemplate("Small Station").setCallSign("DS3").setFaction("Diver Uvud");
+  const Entity raider = env.CpuShip().setTemplate("Adder MK5").setCallSign("CV7");
+  flush();
+  station.sendCommsMessage(hawk, "Come in, Hawk.\nWe need you.");
+  EXPECT_EQ(flush(),
+            "[   0.0] ship's log (Hawk): Come in, Hawk.\n"
+            "         We need you.\n"
+            "[   0.0] hail: DS3 hails Hawk\n"
+            "         Come in, Hawk.\n"
+            "         We need you.\n");
+  EXPECT_EQ(flush(), "");
+
+  // A second hail from elsewhere finds the comms busy: logged, not offered.
+  raider.sendCommsMessage(hawk, "Surrender");
+  EXPECT_EQ(flush(), "[   0.0] ship's log (Hawk): Surrender\n");
+  host.comms().reject(hawk);
+  raider.openCommsTo(hawk);
+  EXPECT_EQ(flush(), "[   0.0] hail: CV7 hails Hawk\n");
+  host.comms().close(hawk);
+  hawk.getChecked<CommsTransmitter>().state = CommsState::HailedGm;
+  EXPECT_EQ(flush(), "[   0.0] hail: the GM hails Hawk\n");
+}
+
+TEST_F(TranscriptTest, ConsoleButtonsAndMessagesAsTheyComeAndGo) {
+  const Entity hawk = playerShip("Hawk");
+  hawk.addCustomButton("Relay", "log", "Command Log", [] {});
+  hawk.addCustomInfo("Relay", "status", "Hull 100%");
+  hawk.addCustomMessage("Engineering", "note", "Mind the reactor");
+  EXPECT_EQ(flush(),
+            "[   0.0] console (Hawk): button appears on Relay: Command Log\n"
+            "[   0.0] console (Hawk): message appears on Engineering: Mind the reactor\n");
+  hawk.addCustomInfo("Relay", "status", "Hull 90%");
+  EXPECT_EQ(flush(), "");
+
+  hawk.addCustomButton("Relay", "log", "Command Log (2)", [] {});
+  hawk.removeCustom("note");
+  EXPECT_EQ(flush(),
+            "[   0.0] console (Hawk): button leaves Relay: Command Log\n"
+            "[   0.0] console (Hawk): message leaves Engineering: Mind the reactor\n"
+            "[   0.0] console (Hawk): button appears on Relay: Command Log (2)\n");
+  hawk.addCustomButton("Weapons", "log", "Command Log (2)", [] {});
+  EXPECT_EQ(flush(),
+            "[   0.0] console (Hawk): button leaves Relay: Command Log (2)\n"
+            "[   0.0] console (Hawk): button appears on Weapons: Command Log (2)\n");
+}
+
+TEST_F(TranscriptTest, APlayerShipsCallSignDockingAndScans) {
+  const Entity hawk = playerShip("Hawk");
+  const Entity station =
+      env.SpaceStation().setTemplate("Small Station").setCallSign("DS3").setFaction("Diver Uvud").setPosition(800, 0);
+  const Entity raider = env.CpuShip().setTemplate("Adder MK5").setCallSign("CV7").setPosition(0, 1000).orderIdle();
+  const Entity artifact = env.Artifact().setPosition(-800, 0).setScanningParameters(1, 1);
+  flush();
+  hawk.setCallSign("Kite");
+  EXPECT_EQ(flush(), "[   0.0] call sign: Hawk is now Kite\n");
+
+  hawk.commandDock(station);
+  std::string docking;
+  for (int tick = 0; tick < 200 && !hawk.isDocked(station); ++tick) {
+    host.tick(0.05);
+    docking += flush();
+  }
+  ASSERT_TRUE(hawk.isDocked(station));
+  EXPECT_EQ(docking.substr(docking.find(']') + 2), "docked: Kite with DS3\n");
+  hawk.commandUndock();
+  host.tick(0.05);
+  EXPECT_NE(flush().find("] undocked: Kite from DS3\n"), std::string::npos);
+
+  hawk.commandScan(raider);
+  std::string scans;
+  for (int tick = 0; tick < 200; ++tick) {
+    if (tick == 100) hawk.commandScan(artifact);
+    host.tick(0.05);
+    scans += flush();
+  }
+  EXPECT_EQ(scans.substr(scans.find(']') + 2, scans.find('\n') - scans.find(']') - 1),
+            "scanned: Kite scanned ship CV7 (Adder MK5, Radadir) in sector F5\n");
+  EXPECT_NE(scans.find("] scanned: Kite scanned object in sector F4\n"), std::string::npos) << scans;
 }
 
 TEST_F(TranscriptTest, LogLinesAfterTheLogIsCleared) {

@@ -27,10 +27,11 @@ std::vector<std::string> registeredModules() {
   return modules;
 }
 
-std::string listing() {
+std::string listing(std::string_view module = {}) {
   std::ostringstream out;
   std::ostringstream err;
-  const std::vector<std::string_view> args{"list"};
+  std::vector<std::string_view> args{"list"};
+  if (!module.empty()) args.push_back(module);
   EXPECT_EQ(runCli(args, out, err), 0);
   return out.str();
 }
@@ -41,9 +42,11 @@ class EveryScenario : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(EveryScenario, IsListedWithItsHeader) {
-  static const std::string listed = listing();
+  static const std::string all = listing();
   const ScenarioInfo& info = module().info;
-  EXPECT_NE(listed.find(GetParam() + ": " + info.name + "\n"), std::string::npos);
+  EXPECT_NE(all.find(GetParam() + ": " + info.name + " ("), std::string::npos) << all;
+  const std::string listed = listing(GetParam());
+  EXPECT_TRUE(listed.starts_with(GetParam() + ": " + info.name + "\n")) << listed;
   for (const std::string& type : info.types) EXPECT_NE(listed.find("  Type: " + type), std::string::npos) << type;
   for (const ScenarioSetting& setting : info.settings) {
     EXPECT_NE(listed.find("    " + setting.key + ": " + setting.description + "\n"), std::string::npos) << setting.key;

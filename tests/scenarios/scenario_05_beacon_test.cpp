@@ -141,7 +141,7 @@ class BeaconTest : public testing::Test {
 
 TEST(BeaconListing, NameTypeAndDescription) {
   std::ostringstream out, err;
-  const std::vector<std::string_view> args{"list"};
+  const std::vector<std::string_view> args{"list", "scenario_05_beacon"};
   ASSERT_EQ(runCli(args, out, err), 0);
   const std::string listed = out.str();
   EXPECT_NE(listed.find("scenario_05_beacon: Beacon of Light series\n  Type: Mission\n  Description:\n"),

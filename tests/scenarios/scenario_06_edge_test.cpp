@@ -108,7 +108,7 @@ class EdgeOfSpaceTest : public testing::Test {
 
 TEST(EdgeOfSpaceListing, NameTypeAndDescription) {
   std::ostringstream out, err;
-  const std::vector<std::string_view> args{"list"};
+  const std::vector<std::string_view> args{"list", "scenario_06_edge"};
   ASSERT_EQ(runCli(args, out, err), 0);
   const std::string listed = out.str();
   EXPECT_NE(listed.find("scenario_06_edge: The Edge-of-Space\n  Type: Mission\n"), std::string::npos) << listed;

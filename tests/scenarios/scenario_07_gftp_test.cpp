@@ -117,7 +117,7 @@ class GhostFromThePastTest : public testing::Test {
 
 TEST(GhostFromThePastListing, NameTypeAndDescription) {
   std::ostringstream out, err;
-  const std::vector<std::string_view> args{"list"};
+  const std::vector<std::string_view> args{"list", "scenario_07_gftp"};
   ASSERT_EQ(runCli(args, out, err), 0);
   const std::string listed = out.str();
   EXPECT_NE(listed.find("scenario_07_gftp: Ghost from the Past\n  Type: Mission\n"), std::string::npos) << listed;

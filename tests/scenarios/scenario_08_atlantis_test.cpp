@@ -60,7 +60,7 @@ class BirthOfTheAtlantisTest : public testing::Test {
 
 TEST(BirthOfTheAtlantisListing, NameTypeAndDescription) {
   std::ostringstream out, err;
-  const std::vector<std::string_view> args{"list"};
+  const std::vector<std::string_view> args{"list", "scenario_08_atlantis"};
   ASSERT_EQ(runCli(args, out, err), 0);
   const std::string listed = out.str();
   EXPECT_NE(listed.find("scenario_08_atlantis: Birth of the Atlantis\n  Type: Mission\n"), std::string::npos) << listed;

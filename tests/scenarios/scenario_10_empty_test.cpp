@@ -42,7 +42,7 @@ class EmptySpaceTest : public testing::Test {
 TEST(EmptySpace, IsListedAsDevelopmentWithNoSettings) {
   std::ostringstream out;
   std::ostringstream err;
-  const std::vector<std::string_view> args{"list"};
+  const std::vector<std::string_view> args{"list", "scenario_10_empty"};
   ASSERT_EQ(runCli(args, out, err), 0);
   EXPECT_NE(out.str().find("scenario_10_empty: Empty space\n"
                            "  Type: Development\n"

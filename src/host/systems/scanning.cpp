@@ -57,6 +57,7 @@ void advanceScan(Host& host, EntityHandle ship, double delta) {
   const auto* faction = ship.get<Faction>();
   auto* scan_state = target.get<ScanStateRecord>();
   if (faction && faction->entity.has<FactionInfoRecord>() && scan_state) scan_state->set(faction->entity, ScanState::Full);
+  if (host.hooks().scan_completed) host.hooks().scan_completed(ship, target);
   notify(host, target, ship, &ScanStateRecord::on_scan_completed, "on_scan_completed");
 }
 

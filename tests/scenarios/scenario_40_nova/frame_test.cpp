@@ -15,7 +15,7 @@ namespace {
 TEST(NovaFrame, IsListedWithItsFiveSettingsAndEveryValue) {
   std::ostringstream out;
   std::ostringstream err;
-  const std::vector<std::string_view> args{"list"};
+  const std::vector<std::string_view> args{"list", "scenario_40_nova"};
   ASSERT_EQ(runCli(args, out, err), 0);
   const std::string listed = out.str();
   const std::string_view expected =

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/inputs.h"
+#include "game/game_session.h"
+#include "game/transcript_event.h"
+#include "scenarios/scenario.h"
+
+namespace tarnholm {
+namespace {
+
+/// A player ship beside a station, with a raider and an artifact in reach, a console button that
+/// renames the ship, a console message, and a hail from the station one second in.
+class Harbour : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_97_harbour";
+  static constexpr std::string_view kHeader = R"(-- Name: Harbour
+-- Description: A ship beside a station.
+-- Type: Development
+)";
+  using Scenario::Scenario;
+
+  void init() override {
+    hawk = PlayerSpaceship().setTemplate("Atlantis").setCallSign("Hawk").setPosition(0, 0);
+    station = SpaceStation().setTemplate("Small Station").setCallSign("DS3").setFaction("Diver Uvud").setPosition(900, 0);
+    raider = CpuShip().setTemplate("Adder MK5").setCallSign("CV7").setFaction("Radadir").setPosition(0, 1200);
+    raider.orderIdle();
+    artifact = Artifact().setPosition(-900, 0);
+    hawk.addCustomButton("Relay", "rename", "Rename", [this] {
+      hawk.setCallSign("Kestrel");
+      hawk.removeCustom("rename");
+    });
+    hawk.addCustomMessageWithCallback("Engineering", "note", "Mind the reactor", [this] { print("dismissed"); });
+  }
+
+  void update(double) override {
+    if (!hailed && getScenarioTime() >= 1.0) hailed = station.sendCommsMessage(hawk, "Welcome to DS3");
+  }
+
+  Entity hawk;
+  Entity station;
+  Entity raider;
+  Entity artifact;
+  bool hailed = false;
+};
+
+class CrewInputs : public testing::Test {
+ protected:
+  void SetUp() override {
+    registry.add<Harbour>();
+    ASSERT_TRUE(game.start(Harbour::kModule, {}, registry));
+    harbour = game.scenarioAs<Harbour>();
+    game.takeEvents();
+  }
+
+  // Applies the input and gives the transcript it wrote.
+  std::string apply(std::string_view text) {
+    applyInput(game, parseInput(text));
+    return taken();
+  }
+  // Runs the game for `seconds` and gives the transcript of that time.
+  std::string run(double seconds) {
+    game.run(seconds);
+    return taken();
+  }
+  std::string taken() {
+    std::string text;
+    for (const TranscriptEvent& event : game.takeEvents()) appendText(text, event);
+    return text;
+  }
+
+  ScenarioRegistry registry;
+  GameSession game{{.seed = 1}};
+  Harbour* harbour = nullptr;
+};
+
+TEST_F(CrewInputs, RelayAnswersRejectsAndClosesHails) {
+  EXPECT_EQ(apply("0:answer:Hawk"), "[   0.0] input: 0:answer:Hawk (not applied: Hawk is not being hailed)\n");
+  EXPECT_EQ(apply("0:reject:Hawk"), "[   0.0] input: 0:reject:Hawk (not applied: Hawk is not being hailed)\n");
+  EXPECT_EQ(apply("0:close:Hawk"), "[   0.0] input: 0:close:Hawk (not applied: Hawk has no comms open)\n");
+  EXPECT_NE(run(1.1).find("] hail: DS3 hails Hawk\n         Welcome to DS3\n"), std::string::npos);
+
+  const std::string answered = apply("1:answer:Hawk");
+  EXPECT_TRUE(answered.starts_with("[   1.1] input: 1:answer:Hawk\n[   1.1] comms (Hawk): ")) << answered;
+  EXPECT_TRUE(game.commsPage(harbour->hawk));
+  EXPECT_EQ(apply("1:close:Hawk"), "[   1.1] input: 1:close:Hawk\n");
+  EXPECT_FALSE(game.commsPage(harbour->hawk));
+  EXPECT_TRUE(harbour->hawk.isCommsInactive());
+
+  harbour->station.openCommsTo(harbour->hawk);
+  EXPECT_EQ(run(0.05), "[   1.2] hail: DS3 hails Hawk\n");
+  EXPECT_EQ(apply("1:reject:Hawk"), "[   1.2] input: 1:reject:Hawk\n");
+  EXPECT_TRUE(harbour->hawk.isCommsInactive());
+}
+
+TEST_F(CrewInputs, ButtonsPressedAndMessagesDismissedByCaption) {
+  EXPECT_EQ(apply("0:button:Hawk:Mind the reactor"),
+            "[   0.0] input: 0:button:Hawk:Mind the reactor\n"
+            "[   0.0] log: dismissed\n"
+            "[   0.0] console (Hawk): message leaves Engineering: Mind the reactor\n");
+  EXPECT_EQ(apply("0:button:Hawk:Rename"),
+            "[   0.0] input: 0:button:Hawk:Rename\n"
+            "[   0.0] call sign: Hawk is now Kestrel\n"
+            "[   0.0] console (Kestrel): button leaves Relay: Rename\n");
+  harbour->hawk.addCustomInfo("Relay", "info", "Hull 100%");
+  harbour->hawk.addCustomButton("Weapons", "fire", "Fire at will", [] {});
+  EXPECT_EQ(apply("0:button:Kestrel:Hull 100%"),
+            "[   0.0] console (Kestrel): button appears on Weapons: Fire at will\n"
+            "[   0.0] input: 0:button:Kestrel:Hull 100% (not applied: no console button or message \"Hull 100%\" on "
+            "Kestrel; the buttons and messages: \"Fire at will\")\n");
+  EXPECT_EQ(apply("0:button:Hawk:Rename"),
+            "[   0.0] input: 0:button:Hawk:Rename (not applied: no player ship \"Hawk\"; the player ships: "
+            "\"Kestrel\")\n");
+}
+
+TEST_F(CrewInputs, TheHelmFliesDocksAndUndocks) {
+  EXPECT_EQ(apply("0:undock:Hawk"), "[   0.0] input: 0:undock:Hawk (not applied: Hawk is not docked)\n");
+  EXPECT_EQ(apply("0:dock:Hawk:DS3"), "[   0.0] input: 0:dock:Hawk:DS3\n");
+  const std::string docking = run(30);
+  EXPECT_NE(docking.find("] docked: Hawk with DS3\n"), std::string::npos) << docking;
+  EXPECT_TRUE(harbour->hawk.isDocked(harbour->station));
+  EXPECT_EQ(apply("30:undock:Hawk"), "[  30.0] input: 30:undock:Hawk\n");
+  EXPECT_EQ(run(0.05), "[  30.1] undocked: Hawk from DS3\n");
+
+  // The course follows the target until the two touch, and ends when it is gone.
+  EXPECT_EQ(apply("30:fly:Hawk:@-1000,50"), "[  30.1] input: 30:fly:Hawk:@-1000,50 (flies to an object without a call "
+                                            "sign at (-900, 0))\n");
+  EXPECT_TRUE(game.flying(harbour->hawk));
+  game.runWhile([&] { return harbour->hawk.getPosition()->x > -600; }, 60);
+  EXPECT_LT(harbour->hawk.getPosition()->x, -600);
+  harbour->artifact.destroy();
+  game.step();
+  EXPECT_FALSE(game.flying(harbour->hawk));
+}
+
+TEST_F(CrewInputs, ScienceScansAndWeaponsFireAndLoad) {
+  EXPECT_EQ(apply("0:scan:Hawk:CV7"), "[   0.0] input: 0:scan:Hawk:CV7\n");
+  const std::string scanned = run(5);
+  EXPECT_NE(scanned.find("] scanned: Hawk scanned ship CV7 (Adder MK5, Radadir) in sector F5\n"), std::string::npos)
+      << scanned;
+  EXPECT_EQ(apply("5:scan:Hawk:@90000,90000"),
+            "[   5.0] input: 5:scan:Hawk:@90000,90000 (not applied: nothing lies within 1000 of (90000, 90000))\n");
+  EXPECT_EQ(apply("5:scan:Hawk:Hawk"),
+            "[   5.0] input: 5:scan:Hawk:Hawk (not applied: Hawk cannot take itself as its target)\n");
+
+  EXPECT_EQ(apply("5:load:Hawk:5:Homing"), "[   5.0] input: 5:load:Hawk:5:Homing (not applied: Hawk has 5 tubes)\n");
+  harbour->hawk.setWeaponStorage("Nuke", 0);
+  EXPECT_EQ(apply("5:load:Hawk:4:Nuke"),
+            "[   5.0] input: 5:load:Hawk:4:Nuke (not applied: Hawk has no Nuke in stock)\n");
+  EXPECT_EQ(apply("5:load:Hawk:0:homing"), "[   5.0] input: 5:load:Hawk:0:homing\n");
+  run(20);
+  EXPECT_EQ(harbour->hawk.getWeaponTubeLoadType(0), "Homing");
+  EXPECT_EQ(apply("25:load:Hawk:0:HVLI"), "[  25.0] input: 25:load:Hawk:0:HVLI (not applied: tube 0 holds Homing)\n");
+
+  EXPECT_EQ(apply("25:fire:Hawk:CV7"), "[  25.0] input: 25:fire:Hawk:CV7\n");
+  EXPECT_EQ(harbour->hawk.getTarget(), (std::optional<std::variant<Entity, Vec2>>(harbour->raider)));
+  run(1);
+  EXPECT_EQ(harbour->hawk.getWeaponTubeLoadType(0), std::nullopt);
+
+  EXPECT_EQ(apply("26:shields:Hawk:up"), "[  26.0] input: 26:shields:Hawk:up\n");
+  run(10);
+  EXPECT_TRUE(harbour->hawk.getShieldsActive());
+}
+
+TEST_F(CrewInputs, EngineeringAndWaypoints) {
+  EXPECT_EQ(apply("0:power:Hawk:warp:100"), "[   0.0] input: 0:power:Hawk:warp:100 (not applied: Hawk has no warp)\n");
+  EXPECT_EQ(apply("0:power:Hawk:impulse:300"), "[   0.0] input: 0:power:Hawk:impulse:300\n");
+  EXPECT_EQ(apply("0:coolant:Hawk:impulse:50"), "[   0.0] input: 0:coolant:Hawk:impulse:50\n");
+  run(30);
+  EXPECT_DOUBLE_EQ(harbour->hawk.getSystemPower("impulse"), 3.0);
+  EXPECT_DOUBLE_EQ(harbour->hawk.getSystemCoolant("impulse"), 0.5);
+
+  for (int i = 0; i < GameSession::kMostWaypoints; ++i) apply("30:waypoint:Hawk:100," + std::to_string(i));
+  EXPECT_EQ(harbour->hawk.getWaypointCount(), GameSession::kMostWaypoints);
+  EXPECT_EQ(harbour->hawk.getWaypoint(9), (Vec2{100, 8}));
+  EXPECT_EQ(apply("30:waypoint:Hawk:0,0"),
+            "[  30.0] input: 30:waypoint:Hawk:0,0 (not applied: Hawk has 9 waypoints, the most it can have)\n");
+}
+
+TEST_F(CrewInputs, AShipAndATargetNamedNearAPoint) {
+  const std::string hailed = apply("0:hail:@50,-50:DS3");
+  EXPECT_TRUE(hailed.starts_with("[   0.0] input: 0:hail:@50,-50:DS3\n[   0.0] comms (Hawk): ")) << hailed;
+  EXPECT_EQ(apply("0:close:@900,0"),
+            "[   0.0] input: 0:close:@900,0 (not applied: no player ship lies nearest within 1000 of (900, 0))\n");
+  const std::string raider = apply("0:hail:Hawk:@0,1100");
+  EXPECT_TRUE(raider.starts_with("[   0.0] input: 0:hail:Hawk:@0,1100 (hails CV7)\n[   0.0] comms (Hawk): ")) << raider;
+}
+
+}  // namespace
+}  // namespace tarnholm
