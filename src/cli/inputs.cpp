@@ -34,8 +34,10 @@ const std::string_view kInputForms =
   TIME:close:SHIP                 relay closes the comms window
   TIME:button:SHIP:CAPTION        a crew member presses the custom console button with this
                                   caption, or dismisses the console message with this text
-  TIME:fly:SHIP:TARGET            the helm flies at full impulse until the ship touches TARGET,
-                                  and keeps by it until it is gone or the helm has other orders
+  TIME:fly:SHIP:TARGET            the helm flies at full impulse to within 500 of the hull of
+                                  TARGET, a ship or station, or onto anything else (a pickup),
+                                  and keeps there until TARGET is gone or the helm has other
+                                  orders
   TIME:dock:SHIP:TARGET           the helm docks with TARGET, once within 1000 of its hull
   TIME:undock:SHIP                the helm leaves the dock
   TIME:scan:SHIP:TARGET           science scans TARGET
@@ -47,8 +49,8 @@ const std::string_view kInputForms =
   TIME:power:SHIP:SYSTEM:LEVEL    engineering asks LEVEL percent power (0 to 300) for SYSTEM
   TIME:coolant:SHIP:SYSTEM:LEVEL  engineering asks LEVEL percent coolant (0 to 100) for SYSTEM
   TIME:waypoint:SHIP:X,Y          relay sets a waypoint at (X, Y)
-SHIP is the call sign of a player ship; TARGET a call sign, or @X,Y for the object nearest the
-point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
+SHIP is the call sign of a player ship; TARGET a call sign, or @X,Y for the object with a body
+(no nebula) nearest the point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
 maneuver, impulse, warp, jumpdrive, frontshield or rearshield.)";
 
 namespace {
@@ -229,7 +231,7 @@ std::string where(Vec2 at) { return "(" + shortNumber(at.x) + ", " + shortNumber
 // The object that the name finds now; an empty handle, and the reason noted, when there is none.
 Entity object(GameSession& game, const Input& input, const ObjectName& name) {
   if (name.near) {
-    const Entity near = game.objectNear(*name.near);
+    const Entity near = game.bodyNear(*name.near);
     if (!near.isValid()) {
       noteNotApplied(game, input,
                      "nothing lies within " + shortNumber(GameSession::kPickRadius) + " of " + where(*name.near));
@@ -251,7 +253,7 @@ Entity object(GameSession& game, const Input& input, const ObjectName& name) {
 
 // The player ship that the name finds now; an empty handle, and the reason noted, when there is none.
 Entity playerShip(GameSession& game, const Input& input, const ObjectName& name) {
-  const Entity ship = name.near ? game.objectNear(*name.near) : game.findByCallSign(name.text);
+  const Entity ship = name.near ? game.bodyNear(*name.near) : game.findByCallSign(name.text);
   if (kind::isPlayerSpaceship(ship)) return ship;
   if (name.near) {
     noteNotApplied(game, input,

@@ -79,15 +79,16 @@ std::vector<std::string> GameSession::gmButtons() const {
 }
 
 Entity GameSession::selectAt(Vec2 at) {
-  const Entity nearest = objectNear(at);
-  host_->gm().setSelection(nearest.isValid() ? std::vector<Entity>{nearest} : std::vector<Entity>{});
-  return nearest;
+  const Entity picked = nearest(at, false);
+  host_->gm().setSelection(picked.isValid() ? std::vector<Entity>{picked} : std::vector<Entity>{});
+  return picked;
 }
 
-Entity GameSession::objectNear(Vec2 at) {
+Entity GameSession::nearest(Vec2 at, bool with_body) {
   Entity nearest;
   double nearest_distance = 0.0;
   for (const Entity object : host_->getObjectsInRadius<Entity>(at.x, at.y, kPickRadius)) {
+    if (with_body && !object.has<Physics>()) continue;
     const Vec2 position = object.getChecked<Transform>().position();
     const double d = std::hypot(position.x - at.x, position.y - at.y);
     if (!nearest.isValid() || d < nearest_distance) {
@@ -155,6 +156,18 @@ bool GameSession::flying(Entity ship) const {
   return std::ranges::any_of(courses_, [&](const Course& c) { return c.ship == ship; });
 }
 
+namespace {
+
+// Where a followed course arrives: within `kArrival` of the hull of a ship or station, so that
+// beams bear on it without circling it; halfway into anything else, so that the bodies touch, as
+// a pickup needs.
+double arrivalAt(Entity ship, Entity target) {
+  const double touching = ship.getSize() + target.getSize();
+  return target.has<Hull>() ? touching + GameSession::kArrival : touching / 2;
+}
+
+}  // namespace
+
 void GameSession::steer() {
   std::erase_if(courses_, [](Course& course) {
     const auto at = course.ship.getPosition();
@@ -170,8 +183,7 @@ void GameSession::steer() {
     const double dx = course.point.x - at->x;
     const double dy = course.point.y - at->y;
     const double heading = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-    // Halfway into the touching distance: the bodies then touch, as a pickup needs.
-    const double arrival = course.follows ? (course.ship.getSize() + course.target.getSize()) / 2 : kArrival;
+    const double arrival = course.follows ? arrivalAt(course.ship, course.target) : kArrival;
     if (std::hypot(dx, dy) <= arrival) {
       course.ship.commandImpulse(0);
       if (!course.follows) return true;

@@ -98,8 +98,9 @@ class GameSession {
   /// the object nearest to it within `kPickRadius`, which is returned, or nothing.
   Entity selectAt(Vec2 at);
   static constexpr double kPickRadius = 1000.0;
-  /// The world object nearest to `at` within `kPickRadius`; an empty handle when none lies there.
-  Entity objectNear(Vec2 at);
+  /// The object with a body nearest to `at` within `kPickRadius`, as a crew picks a target: a
+  /// ship, station, pickup or asteroid, no nebula or zone; an empty handle when none lies there.
+  Entity bodyNear(Vec2 at) { return nearest(at, true); }
   std::vector<std::string> gmButtons() const;
   /// The first object made with this call sign; an empty handle when none has it.
   Entity findByCallSign(std::string_view call_sign);
@@ -111,8 +112,9 @@ class GameSession {
   Entity spawnPlayerShip(std::string_view template_name);
   /// The helm steers for the point at full impulse on every tick and stops within `kArrival` of it.
   void flyTo(Entity ship, Vec2 point);
-  /// The helm steers for `target` at full impulse on every tick, and once the two touch stops and
-  /// faces it, until the target is gone or the helm has other orders (a course, a dock).
+  /// The helm steers for `target` at full impulse on every tick, and once within `kArrival` of the
+  /// hull of a ship or station, or touching anything else (a pickup), stops and faces it, until
+  /// the target is gone or the helm has other orders (a course, a dock).
   void flyTo(Entity ship, Entity target);
   static constexpr double kArrival = 500.0;
   /// Whether the ship still has a course to fly.
@@ -162,6 +164,8 @@ class GameSession {
     bool follows = false;
   };
   void steer();
+  // The world object nearest to `at` within `kPickRadius`, among those with a body if asked.
+  Entity nearest(Vec2 at, bool with_body);
 
   std::string storage_path_;
   std::unique_ptr<Host> host_;

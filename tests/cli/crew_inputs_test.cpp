@@ -12,8 +12,8 @@
 namespace tarnholm {
 namespace {
 
-/// A player ship beside a station, with a raider and an artifact in reach, a console button that
-/// renames the ship, a console message, and a hail from the station one second in.
+/// A player ship beside a station, with a raider and an artifact by a nebula in reach, a console
+/// button that renames the ship, a console message, and a hail from the station one second in.
 class Harbour : public Scenario {
  public:
   static constexpr std::string_view kModule = "scenario_97_harbour";
@@ -29,6 +29,7 @@ class Harbour : public Scenario {
     raider = CpuShip().setTemplate("Adder MK5").setCallSign("CV7").setFaction("Radadir").setPosition(0, 1200);
     raider.orderIdle();
     artifact = Artifact().setPosition(-900, 0);
+    Nebula().setPosition(-1000, 50);  // no target for a crew
     hawk.addCustomButton("Relay", "rename", "Rename", [this] {
       hawk.setCallSign("Kestrel");
       hawk.removeCustom("rename");
