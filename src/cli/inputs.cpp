@@ -226,7 +226,10 @@ std::string theChoices(std::string_view names, const std::vector<std::string>& c
   return "; the " + std::string(names) + ": " + joined(inQuotesAll(choices), ", ");
 }
 
-std::string where(Vec2 at) { return "(" + shortNumber(at.x) + ", " + shortNumber(at.y) + ")"; }
+// "(x, y)" to the whole map unit.
+std::string where(Vec2 at) {
+  return "(" + shortNumber(std::round(at.x)) + ", " + shortNumber(std::round(at.y)) + ")";
+}
 
 // The object that the name finds now; an empty handle, and the reason noted, when there is none.
 Entity object(GameSession& game, const Input& input, const ObjectName& name) {

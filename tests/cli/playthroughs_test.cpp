@@ -59,6 +59,33 @@ TEST_P(Playthrough, EndsInTheCrewsVictoryTheSameWayTwice) {
   EXPECT_EQ(play(GetParam()).out, first.out);
 }
 
+std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The first block of the markdown text fenced as `language`.
+std::string fenced(const std::string& markdown, const std::string& language) {
+  const std::string opening = "```" + language + "\n";
+  const std::size_t start = markdown.find(opening);
+  if (start == std::string::npos) return {};
+  const std::size_t body = start + opening.size();
+  return markdown.substr(body, markdown.find("```\n", body) - body);
+}
+
+// The README shows one playthrough's inputs and its transcript as they are.
+TEST(Playthroughs, TheReadmeShowsOneAsItPlays) {
+  const std::string readme = fileText(TARNHOLM_README);
+  const std::string inputs = fenced(readme, "inputs");
+  const std::vector<std::string> files = playthroughs();
+  const auto shown = std::ranges::find_if(
+      files, [&](const std::string& file) { return !inputs.empty() && fileText(file) == inputs; });
+  ASSERT_NE(shown, files.end()) << "no playthrough file holds the README's inputs block";
+  EXPECT_EQ(fenced(readme, "transcript"), play(*shown).out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, Playthrough, testing::ValuesIn(playthroughs()),
                          [](const testing::TestParamInfo<std::string>& file) { return moduleOf(file.param); });
 
