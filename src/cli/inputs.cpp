@@ -346,11 +346,14 @@ void apply(GameSession& game, const Input& input, const Input::Reply& reply) {
     const std::string reason = "no reply " + inQuotes(reply.caption) + " on the page";
     return noteNotApplied(game, input, reason + theChoices("replies", replies));
   }
-  // The reply runs nothing when the partner is gone meanwhile, and the window closes.
-  if (!game.reply(ship, reply.caption)) {
+  // A reply on the page of a partner destroyed meanwhile runs nothing, and the window closes.
+  const auto* comms = ship.get<CommsTransmitter>();
+  if (comms && comms->target != EntityHandle() && !comms->target.isValid()) {
     noteNotApplied(game, input, "the partner of " + ship.getCallSign() + " is gone; the window closes");
+    game.closeComms(ship);
   } else {
     noteApplied(game, input);
+    game.reply(ship, reply.caption);
   }
   noteComms(game, ship);
 }

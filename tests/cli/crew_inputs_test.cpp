@@ -181,6 +181,22 @@ TEST_F(CrewInputs, EngineeringAndWaypoints) {
             "[  30.0] input: 30:waypoint:Hawk:0,0 (not applied: Hawk has 9 waypoints, the most it can have)\n");
 }
 
+// A reply chosen on the page of a station destroyed meanwhile runs nothing and closes the window.
+TEST_F(CrewInputs, AReplyToAPartnerThatIsGone) {
+  harbour->raider.destroy();  // a station under attack offers no replies
+  ASSERT_NE(apply("0:hail:Hawk:DS3").find("comms (Hawk): "), std::string::npos);
+  ASSERT_FALSE(game.replies(harbour->hawk).empty());
+  const std::string reply = game.replies(harbour->hawk).front();
+  harbour->station.destroy();
+  taken();
+  EXPECT_EQ(apply("0:reply:Hawk:" + reply),
+            "[   0.0] input: 0:reply:Hawk:" + reply +
+                " (not applied: the partner of Hawk is gone; the window closes)\n"
+                "[   0.0] comms (Hawk): (no page open)\n");
+  EXPECT_FALSE(game.commsPage(harbour->hawk));
+  EXPECT_TRUE(harbour->hawk.isCommsInactive());
+}
+
 TEST_F(CrewInputs, AShipAndATargetNamedNearAPoint) {
   const std::string hailed = apply("0:hail:@50,-50:DS3");
   EXPECT_TRUE(hailed.starts_with("[   0.0] input: 0:hail:@50,-50:DS3\n[   0.0] comms (Hawk): ")) << hailed;
