@@ -17,6 +17,8 @@
 #include "game/transcript.h"
 #include "host/components/all.h"
 #include "host/console_widgets.h"
+#include "host/systems/piloting.h"
+#include "host/systems/simulation.h"
 
 namespace tarnholm {
 
@@ -40,9 +42,12 @@ const std::string_view kInputForms =
                                   orders
   TIME:dock:SHIP:TARGET           the helm docks with TARGET, once within 1000 of its hull
   TIME:undock:SHIP                the helm leaves the dock
+  TIME:jump:SHIP:DISTANCE         the helm jumps DISTANCE ahead, within the jump drive's range,
+                                  once the drive is charged
   TIME:scan:SHIP:TARGET           science scans TARGET
   TIME:fire:SHIP:TARGET           weapons aim at TARGET, and every loaded tube fires at it; the
                                   beams fire at it whenever it is in their reach
+  TIME:aim:SHIP:SYSTEM|hull       weapons aim the beams at SYSTEM of their target, or at its hull
   TIME:shields:SHIP:up|down       weapons raise or lower the shields
   TIME:load:SHIP:TUBE:TYPE        weapons load a missile of TYPE (Homing, Nuke, Mine, EMP, HVLI)
                                   into tube TUBE, counted from 0
@@ -109,6 +114,19 @@ double percent(std::string_view text, double most) {
   return *level;
 }
 
+double jumpDistance(std::string_view text) {
+  const auto distance = finiteNumber(text);
+  if (!distance || !(*distance > 0.0)) throw BadArgument{"DISTANCE is a number of map units above 0"};
+  return *distance;
+}
+
+// What the beams may aim at: the hull, which is no system, or one of the systems.
+constexpr std::array<std::string_view, th::SYSTEMS.size() + 1> kAimPoints = [] {
+  std::array<std::string_view, th::SYSTEMS.size() + 1> points{"hull"};
+  std::ranges::copy(th::SYSTEMS, points.begin() + 1);
+  return points;
+}();
+
 int tubeIndex(std::string_view text) {
   const auto index = parseNumber<int>(text);
   if (!index || *index < 0) throw BadArgument{"TUBE is a whole number from 0"};
@@ -142,10 +160,17 @@ constexpr ActionForm kActions[] = {
     {"dock", "SHIP:TARGET",
      [](Arguments a) -> Input::Action { return Input::Dock{objectName(a[0]), objectName(a[1])}; }},
     {"undock", "SHIP", [](Arguments a) -> Input::Action { return Input::Undock{objectName(a[0])}; }},
+    {"jump", "SHIP:DISTANCE",
+     [](Arguments a) -> Input::Action { return Input::Jump{objectName(a[0]), jumpDistance(a[1])}; }},
     {"scan", "SHIP:TARGET",
      [](Arguments a) -> Input::Action { return Input::Scan{objectName(a[0]), objectName(a[1])}; }},
     {"fire", "SHIP:TARGET",
      [](Arguments a) -> Input::Action { return Input::Fire{objectName(a[0]), objectName(a[1])}; }},
+    {"aim", "SHIP:SYSTEM|hull",
+     [](Arguments a) -> Input::Action {
+       const std::string point = oneOf(a[1], kAimPoints, "aim point");
+       return Input::Aim{objectName(a[0]), point == kAimPoints[0] ? std::string() : point};
+     }},
     {"shields", "SHIP:up|down",
      [](Arguments a) -> Input::Action {
        if (a[1] != "up" && a[1] != "down") throw BadArgument{};
@@ -433,6 +458,32 @@ void apply(GameSession& game, const Input& input, const Input::Undock& undock) {
   ship.commandUndock();
 }
 
+void apply(GameSession& game, const Input& input, const Input::Jump& jump) {
+  const Entity ship = playerShip(game, input, jump.ship);
+  if (!ship.isValid()) return;
+  const auto* drive = ship.get<JumpDrive>();
+  if (!drive) return noteNotApplied(game, input, ship.getCallSign() + " has no jump drive");
+  if (ship.getDockedWith()) return noteNotApplied(game, input, ship.getCallSign() + " is docked");
+  if (const auto* helm = ship.get<Helm>(); drive->delay > 0.0 || (helm && helm->jump_distance)) {
+    return noteNotApplied(game, input, ship.getCallSign() + " is jumping already");
+  }
+  if (jump.distance < drive->min_distance || jump.distance > drive->max_distance) {
+    return noteNotApplied(game, input,
+                          "the jump drive of " + ship.getCallSign() + " reaches from " +
+                              shortNumber(drive->min_distance) + " to " + shortNumber(drive->max_distance));
+  }
+  if (drive->charge < drive->max_distance) {
+    return noteNotApplied(game, input,
+                          "the jump drive of " + ship.getCallSign() + " is charged to " +
+                              shortNumber(std::floor(drive->charge)) + " of " + shortNumber(drive->max_distance));
+  }
+  if (WarpJamming(game.host()).at(ship.getPosition().value_or(Vec2{}))) {
+    return noteNotApplied(game, input, "a warp jammer holds " + ship.getCallSign());
+  }
+  noteApplied(game, input);
+  ship.commandJump(jump.distance);
+}
+
 void apply(GameSession& game, const Input& input, const Input::Scan& scan) {
   const auto [ship, target] = shipAndTarget(game, input, scan.ship, scan.target);
   if (!ship.isValid()) return;
@@ -446,6 +497,14 @@ void apply(GameSession& game, const Input& input, const Input::Fire& fire) {
   if (!ship.isValid()) return;
   noteAppliedTo(game, input, fire.target, target, "fires at");
   game.fire(ship, target);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Aim& aim) {
+  const Entity ship = playerShip(game, input, aim.ship);
+  if (!ship.isValid()) return;
+  if (!ship.has<BeamWeapons>()) return noteNotApplied(game, input, ship.getCallSign() + " has no beams");
+  noteApplied(game, input);
+  ship.commandSetBeamSystemTarget(aim.system);
 }
 
 void apply(GameSession& game, const Input& input, const Input::Shields& shields) {

@@ -68,6 +68,11 @@ struct Input {
   struct Undock {
     ObjectName ship;
   };
+  /// The helm jumps this far ahead, in map units.
+  struct Jump {
+    ObjectName ship;
+    double distance = 0.0;
+  };
   struct Scan {
     ObjectName ship;
     ObjectName target;
@@ -75,6 +80,11 @@ struct Input {
   struct Fire {
     ObjectName ship;
     ObjectName target;
+  };
+  /// Weapons aim the beams at one system of their target; the empty name is the hull.
+  struct Aim {
+    ObjectName ship;
+    std::string system;
   };
   struct Shields {
     ObjectName ship;
@@ -102,7 +112,7 @@ struct Input {
   };
 
   using Action = std::variant<PressGm, ClickMap, Spawn, Hail, Reply, Answer, Reject, Close, Button, Fly, Dock,
-                              Undock, Scan, Fire, Shields, Load, Power, Coolant, Waypoint>;
+                              Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Waypoint>;
 
   double time = 0.0;
   /// As given.

@@ -7,6 +7,7 @@
 #include "cli/inputs.h"
 #include "game/game_session.h"
 #include "game/transcript_event.h"
+#include "host/components/all.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -135,6 +136,52 @@ TEST_F(CrewInputs, TheHelmFliesDocksAndUndocks) {
   harbour->artifact.destroy();
   game.step();
   EXPECT_FALSE(game.flying(harbour->hawk));
+}
+
+// The helm jumps along the bow once the drive is charged, within the drive's range, and not while
+// docked, jumping or held by a jammer.
+TEST_F(CrewInputs, TheHelmJumpsWithinTheDrivesRangeOnceItIsCharged) {
+  const Entity hawk = harbour->hawk;
+  hawk.setRotation(0).commandTargetRotation(0);  // east
+  EXPECT_EQ(apply("0:jump:Hawk:5000"),
+            "[   0.0] input: 0:jump:Hawk:5000 (not applied: the jump drive of Hawk is charged to 0 of 50000)\n");
+  run(59);
+  EXPECT_EQ(apply("59:jump:Hawk:50000"),
+            "[  59.0] input: 59:jump:Hawk:50000 (not applied: the jump drive of Hawk is charged to 49166 of 50000)\n");
+  run(1.05);
+  EXPECT_EQ(apply("60:jump:Hawk:4999"),
+            "[  60.0] input: 60:jump:Hawk:4999 (not applied: the jump drive of Hawk reaches from 5000 to 50000)\n");
+  EXPECT_EQ(apply("60:jump:Hawk:50001"),
+            "[  60.0] input: 60:jump:Hawk:50001 (not applied: the jump drive of Hawk reaches from 5000 to 50000)\n");
+  const Entity jammer = harbour->WarpJammer().setPosition(0, 3000);
+  EXPECT_EQ(apply("60:jump:Hawk:50000"),
+            "[  60.0] input: 60:jump:Hawk:50000 (not applied: a warp jammer holds Hawk)\n");
+  jammer.destroy();
+  EXPECT_EQ(apply("60:jump:Hawk:50000"), "[  60.0] input: 60:jump:Hawk:50000\n");
+  run(1);
+  EXPECT_EQ(apply("61:jump:Hawk:5000"), "[  61.0] input: 61:jump:Hawk:5000 (not applied: Hawk is jumping already)\n");
+  run(10);
+  EXPECT_NEAR(hawk.getPosition()->x, 50000.0, 1.0);
+  EXPECT_NEAR(hawk.getPosition()->y, 0.0, 1.0);
+
+  hawk.setPosition(0, 0).setJumpDriveCharge(50000);
+  apply("71:dock:Hawk:DS3");
+  run(30);
+  ASSERT_TRUE(hawk.isDocked(harbour->station));
+  EXPECT_EQ(apply("101:jump:Hawk:5000"), "[ 101.0] input: 101:jump:Hawk:5000 (not applied: Hawk is docked)\n");
+  hawk.setJumpDrive(false);
+  EXPECT_EQ(apply("101:jump:Hawk:5000"),
+            "[ 101.0] input: 101:jump:Hawk:5000 (not applied: Hawk has no jump drive)\n");
+}
+
+TEST_F(CrewInputs, WeaponsAimTheBeamsAtASystemOrTheHull) {
+  const Entity hawk = harbour->hawk;
+  EXPECT_EQ(apply("0:aim:Hawk:impulse"), "[   0.0] input: 0:aim:Hawk:impulse\n");
+  EXPECT_EQ(hawk.getBeamSystemTargetName(), "impulse");
+  EXPECT_EQ(apply("0:aim:Hawk:hull"), "[   0.0] input: 0:aim:Hawk:hull\n");
+  EXPECT_EQ(hawk.getBeamSystemTargetName(), "UNKNOWN");
+  hawk.remove<BeamWeapons>();
+  EXPECT_EQ(apply("0:aim:Hawk:reactor"), "[   0.0] input: 0:aim:Hawk:reactor (not applied: Hawk has no beams)\n");
 }
 
 TEST_F(CrewInputs, ScienceScansAndWeaponsFireAndLoad) {

@@ -68,6 +68,10 @@ TEST(Inputs, ParsesTheCrewForms) {
   EXPECT_EQ(coolant.system, "rearshield");
   EXPECT_EQ(coolant.percent, 0.0);
 
+  EXPECT_EQ(std::get<Input::Jump>(parseInput("1:jump:Hawk:25e3").action).distance, 25000.0);
+  EXPECT_EQ(std::get<Input::Aim>(parseInput("1:aim:Hawk:Impulse").action).system, "impulse");
+  EXPECT_EQ(std::get<Input::Aim>(parseInput("1:aim:Hawk:HULL").action).system, "");
+
   const auto waypoint = std::get<Input::Waypoint>(parseInput("1:waypoint:Hawk:-500,2500").action);
   EXPECT_EQ(waypoint.at.x, -500.0);
   EXPECT_EQ(waypoint.at.y, 2500.0);
@@ -75,8 +79,8 @@ TEST(Inputs, ParsesTheCrewForms) {
 
 TEST(Inputs, MalformedInputsEchoTheText) {
   const std::string actions =
-      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, dock, undock, scan, fire, "
-      "shields, load, power, coolant, waypoint";
+      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, dock, undock, jump, scan, "
+      "fire, aim, shields, load, power, coolant, waypoint";
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
@@ -133,6 +137,16 @@ TEST(Inputs, MalformedInputsEchoTheText) {
        "input \"1:coolant:Hawk:warp:lots\": coolant takes SHIP:SYSTEM:LEVEL, not \"Hawk:warp:lots\": LEVEL is a "
        "percentage from 0 to 100"},
       {"1:waypoint:Hawk:5", "input \"1:waypoint:Hawk:5\": waypoint takes SHIP:X,Y, not \"Hawk:5\""},
+      {"1:jump:Hawk", "input \"1:jump:Hawk\": jump takes SHIP:DISTANCE, not \"Hawk\""},
+      {"1:jump:Hawk:0",
+       "input \"1:jump:Hawk:0\": jump takes SHIP:DISTANCE, not \"Hawk:0\": DISTANCE is a number of map units above 0"},
+      {"1:jump:Hawk:far",
+       "input \"1:jump:Hawk:far\": jump takes SHIP:DISTANCE, not \"Hawk:far\": DISTANCE is a number of map units "
+       "above 0"},
+      {"1:aim:Hawk", "input \"1:aim:Hawk\": aim takes SHIP:SYSTEM|hull, not \"Hawk\""},
+      {"1:aim:Hawk:engines",
+       "input \"1:aim:Hawk:engines\": aim takes SHIP:SYSTEM|hull, not \"Hawk:engines\": no aim point \"engines\"; "
+       "the aim points: hull, " + systems},
       {std::string("1:gm-buton:A\0B", 14),
        "input \"1:gm-buton:A\\x00B\": no action \"gm-buton\"; the actions: " + actions},
   };
@@ -173,7 +187,8 @@ TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
   } catch (const UsageError& e) {
     EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
                                             "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, "
-                                            "fly, dock, undock, scan, fire, shields, load, power, coolant, waypoint");
+                                            "fly, dock, undock, jump, scan, fire, aim, shields, load, power, "
+                                            "coolant, waypoint");
   }
 }
 

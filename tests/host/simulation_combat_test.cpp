@@ -181,8 +181,8 @@ TEST_F(Combat, HullDamageAlsoDamagesASystemWhenPerSystemDamageIsOn) {
     const Entity enemy = target(900, 0);
     ship.commandSetTarget(enemy);
     host.tick(kFrame);
-    // 5 of 1000 hull points (less what auto-repair mended since).
-    EXPECT_NEAR(enemy.getSystemHealth("impulse"), per_system ? 0.995 : 1.0, 1e-3);
+    // 5 of 1000 hull points, four times over for an aimed hit (less what auto-repair mended since).
+    EXPECT_NEAR(enemy.getSystemHealth("impulse"), per_system ? 0.98 : 1.0, 1e-3);
     EXPECT_EQ(enemy.getSystemHealth("maneuver"), 1.0);
     ship.destroy();
     enemy.destroy();
@@ -197,9 +197,27 @@ TEST_F(Combat, HullDamageAlsoDamagesASystemWhenPerSystemDamageIsOn) {
   int damaged = 0;
   for (const char* system : {"reactor", "beamweapons", "missilesystem", "maneuver", "impulse", "warp", "jumpdrive",
                              "frontshield", "rearshield"}) {
-    if (enemy.hasSystem(system) && enemy.getSystemHealth(system) < 0.99) ++damaged;
+    if (!enemy.hasSystem(system) || enemy.getSystemHealth(system) >= 0.99) continue;
+    ++damaged;
+    // Each by the hit's share of the hull alone.
+    EXPECT_NEAR(enemy.getSystemHealth(system), 0.95, 0.015) << system;
   }
   EXPECT_EQ(damaged, 2);
+}
+
+TEST_F(Combat, BeamsAimedAtTheImpulseEngineHaltAShipLongBeforeItsHullGivesOut) {
+  const Entity ship = gunner();
+  ship.commandSetBeamSystemTarget("impulse");
+  const Entity freighter = cpu("Personnel Freighter 2", 900, 0).setShieldsMax({}).setHullMax(80).setHull(80);
+  freighter.get<ImpulseEngine>()->system.auto_repair_per_second = 0.0;
+  ship.commandSetTarget(freighter);
+  // Hits of 5 at 0, 2, 4 and 6 seconds: each takes 1/16 of the hull, and a quarter of the engine.
+  runFor(5);
+  EXPECT_GT(freighter.getSystemHealth("impulse"), 0.0);
+  runFor(2);
+  EXPECT_LE(freighter.getSystemHealth("impulse"), 0.0);
+  EXPECT_DOUBLE_EQ(freighter.getHull(), 60.0);
+  EXPECT_EQ(freighter.getSystemHealth("maneuver"), 1.0);
 }
 
 TEST_F(Combat, CpuTubesLoadFromStorageAndMissilesHitAfterTheirFlight) {

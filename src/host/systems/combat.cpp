@@ -17,19 +17,29 @@ namespace tarnholm {
 
 namespace {
 
+// A hit aimed at a system strikes it this many times harder than a stray hit strikes the system it
+// happens to reach: a crew that aims its beams cripples a system with a quarter of the hull, and
+// so can halt a ship without destroying it.
+constexpr double kAimedHitFocus = 4.0;
+
+struct SystemHit {
+  ShipSystem* system = nullptr;
+  double focus = 1.0;
+};
+
 // The system a hit damages: the aimed one when the target has it, else the target's systems in
-// turn (deterministic, and no draw from the scripts' generator). Empty when it has none.
-ShipSystem* damagedSystem(Host& host, EntityHandle target, std::string_view aimed) {
+// turn (deterministic, and no draw from the scripts' generator). No system when it has none.
+SystemHit damagedSystem(Host& host, EntityHandle target, std::string_view aimed) {
   if (!aimed.empty()) {
-    if (ShipSystem* system = findShipSystem(target, aimed).system) return system;
+    if (ShipSystem* system = findShipSystem(target, aimed).system) return {system, kAimedHitFocus};
   }
   std::array<ShipSystem*, kShipSystems.size()> present{};
   std::size_t count = 0;
   for (const ShipSystemKind& kind : kShipSystems) {
     if (ShipSystem* system = kind.find(target).system) present[count++] = system;
   }
-  if (count == 0) return nullptr;
-  return present[host.simulation().system_hits++ % count];
+  if (count == 0) return {};
+  return {present[host.simulation().system_hits++ % count]};
 }
 
 // What weapons can hit: another world object with a hull. Its transform (null when it is none of
@@ -122,7 +132,8 @@ void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, st
   const double lost = before - hull->current;
   const double share = lost / std::max(hull->max, 1.0);
   if (!(share > 0.0)) return;
-  if (ShipSystem* system = damagedSystem(host, target, system_name)) system->health = std::max(-1.0, system->health - share);
+  const SystemHit hit = damagedSystem(host, target, system_name);
+  if (hit.system) hit.system->health = std::max(-1.0, hit.system->health - share * hit.focus);
 }
 
 }  // namespace tarnholm

@@ -41,7 +41,7 @@ inline EntityHandle weaponsTargetOf(EntityHandle ship) {
 
 /// Deals a hit through the host's damage rules. With per-system damage, the hull points it takes
 /// also damage one of the target's systems in proportion to its hull: `system_name` when the
-/// target has that system, else its systems in turn.
+/// target has that system, four times as hard, else its systems in turn.
 void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, std::string_view system_name = {});
 
 }  // namespace tarnholm
