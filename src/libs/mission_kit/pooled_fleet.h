@@ -16,7 +16,8 @@ namespace tarnholm {
 
 class Environment;
 
-/// A fleet drawn from a pool of kinds until their strengths reach its strength.
+/// A fleet drawn from a pool of kinds until their strengths reach its strength. `pool` and `make`
+/// must be set.
 struct PooledFleetDef {
   Vec2 origin{};
   double strength = 5;
