@@ -40,6 +40,8 @@ const std::string_view kInputForms =
                                   TARGET, a ship or station, or onto anything else (a pickup),
                                   and keeps there until TARGET is gone or the helm has other
                                   orders
+  TIME:course:SHIP:X,Y            the helm flies at full impulse to the point (X, Y) and stops
+                                  within 500 of it
   TIME:dock:SHIP:TARGET           the helm docks with TARGET, once within 1000 of its hull
   TIME:undock:SHIP                the helm leaves the dock
   TIME:jump:SHIP:DISTANCE         the helm jumps DISTANCE ahead, within the jump drive's range,
@@ -157,6 +159,8 @@ constexpr ActionForm kActions[] = {
      [](Arguments a) -> Input::Action { return Input::Button{objectName(a[0]), std::string(a[1])}; }},
     {"fly", "SHIP:TARGET",
      [](Arguments a) -> Input::Action { return Input::Fly{objectName(a[0]), objectName(a[1])}; }},
+    {"course", "SHIP:X,Y",
+     [](Arguments a) -> Input::Action { return Input::Course{objectName(a[0]), point(a[1])}; }},
     {"dock", "SHIP:TARGET",
      [](Arguments a) -> Input::Action { return Input::Dock{objectName(a[0]), objectName(a[1])}; }},
     {"undock", "SHIP", [](Arguments a) -> Input::Action { return Input::Undock{objectName(a[0])}; }},
@@ -441,6 +445,14 @@ void apply(GameSession& game, const Input& input, const Input::Fly& fly) {
   if (!ship.isValid()) return;
   noteAppliedTo(game, input, fly.target, target, "flies to");
   game.flyTo(ship, target);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Course& course) {
+  const Entity ship = playerShip(game, input, course.ship);
+  if (!ship.isValid()) return;
+  if (!ship.has<ImpulseEngine>()) return noteNotApplied(game, input, ship.getCallSign() + " has no impulse engine");
+  noteApplied(game, input);
+  game.flyTo(ship, course.at);
 }
 
 void apply(GameSession& game, const Input& input, const Input::Dock& dock) {

@@ -61,6 +61,11 @@ struct Input {
     ObjectName ship;
     ObjectName target;
   };
+  /// The helm flies to a point and stops there.
+  struct Course {
+    ObjectName ship;
+    Vec2 at;
+  };
   struct Dock {
     ObjectName ship;
     ObjectName target;
@@ -111,8 +116,8 @@ struct Input {
     Vec2 at;
   };
 
-  using Action = std::variant<PressGm, ClickMap, Spawn, Hail, Reply, Answer, Reject, Close, Button, Fly, Dock,
-                              Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Waypoint>;
+  using Action = std::variant<PressGm, ClickMap, Spawn, Hail, Reply, Answer, Reject, Close, Button, Fly, Course,
+                              Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Waypoint>;
 
   double time = 0.0;
   /// As given.

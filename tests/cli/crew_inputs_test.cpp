@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -136,6 +137,16 @@ TEST_F(CrewInputs, TheHelmFliesDocksAndUndocks) {
   harbour->artifact.destroy();
   game.step();
   EXPECT_FALSE(game.flying(harbour->hawk));
+
+  // A course to a point ends within 500 of it, where the ship comes to rest.
+  EXPECT_NE(apply("60:course:Hawk:-6000,3000").find("] input: 60:course:Hawk:-6000,3000\n"), std::string::npos);
+  game.runWhile([&] { return game.flying(harbour->hawk); }, 120);
+  EXPECT_FALSE(game.flying(harbour->hawk));
+  run(20);
+  const Vec2 rest = *harbour->hawk.getPosition();
+  EXPECT_LT(std::hypot(rest.x + 6000, rest.y - 3000), 1500.0);
+  run(5);
+  EXPECT_EQ(*harbour->hawk.getPosition(), rest);
 }
 
 // The helm jumps along the bow once the drive is charged, within the drive's range, and not while

@@ -68,6 +68,7 @@ TEST(Inputs, ParsesTheCrewForms) {
   EXPECT_EQ(coolant.system, "rearshield");
   EXPECT_EQ(coolant.percent, 0.0);
 
+  EXPECT_EQ(std::get<Input::Course>(parseInput("1:course:Hawk:-5e3,20").action).at, (Vec2{-5000, 20}));
   EXPECT_EQ(std::get<Input::Jump>(parseInput("1:jump:Hawk:25e3").action).distance, 25000.0);
   EXPECT_EQ(std::get<Input::Aim>(parseInput("1:aim:Hawk:Impulse").action).system, "impulse");
   EXPECT_EQ(std::get<Input::Aim>(parseInput("1:aim:Hawk:HULL").action).system, "");
@@ -79,8 +80,8 @@ TEST(Inputs, ParsesTheCrewForms) {
 
 TEST(Inputs, MalformedInputsEchoTheText) {
   const std::string actions =
-      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, dock, undock, jump, scan, "
-      "fire, aim, shields, load, power, coolant, waypoint";
+      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, course, dock, undock, jump, "
+      "scan, fire, aim, shields, load, power, coolant, waypoint";
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
@@ -137,6 +138,7 @@ TEST(Inputs, MalformedInputsEchoTheText) {
        "input \"1:coolant:Hawk:warp:lots\": coolant takes SHIP:SYSTEM:LEVEL, not \"Hawk:warp:lots\": LEVEL is a "
        "percentage from 0 to 100"},
       {"1:waypoint:Hawk:5", "input \"1:waypoint:Hawk:5\": waypoint takes SHIP:X,Y, not \"Hawk:5\""},
+      {"1:course:Hawk:north", "input \"1:course:Hawk:north\": course takes SHIP:X,Y, not \"Hawk:north\""},
       {"1:jump:Hawk", "input \"1:jump:Hawk\": jump takes SHIP:DISTANCE, not \"Hawk\""},
       {"1:jump:Hawk:0",
        "input \"1:jump:Hawk:0\": jump takes SHIP:DISTANCE, not \"Hawk:0\": DISTANCE is a number of map units above 0"},
@@ -187,8 +189,8 @@ TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
   } catch (const UsageError& e) {
     EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
                                             "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, "
-                                            "fly, dock, undock, jump, scan, fire, aim, shields, load, power, "
-                                            "coolant, waypoint");
+                                            "fly, course, dock, undock, jump, scan, fire, aim, shields, load, "
+                                            "power, coolant, waypoint");
   }
 }
 
