@@ -7,7 +7,7 @@
 
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 #include "scenarios/scenario_32_devour/ship_features.h"
-#include "scenarios/scenario_32_devour/tracked_systems.h"
+#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm {
 
@@ -44,7 +44,7 @@ void RizuriRorurido::healthCheck(double delta) {
     if (p.getRepairCrewCount() > 0) {
       double chance = 0;
       devour::PlayerFields& fields = fieldsOf(p);
-      for (const devour::TrackedSystem& system : devour::trackedSystems()) {
+      for (const WornSystemGroup& system : wornSystems()) {
         if (!system.present(p)) continue;
         devour::HealthMark& mark = fields.health[static_cast<std::size_t>(system.id)];
         if (!mark.healthy) mark = {true, 1.0};
@@ -114,7 +114,7 @@ void RizuriRorurido::crewFate(Entity p, double fatalityChance) {
 
 void RizuriRorurido::resetPreviousSystemHealth(Entity p) {
   devour::PlayerFields& fields = fieldsOf(p);
-  for (const devour::TrackedSystem& system : devour::trackedSystems()) {
+  for (const WornSystemGroup& system : wornSystems()) {
     if (system.present(p)) fields.health[static_cast<std::size_t>(system.id)].prev = system.health(p);
   }
 }

@@ -7,7 +7,7 @@
 #include "host/format.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
-#include "scenarios/scenario_32_devour/tracked_systems.h"
+#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm {
 
@@ -172,8 +172,8 @@ double RizuriRorurido::getEnemyHealth(Entity ship) {
     maximum += ship.getShieldMax(i);
   }
   std::vector<double> terms{ship.getShieldCount() == 0 ? 1 : level / maximum, ship.getHull() / ship.getHullMax()};
-  for (const devour::TrackedSystem& system : devour::trackedSystems()) {
-    if (system.id == devour::Tracked::Shield) continue;
+  for (const WornSystemGroup& system : wornSystems()) {
+    if (system.id == WornSystem::shield) continue;
     terms.push_back(system.present(ship) ? system.health(ship) : 1.0);
   }
   const Weights& weights = weightsOf(ship.getFaction().value_or(""));

@@ -13,15 +13,12 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "host/components/enums.h"
+#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm::devour {
 
 template <class V>
 using Map = std::map<std::string, V, std::less<>>;
-
-/// The systems whose wear the crew health check follows, in the order it reads them.
-enum class Tracked : std::size_t { Shield, Reactor, Maneuver, Impulse, Beam, Missile, Warp, Jump };
-inline constexpr std::size_t kTrackedSystems = 8;
 
 /// A system's health at the last check, and whether its tracking has started.
 struct HealthMark {
@@ -45,7 +42,7 @@ struct PlayerFields {
   Map<int> goods;
   int maxRepairCrew = 0;
   std::optional<double> initialCoolant;
-  std::array<HealthMark, kTrackedSystems> health{};
+  std::array<HealthMark, kWornSystems> health{};
   /// One letter per tube, "S", "M" or "L"; none for a ship without tubes.
   std::optional<std::string> tube_size;
   /// Never set by this mission: the combat manoeuvre repair waits for it.

@@ -3,7 +3,7 @@
 #include "host/format.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
-#include "scenarios/scenario_32_devour/tracked_systems.h"
+#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm {
 
@@ -55,7 +55,7 @@ void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
     }
   }
   fields.maxRepairCrew = p.getRepairCrewCount();
-  for (const devour::TrackedSystem& system : devour::trackedSystems()) {
+  for (const WornSystemGroup& system : wornSystems()) {
     if (system.present(p)) fields.health[static_cast<std::size_t>(system.id)] = {true, 1.0};
   }
   if (p.getWeaponTubeCount() > 0) {

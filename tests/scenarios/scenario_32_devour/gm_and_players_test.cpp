@@ -66,8 +66,8 @@ TEST(PlayerSetup, AShipWithoutTubesHasNoTubeSizesOrMissileMark) {
   const Entity ship = game.session->spawnPlayerShip("Benedict");
   const devour::PlayerFields& fields = game.mission->fieldsOf(ship);
   EXPECT_FALSE(fields.tube_size);
-  EXPECT_FALSE(fields.health[static_cast<std::size_t>(devour::Tracked::Missile)].healthy);
-  EXPECT_TRUE(fields.health[static_cast<std::size_t>(devour::Tracked::Jump)].healthy);
+  EXPECT_FALSE(fields.health[static_cast<std::size_t>(WornSystem::missile)].healthy);
+  EXPECT_TRUE(fields.health[static_cast<std::size_t>(WornSystem::jump)].healthy);
 }
 
 TEST(PlayerSetup, NamesRunOutIntoTheLeftovers) {
