@@ -16,6 +16,7 @@
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
+#include "libs/mission_kit/waypoint_help.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_32_devour/fields.h"
@@ -392,6 +393,8 @@ class RizuriRorurido : public Scenario {
   std::vector<Entity> accessibleJammers(Entity ship, Entity station) const;
   void warpJammerList(Entity ship, Entity station, const std::vector<Entity>& jammers);
   void warpJammerAccess(Entity ship, Entity station, Entity jammer);
+  /// The price of `service` and the dialogue's "Back", for the help to a waypoint.
+  WaypointHelpDef waypointHelp(std::string_view service);
   void supplyDropWaypoints(Entity ship, Entity station);
   void reinforcementWaypoints(Entity ship, Entity station);
   void serviceJonqueOffer(Entity ship, Entity station);

@@ -2,7 +2,6 @@
 // supply drops, reinforcements and service ships sent to a waypoint or to the ship.
 #include <array>
 
-#include "api/script.h"
 #include "host/format.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
@@ -123,64 +122,27 @@ void RizuriRorurido::warpJammerAccess(Entity, Entity, Entity jammer) {
   addBackReply(&RizuriRorurido::commsStation);
 }
 
+WaypointHelpDef RizuriRorurido::waypointHelp(std::string_view service) {
+  return {.price = [this, service](Entity station) { return getServiceCost(station, service); },
+          .back = [this] { addBackReply(&RizuriRorurido::commsStation); }};
+}
+
 void RizuriRorurido::supplyDropWaypoints(Entity ship, Entity) {
-  if (ship.getWaypointCount() < 1) {
-    setCommsMessage(_("stationAssist-comms", "You need to set a waypoint before you can request backup."));
-    addBackReply(&RizuriRorurido::commsStation);
-    return;
-  }
-  setCommsMessage(_("stationAssist-comms", "To which waypoint should we deliver your supplies?"));
-  for (int n = 1; n <= ship.getWaypointCount(); ++n) {
-    const int id = ship.getWaypointID(n);
-    const Vec2 target = ship.getWaypoint(n);
-    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, id, target](Entity s, Entity t) {
-      if (s.takeReputationPoints(getServiceCost(t, "supplydrop"))) {
-        const Vec2 from = positionOf(t);
-        Script()
-            .setVariable("position_x", from.x)
-            .setVariable("position_y", from.y)
-            .setVariable("target_x", target.x)
-            .setVariable("target_y", target.y)
-            .setVariable("faction_id", t.getFactionId().value_or(Entity()))
-            .run("supply_drop");
-        setCommsMessage(format(_("stationAssist-comms", "We have dispatched a supply ship toward WP %d"), id));
-      } else {
-        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
-      }
-      addBackReply(&RizuriRorurido::commsStation);
-    });
-  }
-  addBackReply(&RizuriRorurido::commsStation);
+  tarnholm::supplyDropWaypoints(*this, ship, waypointHelp("supplydrop"));
 }
 
 void RizuriRorurido::reinforcementWaypoints(Entity ship, Entity) {
-  if (ship.getWaypointCount() < 1) {
-    setCommsMessage(_("stationAssist-comms", "You need to set a waypoint before you can request reinforcements."));
-    addBackReply(&RizuriRorurido::commsStation);
-    return;
-  }
-  setCommsMessage(_("stationAssist-comms", "To which waypoint should we dispatch the reinforcements?"));
-  for (int n = 1; n <= ship.getWaypointCount(); ++n) {
-    const int id = ship.getWaypointID(n);
-    const Vec2 target = ship.getWaypoint(n);
-    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, id, target](Entity s, Entity t) {
-      if (s.takeReputationPoints(getServiceCost(t, "reinforcements"))) {
-        const Vec2 from = positionOf(t);
-        const Entity ally = CpuShip().setTemplate("Adder MK5").setPosition(from.x, from.y);
-        ally.setCallSign(call_signs_.generateCallSign(std::nullopt, "Diver Uvud"))
-            .setScanned(true)
-            .orderDefendLocation(target.x, target.y)
-            .setFactionId(t.getFactionId().value_or(Entity()))
-            .setCommsScript("")
-            .setCommsFunction([this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); });
-        setCommsMessage(format(_("stationAssist-comms", "We have dispatched %s to assist at WP %d"), ally.getCallSign(), id));
-      } else {
-        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
-      }
-      addBackReply(&RizuriRorurido::commsStation);
-    });
-  }
-  addBackReply(&RizuriRorurido::commsStation);
+  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"), [this](Entity station, Vec2 target) {
+    const Vec2 from = positionOf(station);
+    const Entity ally = CpuShip().setTemplate("Adder MK5").setPosition(from.x, from.y);
+    ally.setCallSign(call_signs_.generateCallSign(std::nullopt, "Diver Uvud"))
+        .setScanned(true)
+        .orderDefendLocation(target.x, target.y)
+        .setFactionId(station.getFactionId().value_or(Entity()))
+        .setCommsScript("")
+        .setCommsFunction([this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); });
+    return ally;
+  });
 }
 
 void RizuriRorurido::serviceJonqueOffer(Entity ship, Entity station) {

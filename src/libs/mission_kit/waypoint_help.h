@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+
+namespace tarnholm {
+
+class Environment;
+
+/// What a station's help to a waypoint needs of its dialogue: the price at the station, read when
+/// the crew picks the waypoint, and the "Back" reply that leads to the dialogue's first page.
+struct WaypointHelpDef {
+  std::function<double(Entity station)> price;
+  std::function<void()> back;
+};
+
+/// The supply drop page: without a waypoint, the hint; else a "WP %d" reply per waypoint of the
+/// hailing ship, which takes the price and starts `supply_drop` from the station to the waypoint
+/// for the station's faction. Texts in "stationAssist-comms" and "needRep-comms".
+void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def);
+
+/// The reinforcement page, alike: a reply takes the price and has `send` make the ship that goes
+/// from the station to defend the waypoint; the page names it by its call sign.
+void reinforcementWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def,
+                            std::function<Entity(Entity station, Vec2 waypoint)> send);
+
+}  // namespace tarnholm
