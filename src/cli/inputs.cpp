@@ -28,6 +28,8 @@ const std::string_view kInputForms =
                                   click takes it, else the GM selects the object nearest the
                                   point within 1000
   TIME:spawn:TEMPLATE             a crew takes a new player ship of TEMPLATE
+  TIME:pause                      one tick passes with the game paused: the clock stands, and the
+                                  scenario's update sees 0 seconds
   TIME:hail:SHIP:TARGET           relay of the player ship SHIP hails TARGET; the transcript
                                   shows the comms page
   TIME:reply:SHIP:CAPTION         relay chooses the reply with this caption on its comms page
@@ -148,6 +150,7 @@ constexpr ActionForm kActions[] = {
     {"gm-button", "CAPTION", [](Arguments a) -> Input::Action { return Input::PressGm{std::string(a[0])}; }},
     {"gm-click", "X,Y", [](Arguments a) -> Input::Action { return Input::ClickMap{point(a[0])}; }},
     {"spawn", "TEMPLATE", [](Arguments a) -> Input::Action { return Input::Spawn{std::string(a[0])}; }},
+    {"pause", "", [](Arguments) -> Input::Action { return Input::Pause{}; }},
     {"hail", "SHIP:TARGET",
      [](Arguments a) -> Input::Action { return Input::Hail{objectName(a[0]), objectName(a[1])}; }},
     {"reply", "SHIP:CAPTION",
@@ -205,6 +208,10 @@ std::string actionNames() {
 Input::Action parseAction(std::string_view name, std::string_view arguments) {
   const auto form = std::ranges::find(kActions, name, &ActionForm::name);
   if (form == std::end(kActions)) throw UsageError("no action " + inQuotes(name) + "; the actions: " + actionNames());
+  if (form->arguments.empty()) {
+    if (!arguments.empty()) throw UsageError(std::string(name) + " takes nothing, not " + inQuotes(arguments));
+    return form->make({});
+  }
   // Each argument up to the next colon, the last one the rest; none may be empty.
   const auto count = static_cast<std::size_t>(std::ranges::count(form->arguments, ':')) + 1;
   std::array<std::string_view, 4> parts{};
@@ -356,6 +363,11 @@ void apply(GameSession& game, const Input& input, const Input::Spawn& spawn) {
   noteApplied(game, input);
   const Entity ship = game.spawnPlayerShip(spawn.template_name);
   if (ship.isValid()) game.note(transcript::NewPlayerShip{recordOf(ship)});
+}
+
+void apply(GameSession& game, const Input& input, const Input::Pause&) {
+  noteApplied(game, input);
+  game.stepPaused();
 }
 
 void apply(GameSession& game, const Input& input, const Input::Hail& hail) {

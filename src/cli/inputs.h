@@ -34,6 +34,8 @@ struct Input {
   struct Spawn {
     std::string template_name;
   };
+  /// One tick with the game paused: the clock stands and the scenario sees 0 seconds.
+  struct Pause {};
   struct Hail {
     ObjectName ship;
     ObjectName target;
@@ -116,8 +118,8 @@ struct Input {
     Vec2 at;
   };
 
-  using Action = std::variant<PressGm, ClickMap, Spawn, Hail, Reply, Answer, Reject, Close, Button, Fly, Course,
-                              Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Waypoint>;
+  using Action = std::variant<PressGm, ClickMap, Spawn, Pause, Hail, Reply, Answer, Reject, Close, Button, Fly,
+                              Course, Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Waypoint>;
 
   double time = 0.0;
   /// As given.

@@ -31,6 +31,11 @@ void GameSession::step() {
   transcript_.flush(events_);
 }
 
+void GameSession::stepPaused() {
+  host_->tick(0.0);
+  transcript_.flush(events_);
+}
+
 void GameSession::run(double seconds) {
   const double end = time() + seconds;
   while (time() + kStep / 2 < end) step();

@@ -54,8 +54,9 @@ class GameSession {
   /// One tick of `kStep`: the crews' standing orders are given first, and the transcript notes
   /// what the tick brought.
   void step();
-  /// One tick while the game is paused: the clock stands and the scenario's update sees 0 seconds.
-  void stepPaused() { host_->tick(0.0); }
+  /// One tick while the game is paused: the clock stands and the scenario's update sees 0 seconds;
+  /// the transcript notes what the tick brought.
+  void stepPaused();
   /// Ticks through `seconds` more of game time (half a step of slack for the clock's rounding).
   void run(double seconds);
   /// Ticks until a faction wins or `at_most` more seconds have passed; true when one won.

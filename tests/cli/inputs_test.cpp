@@ -23,6 +23,8 @@ TEST(Inputs, ParsesTheGmForms) {
   EXPECT_EQ(std::get<Input::ClickMap>(click.action).at.y, 20000.0);
 
   EXPECT_EQ(std::get<Input::Spawn>(parseInput("0:spawn:Phobos M3P").action).template_name, "Phobos M3P");
+  EXPECT_TRUE(std::holds_alternative<Input::Pause>(parseInput("0:pause").action));
+  EXPECT_TRUE(std::holds_alternative<Input::Pause>(parseInput("0:pause:").action));
 }
 
 TEST(Inputs, ShipsAndTargetsByCallSignOrNearAPoint) {
@@ -80,8 +82,8 @@ TEST(Inputs, ParsesTheCrewForms) {
 
 TEST(Inputs, MalformedInputsEchoTheText) {
   const std::string actions =
-      "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, fly, course, dock, undock, jump, "
-      "scan, fire, aim, shields, load, power, coolant, waypoint";
+      "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, button, fly, course, dock, undock, "
+      "jump, scan, fire, aim, shields, load, power, coolant, waypoint";
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
@@ -95,6 +97,7 @@ TEST(Inputs, MalformedInputsEchoTheText) {
       {"1:press:Win", "input \"1:press:Win\": no action \"press\"; the actions: " + actions},
       {"1:gm-button", "input \"1:gm-button\": gm-button takes CAPTION, not \"\""},
       {"1:spawn:", "input \"1:spawn:\": spawn takes TEMPLATE, not \"\""},
+      {"1:pause:2", "input \"1:pause:2\": pause takes nothing, not \"2\""},
       {"1:gm-click:100", "input \"1:gm-click:100\": gm-click takes X,Y, not \"100\""},
       {"1:gm-click:1,north", "input \"1:gm-click:1,north\": gm-click takes X,Y, not \"1,north\""},
       {"1:gm-click:1,inf", "input \"1:gm-click:1,inf\": gm-click takes X,Y, not \"1,inf\""},
@@ -188,8 +191,8 @@ TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
     ADD_FAILURE() << "accepted";
   } catch (const UsageError& e) {
     EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
-                                            "gm-button, gm-click, spawn, hail, reply, answer, reject, close, button, "
-                                            "fly, course, dock, undock, jump, scan, fire, aim, shields, load, "
+                                            "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, "
+                                            "button, fly, course, dock, undock, jump, scan, fire, aim, shields, load, "
                                             "power, coolant, waypoint");
   }
 }
