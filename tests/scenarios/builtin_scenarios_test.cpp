@@ -97,7 +97,7 @@ std::string hex(std::uint64_t value) {
 // "module seed hash" per line, the same for every build.
 std::map<std::string, std::string> pinnedHashes() {
   std::map<std::string, std::string> pinned;
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "world_hashes.txt");
+  std::ifstream file(std::filesystem::path(TARNHOLM_TESTS_DIR) / "scenarios/world_hashes.txt");
   std::string module, seed, hash;
   while (file >> module >> seed >> hash) pinned[module + " " + seed] = hash;
   return pinned;

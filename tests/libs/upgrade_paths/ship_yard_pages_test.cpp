@@ -41,7 +41,7 @@ void dumpEntry(Entity entry, const Look& parent, const std::string& indent, std:
 }
 
 std::string readGolden(std::string_view name) {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
+  std::ifstream file(std::filesystem::path(TARNHOLM_TESTS_DIR) / "libs/upgrade_paths" / name);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
