@@ -4,14 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "api/entity.h"
 #include "host/components/all.h"
@@ -82,6 +81,12 @@ class LostStation : public SmallWorld {
   }
 };
 
+// The soak's clock in these games, in seconds: it stands still unless a scenario moves it.
+double test_clock = 0;
+// The most a tick may take in these games, and how long the slow tick below takes.
+constexpr double kTestSlowTick = 0.5;
+double slow_tick_takes = 2 * kTestSlowTick;
+
 class SlowUpdate : public SmallWorld {
  public:
   static constexpr std::string_view kModule = "scenario_94_slow_update";
@@ -90,7 +95,7 @@ class SlowUpdate : public SmallWorld {
   void update(double) override {
     if (getScenarioTime() < 5 || slowed_) return;
     slowed_ = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    test_clock += slow_tick_takes;
   }
 
  private:
@@ -113,18 +118,16 @@ constexpr std::uint64_t kSeed = 5;
 constexpr double kSeconds = 600.0;
 
 SoakResult play(std::string_view scenario, std::optional<std::size_t> until_action = std::nullopt) {
-  return playSoakGame({std::string(scenario), kSeed, kSeconds, until_action}, brokenScenarios());
+  test_clock = 0;
+  const SoakPlan plan{std::string(scenario), kSeed, kSeconds, until_action, kTestSlowTick, [] { return test_clock; }};
+  return playSoakGame(plan, brokenScenarios());
 }
 
 struct CaughtFault {
   std::string_view scenario;
-  std::string_view what;  // the fault's text; a trailing "*" matches any rest
+  std::string_view what;
+  friend void PrintTo(const CaughtFault& fault, std::ostream* out) { *out << fault.scenario; }
 };
-
-bool matches(const std::string& what, std::string_view expected) {
-  if (expected.ends_with("*")) return what.starts_with(expected.substr(0, expected.size() - 1));
-  return what == expected;
-}
 
 class SoakCatches : public testing::TestWithParam<CaughtFault> {};
 
@@ -133,7 +136,7 @@ TEST_P(SoakCatches, TheFaultAndReplaysItAtTheSameAction) {
   const SoakResult result = play(expected.scenario);
   ASSERT_TRUE(result.fault.has_value());
   const SoakFault& fault = *result.fault;
-  EXPECT_TRUE(matches(fault.what, expected.what)) << fault.what;
+  EXPECT_EQ(fault.what, expected.what);
   EXPECT_EQ(fault.report(), "soak: FAILED " + std::string(expected.scenario) + " seed 5 at action " +
                                 std::to_string(fault.action) + ": " + fault.what + "\n  replay with: " +
                                 fault.replay());
@@ -144,7 +147,7 @@ TEST_P(SoakCatches, TheFaultAndReplaysItAtTheSameAction) {
   const SoakResult replayed = play(expected.scenario, fault.action);
   ASSERT_TRUE(replayed.fault.has_value());
   EXPECT_EQ(replayed.fault->action, fault.action);
-  EXPECT_TRUE(matches(replayed.fault->what, expected.what)) << replayed.fault->what;
+  EXPECT_EQ(replayed.fault->what, expected.what);
   const SoakResult before = play(expected.scenario, fault.action - 1);
   EXPECT_FALSE(before.fault.has_value()) << before.fault->report();
   EXPECT_EQ(before.actions, fault.action - 1);
@@ -155,8 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CaughtFault{RaisingButton::kModule, "log: ERROR: GM button: the button is broken (action: press a GM button)"},
         CaughtFault{LostStation::kModule, "non-finite position of Small Station \"DS1\" (action: press a GM button)"},
-        CaughtFault{SlowUpdate::kModule, "a tick took *"}),
+        CaughtFault{SlowUpdate::kModule, "a tick took 1.000000 s"}),
     [](const testing::TestParamInfo<CaughtFault>& param) { return std::string(param.param.scenario); });
+
+TEST(SoakSlowTick, ATickThatTakesJustTheLimitIsNoFault) {
+  slow_tick_takes = kTestSlowTick;
+  const SoakResult result = play(SlowUpdate::kModule);
+  slow_tick_takes = 2 * kTestSlowTick;
+  EXPECT_FALSE(result.fault.has_value()) << result.fault->report();
+  EXPECT_EQ(test_clock, kTestSlowTick);  // the slow tick did run
+}
 
 struct ChildRun {
   bool survived = false;

@@ -55,10 +55,10 @@ class FaultWatch {
   std::size_t log_seen_ = 0;
 };
 
-/// Runs `f`, timed; a fault when it throws or takes longer than `kSlowTick`.
+/// Runs `f`, timed by the plan's clock; a fault when it throws or takes longer than the plan allows.
 template <class F>
-std::optional<std::string> timed(std::string_view what, F&& f) {
-  const auto started = std::chrono::steady_clock::now();
+std::optional<std::string> timed(const SoakPlan& plan, std::string_view what, F&& f) {
+  const double started = plan.clock();
   try {
     f();
   } catch (const std::exception& e) {
@@ -66,12 +66,16 @@ std::optional<std::string> timed(std::string_view what, F&& f) {
   } catch (...) {
     return "an exception escaped " + std::string(what);
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  if (took.count() > kSlowTick) return std::string(what) + " took " + std::to_string(took.count()) + " s";
+  const double took = plan.clock() - started;
+  if (took > plan.slow_tick) return std::string(what) + " took " + std::to_string(took) + " s";
   return std::nullopt;
 }
 
 }  // namespace
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string SoakFault::replay() const {
   return "tarnholm_soak --scenario " + scenario + " --seed " + std::to_string(seed) + " --until-action " +
@@ -100,7 +104,8 @@ SoakResult playSoakGame(const SoakPlan& plan, const ScenarioRegistry& scenarios)
 
   note();
   const ScenarioSettings settings = randomSettings(module.info, dice);
-  if (auto fault = timed("the start", [&] { game.start(plan.scenario, settings, scenarios); })) return fail(*fault);
+  const auto start = [&] { game.start(plan.scenario, settings, scenarios); };
+  if (auto fault = timed(plan, "the start", start)) return fail(*fault);
   if (auto fault = watch.look()) return fail(*fault);
 
   // A replay plays to its action, however long that takes; a soak plays its time.
@@ -109,7 +114,7 @@ SoakResult playSoakGame(const SoakPlan& plan, const ScenarioRegistry& scenarios)
   while (time_left()) {
     const std::size_t between = 1 + dice.drawIndex(kMaxTicksBetweenActions);
     for (std::size_t i = 0; i < between && time_left(); ++i, ++ticks) {
-      if (auto fault = timed("a tick", [&] { game.step(); })) return fail(*fault);
+      if (auto fault = timed(plan, "a tick", [&] { game.step(); })) return fail(*fault);
       if (auto fault = watch.look()) return fail(*fault);
     }
     result.game_seconds = static_cast<double>(ticks) * GameSession::kStep;
@@ -117,7 +122,7 @@ SoakResult playSoakGame(const SoakPlan& plan, const ScenarioRegistry& scenarios)
     ++result.actions;
     note();
     const auto action = [&] { return " (action: " + std::string(crew.lastAction()) + ")"; };
-    if (auto fault = timed("an action", [&] { crew.act(); })) return fail(*fault + action());
+    if (auto fault = timed(plan, "an action", [&] { crew.act(); })) return fail(*fault + action());
     if (auto fault = watch.look()) return fail(*fault + action());
   }
   setCrashNote({});

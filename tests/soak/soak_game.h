@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,12 @@
 #include "scenarios/scenario.h"
 
 namespace tarnholm::soak {
+
+/// The longest a tick or an action may take, in seconds of wall time.
+constexpr double kSlowTick = 1.0;
+
+/// Seconds of wall time since some fixed moment, from the steady clock.
+double wallSeconds();
 
 /// One soak game: a scenario, the seed of the game and of the soak's dice, and how long it plays.
 struct SoakPlan {
@@ -18,6 +25,10 @@ struct SoakPlan {
   /// long that takes (`game_seconds` then counts for nothing): the replay of a fault reported at
   /// that action.
   std::optional<std::size_t> until_action;
+  /// A tick, an action or the start that takes longer than this many seconds is a fault.
+  double slow_tick = kSlowTick;
+  /// The clock that times them; a test gives one of its own, which its scenario moves on.
+  std::function<double()> clock = wallSeconds;
 };
 
 /// What broke, and where: replaying (scenario, seed) until `action` shows it again.
@@ -39,9 +50,6 @@ struct SoakResult {
   double game_seconds = 0.0;
   std::optional<SoakFault> fault;
 };
-
-/// The longest a tick or an action may take, in seconds of wall time.
-constexpr double kSlowTick = 1.0;
 
 /// Plays the game of `plan`: random settings, then ticks at the session's step with a random crew
 /// and GM acting between them, until the time is up or the first fault. Faults: an "ERROR" log
