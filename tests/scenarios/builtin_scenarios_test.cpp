@@ -17,6 +17,7 @@
 #include "game/builtin_modules.h"
 #include "game/game_session.h"
 #include "scenarios/scenario.h"
+#include "scenarios/scenario_game.h"
 
 namespace tarnholm {
 namespace {
@@ -62,7 +63,7 @@ bool isFault(const std::string& line) {
 
 TEST_P(EveryScenario, PlaysAMinuteWithoutFaults) {
   GameSession game({.seed = 11});
-  ASSERT_NE(game.start(GetParam()), nullptr);
+  startOrThrow(game, GetParam());
   game.run(60);
   for (const std::string& line : game.log()) EXPECT_FALSE(isFault(line)) << line;
 }
@@ -109,7 +110,7 @@ TEST_P(EveryScenario, SameSeedGivesThePinnedWorld) {
   static const std::map<std::string, std::string> pinned = pinnedHashes();
   for (const std::uint64_t seed : {std::uint64_t{1}, std::uint64_t{2}}) {
     GameSession game({.seed = seed});
-    ASSERT_NE(game.start(GetParam()), nullptr);
+    startOrThrow(game, GetParam());
     game.run(kHashedPlay);
     const std::string key = GetParam() + " " + std::to_string(seed);
     const std::string actual = hex(worldHash(game));

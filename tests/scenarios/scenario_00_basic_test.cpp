@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/runner.h"
 #include "game/builtin_modules.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/entity_lists.h"
@@ -22,7 +20,6 @@ namespace {
 
 using testing_basic::angleOff;
 using testing_basic::Game;
-using testing_basic::logTexts;
 
 std::vector<std::string> messageTexts(Host& host) {
   std::vector<std::string> texts;
@@ -60,7 +57,7 @@ TEST(BasicBattle, ShipNamesAreSixtySixDistinctCallSigns) {
 
 TEST(BasicBattle, BuildsPlayerShipStationsAndEnemies) {
   Game game;
-  BasicBattle& b = *game.battle;
+  BasicBattle& b = game.scenario();
   const Entity player = b.player;
   ASSERT_TRUE(player.isValid());
   EXPECT_EQ(player.getTypeName(), "Atlantis");
@@ -98,7 +95,7 @@ TEST(BasicBattle, BuildsPlayerShipStationsAndEnemies) {
     EXPECT_EQ(enemy.getFaction(), "Radadir");
     EXPECT_LE(distance(enemy, 0, 0), 40000 + 5 * 3000 + 100);
   }
-  EXPECT_EQ(logTexts(player), std::vector<std::string>{player.getCallSign() +
+  EXPECT_EQ(GameSession::shipLog(player), std::vector<std::string>{player.getCallSign() +
                                                        ", your objective is to fend off the incoming Radadir attack."
                                                        "\n\nGood luck."});
 }
@@ -111,9 +108,9 @@ TEST(BasicBattle, PlayerShipSettingChoosesTheTemplateAndAWarpDriveWhenItHasNoDri
   } cases[] = {{"Atlantis", false, true}, {"Phobos M3P", true, false}};
   for (const auto& c : cases) {
     Game game({{"PlayerShip", std::string(c.value)}});
-    EXPECT_EQ(game.battle->player.getTypeName(), c.value);
-    EXPECT_EQ(game.battle->player.hasWarpDrive(), c.warp) << c.value;
-    EXPECT_EQ(game.battle->player.hasJumpDrive(), c.jump) << c.value;
+    EXPECT_EQ(game->player.getTypeName(), c.value);
+    EXPECT_EQ(game->player.hasWarpDrive(), c.warp) << c.value;
+    EXPECT_EQ(game->player.hasJumpDrive(), c.jump) << c.value;
   }
 }
 
@@ -128,14 +125,14 @@ TEST(BasicBattle, TerrainKeepsClearOfCentreStationsAndBlackHole) {
     };
     for (const Entity& hole : black_holes) {
       EXPECT_GE(distance(hole, 0, 0), 5000.0);
-      for (const Entity& station : game.battle->stationList) EXPECT_GE(distance(hole, station), 5000.0);
+      for (const Entity& station : game->stationList) EXPECT_GE(distance(hole, station), 5000.0);
     }
     const std::vector<Entity> asteroids = game.all("Asteroid");
     EXPECT_LE(asteroids.size(), 5U * 50U);
     for (const Entity& asteroid : asteroids) {
       const Vec2 p = *asteroid.getPosition();
       EXPECT_FALSE(std::abs(p.x) < 1000 && std::abs(p.y) < 1000);
-      for (const Entity& station : game.battle->stationList) EXPECT_GE(distance(asteroid, station), 2000.0);
+      for (const Entity& station : game->stationList) EXPECT_GE(distance(asteroid, station), 2000.0);
       EXPECT_TRUE(clearOfBlackHole(asteroid));
     }
     EXPECT_LE(game.all("Nebula").size(), 6U);
@@ -143,13 +140,13 @@ TEST(BasicBattle, TerrainKeepsClearOfCentreStationsAndBlackHole) {
     for (std::string_view kind : {"VisualAsteroid", "Nebula", "Mine"}) {
       for (const Entity& e : game.all(kind)) EXPECT_TRUE(clearOfBlackHole(e)) << kind;
     }
-    for (const Entity& enemy : game.battle->enemyList) EXPECT_TRUE(clearOfBlackHole(enemy));
+    for (const Entity& enemy : game->enemyList) EXPECT_TRUE(clearOfBlackHole(enemy));
   }
 }
 
 TEST(BasicBattle, EmptyBringsNoEnemies) {
   Game game({{"Enemies", "Empty"}});
-  EXPECT_TRUE(game.battle->enemyList.empty());
+  EXPECT_TRUE(game->enemyList.empty());
   EXPECT_TRUE(game.all("CpuShip").empty());
 }
 
@@ -174,37 +171,37 @@ TEST(BasicBattle, WonInTheTickThatFindsNoEnemy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time);
     Game game({{"Enemies", "Easy"}, {"Time", std::string(c.time)}});
-    const std::vector<Entity>& enemies = game.battle->enemyList;
+    const std::vector<Entity>& enemies = game->enemyList;
     const std::size_t listed = enemies.size();
     ASSERT_GE(listed, 2U);
-    game.host->tick(10.0);
+    game.host().tick(10.0);
     for (std::size_t i = 0; i + 1 < enemies.size(); ++i) enemies[i].destroy();
-    game.host->tick(1.0);
-    EXPECT_FALSE(game.host->game().winner().has_value());
+    game.host().tick(1.0);
+    EXPECT_FALSE(game.host().game().winner().has_value());
 
     // The last enemy and the last player ship fall in the same tick: the crews still win.
     enemies.back().destroy();
-    game.battle->player.destroy();
-    game.host->tick(1.0);
-    EXPECT_EQ(game.host->game().winner(), "Diver Uvud");
-    EXPECT_EQ(messageTexts(*game.host), c.messages);
-    EXPECT_EQ(game.host->game().banner(), c.messages.empty() ? "" : c.messages[0]);
+    game->player.destroy();
+    game.host().tick(1.0);
+    EXPECT_EQ(game.host().game().winner(), "Diver Uvud");
+    EXPECT_EQ(messageTexts(game.host()), c.messages);
+    EXPECT_EQ(game.host().game().banner(), c.messages.empty() ? "" : c.messages[0]);
     EXPECT_EQ(enemies.size(), listed);
   }
 }
 
 TEST(BasicBattle, TimeLimitWarnsThenEndsTheGame) {
   Game game({{"Enemies", "Empty"}, {"Time", "20min"}});
-  const Entity first = game.battle->player;
+  const Entity first = game->player;
   const Entity second = game.spawnPlayerShip();
-  EXPECT_EQ(game.battle->playerList, (std::vector<Entity>{first, second}));
+  EXPECT_EQ(game->playerList, (std::vector<Entity>{first, second}));
 
   std::vector<double> warning_times;
   for (int second_of_game = 1; second_of_game <= 1200; ++second_of_game) {
-    const std::size_t before = logTexts(second).size();
-    game.host->tick(1.0);
-    if (logTexts(second).size() > before) warning_times.push_back(game.host->game().time());
-    ASSERT_FALSE(game.host->game().winner().has_value()) << second_of_game;
+    const std::size_t before = GameSession::shipLog(second).size();
+    game.host().tick(1.0);
+    if (GameSession::shipLog(second).size() > before) warning_times.push_back(game.host().game().time());
+    ASSERT_FALSE(game.host().game().winner().has_value()) << second_of_game;
   }
   EXPECT_EQ(warning_times, (std::vector<double>{301, 601, 901, 1021, 1141}));
   const auto warnings = [](const std::string& callsign) {
@@ -215,8 +212,8 @@ TEST(BasicBattle, TimeLimitWarnsThenEndsTheGame) {
     texts.push_back(callsign + ", you have one minute remaining.");
     return texts;
   };
-  EXPECT_EQ(logTexts(second), warnings(second.getCallSign()));
-  std::vector<std::string> first_log = logTexts(first);
+  EXPECT_EQ(GameSession::shipLog(second), warnings(second.getCallSign()));
+  std::vector<std::string> first_log = GameSession::shipLog(first);
   ASSERT_EQ(first_log.size(), 6U);
   EXPECT_EQ(first_log[0], first.getCallSign() +
                               ", your objective is to fend off the incoming Radadir attack.\n\n"
@@ -224,12 +221,12 @@ TEST(BasicBattle, TimeLimitWarnsThenEndsTheGame) {
                               "mission.\n\nThe mission started with the arrival of this message.\n\nGood luck.");
   first_log.erase(first_log.begin());
   EXPECT_EQ(first_log, warnings(first.getCallSign()));
-  EXPECT_EQ(game.host->game().banner(), "Mission in progress - Time left: 0:00 - Enemies: 0");
+  EXPECT_EQ(game.host().game().banner(), "Mission in progress - Time left: 0:00 - Enemies: 0");
 
-  game.host->tick(1.0);
-  EXPECT_EQ(game.host->game().winner(), "Radadir");
-  EXPECT_EQ(messageTexts(*game.host), std::vector<std::string>{"Mission: FAILED (time has run out)"});
-  EXPECT_EQ(game.host->game().banner(), "Mission: FAILED (time has run out)");
+  game.host().tick(1.0);
+  EXPECT_EQ(game.host().game().winner(), "Radadir");
+  EXPECT_EQ(messageTexts(game.host()), std::vector<std::string>{"Mission: FAILED (time has run out)"});
+  EXPECT_EQ(game.host().game().banner(), "Mission: FAILED (time has run out)");
 }
 
 TEST(BasicBattle, LostWhenAllFriendliesOrAllPlayerShipsAreGone) {
@@ -240,72 +237,67 @@ TEST(BasicBattle, LostWhenAllFriendliesOrAllPlayerShipsAreGone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     Game game;
-    game.host->tick(1.0);
-    ASSERT_FALSE(game.host->game().winner().has_value());
+    game.host().tick(1.0);
+    ASSERT_FALSE(game.host().game().winner().has_value());
     if (c.destroy_stations) {
-      for (const Entity& station : game.battle->stationList) station.destroy();
+      for (const Entity& station : game->stationList) station.destroy();
     } else {
-      game.battle->player.destroy();
+      game->player.destroy();
     }
-    game.host->tick(1.0);
-    EXPECT_EQ(game.host->game().winner(), "Radadir");
-    EXPECT_EQ(messageTexts(*game.host), std::vector<std::string>{std::string(c.message)});
-    EXPECT_EQ(game.host->game().banner(), c.message);
+    game.host().tick(1.0);
+    EXPECT_EQ(game.host().game().winner(), "Radadir");
+    EXPECT_EQ(messageTexts(game.host()), std::vector<std::string>{std::string(c.message)});
+    EXPECT_EQ(game.host().game().banner(), c.message);
   }
 }
 
 TEST(BasicBattle, LaterPlayerShipKeepsTheGameGoing) {
   Game game;
   const Entity later = game.spawnPlayerShip("Phobos M3P");
-  EXPECT_EQ(game.battle->playerList, (std::vector<Entity>{game.battle->player, later}));
-  EXPECT_TRUE(logTexts(later).empty());
-  game.battle->player.destroy();
-  game.host->tick(1.0);
-  EXPECT_FALSE(game.host->game().winner().has_value());
+  EXPECT_EQ(game->playerList, (std::vector<Entity>{game->player, later}));
+  EXPECT_TRUE(GameSession::shipLog(later).empty());
+  game->player.destroy();
+  game.host().tick(1.0);
+  EXPECT_FALSE(game.host().game().winner().has_value());
   later.destroy();
-  game.host->tick(1.0);
-  EXPECT_EQ(game.host->game().winner(), "Radadir");
+  game.host().tick(1.0);
+  EXPECT_EQ(game.host().game().winner(), "Radadir");
 }
 
 TEST(BasicBattle, FriendliesEarnReputationUnlessPaused) {
   Game game({{"Enemies", "Empty"}, {"Time", "20min"}});
-  const Entity station = game.battle->station_1;
-  game.host->tick(10.0);
+  const Entity station = game->station_1;
+  game.host().tick(10.0);
   EXPECT_NEAR(*station.getReputationPoints(), 300 + 0.1 * 3 * 3 * 10, 1e-9);
-  EXPECT_EQ(game.battle->gametimeleft, 1190.0);
+  EXPECT_EQ(game->gametimeleft, 1190.0);
 
-  game.host->tick(0.0);
+  game.host().tick(0.0);
   EXPECT_NEAR(*station.getReputationPoints(), 309, 1e-9);
-  EXPECT_EQ(game.battle->gametimeleft, 1190.0);
+  EXPECT_EQ(game->gametimeleft, 1190.0);
 
   // A GM friendly counts as one more; a destroyed station counts no more.
-  ASSERT_TRUE(game.host->pressGMFunction("Random friendly"));
-  game.battle->station_3.destroy();
-  game.host->tick(10.0);
+  ASSERT_TRUE(game.host().pressGMFunction("Random friendly"));
+  game->station_3.destroy();
+  game.host().tick(10.0);
   EXPECT_NEAR(*station.getReputationPoints(), 309 + 0.1 * 3 * 3 * 10, 1e-9);
 
   // The GM friendly alone keeps the game going.
-  game.battle->station_1.destroy();
-  game.battle->station_2.destroy();
-  game.host->tick(1.0);
-  EXPECT_FALSE(game.host->game().winner().has_value());
+  game->station_1.destroy();
+  game->station_2.destroy();
+  game.host().tick(1.0);
+  EXPECT_FALSE(game.host().game().winner().has_value());
 }
 
 TEST(BasicBattle, EmptyWithoutTimeLimitNeverEndsByItself) {
   Game game({{"Enemies", "Empty"}});
-  for (int i = 0; i < 600; ++i) game.host->tick(1.0);
-  EXPECT_FALSE(game.host->game().winner().has_value());
-  EXPECT_EQ(game.host->game().banner(), "");
+  for (int i = 0; i < 600; ++i) game.host().tick(1.0);
+  EXPECT_FALSE(game.host().game().winner().has_value());
+  EXPECT_EQ(game.host().game().banner(), "");
 }
 
 TEST(BasicBattle, SameSeedGivesTheSameTranscript) {
   const auto run = [] {
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::vector<std::string_view> args{"run", "scenario_00_basic", "--seed", "3", "--time", "300",
-                                             "--storage", ":memory:"};
-    EXPECT_EQ(runCli(args, out, err), 0) << err.str();
-    return out.str();
+    return runnerOutput({"run", "scenario_00_basic", "--seed", "3", "--time", "300", "--storage", ":memory:"});
   };
   const std::string first = run();
   EXPECT_NE(first.find("GM buttons: +Named Verav | Random wave | Random friendly | Position: Random | Win"),

@@ -46,7 +46,7 @@ TEST(BasicBattleWaves, KindIsTakenByItsWholePartAndClamped) {
   Game game = emptyGame();
   for (const auto& c : cases) {
     std::vector<Entity> wave;
-    game.battle->addWaveInner(wave, c.kind, 30, 40000);
+    game->addWaveInner(wave, c.kind, 30, 40000);
     EXPECT_EQ(templates(wave), c.ships) << c.kind;
     for (const Entity& ship : wave) {
       EXPECT_EQ(ship.getFaction(), "Radadir");
@@ -78,7 +78,7 @@ TEST(BasicBattleWaves, WingmenFlyInFormationOnTheLeader) {
   Game game = emptyGame();
   for (const auto& c : cases) {
     std::vector<Entity> wave;
-    game.battle->addWaveInner(wave, c.kind, 100, 50000);
+    game->addWaveInner(wave, c.kind, 100, 50000);
     ASSERT_EQ(templates(wave), c.ships);
     const Entity leader = wave[0];
     EXPECT_EQ(leader.get<AiController>()->orders, AiOrder::Roaming);
@@ -97,70 +97,70 @@ TEST(BasicBattleWaves, WingmenFlyInFormationOnTheLeader) {
 TEST(BasicBattleWaves, MainMenuAndPlacementToggle) {
   Game game = emptyGame();
   EXPECT_EQ(game.gmCaptions(), kMainMenu);
-  ASSERT_TRUE(game.host->pressGMFunction("Position: Random"));
-  EXPECT_TRUE(game.battle->addWavesToGMPosition);
+  ASSERT_TRUE(game.host().pressGMFunction("Position: Random"));
+  EXPECT_TRUE(game->addWavesToGMPosition);
   EXPECT_EQ(game.gmCaptions(),
             (std::vector<std::string>{"+Named Verav", "Random wave", "Random friendly", "Position: GM", "Win"}));
-  ASSERT_TRUE(game.host->pressGMFunction("Position: GM"));
-  EXPECT_FALSE(game.battle->addWavesToGMPosition);
+  ASSERT_TRUE(game.host().pressGMFunction("Position: GM"));
+  EXPECT_FALSE(game->addWavesToGMPosition);
   EXPECT_EQ(game.gmCaptions(), kMainMenu);
 }
 
 TEST(BasicBattleWaves, NamedWavesSubmenuAddsNearerWaves) {
   Game game = emptyGame();
-  ASSERT_TRUE(game.host->pressGMFunction("+Named Verav"));
+  ASSERT_TRUE(game.host().pressGMFunction("+Named Verav"));
   EXPECT_EQ(game.gmCaptions(), (std::vector<std::string>{"-From Named Verav", "Strikeship", "Fighter", "Gunship",
                                                          "Dreadnought", "Missile Cruiser", "Cruiser", "Adv. striker"}));
-  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.host->pressGMFunction("Cruiser"));
-  EXPECT_EQ(game.battle->enemyList.size(), 20U);
-  for (const Entity& ship : game.battle->enemyList) {
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.host().pressGMFunction("Cruiser"));
+  EXPECT_EQ(game->enemyList.size(), 20U);
+  for (const Entity& ship : game->enemyList) {
     EXPECT_EQ(ship.getTypeName(), "Phobos T3");
     EXPECT_GE(distance(ship, 0, 0), 35000 - 100);
     EXPECT_LE(distance(ship, 0, 0), 55000 + 100);
   }
-  ASSERT_TRUE(game.host->pressGMFunction("-From Named Verav"));
+  ASSERT_TRUE(game.host().pressGMFunction("-From Named Verav"));
   EXPECT_EQ(game.gmCaptions(), kMainMenu);
 }
 
 TEST(BasicBattleWaves, RandomWaveJoinsTheEnemiesAtOnce) {
   Game game = emptyGame();
-  ASSERT_TRUE(game.host->pressGMFunction("Random wave"));
-  ASSERT_FALSE(game.battle->enemyList.empty());
-  for (const Entity& ship : game.battle->enemyList) {
+  ASSERT_TRUE(game.host().pressGMFunction("Random wave"));
+  ASSERT_FALSE(game->enemyList.empty());
+  for (const Entity& ship : game->enemyList) {
     EXPECT_EQ(ship.getFaction(), "Radadir");
     EXPECT_GE(distance(ship, 0, 0), 35000 - 100);
     EXPECT_LE(distance(ship, 0, 0), 40000 + 20 * 3000 + 100);
   }
-  EXPECT_FALSE(game.host->clickGMMap(1000, 1000));
+  EXPECT_FALSE(game.host().clickGMMap(1000, 1000));
 }
 
 TEST(BasicBattleWaves, GMPlacementWaitsForOneMapClick) {
   Game game = emptyGame();
-  ASSERT_TRUE(game.host->pressGMFunction("Position: Random"));
-  ASSERT_TRUE(game.host->pressGMFunction("Random wave"));
-  EXPECT_TRUE(game.battle->enemyList.empty());
+  ASSERT_TRUE(game.host().pressGMFunction("Position: Random"));
+  ASSERT_TRUE(game.host().pressGMFunction("Random wave"));
+  EXPECT_TRUE(game->enemyList.empty());
 
-  ASSERT_TRUE(game.host->clickGMMap(12000, -9000));
+  ASSERT_TRUE(game.host().clickGMMap(12000, -9000));
   const double a = angleRotation(0, 0, 12000, -9000);
-  ASSERT_FALSE(game.battle->enemyList.empty());
-  for (const Entity& ship : game.battle->enemyList) {
+  ASSERT_FALSE(game->enemyList.empty());
+  for (const Entity& ship : game->enemyList) {
     EXPECT_DOUBLE_EQ(*ship.getRotation(), a + 180);
     EXPECT_LE(angleOff(ship, a), 5.0);
     EXPECT_NEAR(distance(ship, 0, 0), 15000, 100.0);
   }
-  const std::size_t placed = game.battle->enemyList.size();
-  EXPECT_FALSE(game.host->clickGMMap(12000, -9000));
-  EXPECT_EQ(game.battle->enemyList.size(), placed);
+  const std::size_t placed = game->enemyList.size();
+  EXPECT_FALSE(game.host().clickGMMap(12000, -9000));
+  EXPECT_EQ(game->enemyList.size(), placed);
 }
 
 TEST(BasicBattleWaves, ALaterButtonReplacesThePendingPlacement) {
   Game game = emptyGame();
-  ASSERT_TRUE(game.host->pressGMFunction("Position: Random"));
-  ASSERT_TRUE(game.host->pressGMFunction("Random friendly"));
-  ASSERT_TRUE(game.host->pressGMFunction("Random wave"));
-  ASSERT_TRUE(game.host->clickGMMap(-20000, 0));
-  EXPECT_EQ(game.battle->friendlyList, game.battle->stationList);
-  EXPECT_FALSE(game.battle->enemyList.empty());
+  ASSERT_TRUE(game.host().pressGMFunction("Position: Random"));
+  ASSERT_TRUE(game.host().pressGMFunction("Random friendly"));
+  ASSERT_TRUE(game.host().pressGMFunction("Random wave"));
+  ASSERT_TRUE(game.host().clickGMMap(-20000, 0));
+  EXPECT_EQ(game->friendlyList, game->stationList);
+  EXPECT_FALSE(game->enemyList.empty());
 }
 
 TEST(BasicBattleWaves, RandomFriendlyJoinsTheFriendlies) {
@@ -172,14 +172,14 @@ TEST(BasicBattleWaves, RandomFriendlyJoinsTheFriendlies) {
   for (const auto& c : cases) {
     Game game = emptyGame();
     if (c.gm_placement) {
-      ASSERT_TRUE(game.host->pressGMFunction("Position: Random"));
+      ASSERT_TRUE(game.host().pressGMFunction("Position: Random"));
     }
-    ASSERT_TRUE(game.host->pressGMFunction("Random friendly"));
+    ASSERT_TRUE(game.host().pressGMFunction("Random friendly"));
     if (c.gm_placement) {
-      ASSERT_TRUE(game.host->clickGMMap(3000, 4000));
+      ASSERT_TRUE(game.host().clickGMMap(3000, 4000));
     }
-    ASSERT_EQ(game.battle->friendlyList.size(), 4U);
-    const Entity ship = game.battle->friendlyList.back();
+    ASSERT_EQ(game->friendlyList.size(), 4U);
+    const Entity ship = game->friendlyList.back();
     EXPECT_TRUE(isObjectType(ship, "CpuShip"));
     const std::string type = ship.getTypeName().value_or("");
     EXPECT_TRUE(type == "Phobos T3" || type == "MU52 Hornet" || type == "Piranha F12") << type;
@@ -198,34 +198,34 @@ TEST(BasicBattleWaves, RandomFriendlyJoinsTheFriendlies) {
 
 TEST(BasicBattleWaves, GMWaveMustFallBeforeTheVictory) {
   Game game({{"Enemies", "Easy"}});
-  const std::size_t initial = game.battle->enemyList.size();
-  ASSERT_TRUE(game.host->pressGMFunction("Random wave"));
-  ASSERT_GT(game.battle->enemyList.size(), initial);
-  for (std::size_t i = 0; i < initial; ++i) game.battle->enemyList[i].destroy();
-  game.host->tick(1.0);
-  EXPECT_FALSE(game.host->game().winner().has_value());
-  for (const Entity& ship : game.battle->enemyList) ship.destroy();
-  game.host->tick(1.0);
-  EXPECT_EQ(game.host->game().winner(), "Diver Uvud");
+  const std::size_t initial = game->enemyList.size();
+  ASSERT_TRUE(game.host().pressGMFunction("Random wave"));
+  ASSERT_GT(game->enemyList.size(), initial);
+  for (std::size_t i = 0; i < initial; ++i) game->enemyList[i].destroy();
+  game.host().tick(1.0);
+  EXPECT_FALSE(game.host().game().winner().has_value());
+  for (const Entity& ship : game->enemyList) ship.destroy();
+  game.host().tick(1.0);
+  EXPECT_EQ(game.host().game().winner(), "Diver Uvud");
 }
 
 TEST(BasicBattleWaves, VictoryNeedsConfirmation) {
   Game game = emptyGame();
   const std::vector<std::string> question{"Victory?", "Yes", "No"};
-  ASSERT_TRUE(game.host->pressGMFunction("Win"));
+  ASSERT_TRUE(game.host().pressGMFunction("Win"));
   EXPECT_EQ(game.gmCaptions(), question);
-  ASSERT_TRUE(game.host->pressGMFunction("Victory?"));
+  ASSERT_TRUE(game.host().pressGMFunction("Victory?"));
   EXPECT_EQ(game.gmCaptions(), question);
-  EXPECT_FALSE(game.host->game().winner().has_value());
-  ASSERT_TRUE(game.host->pressGMFunction("No"));
+  EXPECT_FALSE(game.host().game().winner().has_value());
+  ASSERT_TRUE(game.host().pressGMFunction("No"));
   EXPECT_EQ(game.gmCaptions(), kMainMenu);
-  EXPECT_FALSE(game.host->game().winner().has_value());
+  EXPECT_FALSE(game.host().game().winner().has_value());
 
-  ASSERT_TRUE(game.host->pressGMFunction("Win"));
-  ASSERT_TRUE(game.host->pressGMFunction("Yes"));
-  EXPECT_EQ(game.host->game().winner(), "Diver Uvud");
+  ASSERT_TRUE(game.host().pressGMFunction("Win"));
+  ASSERT_TRUE(game.host().pressGMFunction("Yes"));
+  EXPECT_EQ(game.host().game().winner(), "Diver Uvud");
   EXPECT_TRUE(game.gmCaptions().empty());
-  EXPECT_EQ(game.host->gm().messages(), (std::vector<std::string>{"Players have won.\nScenario ended."}));
+  EXPECT_EQ(game.host().gm().messages(), (std::vector<std::string>{"Players have won.\nScenario ended."}));
 }
 
 }  // namespace

@@ -8,26 +8,15 @@
 #include "api/entity.h"
 #include "host/host.h"
 #include "libs/utils.h"
-#include "scenarios/objects_of_kind.h"
+#include "scenarios/scenario_game.h"
 #include "support/test_host.h"
-#include "game/builtin_modules.h"
-#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
 
 class SurroundedTest : public testing::Test {
  protected:
-  void SetUp() override {
-    scenario = dynamic_cast<Surrounded*>(game.start(Surrounded::kModule));
-    ASSERT_NE(scenario, nullptr);
-  }
-
-  std::vector<Entity> all(std::string_view kind) { return objectsOfKind(host, kind); }
-
-  GameSession game{{.seed = 7}};
-  Host& host = game.host();
-  Surrounded* scenario = nullptr;
+  ScenarioGame<Surrounded> game{{}, 7};
 };
 
 TEST(Surrounded, PlacementAngleIsACompassBearing) {
@@ -46,12 +35,12 @@ TEST(Surrounded, PlacementAngleIsACompassBearing) {
 }
 
 TEST_F(SurroundedTest, RingOfEnemiesInsideABeltOfMinesAndAsteroids) {
-  EXPECT_TRUE(all("PlayerSpaceship").empty());
-  ASSERT_EQ(all("SpaceStation").size(), 1U);
-  EXPECT_EQ(all("SpaceStation")[0].getFaction(), "Independent");
+  EXPECT_TRUE(game.all("PlayerSpaceship").empty());
+  ASSERT_EQ(game.all("SpaceStation").size(), 1U);
+  EXPECT_EQ(game.all("SpaceStation")[0].getFaction(), "Independent");
 
   std::vector<std::string> templates;
-  for (const Entity& ship : scenario->enemyList) {
+  for (const Entity& ship : game->enemyList) {
     templates.push_back(ship.getTypeName().value_or(""));
     EXPECT_EQ(ship.getFaction(), "Radadir");
     const double d = distance(ship, 0, 0);
@@ -61,18 +50,18 @@ TEST_F(SurroundedTest, RingOfEnemiesInsideABeltOfMinesAndAsteroids) {
   EXPECT_EQ(templates, (std::vector<std::string>{"Phobos T3", "Phobos T3", "Phobos T3", "Phobos T3", "Phobos T3",
                                                  "Piranha F12", "Piranha F12", "Atlantis X23", "MT52 Hornet",
                                                  "MT52 Hornet", "MT52 Hornet"}));
-  const Entity leader = scenario->enemyList[7];
+  const Entity leader = game->enemyList[7];
   EXPECT_DOUBLE_EQ(distance(leader, 0, 0), 9000.0);
   for (std::size_t i = 8; i < 11; ++i) {
-    EXPECT_EQ(scenario->enemyList[i].getOrder(), "Fly in formation");
-    EXPECT_EQ(scenario->enemyList[i].getOrderTarget(), leader);
+    EXPECT_EQ(game->enemyList[i].getOrder(), "Fly in formation");
+    EXPECT_EQ(game->enemyList[i].getOrderTarget(), leader);
   }
-  EXPECT_EQ(scenario->enemyList[0].getOrder(), "Roaming");
+  EXPECT_EQ(game->enemyList[0].getOrder(), "Roaming");
 
-  EXPECT_EQ(all("Mine").size(), 10U);
-  EXPECT_EQ(all("Asteroid").size(), 300U);
+  EXPECT_EQ(game.all("Mine").size(), 10U);
+  EXPECT_EQ(game.all("Asteroid").size(), 300U);
   for (std::string_view kind : {"Mine", "Asteroid"}) {
-    for (const Entity& obj : all(kind)) {
+    for (const Entity& obj : game.all(kind)) {
       const double d = distance(obj, 0, 0);
       EXPECT_GE(d, 10000.0 - 1e-6);
       EXPECT_LE(d, 20000.0 + 1e-6);
@@ -81,14 +70,14 @@ TEST_F(SurroundedTest, RingOfEnemiesInsideABeltOfMinesAndAsteroids) {
 }
 
 TEST_F(SurroundedTest, WonInTheTickTheLastEnemyIsGone) {
-  all("SpaceStation")[0].destroy();
-  for (std::size_t i = 1; i < scenario->enemyList.size(); ++i) scenario->enemyList[i].destroy();
-  host.tick(0.1);
-  EXPECT_FALSE(host.game().winner().has_value());
+  game.all("SpaceStation")[0].destroy();
+  for (std::size_t i = 1; i < game->enemyList.size(); ++i) game->enemyList[i].destroy();
+  game.host().tick(0.1);
+  EXPECT_FALSE(game.host().game().winner().has_value());
 
-  scenario->enemyList[0].destroy();
-  host.tick(0.1);
-  EXPECT_EQ(host.game().winner(), "Diver Uvud");
+  game->enemyList[0].destroy();
+  game.host().tick(0.1);
+  EXPECT_EQ(game.host().game().winner(), "Diver Uvud");
 }
 
 }  // namespace

@@ -5,57 +5,45 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/runner.h"
 #include "host/components/all.h"
 #include "host/host.h"
 #include "host/ship_log_book.h"
 #include "libs/utils.h"
-#include "scenarios/objects_of_kind.h"
-#include "support/test_host.h"
+#include "scenarios/scenario_game.h"
 #include "game/builtin_modules.h"
-#include "game/game_session.h"
 
 namespace tarnholm {
 namespace {
 
-/// A started game of the scenario on its own host.
-struct Game {
+/// A started game of the scenario.
+struct Game : ScenarioGame<Verav> {
   explicit Game(std::uint64_t seed = 1, std::string_view enemies = "Normal")
-      : session(std::make_unique<GameSession>(SessionOptions{.seed = seed})), host(&session->host()) {
-    scenario = dynamic_cast<Verav*>(session->start(Verav::kModule, {{"Enemies", std::string(enemies)}}));
-  }
+      : ScenarioGame({{"Enemies", std::string(enemies)}}, seed) {}
 
-  Entity player() const { return host->players().getPlayerShip(-1).value_or(Entity()); }
+  Entity player() const { return ship(); }
   const std::vector<ShipLogBook::Entry>& shipLog() const { return player().get<ShipLogBook>()->entries; }
-  std::vector<std::string> messagesFrom(std::size_t first) const {
+  std::vector<std::string> messagesFrom(std::size_t first) {
     std::vector<std::string> texts;
-    const auto& all = host->game().globalMessages();
+    const auto& all = host().game().globalMessages();
     for (std::size_t i = first; i < all.size(); ++i) texts.push_back(all[i].text);
     return texts;
   }
-  std::vector<Entity> all(std::string_view kind) const { return objectsOfKind(*host, kind); }
   void destroyEnemies() const {
-    for (const Entity& ship : scenario->enemyList) ship.destroy();
+    for (const Entity& ship : scenario().enemyList) ship.destroy();
   }
   void destroyStations() const {
-    for (const Entity& station : scenario->friendlyList) station.destroy();
+    for (const Entity& station : scenario().friendlyList) station.destroy();
   }
   /// Plays until the wave number moves on; false when it does not within 30 s.
-  bool tickUntilNextWave() const {
-    const int wave = scenario->waveNumber;
-    session->runWhile([&] { return scenario->waveNumber == wave; }, 30);
-    return scenario->waveNumber == wave + 1;
+  bool tickUntilNextWave() {
+    const int wave = scenario().waveNumber;
+    session.runWhile([&] { return scenario().waveNumber == wave; }, 30);
+    return scenario().waveNumber == wave + 1;
   }
-
-  std::unique_ptr<GameSession> session;
-  Host* host;
-  Verav* scenario = nullptr;
 };
 
 double scoreOf(const Entity& ship) {
@@ -66,8 +54,6 @@ double scoreOf(const Entity& ship) {
   ADD_FAILURE() << "no score for " << name;
   return 0;
 }
-
-AiOrder orderOf(const Entity& ship) { return ship.get<AiController>()->orders; }
 
 TEST(Verav, HeaderOffersTheEnemiesSetting) {
   const ScenarioInfo& info = builtinScenarios().get(Verav::kModule).info;
@@ -114,9 +100,8 @@ TEST(Verav, EnemyTypeByRolls) {
 }
 
 TEST(Verav, StartBuildsTheWorldAndTheFirstWave) {
-  const Game game;
-  ASSERT_NE(game.scenario, nullptr);
-  const Verav& s = *game.scenario;
+  Game game;
+  const Verav& s = game.scenario();
 
   ASSERT_TRUE(game.player().isValid());
   EXPECT_EQ(game.player().getTypeName(), "Atlantis");
@@ -155,21 +140,20 @@ TEST(Verav, StartBuildsTheWorldAndTheFirstWave) {
 TEST(Verav, FirstWaveSpendsItsBudgetWithOneRoamingLeaderPerArea) {
   for (const std::string_view enemies : {"Easy", "Normal", "Hard"}) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-      const Game game(seed, enemies);
-      ASSERT_NE(game.scenario, nullptr);
+      Game game(seed, enemies);
       const double budget = Verav::waveBudget(enemies, 1);
       double bought = 0;
-      const std::vector<Entity>& ships = game.scenario->enemyList;
+      const std::vector<Entity>& ships = game->enemyList;
       ASSERT_FALSE(ships.empty());
-      EXPECT_EQ(orderOf(ships[0]), AiOrder::Roaming) << enemies << " seed " << seed;
+      EXPECT_EQ(game.orderOf(ships[0]), AiOrder::Roaming) << enemies << " seed " << seed;
       for (const Entity& ship : ships) {
         bought += scoreOf(ship);
         EXPECT_EQ(ship.getFaction(), "Ghosts");
-        if (orderOf(ship) == AiOrder::Roaming) continue;
-        ASSERT_EQ(orderOf(ship), AiOrder::DefendTarget);
+        if (game.orderOf(ship) == AiOrder::Roaming) continue;
+        ASSERT_EQ(game.orderOf(ship), AiOrder::DefendTarget);
         const Entity leader = ship.get<AiController>()->order_target;
         EXPECT_NE(std::find(ships.begin(), ships.end(), leader), ships.end());
-        EXPECT_EQ(orderOf(leader), AiOrder::Roaming);
+        EXPECT_EQ(game.orderOf(leader), AiOrder::Roaming);
       }
       EXPECT_GE(bought, budget) << enemies << " seed " << seed;
       EXPECT_LE(bought, budget * 1.1 + 5) << enemies << " seed " << seed;
@@ -198,21 +182,20 @@ TEST(Verav, ATooExpensiveShipIsDestroyedAndTheNextAcceptedShipLeads) {
       {{kHornet, kAtlantis, kHornet}, {"MT52 Hornet", "MT52 Hornet"}, {-1, 0}},
   };
   for (const auto& c : cases) {
-    const Game game;
-    ASSERT_NE(game.scenario, nullptr);
+    Game game;
     game.destroyEnemies();
-    game.scenario->enemyList.clear();
-    game.scenario->buyWave(10, feed(c.rolls));
+    game->enemyList.clear();
+    game->buyWave(10, feed(c.rolls));
 
-    const std::vector<Entity>& ships = game.scenario->enemyList;
+    const std::vector<Entity>& ships = game->enemyList;
     EXPECT_EQ(game.all("CpuShip"), ships);
     ASSERT_EQ(ships.size(), c.bought.size());
     for (std::size_t i = 0; i < ships.size(); ++i) {
       EXPECT_EQ(ships[i].getTypeName(), c.bought[i]);
       if (c.defends[i] < 0) {
-        EXPECT_EQ(orderOf(ships[i]), AiOrder::Roaming) << i;
+        EXPECT_EQ(game.orderOf(ships[i]), AiOrder::Roaming) << i;
       } else {
-        EXPECT_EQ(orderOf(ships[i]), AiOrder::DefendTarget) << i;
+        EXPECT_EQ(game.orderOf(ships[i]), AiOrder::DefendTarget) << i;
         EXPECT_EQ(ships[i].get<AiController>()->order_target, ships[static_cast<std::size_t>(c.defends[i])]);
       }
     }
@@ -220,17 +203,16 @@ TEST(Verav, ATooExpensiveShipIsDestroyedAndTheNextAcceptedShipLeads) {
 }
 
 TEST(Verav, AnAreaFullOfPointsMovesTheRestFurtherOut) {
-  const Game game;
-  ASSERT_NE(game.scenario, nullptr);
+  Game game;
   game.destroyEnemies();
-  game.scenario->enemyList.clear();
-  game.scenario->buyWave(100, feed(std::vector<Verav::EnemyChoice>(20, kHornet)));
+  game->enemyList.clear();
+  game->buyWave(100, feed(std::vector<Verav::EnemyChoice>(20, kHornet)));
 
   // 14 hornets bring the points of the first area above twice the rest (70 > 60), 5 more those
   // of the second (25 > 10), and the last one the third.
-  const std::vector<Entity>& ships = game.scenario->enemyList;
+  const std::vector<Entity>& ships = game->enemyList;
   ASSERT_EQ(ships.size(), 20U);
-  const double width = 5000 + 1000 * game.scenario->waveNumber;
+  const double width = 5000 + 1000 * game->waveNumber;
   std::size_t leader = 0;
   for (std::size_t i = 0; i < ships.size(); ++i) {
     const double area_distance = i < 14 ? 20000 : i < 19 ? 25000 : 30000;
@@ -239,7 +221,7 @@ TEST(Verav, AnAreaFullOfPointsMovesTheRestFurtherOut) {
     EXPECT_LE(std::min(std::abs(at.x), std::abs(at.y)), width) << i;
     if (i == 0 || i == 14 || i == 19) {
       leader = i;
-      EXPECT_EQ(orderOf(ships[i]), AiOrder::Roaming) << i;
+      EXPECT_EQ(game.orderOf(ships[i]), AiOrder::Roaming) << i;
     } else {
       EXPECT_EQ(ships[i].get<AiController>()->order_target, ships[leader]) << i;
     }
@@ -247,21 +229,20 @@ TEST(Verav, AnAreaFullOfPointsMovesTheRestFurtherOut) {
 }
 
 TEST(Verav, ClearedWaveCountsDownToTheNextWave) {
-  const Game game;
-  ASSERT_NE(game.scenario, nullptr);
+  Game game;
   const double reputation = game.player().getReputationPoints().value_or(0);
   game.destroyEnemies();
-  game.host->tick(0.05);
-  const auto& messages = game.host->game().globalMessages();
+  game.host().tick(0.05);
+  const auto& messages = game.host().game().globalMessages();
   const std::size_t cleared = messages.size() - 1;
   EXPECT_EQ(messages[cleared].text, "Wave cleared!");
   EXPECT_EQ(game.shipLog().back().text, "Wave 1 cleared.");
   EXPECT_EQ(game.shipLog().back().colour, "green");
-  ASSERT_TRUE(game.scenario->spawnWaveDelay.has_value());
+  ASSERT_TRUE(game->spawnWaveDelay.has_value());
 
   // Paused ticks move no countdown.
-  for (int i = 0; i < 3; ++i) game.host->tick(0);
-  EXPECT_DOUBLE_EQ(*game.scenario->spawnWaveDelay, 15.0);
+  for (int i = 0; i < 3; ++i) game.host().tick(0);
+  EXPECT_DOUBLE_EQ(*game->spawnWaveDelay, 15.0);
 
   ASSERT_TRUE(game.tickUntilNextWave());
   EXPECT_EQ(game.messagesFrom(cleared), (std::vector<std::string>{"Wave cleared!", "5", "4", "3", "2", "1", "Wave 2"}));
@@ -269,8 +250,8 @@ TEST(Verav, ClearedWaveCountsDownToTheNextWave) {
   EXPECT_EQ(game.shipLog().back().text, "Wave 2");
   EXPECT_EQ(game.shipLog().back().colour, "red");
   EXPECT_DOUBLE_EQ(game.player().getReputationPoints().value_or(0), reputation + 180);
-  EXPECT_FALSE(game.scenario->spawnWaveDelay.has_value());
-  EXPECT_FALSE(game.scenario->enemyList.empty());
+  EXPECT_FALSE(game->spawnWaveDelay.has_value());
+  EXPECT_FALSE(game->enemyList.empty());
 }
 
 TEST(Verav, DefeatWhenBothStationsAreGone) {
@@ -280,62 +261,53 @@ TEST(Verav, DefeatWhenBothStationsAreGone) {
     bool lost;
   } cases[] = {{false, 1, false}, {false, 2, true}, {true, 2, true}};
   for (const auto& c : cases) {
-    const Game game;
-    ASSERT_NE(game.scenario, nullptr);
+    Game game;
     if (c.clear_wave) game.destroyEnemies();
-    for (std::size_t i = 0; i < c.stations_lost; ++i) game.scenario->friendlyList[i].destroy();
-    game.host->tick(0.05);
-    EXPECT_EQ(game.host->game().winner().value_or("none"), c.lost ? "Ghosts" : "none") << c.stations_lost;
+    for (std::size_t i = 0; i < c.stations_lost; ++i) game->friendlyList[i].destroy();
+    game.host().tick(0.05);
+    EXPECT_EQ(game.host().game().winner().value_or("none"), c.lost ? "Ghosts" : "none") << c.stations_lost;
     // The same tick still starts the countdown when the wave is gone too.
-    EXPECT_EQ(game.scenario->spawnWaveDelay.has_value(), c.clear_wave);
+    EXPECT_EQ(game->spawnWaveDelay.has_value(), c.clear_wave);
   }
 }
 
 TEST(Verav, StationsLostDuringTheCountdownLoseOnlyAfterTheNextWave) {
-  const Game game;
-  ASSERT_NE(game.scenario, nullptr);
+  Game game;
   game.destroyEnemies();
-  game.host->tick(0.05);
+  game.host().tick(0.05);
   game.destroyStations();
   ASSERT_TRUE(game.tickUntilNextWave());
-  EXPECT_FALSE(game.host->game().winner().has_value());
-  game.host->tick(0.05);
-  EXPECT_EQ(game.host->game().winner(), "Ghosts");
+  EXPECT_FALSE(game.host().game().winner().has_value());
+  game.host().tick(0.05);
+  EXPECT_EQ(game.host().game().winner(), "Ghosts");
 }
 
 TEST(Verav, WithoutAPlayerShipTheWavesGoOn) {
-  const Game game;
-  ASSERT_NE(game.scenario, nullptr);
+  Game game;
   game.player().destroy();
   game.destroyEnemies();
-  const std::size_t first = game.host->game().globalMessages().size();
+  const std::size_t first = game.host().game().globalMessages().size();
   ASSERT_TRUE(game.tickUntilNextWave());
   EXPECT_EQ(game.messagesFrom(first).front(), "Wave cleared!");
   EXPECT_EQ(game.messagesFrom(first).back(), "Wave 2");
-  for (const std::string& line : game.host->log().lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+  for (const std::string& line : game.host().log().lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 // The runner's game on Easy with seed 2 once left a roaming ship of the first wave parked far
 // from everything it could fight, and the wave never ended.
 TEST(Verav, ARoamingShipWithNoEnemyInRangeMovesOnUntilTheWaveEnds) {
-  GameSession game({.seed = 2});
-  auto* verav = dynamic_cast<Verav*>(game.start(Verav::kModule, {{"Enemies", "Easy"}}));
-  ASSERT_NE(verav, nullptr);
-  ASSERT_EQ(verav->waveNumber, 1);
-  const bool wave_ended = game.runWhile([&] { return !verav->spawnWaveDelay && !game.winner(); }, 2 * 3600.0);
-  EXPECT_TRUE(wave_ended) << "wave " << verav->waveNumber << " at " << game.time() << " s";
+  Game game(2, "Easy");
+  ASSERT_EQ(game->waveNumber, 1);
+  const bool wave_ended =
+      game.session.runWhile([&] { return !game->spawnWaveDelay && !game.session.winner(); }, 2 * 3600.0);
+  EXPECT_TRUE(wave_ended) << "wave " << game->waveNumber << " at " << game.session.time() << " s";
 }
 
 TEST(Verav, SameSeedSameTranscript) {
   const std::vector<std::string_view> args{"run", "scenario_03_waves", "--seed", "3", "--time", "120",
                                            "--storage", ":memory:"};
   std::string transcripts[2];
-  for (std::string& transcript : transcripts) {
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(runCli(args, out, err), 0) << err.str();
-    transcript = out.str();
-  }
+  for (std::string& transcript : transcripts) transcript = runnerOutput(args);
   EXPECT_EQ(transcripts[0], transcripts[1]);
   EXPECT_NE(transcripts[0].find("message: Wave 1\n"), std::string::npos) << transcripts[0];
 }

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "api/entity.h"
-#include "game/game_session.h"
 #include "host/comms.h"
-#include "scenarios/objects_of_kind.h"
+#include "scenarios/scenario_game.h"
 #include "scenarios/scenario_06_edge/edge_of_space.h"
 
 namespace tarnholm {
@@ -22,34 +21,26 @@ const Replies kServices{"Can you send a supply drop? (100rep)", "Please send bac
 
 class CentralCommandTest : public testing::Test {
  protected:
-  void SetUp() override {
-    mission = dynamic_cast<EdgeOfSpace*>(game.start(EdgeOfSpace::kModule));
-    ASSERT_NE(mission, nullptr);
-    player = mission->Player;
-    command = mission->Central_Command;
-  }
-
   /// Hails Central Command; the page text, or "(refused)".
-  std::string hail() { return game.hail(player, command) ? page() : "(refused)"; }
+  std::string hail() { return game.session.hail(player, command) ? page() : "(refused)"; }
   std::string page() const {
-    const CommsPage* open = game.commsPage(player);
-    return open ? open->message : "(no page)";
+    const std::string shown = game.page(player);
+    return shown.empty() ? "(no page)" : shown;
   }
-  Replies replies() const { return game.replies(player); }
-  bool reply(std::string_view caption) { return game.reply(player, caption); }
+  Replies replies() const { return game.session.replies(player); }
+  bool reply(std::string_view caption) { return game.session.reply(player, caption); }
   double reputation() const { return player.getReputationPoints().value_or(-1); }
-  bool dock() { return game.dockAt(player, command); }
+  bool dock() { return game.session.dockAt(player, command); }
 
-  GameSession game{{.seed = 4}};
-  EdgeOfSpace* mission = nullptr;
-  Entity player;
-  Entity command;
+  ScenarioGame<EdgeOfSpace> game{{}, 4};
+  Entity player = game->Player;
+  Entity command = game->Central_Command;
 };
 
 TEST_F(CentralCommandTest, OrdersOfEachStateToAnUndockedFriend) {
-  const std::string scope = mission->EOS_Station.getSectorName();
-  const std::string corvane = mission->Science_Corvane.getSectorName();
-  const std::string nebula = mission->reference_nebula.getSectorName();
+  const std::string scope = game->EOS_Station.getSectorName();
+  const std::string corvane = game->Science_Corvane.getSectorName();
+  const std::string nebula = game->reference_nebula.getSectorName();
   const std::vector<std::string> orders{
       "The E.O.S. scope is in sector " + scope + ", right on the edge of Radadir territory.\n\nBe careful out there.",
       "Return to Central Command with your report on the malfunction.",
@@ -67,37 +58,37 @@ TEST_F(CentralCommandTest, OrdersOfEachStateToAnUndockedFriend) {
           nebula + "; beware of traps.",
   };
   for (int state = 1; state <= 10; ++state) {
-    mission->setMissionState(state);
+    game->setMissionState(state);
     EXPECT_EQ(hail(), orders[static_cast<std::size_t>(state - 1)]) << state;
     EXPECT_TRUE(replies().empty()) << state;
   }
-  mission->setMissionState(11);
+  game->setMissionState(11);
   EXPECT_EQ(hail(), "Good day, officer.\n\nIf you need supplies, please dock with us first.");
   EXPECT_EQ(replies(), kServices);
 }
 
 TEST_F(CentralCommandTest, TheEntranceStaysNamedWhenItsNebulaIsGone) {
-  mission->setMissionState(10);
+  game->setMissionState(10);
   const std::string before = hail();
-  mission->reference_nebula.destroy();
+  game->reference_nebula.destroy();
   EXPECT_EQ(hail(), before);
-  EXPECT_NE(before.find("in sector " + mission->getSectorName(105264, -8633) + ";"), std::string::npos) << before;
+  EXPECT_NE(before.find("in sector " + game->getSectorName(105264, -8633) + ";"), std::string::npos) << before;
 }
 
 TEST_F(CentralCommandTest, ADockedFriendGetsTheRestockPageInEveryState) {
   ASSERT_TRUE(dock());
   for (int state : {1, 6, 11}) {
-    mission->setMissionState(state);
+    game->setMissionState(state);
     EXPECT_EQ(hail(), "Good day, officer.\n\nWhat can we do for you today?") << state;
     EXPECT_EQ(replies(), kFriendlyRestocks) << state;
   }
 }
 
 TEST_F(CentralCommandTest, EnemiesNearHideTheServicesButNotTheOrders) {
-  mission->radadir_g1.setPosition(14500, 22000);
-  mission->setMissionState(2);
+  game->radadir_g1.setPosition(14500, 22000);
+  game->setMissionState(2);
   EXPECT_EQ(hail(), "Return to Central Command with your report on the malfunction.");
-  mission->setMissionState(11);
+  game->setMissionState(11);
   EXPECT_EQ(hail(), "We are under attack! No time for chatting!");
   EXPECT_TRUE(replies().empty());
 }
@@ -130,7 +121,7 @@ TEST_F(CentralCommandTest, RestockRefusedWhenUndockedOrTooDear) {
   ASSERT_TRUE(dock());
   player.setWeaponStorage("EMP", 0);
   hail();
-  game.undock(player);
+  game.session.undock(player);
   ASSERT_TRUE(reply(kFriendlyRestocks[3]));
   EXPECT_EQ(page(), "You need to stay docked for that action.");
   EXPECT_TRUE(replies().empty());
@@ -146,7 +137,7 @@ TEST_F(CentralCommandTest, RestockRefusedWhenUndockedOrTooDear) {
 }
 
 TEST_F(CentralCommandTest, SupplyDropToTheChosenWaypoint) {
-  mission->setMissionState(11);
+  game->setMissionState(11);
   hail();
   ASSERT_TRUE(reply(kServices[0]));
   EXPECT_EQ(page(), "You need to set a waypoint before you can request backup.");
@@ -157,12 +148,12 @@ TEST_F(CentralCommandTest, SupplyDropToTheChosenWaypoint) {
   ASSERT_TRUE(reply(kServices[0]));
   EXPECT_EQ(page(), "Where do we need to drop off your supplies?");
   EXPECT_EQ(replies(), (Replies{"WP 1", "WP 2", "Back"}));
-  const std::size_t ships = objectsOfKind(game.host(), "CpuShip").size();
+  const std::size_t ships = game.all("CpuShip").size();
   ASSERT_TRUE(reply("WP 2"));
   EXPECT_EQ(page(), "We have dispatched a supply ship toward WP 2");
   EXPECT_EQ(replies(), Replies{"Back"});
   EXPECT_EQ(reputation(), 150.0);
-  EXPECT_EQ(objectsOfKind(game.host(), "CpuShip").size(), ships + 1);
+  EXPECT_EQ(game.all("CpuShip").size(), ships + 1);
 
   player.setReputationPoints(99);
   hail();
@@ -174,7 +165,7 @@ TEST_F(CentralCommandTest, SupplyDropToTheChosenWaypoint) {
 }
 
 TEST_F(CentralCommandTest, BackupDefendsTheWaypointWhereItIsWhenChosen) {
-  mission->setMissionState(11);
+  game->setMissionState(11);
   player.commandAddWaypoint(20000, 20000);
   hail();
   ASSERT_TRUE(reply(kServices[1]));
@@ -183,7 +174,7 @@ TEST_F(CentralCommandTest, BackupDefendsTheWaypointWhereItIsWhenChosen) {
   ASSERT_TRUE(reply("WP 1"));
   const std::vector<Entity> adders = [&] {
     std::vector<Entity> found;
-    for (const Entity& ship : objectsOfKind(game.host(), "CpuShip")) {
+    for (const Entity& ship : game.all("CpuShip")) {
       if (ship.getTypeName() == "Adder MK5") found.push_back(ship);
     }
     return found;
@@ -206,7 +197,7 @@ TEST_F(CentralCommandTest, BackupDefendsTheWaypointWhereItIsWhenChosen) {
 }
 
 TEST_F(CentralCommandTest, BackLeadsToTheStandardStationDialogue) {
-  mission->setMissionState(11);
+  game->setMissionState(11);
   hail();
   reply(kServices[0]);
   ASSERT_TRUE(reply("Back"));
@@ -242,7 +233,7 @@ TEST_F(CentralCommandTest, ANeutralShipTradesOnItsOwnTerms) {
   EXPECT_EQ(page(), "We do not deal in weapons of mass destruction.");
   EXPECT_EQ(replies(), Replies{"Back"});
   hail();
-  game.undock(player);  // the refusals stand docked or not
+  game.session.undock(player);  // the refusals stand docked or not
   ASSERT_TRUE(reply("Please re-stock our EMP missiles."));
   EXPECT_EQ(page(), "We do not deal in weapons of mass disruption.");
   EXPECT_EQ(reputation(), 80.0);
@@ -254,7 +245,7 @@ TEST_F(CentralCommandTest, AnEnemyIsRefused) {
 }
 
 TEST_F(CentralCommandTest, StaleRepliesAndAGoneStationChangeNothing) {
-  mission->setMissionState(11);
+  game->setMissionState(11);
   player.commandAddWaypoint(20000, 20000);
   hail();
   reply(kServices[1]);
@@ -266,10 +257,10 @@ TEST_F(CentralCommandTest, StaleRepliesAndAGoneStationChangeNothing) {
   command.destroy();
   EXPECT_TRUE(reply("WP 1"));
   EXPECT_EQ(reputation(), 250.0);
-  EXPECT_FALSE(game.hail(player, command));
-  game.run(1);
-  EXPECT_EQ(game.winner(), "Radadir");
-  for (const std::string& line : game.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+  EXPECT_FALSE(game.session.hail(player, command));
+  game.session.run(1);
+  EXPECT_EQ(game.session.winner(), "Radadir");
+  for (const std::string& line : game.session.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -3,85 +3,72 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/entity.h"
-#include "cli/runner.h"
-#include "game/game_session.h"
-#include "scenarios/objects_of_kind.h"
+#include "scenarios/scenario_game.h"
 
 namespace tarnholm {
 namespace {
 
 class EdgeOfSpaceTest : public testing::Test {
  protected:
-  void SetUp() override {
-    mission = dynamic_cast<EdgeOfSpace*>(game.start(EdgeOfSpace::kModule));
-    ASSERT_NE(mission, nullptr);
-    player = mission->Player;
-  }
-
-  int state() const { return mission->missionState(); }
+  int state() const { return game->missionState(); }
   /// How many entries of the crew's ship's log begin with `start`.
-  int logged(std::string_view start) const {
-    int count = 0;
-    for (const std::string& text : GameSession::shipLog(player)) count += text.starts_with(start) ? 1 : 0;
-    return count;
-  }
+  int logged(std::string_view start) const { return game.logEntriesStartingWith(player, start); }
   void moveTo(double x, double y) const { player.setPosition(x, y); }
-  bool dockAt(Entity station) { return game.dockAt(player, station); }
+  bool dockAt(Entity station) { return game.session.dockAt(player, station); }
   static void destroyAll(std::initializer_list<Entity> ships) {
     for (const Entity& ship : ships) ship.destroy();
   }
   void destroyEndlineGuard() const {
-    destroyAll({mission->radadir_e1, mission->radadir_e2, mission->radadir_e3, mission->radadir_e4});
+    destroyAll({game->radadir_e1, game->radadir_e2, game->radadir_e3, game->radadir_e4});
   }
   void destroyMidlineGuard() const {
-    destroyAll({mission->radadir_m1, mission->radadir_m2, mission->radadir_m3, mission->radadir_m4});
+    destroyAll({game->radadir_m1, game->radadir_m2, game->radadir_m3, game->radadir_m4});
   }
 
   // Each step plays one state the way the crew would, and leaves the mission in the next.
   void reachScope() {
     moveTo(61500, 42100);
-    game.step();
+    game.session.step();
   }
-  void reportAtCentralCommand() { ASSERT_TRUE(dockAt(mission->Central_Command)); }
+  void reportAtCentralCommand() { ASSERT_TRUE(dockAt(game->Central_Command)); }
   void inspectAndReport() {
-    ASSERT_TRUE(dockAt(mission->EOS_Station));
-    game.run(51);
+    ASSERT_TRUE(dockAt(game->EOS_Station));
+    game.session.run(51);
     reportAtCentralCommand();
   }
   void approachCorvane() {
-    game.undock(player);
+    game.session.undock(player);
     moveTo(11100, -30000);
-    game.step();
+    game.session.step();
   }
   void defendCorvane() {
-    destroyAll({mission->radadir_g1, mission->radadir_g2, mission->radadir_g3});
-    game.step();
+    destroyAll({game->radadir_g1, game->radadir_g2, game->radadir_g3});
+    game.session.step();
   }
-  void dockAtCorvane() { ASSERT_TRUE(dockAt(mission->Science_Corvane)); }
+  void dockAtCorvane() { ASSERT_TRUE(dockAt(game->Science_Corvane)); }
   void defendScope() {
-    game.undock(player);
+    game.session.undock(player);
     destroyEndlineGuard();
-    game.step();
+    game.session.step();
   }
   void attackEndline() {
-    mission->Radadir_Eline.destroy();
-    game.step();
+    game->Radadir_Eline.destroy();
+    game.session.step();
   }
   void clearMidline() {
     destroyMidlineGuard();
-    game.step();
+    game.session.step();
   }
-  void refit() { ASSERT_TRUE(dockAt(mission->EOS_Station)); }
+  void refit() { ASSERT_TRUE(dockAt(game->EOS_Station)); }
   void findWormhole() {
-    game.undock(player);
+    game.session.undock(player);
     moveTo(109190, -30762);
-    game.step();
+    game.session.step();
   }
 
   /// Plays the states before `target` as the crew would.
@@ -101,16 +88,12 @@ class EdgeOfSpaceTest : public testing::Test {
     }
   }
 
-  GameSession game{{.seed = 5}};
-  EdgeOfSpace* mission = nullptr;
-  Entity player;
+  ScenarioGame<EdgeOfSpace> game{{}, 5};
+  Entity player = game->Player;
 };
 
 TEST(EdgeOfSpaceListing, NameTypeAndDescription) {
-  std::ostringstream out, err;
-  const std::vector<std::string_view> args{"list", "scenario_06_edge"};
-  ASSERT_EQ(runCli(args, out, err), 0);
-  const std::string listed = out.str();
+  const std::string listed = runnerOutput({"list", "scenario_06_edge"});
   EXPECT_NE(listed.find("scenario_06_edge: The Edge-of-Space\n  Type: Mission\n"), std::string::npos) << listed;
   EXPECT_NE(listed.find("    You command the Technician Cruiser Apollo, a repair ship stationed on the border of "
                         "dangerous space.\n\n"),
@@ -123,8 +106,8 @@ TEST_F(EdgeOfSpaceTest, TheTechnicianCruiserAndItsWorld) {
   EXPECT_EQ(player.getCallSign(), "Apollo");
   EXPECT_EQ(player.getTypeName(), "Technician Cruiser");
   EXPECT_EQ(player.getReputationPoints(), 250.0);
-  EXPECT_FALSE(mission->allowNewPlayerShips());
-  EXPECT_FALSE(game.spawnPlayerShip("Atlantis").isValid());
+  EXPECT_FALSE(game->allowNewPlayerShips());
+  EXPECT_FALSE(game.session.spawnPlayerShip("Atlantis").isValid());
   for (int beam : {0, 1}) {
     EXPECT_EQ(player.getBeamWeaponArc(beam), 90.0);
     EXPECT_EQ(player.getBeamWeaponDirection(beam), beam == 0 ? -25.0 : 25.0);
@@ -136,41 +119,40 @@ TEST_F(EdgeOfSpaceTest, TheTechnicianCruiserAndItsWorld) {
   EXPECT_EQ(player.getWeaponStorage("Mine"), 0);
   EXPECT_EQ(player.getWeaponStorageMax("Homing"), 12);  // the template's
 
-  EXPECT_EQ(mission->Central_Command.getCallSign(), "Central Command");
-  EXPECT_EQ(mission->Science_Corvane.getFaction(), "Devudored");
-  EXPECT_EQ(mission->Radadir_Mline.getTypeName(), "Large Station");
-  EXPECT_EQ(mission->Human_m2.getOrder(), "Defend Location");
-  EXPECT_EQ(mission->radadir_g1.getOrder(), "Idle");
-  EXPECT_EQ(mission->radadir_e1.getOrder(), "Stand Ground");
-  EXPECT_EQ(mission->reference_nebula.getPosition(), (Vec2{105264, -8633}));
-  EXPECT_EQ(mission->Radadir_hole.getTargetPosition(), (Vec2{-61730, 29490}));
-  Host& host = game.host();
-  EXPECT_EQ(objectsOfKind(host, "Mine").size(), 53U);
-  EXPECT_EQ(objectsOfKind(host, "Nebula").size(), 35U);
-  EXPECT_EQ(objectsOfKind(host, "Asteroid").size(), 60U);
-  EXPECT_EQ(objectsOfKind(host, "SpaceStation").size(), 11U);
-  EXPECT_EQ(objectsOfKind(host, "CpuShip").size(), 1U + 3U + 11U + 5U);
+  EXPECT_EQ(game->Central_Command.getCallSign(), "Central Command");
+  EXPECT_EQ(game->Science_Corvane.getFaction(), "Devudored");
+  EXPECT_EQ(game->Radadir_Mline.getTypeName(), "Large Station");
+  EXPECT_EQ(game->Human_m2.getOrder(), "Defend Location");
+  EXPECT_EQ(game->radadir_g1.getOrder(), "Idle");
+  EXPECT_EQ(game->radadir_e1.getOrder(), "Stand Ground");
+  EXPECT_EQ(game->reference_nebula.getPosition(), (Vec2{105264, -8633}));
+  EXPECT_EQ(game->Radadir_hole.getTargetPosition(), (Vec2{-61730, 29490}));
+  EXPECT_EQ(game.all("Mine").size(), 53U);
+  EXPECT_EQ(game.all("Nebula").size(), 35U);
+  EXPECT_EQ(game.all("Asteroid").size(), 60U);
+  EXPECT_EQ(game.all("SpaceStation").size(), 11U);
+  EXPECT_EQ(game.all("CpuShip").size(), 1U + 3U + 11U + 5U);
   EXPECT_EQ(state(), 1);
   EXPECT_EQ(logged("Apollo, come in.\n\n"), 1);
 }
 
 TEST_F(EdgeOfSpaceTest, SilentStationsAndStandardOnes) {
-  EXPECT_FALSE(game.hail(player, mission->EOS_Station));
-  EXPECT_FALSE(game.hail(player, mission->Technical_Officer));
-  EXPECT_TRUE(game.hail(player, mission->Midspace_Station));
-  EXPECT_FALSE(game.hail(player, mission->Radadir_Eline));  // the standard dialogue refuses enemies
+  EXPECT_FALSE(game.session.hail(player, game->EOS_Station));
+  EXPECT_FALSE(game.session.hail(player, game->Technical_Officer));
+  EXPECT_TRUE(game.session.hail(player, game->Midspace_Station));
+  EXPECT_FALSE(game.session.hail(player, game->Radadir_Eline));  // the standard dialogue refuses enemies
 }
 
 TEST_F(EdgeOfSpaceTest, WarningsNearEndlineComeOnceEach) {
   moveTo(68000, 38800);  // within 40000 of K-Endline, not within 10000
-  game.run(1);
+  game.session.run(1);
   EXPECT_EQ(logged("The Radadir's Endline station is near our E.O.S. scope."), 1);
   EXPECT_EQ(logged("Attention, Human Naval cruiser!"), 0);
   moveTo(72000, 38800);
-  game.run(1);
+  game.session.run(1);
   EXPECT_EQ(logged("Attention, Human Naval cruiser!"), 1);
   moveTo(60500, 45000);
-  game.run(1);
+  game.session.run(1);
   EXPECT_EQ(state(), 2);
   EXPECT_EQ(logged("Human Naval vessel, we have noted your expansion"), 1);
   EXPECT_EQ(logged("The Radadir's Endline station is near our E.O.S. scope."), 1);
@@ -189,50 +171,50 @@ TEST_F(EdgeOfSpaceTest, TheWholePlotToVictory) {
   reachScope();
   ASSERT_EQ(state(), 2);
 
-  ASSERT_TRUE(dockAt(mission->EOS_Station));
-  EXPECT_EQ(game.messages(), (std::vector<std::string>{"Away Team in transit."}));
-  EXPECT_TRUE(mission->inspection_init);
-  game.run(30.5);
+  ASSERT_TRUE(dockAt(game->EOS_Station));
+  EXPECT_EQ(game.session.messages(), (std::vector<std::string>{"Away Team in transit."}));
+  EXPECT_TRUE(game->inspection_init);
+  game.session.run(30.5);
   EXPECT_EQ(logged("It looks like the databanks are still in good working order."), 1);
-  EXPECT_FALSE(mission->inspection_complete);
-  game.run(20);
-  EXPECT_TRUE(mission->inspection_complete);
-  EXPECT_EQ(game.messages().back(), "Away Team have returned.");
+  EXPECT_FALSE(game->inspection_complete);
+  game.session.run(20);
+  EXPECT_TRUE(game->inspection_complete);
+  EXPECT_EQ(game.session.messages().back(), "Away Team have returned.");
   EXPECT_EQ(logged("Is something wrong Apollo?"), 0);
   EXPECT_EQ(player.getTypeName(), "Technician Cruiser");  // no refit before state 9
 
   reportAtCentralCommand();
   EXPECT_EQ(state(), 3);
   EXPECT_EQ(logged("The damage to the E.O.S. scope seems to have been mechanical"), 1);
-  EXPECT_NE(GameSession::shipLog(player).back().find("Corvane in sector " + mission->Science_Corvane.getSectorName() + "."),
+  EXPECT_NE(GameSession::shipLog(player).back().find("Corvane in sector " + game->Science_Corvane.getSectorName() + "."),
             std::string::npos);
 
   approachCorvane();
   EXPECT_EQ(state(), 4);
-  EXPECT_EQ(mission->radadir_g2.getOrder(), "Roaming");
+  EXPECT_EQ(game->radadir_g2.getOrder(), "Roaming");
   defendCorvane();
   EXPECT_EQ(state(), 5);
   EXPECT_EQ(logged("We do not know why the Radadir attacked us."), 1);
   dockAtCorvane();
   EXPECT_EQ(state(), 6);
-  EXPECT_EQ(mission->radadir_e3.getOrder(), "Roaming");
-  EXPECT_EQ(mission->Human_m1.getOrderTargetLocation(), EdgeOfSpace::kScopePosition);
+  EXPECT_EQ(game->radadir_e3.getOrder(), "Roaming");
+  EXPECT_EQ(game->Human_m1.getOrderTargetLocation(), EdgeOfSpace::kScopePosition);
 
   defendScope();
   EXPECT_EQ(state(), 7);
   EXPECT_EQ(logged("Apollo, HM1 here."), 1);
-  EXPECT_EQ(mission->radadir_m4.getOrder(), "Roaming");
-  EXPECT_EQ(mission->Human_m3.getOrder(), "Fly towards");
-  EXPECT_EQ(mission->Human_m3.getOrderTargetLocation(), EdgeOfSpace::kEndlinePosition);
+  EXPECT_EQ(game->radadir_m4.getOrder(), "Roaming");
+  EXPECT_EQ(game->Human_m3.getOrder(), "Fly towards");
+  EXPECT_EQ(game->Human_m3.getOrderTargetLocation(), EdgeOfSpace::kEndlinePosition);
 
   attackEndline();
   EXPECT_EQ(state(), 8);
   EXPECT_EQ(logged("Broadcast on all Human Naval frequencies:"), 1);
   EXPECT_EQ(logged("Apollo, you've incited a war!"), 0);
-  EXPECT_FALSE(game.winner());
+  EXPECT_FALSE(game.session.winner());
   clearMidline();
   EXPECT_EQ(state(), 9);
-  EXPECT_EQ(mission->Human_m2.getOrderTargetLocation(), EdgeOfSpace::kEscortPosts[1]);
+  EXPECT_EQ(game->Human_m2.getOrderTargetLocation(), EdgeOfSpace::kEscortPosts[1]);
 
   refit();
   EXPECT_EQ(state(), 10);
@@ -247,27 +229,27 @@ TEST_F(EdgeOfSpaceTest, TheWholePlotToVictory) {
 
   findWormhole();
   EXPECT_EQ(state(), 11);
-  EXPECT_EQ(mission->k[13].getCallSign(), "SQ50");
-  EXPECT_EQ(mission->k[0].getOrder(), "Roaming");
-  for (std::size_t i = 0; i + 1 < mission->k.size(); ++i) mission->k[i].destroy();
-  game.step();
-  EXPECT_FALSE(game.winner());
-  mission->k[13].destroy();
-  game.step();
-  EXPECT_EQ(game.winner(), "Diver Uvud");
+  EXPECT_EQ(game->k[13].getCallSign(), "SQ50");
+  EXPECT_EQ(game->k[0].getOrder(), "Roaming");
+  for (std::size_t i = 0; i + 1 < game->k.size(); ++i) game->k[i].destroy();
+  game.session.step();
+  EXPECT_FALSE(game.session.winner());
+  game->k[13].destroy();
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Diver Uvud");
 }
 
 TEST_F(EdgeOfSpaceTest, AnInterruptedInspectionAsksTheShipBackOnce) {
   reachScope();
-  ASSERT_TRUE(dockAt(mission->EOS_Station));
-  game.run(10);
-  game.undock(player);
-  game.run(41);
+  ASSERT_TRUE(dockAt(game->EOS_Station));
+  game.session.run(10);
+  game.session.undock(player);
+  game.session.run(41);
   EXPECT_EQ(logged("Is something wrong Apollo?"), 1);
-  game.run(20);
+  game.session.run(20);
   EXPECT_EQ(logged("Is something wrong Apollo?"), 1);
-  EXPECT_FALSE(mission->tech_databanks);
-  ASSERT_TRUE(dockAt(mission->EOS_Station));
+  EXPECT_FALSE(game->tech_databanks);
+  ASSERT_TRUE(dockAt(game->EOS_Station));
   // Both messages the ship missed come in the tick it docks again.
   EXPECT_EQ(logged("It looks like the databanks"), 1);
   EXPECT_EQ(logged("Our inspection of the E.O.S. scope facility is complete."), 1);
@@ -277,21 +259,21 @@ TEST_F(EdgeOfSpaceTest, ReportingWithoutAnInspectionStillMovesOn) {
   reachScope();
   reportAtCentralCommand();
   EXPECT_EQ(state(), 3);
-  EXPECT_FALSE(mission->inspection_init);
+  EXPECT_FALSE(game->inspection_init);
 }
 
 TEST_F(EdgeOfSpaceTest, PausedTicksHoldTheInspection) {
   reachScope();
-  ASSERT_TRUE(dockAt(mission->EOS_Station));
-  const double progress = mission->inspection_progress;
+  ASSERT_TRUE(dockAt(game->EOS_Station));
+  const double progress = game->inspection_progress;
   for (int i = 0; i < 100; ++i) game.host().tick(0.0);
-  EXPECT_EQ(mission->inspection_progress, progress);
+  EXPECT_EQ(game->inspection_progress, progress);
 }
 
 TEST_F(EdgeOfSpaceTest, StrikeGroupGoneBeforeTheApproachPassesThreeStatesInOneTick) {
   playTo(3);
-  destroyAll({mission->radadir_g1, mission->radadir_g2, mission->radadir_g3});
-  game.step();
+  destroyAll({game->radadir_g1, game->radadir_g2, game->radadir_g3});
+  game.session.step();
   EXPECT_EQ(state(), 3);
   approachCorvane();
   EXPECT_EQ(state(), 5);
@@ -309,7 +291,7 @@ TEST_F(EdgeOfSpaceTest, EndlineGuardGoneBeforeStateSixDeclaresWarOnEntering) {
 
 TEST_F(EdgeOfSpaceTest, WithHM1LostCentralCommandDeclaresTheWar) {
   playTo(6);
-  mission->Human_m1.destroy();
+  game->Human_m1.destroy();
   defendScope();
   EXPECT_EQ(state(), 7);
   EXPECT_EQ(logged("Apollo, come in.\n\nWe have no choice but to declare war."), 1);
@@ -328,16 +310,16 @@ class EdgeOfSpaceEndlineLate : public EdgeOfSpaceTest, public testing::WithParam
 
 TEST_P(EdgeOfSpaceEndlineLate, EndlineLostInStateFiveSkipsTheDeclaration) {
   playTo(5);
-  mission->Radadir_Eline.destroy();
+  game->Radadir_Eline.destroy();
   if (GetParam().midline_guard_gone) destroyMidlineGuard();
-  if (GetParam().midline_gone) mission->Radadir_Mline.destroy();
+  if (GetParam().midline_gone) game->Radadir_Mline.destroy();
   dockAtCorvane();
   EXPECT_EQ(state(), 6);
   defendScope();
   EXPECT_EQ(state(), GetParam().state);
   EXPECT_EQ(logged(GetParam().message), 1);
   EXPECT_EQ(logged("Apollo, HM1 here."), 0);
-  EXPECT_FALSE(game.winner());
+  EXPECT_FALSE(game.session.winner());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -355,9 +337,9 @@ class EdgeOfSpaceWar : public EdgeOfSpaceTest, public testing::WithParamInterfac
 TEST_P(EdgeOfSpaceWar, EndlineDestroyedBeforeTheWarLosesTheMission) {
   playTo(GetParam());
   ASSERT_EQ(state(), GetParam());
-  mission->Radadir_Eline.destroy();
-  game.run(2);
-  EXPECT_EQ(game.winner(), "Radadir");
+  game->Radadir_Eline.destroy();
+  game.session.run(2);
+  EXPECT_EQ(game.session.winner(), "Radadir");
   // Said once, though the victory call repeats.
   EXPECT_EQ(logged("Apollo, you've incited a war! What a disaster..."), 1);
 }
@@ -366,9 +348,9 @@ INSTANTIATE_TEST_SUITE_P(States, EdgeOfSpaceWar, testing::Values(1, 2, 3, 4));
 
 TEST_F(EdgeOfSpaceTest, EndlineDestroyedInStateFiveIsNoDefeat) {
   playTo(5);
-  mission->Radadir_Eline.destroy();
-  game.run(2);
-  EXPECT_FALSE(game.winner());
+  game->Radadir_Eline.destroy();
+  game.session.run(2);
+  EXPECT_FALSE(game.session.winner());
   EXPECT_EQ(logged("Apollo, you've incited a war!"), 0);
 }
 
@@ -380,10 +362,10 @@ struct LossCase {
 class EdgeOfSpaceLoss : public EdgeOfSpaceTest, public testing::WithParamInterface<LossCase> {};
 
 TEST_P(EdgeOfSpaceLoss, LosingAVitalObjectIsARadadirVictory) {
-  (mission->*GetParam().lost).destroy();
-  game.run(1);
-  EXPECT_EQ(game.winner(), "Radadir");
-  for (const std::string& line : game.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+  (game.scenario().*GetParam().lost).destroy();
+  game.session.run(1);
+  EXPECT_EQ(game.session.winner(), "Radadir");
+  for (const std::string& line : game.session.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,35 +376,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EdgeOfSpaceTest, ALaterVictoryKeepsTheFirstWinner) {
   playTo(11);
-  mission->EOS_Station.destroy();
-  game.step();
-  for (const Entity& ship : mission->k) ship.destroy();
-  game.run(1);
-  EXPECT_EQ(game.winner(), "Radadir");
+  game->EOS_Station.destroy();
+  game.session.step();
+  for (const Entity& ship : game->k) ship.destroy();
+  game.session.run(1);
+  EXPECT_EQ(game.session.winner(), "Radadir");
 }
 
 TEST_F(EdgeOfSpaceTest, TheFinalBattleIgnoresTheFriendlyShips) {
   playTo(11);
-  for (const Entity& ship : objectsOfKind(game.host(), "CpuShip")) {
-    if (ship.getFaction() == "Diver Uvud" && ship != mission->Technical_Officer) ship.destroy();
+  for (const Entity& ship : game.all("CpuShip")) {
+    if (ship.getFaction() == "Diver Uvud" && ship != game->Technical_Officer) ship.destroy();
   }
-  game.step();
-  EXPECT_FALSE(game.winner());
+  game.session.step();
+  EXPECT_FALSE(game.session.winner());
   EXPECT_EQ(state(), 11);
-  for (const Entity& ship : mission->k) ship.destroy();
-  game.step();
-  EXPECT_EQ(game.winner(), "Diver Uvud");
+  for (const Entity& ship : game->k) ship.destroy();
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Diver Uvud");
 }
 
 TEST(EdgeOfSpaceReplay, SameSeedSameTranscript) {
   const auto play = [] {
-    GameSession game({.seed = 9});
-    auto* mission = dynamic_cast<EdgeOfSpace*>(game.start(EdgeOfSpace::kModule));
-    mission->Player.setPosition(61500, 42100);
-    game.run(5);
-    game.dockAt(mission->Player, mission->EOS_Station);
-    game.run(60);
-    return game.transcript();
+    ScenarioGame<EdgeOfSpace> game({}, 9);
+    game->Player.setPosition(61500, 42100);
+    game.session.run(5);
+    game.session.dockAt(game->Player, game->EOS_Station);
+    game.session.run(60);
+    return game.session.transcript();
   };
   const std::string first = play();
   EXPECT_NE(first.find("Away Team have returned."), std::string::npos) << first;

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/entity.h"
-#include "cli/runner.h"
-#include "game/game_session.h"
-#include "scenarios/ship_log_entries.h"
+#include "scenarios/scenario_game.h"
 
 namespace tarnholm {
 namespace {
@@ -26,31 +23,25 @@ constexpr std::string_view kEndExtracted =
 
 class GhostFromThePastTest : public testing::Test {
  protected:
-  void SetUp() override {
-    mission = dynamic_cast<GhostFromThePast*>(game.start(GhostFromThePast::kModule));
-    ASSERT_NE(mission, nullptr);
-    player = mission->player;
-  }
-
-  int state() const { return mission->main_mission; }
-  int logged(std::string_view start) const { return logEntriesStartingWith(player, start); }
+  int state() const { return game->main_mission; }
+  int logged(std::string_view start) const { return game.logEntriesStartingWith(player, start); }
   /// The crew closes whatever waits on its comms, then a tick passes.
   void freeCommsAndStep() {
-    game.closeComms(player);
-    game.step();
+    game.session.closeComms(player);
+    game.session.step();
   }
   /// Ticks with the comms kept free while the state holds and the timer reads below `seconds`.
   /// The stations and the ship hold out against every attack meanwhile: no fight ends a wait.
   void waitInState(double seconds) {
     const int holding = state();
-    while (state() == holding && mission->mission_timer < seconds && !game.winner()) {
-      for (const Entity& side : {mission->dunmarrow, mission->black_site, player}) side.setHull(side.getHullMax());
+    while (state() == holding && game->mission_timer < seconds && !game.session.winner()) {
+      for (const Entity& side : {game->dunmarrow, game->black_site, player}) side.setHull(side.getHullMax());
       freeCommsAndStep();
     }
   }
   /// The timed trigger of the current state fires on the next tick.
   void timeUp(double seconds) {
-    mission->mission_timer = seconds + 1;
+    game->mission_timer = seconds + 1;
     freeCommsAndStep();
   }
 
@@ -62,64 +53,60 @@ class GhostFromThePastTest : public testing::Test {
     freeCommsAndStep();
     timeUp(420);
     ASSERT_EQ(state(), 5);
-    ASSERT_TRUE(mission->ghost_hacker.isValid());
+    ASSERT_TRUE(game->ghost_hacker.isValid());
   }
   void saveTheSite() {
     reachHackerState();
-    mission->ghost_hacker.destroy();
-    game.step();
-    ASSERT_EQ(mission->hacked, 0);
+    game->ghost_hacker.destroy();
+    game.session.step();
+    ASSERT_EQ(game->hacked, 0);
     timeUp(30);
     ASSERT_EQ(state(), 7);
   }
   void loseTheSite() {
     reachHackerState();
-    mission->ghost_hacker.setPosition(-45000, -14800);
-    game.step();
-    ASSERT_EQ(mission->hacker_board, 1);
+    game->ghost_hacker.setPosition(-45000, -14800);
+    game.session.step();
+    ASSERT_EQ(game->hacker_board, 1);
     timeUp(20);
-    ASSERT_EQ(mission->hacked, 1);
+    ASSERT_EQ(game->hacked, 1);
     timeUp(30);
     ASSERT_EQ(state(), 7);
   }
   /// The saved branch up to the Recovery Team's approach (state 12).
   void escortTheRecoveryTeam() {
     saveTheSite();
-    for (const Entity& defender : mission->defenders) defender.destroy();
+    for (const Entity& defender : game->defenders) defender.destroy();
     freeCommsAndStep();
     timeUp(120);
     ASSERT_EQ(state(), 9);
-    mission->lightbringer.destroy();
-    game.step();
+    game->lightbringer.destroy();
+    game.session.step();
     ASSERT_EQ(state(), 10);
-    game.closeComms(player);
-    ASSERT_TRUE(game.hail(player, mission->nsa));
-    ASSERT_TRUE(game.reply(player, "Locate the infected Swarm Commander."));
+    game.session.closeComms(player);
+    ASSERT_TRUE(game.session.hail(player, game->nsa));
+    ASSERT_TRUE(game.session.reply(player, "Locate the infected Swarm Commander."));
     freeCommsAndStep();
     ASSERT_EQ(state(), 11);
     const Vec2 command = swarmCommandAt();
     player.setPosition(command.x, command.y - 7000);
-    game.step();
+    game.session.step();
     ASSERT_EQ(state(), 12);
   }
-  Vec2 swarmCommandAt() const { return mission->swarm_command.getPosition().value_or(Vec2{}); }
+  Vec2 swarmCommandAt() const { return game->swarm_command.getPosition().value_or(Vec2{}); }
   /// The Recovery Team gets inside the Swarm Command (state 13).
   void boardTheSwarmCommand() {
     const Vec2 command = swarmCommandAt();
-    mission->recovery_team.setPosition(command.x, command.y - 1500);
-    game.step();
+    game->recovery_team.setPosition(command.x, command.y - 1500);
+    game.session.step();
   }
 
-  GameSession game{{.seed = 7}};
-  GhostFromThePast* mission = nullptr;
-  Entity player;
+  ScenarioGame<GhostFromThePast> game{{}, 7};
+  Entity player = game->player;
 };
 
 TEST(GhostFromThePastListing, NameTypeAndDescription) {
-  std::ostringstream out, err;
-  const std::vector<std::string_view> args{"list", "scenario_07_gftp"};
-  ASSERT_EQ(runCli(args, out, err), 0);
-  const std::string listed = out.str();
+  const std::string listed = runnerOutput({"list", "scenario_07_gftp"});
   EXPECT_NE(listed.find("scenario_07_gftp: Ghost from the Past\n  Type: Mission\n"), std::string::npos) << listed;
   EXPECT_NE(listed.find("    [Requires beam/shield frequencies] [Hard]\n\n    This scenario is limited to one player "
                         "ship: the Atlantis Vorrin.\n  Settings: none\n"),
@@ -130,12 +117,12 @@ TEST(GhostFromThePastListing, NameTypeAndDescription) {
 TEST_F(GhostFromThePastTest, VorrinAloneAtFerrinGate) {
   EXPECT_EQ(player.getCallSign(), "Vorrin");
   EXPECT_EQ(player.getTypeName(), "Atlantis");
-  EXPECT_FALSE(game.spawnPlayerShip("Atlantis").isValid());
-  EXPECT_EQ(mission->black_site.getFaction(), "Independent");
-  EXPECT_EQ(mission->parangon.getOrder(), "Defend Target");
+  EXPECT_FALSE(game.session.spawnPlayerShip("Atlantis").isValid());
+  EXPECT_EQ(game->black_site.getFaction(), "Independent");
+  EXPECT_EQ(game->parangon.getOrder(), "Defend Target");
   EXPECT_EQ(logged("Your R&R aboard Ferrin Gate is cut short"), 1);
   EXPECT_TRUE(player.isCommsBeingHailed());
-  EXPECT_FALSE(game.hail(player, mission->nsa));
+  EXPECT_FALSE(game.session.hail(player, game->nsa));
 }
 
 TEST_F(GhostFromThePastTest, BearingsFromThePlayerShip) {
@@ -146,27 +133,27 @@ TEST_F(GhostFromThePastTest, BearingsFromThePlayerShip) {
   // The target at (1000, 1000); 3.14 for pi adds a tenth towards the west.
   for (const Case& c : {Case{{6000, 1000}, 270.0}, Case{{1000, 6000}, 0.0}, Case{{-4000, 1000}, 90.1}}) {
     player.setPosition(c.player.x, c.player.y);
-    EXPECT_DOUBLE_EQ(mission->find(1000, 1000, 0), c.heading) << c.player.x << ", " << c.player.y;
+    EXPECT_DOUBLE_EQ(game->find(1000, 1000, 0), c.heading) << c.player.x << ", " << c.player.y;
   }
   EXPECT_DOUBLE_EQ(GhostFromThePast::round(359.96, 1), 360.0);
   EXPECT_DOUBLE_EQ(GhostFromThePast::round(2.5), 3.0);
   player.setPosition(6000, 1000);
   for (int i = 0; i < 20; ++i) {
-    const double bearing = mission->find(1000, 1000, 20);
+    const double bearing = game->find(1000, 1000, 20);
     EXPECT_GE(bearing, 250.0);
     EXPECT_LE(bearing, 290.0);
   }
 }
 
 TEST_F(GhostFromThePastTest, AWaitedHailWaitsForFreeComms) {
-  mission->mission_timer = 481;
-  game.run(2);  // the briefing still waits on the comms
+  game->mission_timer = 481;
+  game.session.run(2);  // the briefing still waits on the comms
   EXPECT_EQ(state(), 1);
   freeCommsAndStep();
   EXPECT_EQ(state(), 2);
   EXPECT_TRUE(player.isCommsBeingHailed());
   EXPECT_EQ(logged("Central Command to all"), 0);  // waited messages are not logged
-  EXPECT_TRUE(game.findByCallSign("Swarm Carrier Zin").isValid());
+  EXPECT_TRUE(game.session.findByCallSign("Swarm Carrier Zin").isValid());
 }
 
 TEST_F(GhostFromThePastTest, TheCommonWaitsHoldUntilTheirSecondsHavePassed) {
@@ -186,38 +173,38 @@ TEST_F(GhostFromThePastTest, TheCommonWaitsHoldUntilTheirSecondsHavePassed) {
     ASSERT_EQ(state(), c.state);
     waitInState(c.seconds - 1);
     EXPECT_EQ(state(), c.state);
-    EXPECT_GE(mission->mission_timer, c.seconds - 1);
+    EXPECT_GE(game->mission_timer, c.seconds - 1);
     waitInState(c.seconds + 1);
     EXPECT_EQ(state(), c.state + 1);
-    ASSERT_FALSE(game.winner());
+    ASSERT_FALSE(game.session.winner());
   }
 }
 
 TEST_F(GhostFromThePastTest, PausedGameMovesNoTimer) {
-  mission->mission_timer = 479;
+  game->mission_timer = 479;
   for (int i = 0; i < 100; ++i) game.host().tick(0.0);
-  EXPECT_EQ(mission->mission_timer, 479.0);
+  EXPECT_EQ(game->mission_timer, 479.0);
 }
 
 TEST_F(GhostFromThePastTest, ALoggedMessageWhileBusyStaysInTheLog) {
   reachHackerState();
   EXPECT_TRUE(player.isCommsBeingHailed());
-  mission->ghost_hacker.destroy();
-  game.step();
+  game->ghost_hacker.destroy();
+  game.session.step();
   EXPECT_EQ(logged("The dispatcher lowers the alarm"), 1);
   EXPECT_EQ(state(), 6);
 }
 
 TEST_F(GhostFromThePastTest, HackerDestroyedWithinTwentySecondsSavesTheSite) {
   reachHackerState();
-  mission->ghost_hacker.setPosition(-45000, -14800);
-  game.step();
-  EXPECT_EQ(mission->ghost_hacker.getOrder(), "Dock");
-  game.run(19);
-  mission->ghost_hacker.destroy();
-  game.step();
-  EXPECT_EQ(mission->hacked, 0);
-  EXPECT_EQ(mission->black_site.getFaction(), "Diver Uvud");
+  game->ghost_hacker.setPosition(-45000, -14800);
+  game.session.step();
+  EXPECT_EQ(game->ghost_hacker.getOrder(), "Dock");
+  game.session.run(19);
+  game->ghost_hacker.destroy();
+  game.session.step();
+  EXPECT_EQ(game->hacked, 0);
+  EXPECT_EQ(game->black_site.getFaction(), "Diver Uvud");
 }
 
 TEST(GhostFromThePastDefeats, TheGhostsWinWithoutAMessage) {
@@ -227,19 +214,17 @@ TEST(GhostFromThePastDefeats, TheGhostsWinWithoutAMessage) {
   };
   for (const Case& c : {Case{"black site", &GhostFromThePast::black_site}, Case{"Dunmarrow", &GhostFromThePast::dunmarrow},
                         Case{"Vorrin", &GhostFromThePast::player}}) {
-    GameSession session({.seed = 7});
-    auto* ghost = dynamic_cast<GhostFromThePast*>(session.start(GhostFromThePast::kModule));
-    ASSERT_NE(ghost, nullptr);
-    (ghost->*c.lost).destroy();
-    session.step();
-    EXPECT_EQ(session.winner(), "Ghosts") << c.what;
-    EXPECT_TRUE(session.messages().empty()) << c.what;
+    ScenarioGame<GhostFromThePast> game({}, 7);
+    (game.scenario().*c.lost).destroy();
+    game.session.step();
+    EXPECT_EQ(game.session.winner(), "Ghosts") << c.what;
+    EXPECT_TRUE(game.session.messages().empty()) << c.what;
   }
 }
 
 TEST_F(GhostFromThePastTest, PatchBandsFollowTheShieldFrequency) {
   saveTheSite();
-  const Entity target = mission->defenders[1];
+  const Entity target = game->defenders[1];
   ASSERT_EQ(target.getFaction(), "Ghosts");
   EXPECT_FALSE(target.isScanned());
   struct Case {
@@ -253,79 +238,79 @@ TEST_F(GhostFromThePastTest, PatchBandsFollowTheShieldFrequency) {
     for (const std::string_view band : bands) {
       const auto at = target.getPosition().value_or(Vec2{});
       player.setPosition(at.x + 2999, at.y);
-      game.closeComms(player);
-      ASSERT_TRUE(game.hail(player, target));
-      ASSERT_EQ(game.replies(player), std::vector<std::string>(bands.begin(), bands.end()));
-      ASSERT_TRUE(game.reply(player, band));
+      game.session.closeComms(player);
+      ASSERT_TRUE(game.session.hail(player, target));
+      ASSERT_EQ(game.session.replies(player), std::vector<std::string>(bands.begin(), bands.end()));
+      ASSERT_TRUE(game.session.reply(player, band));
       const bool fits = std::ranges::find(c.fitting, band) != c.fitting.end();
-      EXPECT_EQ(game.replies(player), fits ? std::vector<std::string>{"Deploy patch."} : std::vector<std::string>{})
+      EXPECT_EQ(game.session.replies(player), fits ? std::vector<std::string>{"Deploy patch."} : std::vector<std::string>{})
           << c.frequency << " " << band;
     }
   }
-  ASSERT_TRUE(game.reply(player, "Deploy patch."));
+  ASSERT_TRUE(game.session.reply(player, "Deploy patch."));
   EXPECT_EQ(target.getFaction(), "Diver Uvud");
   EXPECT_EQ(target.getOrder(), "Defend Target");
 
   const auto at = target.getPosition().value_or(Vec2{});
   player.setPosition(at.x + 3000, at.y);
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, target));
-  EXPECT_EQ(game.commsPage(player)->message,
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, target));
+  EXPECT_EQ(game.session.commsPage(player)->message,
             "Static fills the channel. It seems that the hacked ship is too far away for near-field injection.");
 }
 
 TEST_F(GhostFromThePastTest, TakenOverDefendersAreSilent) {
   loseTheSite();
-  EXPECT_EQ(mission->black_site.getFaction(), "Ghosts");
-  EXPECT_EQ(mission->defenders[0].getFaction(), "Ghosts");
-  EXPECT_FALSE(game.hail(player, mission->defenders[0]));
+  EXPECT_EQ(game->black_site.getFaction(), "Ghosts");
+  EXPECT_EQ(game->defenders[0].getFaction(), "Ghosts");
+  EXPECT_FALSE(game.session.hail(player, game->defenders[0]));
   EXPECT_EQ(logged("Central Command relay: what?!"), 1);
 }
 
 TEST_F(GhostFromThePastTest, TheSensorPuzzle) {
   saveTheSite();
-  for (const Entity& defender : mission->defenders) defender.destroy();
+  for (const Entity& defender : game->defenders) defender.destroy();
   freeCommsAndStep();
   timeUp(120);
   ASSERT_EQ(state(), 9);
-  const Entity nsa = mission->nsa;
+  const Entity nsa = game->nsa;
   const auto locate = [&] {
-    game.closeComms(player);
-    EXPECT_TRUE(game.hail(player, nsa));
-    EXPECT_TRUE(game.reply(player, "Locate the infected Swarm Commander."));
-    return game.commsPage(player)->message;
+    game.session.closeComms(player);
+    EXPECT_TRUE(game.session.hail(player, nsa));
+    EXPECT_TRUE(game.session.reply(player, "Locate the infected Swarm Commander."));
+    return game.session.commsPage(player)->message;
   };
   player.setPosition(5000, 5500);
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, nsa));
-  EXPECT_EQ(game.replies(player), std::vector<std::string>{"Locate the infected Swarm Commander."});
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, nsa));
+  EXPECT_EQ(game.session.replies(player), std::vector<std::string>{"Locate the infected Swarm Commander."});
   EXPECT_NE(locate().find("garbage emission"), std::string::npos);
   EXPECT_EQ(nsa.getDescription(), "Nosy Sensing Array, an old SIGINT platform.");
 
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, mission->lightbringer));
-  ASSERT_TRUE(game.reply(player, "You are polluting the frequencies with your research."));
-  ASSERT_TRUE(game.reply(player, "We are not your errand boys, Devudored."));
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, game->lightbringer));
+  ASSERT_TRUE(game.session.reply(player, "You are polluting the frequencies with your research."));
+  ASSERT_TRUE(game.session.reply(player, "We are not your errand boys, Devudored."));
   EXPECT_EQ(player.getDescription(), "");
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, mission->lightbringer));
-  ASSERT_TRUE(game.reply(player, "You are polluting the frequencies with your research."));
-  ASSERT_TRUE(game.reply(player, "We'll do this."));
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, game->lightbringer));
+  ASSERT_TRUE(game.session.reply(player, "You are polluting the frequencies with your research."));
+  ASSERT_TRUE(game.session.reply(player, "We'll do this."));
   EXPECT_EQ(player.getDescription(), "Devudored Device");
 
   player.setPosition(5000, 7100);  // too far to install
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, nsa));
-  ASSERT_TRUE(game.reply(player, "Install the Devudored device."));
-  EXPECT_EQ(game.commsPage(player)->message, "You are too far away to install the Devudored device on the array.");
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, nsa));
+  ASSERT_TRUE(game.session.reply(player, "Install the Devudored device."));
+  EXPECT_EQ(game.session.commsPage(player)->message, "You are too far away to install the Devudored device on the array.");
   player.setPosition(5000, 6500);
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, nsa));
-  ASSERT_TRUE(game.reply(player, "Install the Devudored device."));
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, nsa));
+  ASSERT_TRUE(game.session.reply(player, "Install the Devudored device."));
   EXPECT_EQ(player.getDescription(), "Devudored Device Installed");
-  game.closeComms(player);
-  ASSERT_TRUE(game.hail(player, nsa));
-  EXPECT_EQ(game.replies(player).size(), 1U);  // the install reply is gone again
+  game.session.closeComms(player);
+  ASSERT_TRUE(game.session.hail(player, nsa));
+  EXPECT_EQ(game.session.replies(player).size(), 1U);  // the install reply is gone again
 
   freeCommsAndStep();
   ASSERT_EQ(state(), 10);
@@ -335,18 +320,18 @@ TEST_F(GhostFromThePastTest, TheSensorPuzzle) {
             "Nosy Sensing Array, an old SIGINT platform. The Vedodoza Swarm Commander has been located.");
   freeCommsAndStep();
   EXPECT_EQ(state(), 11);
-  EXPECT_EQ(mission->recovery_team.getCallSign(), "Recovery Team");
-  EXPECT_EQ(mission->tigris.getOrderTargetLocation(), (Vec2{36000, 43000}));
+  EXPECT_EQ(game->recovery_team.getCallSign(), "Recovery Team");
+  EXPECT_EQ(game->tigris.getOrderTargetLocation(), (Vec2{36000, 43000}));
 }
 
 TEST_F(GhostFromThePastTest, SwarmCommandTauntsFromAnyDistance) {
-  ASSERT_TRUE(game.hail(player, mission->swarm_command));
-  EXPECT_EQ(game.commsPage(player)->message,
+  ASSERT_TRUE(game.session.hail(player, game->swarm_command));
+  EXPECT_EQ(game.session.commsPage(player)->message,
             "Are you not curious why I'm returning here, at the hands of my torturers?");
-  ASSERT_TRUE(game.reply(player, "For an AI, this move doesn't seem logical."));
-  ASSERT_TRUE(game.reply(player, "Are you trying to liberate it?"));
-  EXPECT_EQ(game.commsPage(player)->message, "Indeed. Without it I'm not whole, only a shadow of what I could be.");
-  EXPECT_TRUE(game.replies(player).empty());
+  ASSERT_TRUE(game.session.reply(player, "For an AI, this move doesn't seem logical."));
+  ASSERT_TRUE(game.session.reply(player, "Are you trying to liberate it?"));
+  EXPECT_EQ(game.session.commsPage(player)->message, "Indeed. Without it I'm not whole, only a shadow of what I could be.");
+  EXPECT_TRUE(game.session.replies(player).empty());
 }
 
 TEST_F(GhostFromThePastTest, SwarmCommandDownWhileTheTeamIsInside) {
@@ -354,10 +339,10 @@ TEST_F(GhostFromThePastTest, SwarmCommandDownWhileTheTeamIsInside) {
   boardTheSwarmCommand();
   ASSERT_EQ(state(), 13);
   EXPECT_EQ(logged("We're in."), 1);
-  mission->swarm_command.destroy();
-  game.step();
-  EXPECT_EQ(game.winner(), "Diver Uvud");
-  EXPECT_EQ(game.messages(), std::vector<std::string>{std::string(kEndSacrificed)});
+  game->swarm_command.destroy();
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Diver Uvud");
+  EXPECT_EQ(game.session.messages(), std::vector<std::string>{std::string(kEndSacrificed)});
 }
 
 TEST_F(GhostFromThePastTest, SwarmCommandDownAfterTheExtraction) {
@@ -365,17 +350,17 @@ TEST_F(GhostFromThePastTest, SwarmCommandDownAfterTheExtraction) {
   boardTheSwarmCommand();
   timeUp(150);
   ASSERT_EQ(state(), 14);
-  EXPECT_EQ(mission->recovery_team.getOrder(), "Fly towards");
-  mission->swarm_command.destroy();
-  game.step();
-  EXPECT_EQ(game.winner(), "Diver Uvud");
-  EXPECT_EQ(game.messages(), std::vector<std::string>{std::string(kEndExtracted)});
+  EXPECT_EQ(game->recovery_team.getOrder(), "Fly towards");
+  game->swarm_command.destroy();
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Diver Uvud");
+  EXPECT_EQ(game.session.messages(), std::vector<std::string>{std::string(kEndExtracted)});
 }
 
 TEST_F(GhostFromThePastTest, TheTeamsLossIsToldOnce) {
   escortTheRecoveryTeam();
-  mission->recovery_team.destroy();
-  game.run(3);
+  game->recovery_team.destroy();
+  game.session.run(3);
   EXPECT_EQ(state(), 13);
   EXPECT_EQ(logged("Our extraction party is down!"), 1);
 }
@@ -387,35 +372,34 @@ TEST_F(GhostFromThePastTest, TakenOverBranchToVictory) {
   ASSERT_EQ(state(), 8);
   timeUp(120);
   ASSERT_EQ(state(), 9);
-  EXPECT_EQ(mission->parangon.getOrderTargetLocation(), (Vec2{35000, 43000}));
+  EXPECT_EQ(game->parangon.getOrderTargetLocation(), (Vec2{35000, 43000}));
   player.setPosition(5000, 12000);
   freeCommsAndStep();
   ASSERT_EQ(state(), 10);
-  for (const Entity& fighter : mission->nsa_attackers) fighter.destroy();
-  game.step();
+  for (const Entity& fighter : game->nsa_attackers) fighter.destroy();
+  game.session.step();
   ASSERT_EQ(state(), 11);
-  EXPECT_EQ(mission->shiva.getWeaponStorage("Nuke"), 10);
+  EXPECT_EQ(game->shiva.getWeaponStorage("Nuke"), 10);
   EXPECT_EQ(logged("HNS Shiva here"), 1);
-  mission->black_site.destroy();
-  game.step();
+  game->black_site.destroy();
+  game.session.step();
   ASSERT_EQ(state(), 12);
-  EXPECT_FALSE(game.winner());  // the fallen site is the goal here, not a defeat
+  EXPECT_FALSE(game.session.winner());  // the fallen site is the goal here, not a defeat
   const Vec2 command = swarmCommandAt();
   player.setPosition(command.x, command.y - 9000);
-  game.step();
+  game.session.step();
   ASSERT_EQ(state(), 13);
-  mission->swarm_command.destroy();
-  game.step();
-  EXPECT_EQ(game.winner(), "Diver Uvud");
-  EXPECT_EQ(game.messages(), std::vector<std::string>{std::string(kEndTakenOver)});
+  game->swarm_command.destroy();
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Diver Uvud");
+  EXPECT_EQ(game.session.messages(), std::vector<std::string>{std::string(kEndTakenOver)});
 }
 
 TEST(GhostFromThePastReplay, SameSeedSameTranscript) {
   const auto play = [] {
-    GameSession game({.seed = 11});
-    game.start(GhostFromThePast::kModule);
-    game.run(60);
-    return game.transcript();
+    ScenarioGame<GhostFromThePast> game({}, 11);
+    game.session.run(60);
+    return game.session.transcript();
   };
   EXPECT_EQ(play(), play());
 }

@@ -8,29 +8,22 @@
 #include "api/entity.h"
 #include "host/host.h"
 #include "host/ship_log_book.h"
-#include "support/test_host.h"
-#include "game/builtin_modules.h"
-#include "game/game_session.h"
+#include "scenarios/scenario_game.h"
 
 namespace tarnholm {
 namespace {
 
 class TrainingCruiserTest : public testing::Test {
  protected:
-  void SetUp() override {
-    scenario = dynamic_cast<TrainingCruiser*>(game.start(TrainingCruiser::kModule));
-    ASSERT_NE(scenario, nullptr);
-  }
-
   void destroyTheTwelve() {
-    for (const Entity& ship : std::vector<Entity>(scenario->enemyList)) ship.destroy();
+    for (const Entity& ship : std::vector<Entity>(game->enemyList)) ship.destroy();
   }
 
-  void run(double seconds) { game.run(seconds); }
-  std::vector<std::string> messages() const { return game.messages(); }
+  void run(double seconds) { game.session.run(seconds); }
+  std::vector<std::string> messages() const { return game.session.messages(); }
 
   std::size_t instructionsLogged() const {
-    const auto* book = scenario->player.get<ShipLogBook>();
+    const auto* book = game->player.get<ShipLogBook>();
     if (book == nullptr) return 0;
     std::size_t count = 0;
     for (const auto& entry : book->entries) {
@@ -39,47 +32,45 @@ class TrainingCruiserTest : public testing::Test {
     return count;
   }
 
-  GameSession game{{.seed = 2}};
-  Host& host = game.host();
-  TrainingCruiser* scenario = nullptr;
+  ScenarioGame<TrainingCruiser> game{{}, 2};
 };
 
 TEST_F(TrainingCruiserTest, TrainingGroundAndTheRookieCruiser) {
   std::vector<std::string> call_signs;
-  for (const Entity& ship : scenario->enemyList) {
+  for (const Entity& ship : game->enemyList) {
     call_signs.push_back(ship.getCallSign());
     EXPECT_EQ(ship.getFaction(), "Dizede");
   }
   EXPECT_EQ(call_signs, (std::vector<std::string>{"Fgt1", "Fgt2", "B2", "B1", "A1", "A2", "BR2", "BR1", "Omega1",
                                                   "Omega2", "Omega3", "FTR1"}));
-  const Entity weak_bomber = scenario->enemyList[2];
+  const Entity weak_bomber = game->enemyList[2];
   EXPECT_EQ(weak_bomber.getWeaponTubeCount(), 0);
   EXPECT_EQ(weak_bomber.getWeaponStorageMax("HVLI"), 0);
   EXPECT_EQ(weak_bomber.getBeamWeaponRange(0), 0.0);
   EXPECT_EQ(weak_bomber.getOrder(), "Defend Location");
-  EXPECT_GT(scenario->enemyList[4].getBeamWeaponRange(0), 0.0);  // a real interceptor
-  EXPECT_EQ(scenario->enemyList[6].getOrder(), "Stand Ground");
-  EXPECT_EQ(scenario->enemyList[11].getOrder(), "Fly towards");
-  EXPECT_DOUBLE_EQ(scenario->enemyList[11].getHeading(), 300.0);
+  EXPECT_GT(game->enemyList[4].getBeamWeaponRange(0), 0.0);  // a real interceptor
+  EXPECT_EQ(game->enemyList[6].getOrder(), "Stand Ground");
+  EXPECT_EQ(game->enemyList[11].getOrder(), "Fly towards");
+  EXPECT_DOUBLE_EQ(game->enemyList[11].getHeading(), 300.0);
 
-  EXPECT_EQ(scenario->bonus.getCallSign(), "bonus");
-  EXPECT_FALSE(scenario->bonus.hasWarpDrive());
-  EXPECT_EQ(scenario->bonus.getBeamWeaponRange(1), 0.0);
-  EXPECT_EQ(scenario->bonus.getOrder(), "Fly towards (ignore all)");
+  EXPECT_EQ(game->bonus.getCallSign(), "bonus");
+  EXPECT_FALSE(game->bonus.hasWarpDrive());
+  EXPECT_EQ(game->bonus.getBeamWeaponRange(1), 0.0);
+  EXPECT_EQ(game->bonus.getOrder(), "Fly towards (ignore all)");
 
-  const Entity player = scenario->player;
+  const Entity player = game->player;
   EXPECT_EQ(player.getCallSign(), "Rookie 1");
   EXPECT_EQ(player.getTypeName(), "Phobos M3P");
   EXPECT_FALSE(player.hasJumpDrive());
   EXPECT_EQ(player.getLongRangeRadarRange(), 20000.0);
-  EXPECT_EQ(scenario->command.getFaction(), "Diver Uvud");
+  EXPECT_EQ(game->command.getFaction(), "Diver Uvud");
 }
 
 TEST_F(TrainingCruiserTest, InstructionOnceAfterEightSecondsOfPlay) {
   run(8.0);
-  host.tick(0.0);
+  game.host().tick(0.0);
   EXPECT_EQ(instructionsLogged(), 0U);
-  host.tick(0.1);
+  game.host().tick(0.1);
   EXPECT_EQ(instructionsLogged(), 1U);
   run(20.0);
   EXPECT_EQ(instructionsLogged(), 1U);
@@ -90,19 +81,19 @@ TEST_F(TrainingCruiserTest, WaitsForTheShuttleThenSummaryAndVictoryFiveSecondsLa
   destroyTheTwelve();
   run(30.0);
   EXPECT_TRUE(messages().empty());
-  EXPECT_FALSE(host.game().winner().has_value());
+  EXPECT_FALSE(game.host().game().winner().has_value());
 
-  scenario->bonus.destroy();
-  host.tick(0.1);
+  game->bonus.destroy();
+  game.host().tick(0.1);
   ASSERT_EQ(messages().size(), 1U);
   EXPECT_TRUE(messages()[0].starts_with("Mission Complete.\nYour Time: 0:31\nBonus target destroyed.\n\n"))
       << messages()[0];
-  const double summary_time = host.game().time();
+  const double summary_time = game.host().game().time();
   run(4.9);
-  EXPECT_FALSE(host.game().winner().has_value());
+  EXPECT_FALSE(game.host().game().winner().has_value());
   run(0.2);
-  EXPECT_EQ(host.game().winner(), "Diver Uvud");
-  EXPECT_NEAR(host.game().time() - summary_time, 5.1, 1e-6);
+  EXPECT_EQ(game.host().game().winner(), "Diver Uvud");
+  EXPECT_NEAR(game.host().game().time() - summary_time, 5.1, 1e-6);
   EXPECT_EQ(messages().size(), 1U);
 }
 
@@ -115,19 +106,19 @@ struct BonusCase {
 class TrainingBonusFate : public TrainingCruiserTest, public testing::WithParamInterface<BonusCase> {};
 
 TEST_P(TrainingBonusFate, CountsTheShuttleAsItIsAtTheFinish) {
-  scenario->bonus.setPosition(-45000, -30000);
-  host.tick(0.1);
-  EXPECT_TRUE(scenario->bonus.hasWarpDrive());
-  EXPECT_TRUE(scenario->bonusAvail);
-  scenario->bonus.setPosition(-50001, -30000);
-  host.tick(0.1);
-  EXPECT_FALSE(scenario->bonusAvail);
-  scenario->bonus.setPosition(0, 0);  // once escaped, it stays escaped
-  host.tick(0.1);
-  EXPECT_FALSE(scenario->bonusAvail);
-  if (GetParam().destroy_after_escape) scenario->bonus.destroy();
+  game->bonus.setPosition(-45000, -30000);
+  game.host().tick(0.1);
+  EXPECT_TRUE(game->bonus.hasWarpDrive());
+  EXPECT_TRUE(game->bonusAvail);
+  game->bonus.setPosition(-50001, -30000);
+  game.host().tick(0.1);
+  EXPECT_FALSE(game->bonusAvail);
+  game->bonus.setPosition(0, 0);  // once escaped, it stays escaped
+  game.host().tick(0.1);
+  EXPECT_FALSE(game->bonusAvail);
+  if (GetParam().destroy_after_escape) game->bonus.destroy();
   destroyTheTwelve();
-  host.tick(0.1);
+  game.host().tick(0.1);
   ASSERT_EQ(messages().size(), 1U);
   EXPECT_NE(messages()[0].find(GetParam().fate), std::string::npos) << messages()[0];
 }
@@ -140,22 +131,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainingBonusFate,
 TEST_F(TrainingCruiserTest, TheShuttleFleesWestAndEscapesByItself) {
   destroyTheTwelve();
   run(240.0);
-  EXPECT_TRUE(scenario->bonusAvail);
-  EXPECT_TRUE(scenario->bonus.hasWarpDrive());
+  EXPECT_TRUE(game->bonusAvail);
+  EXPECT_TRUE(game->bonus.hasWarpDrive());
   run(60.0);
-  EXPECT_FALSE(scenario->bonusAvail);
+  EXPECT_FALSE(game->bonusAvail);
   ASSERT_EQ(messages().size(), 1U);
   EXPECT_TRUE(messages()[0].starts_with("Mission Complete.\nYour Time: 4:10\nBonus target escaped.\n")) << messages()[0];
-  EXPECT_EQ(host.game().winner(), "Diver Uvud");
+  EXPECT_EQ(game.host().game().winner(), "Diver Uvud");
 }
 
 TEST_F(TrainingCruiserTest, PauseStopsTheClockAndTheCountdown) {
   destroyTheTwelve();
-  scenario->bonus.destroy();
-  host.tick(0.1);
-  for (int i = 0; i < 100; ++i) host.tick(0.0);
-  EXPECT_FALSE(host.game().winner().has_value());
-  EXPECT_DOUBLE_EQ(scenario->timer, 0.1);
+  game->bonus.destroy();
+  game.host().tick(0.1);
+  for (int i = 0; i < 100; ++i) game.host().tick(0.0);
+  EXPECT_FALSE(game.host().game().winner().has_value());
+  EXPECT_DOUBLE_EQ(game->timer, 0.1);
   EXPECT_EQ(instructionsLogged(), 0U);
 }
 

@@ -8,31 +8,26 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_session.h"
 #include "host/components/all.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/station_fields.h"
 #include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
+#include "scenarios/scenario_game.h"
 #include "scenarios/scenario_settings.h"
 
 namespace tarnholm {
 namespace {
 
 /// A started game of the wave defence.
-struct Game {
-  explicit Game(const ScenarioSettings& settings = {}, std::uint64_t seed = 3) : session({.seed = seed}) {
-    s = dynamic_cast<WaveDefence*>(session.start(WaveDefence::kModule, settings));
-  }
+struct Game : ScenarioGame<WaveDefence> {
+  explicit Game(const ScenarioSettings& settings = {}, std::uint64_t seed = 3) : ScenarioGame(settings, seed) {}
   long shown(std::string_view text) const { return std::ranges::count(session.messages(), std::string(text)); }
   /// Ticks until the first wave has begun.
   void untilFirstWave() {
-    session.runWhile([&] { return s->wave_number == 0; }, 30);
+    session.runWhile([&] { return scenario().wave_number == 0; }, 30);
   }
-
-  GameSession session;
-  WaveDefence* s = nullptr;
 };
 
 // The services as each station shows them.
@@ -66,17 +61,17 @@ const ServiceProbe kServices[] = {
 TEST(WaveDefenceWorld, EachServiceAtOneFriendlyAndTwoNeutralStations) {
   for (const std::uint64_t seed : {1U, 2U, 3U, 4U}) {
     Game game({}, seed);
-    ASSERT_EQ(game.s->friendly_stations.size(), 2U);
-    ASSERT_EQ(game.s->neutral_stations.size(), 6U);
+    ASSERT_EQ(game->friendly_stations.size(), 2U);
+    ASSERT_EQ(game->neutral_stations.size(), 6U);
     for (const ServiceProbe& service : kServices) {
       const auto at = [&](const std::vector<Entity>& stations) {
         return std::ranges::count_if(stations, [&](Entity st) { return service.has(st); });
       };
-      EXPECT_EQ(at(game.s->friendly_stations), 1) << service.name << " seed " << seed;
-      EXPECT_EQ(at(game.s->neutral_stations), 2) << service.name << " seed " << seed;
+      EXPECT_EQ(at(game->friendly_stations), 1) << service.name << " seed " << seed;
+      EXPECT_EQ(at(game->neutral_stations), 2) << service.name << " seed " << seed;
     }
     // A friendly station carries a reason for each docking service that it lacks.
-    for (const Entity station : game.s->friendly_stations) {
+    for (const Entity station : game->friendly_stations) {
       const StationFields& fields = *station.get<StationFields>();
       EXPECT_EQ(fields.energy_fail_reason.has_value(), !station.getSharesEnergyWithDocked());
       EXPECT_EQ(fields.repair_fail_reason.has_value(), !station.getRepairDocked());
@@ -89,13 +84,13 @@ TEST(WaveDefenceWorld, EachServiceAtOneFriendlyAndTwoNeutralStations) {
 
 TEST(WaveDefenceWorld, StationListRunsFriendlyFirstThenNeutral) {
   Game game;
-  std::vector<Entity> expected = game.s->friendly_stations;
-  expected.insert(expected.end(), game.s->neutral_stations.begin(), game.s->neutral_stations.end());
-  EXPECT_EQ(game.s->station_list, expected);
+  std::vector<Entity> expected = game->friendly_stations;
+  expected.insert(expected.end(), game->neutral_stations.begin(), game->neutral_stations.end());
+  EXPECT_EQ(game->station_list, expected);
   std::set<std::string> names;
   for (const Entity station : expected) names.insert(station.getCallSign());
   EXPECT_EQ(names.size(), 8U);
-  for (const Entity station : game.s->neutral_stations) {
+  for (const Entity station : game->neutral_stations) {
     const double d = distance(station, 0, 0);
     EXPECT_GE(d, 15000);
     EXPECT_LE(d, 30000);
@@ -106,13 +101,13 @@ TEST(WaveDefenceWorld, MissionGoodsHaveAtMostOneSupplierEach) {
   Game game;
   std::set<Entity> suppliers;
   int supplied = 0;
-  for (const auto& [name, record] : game.s->mission_good) {
+  for (const auto& [name, record] : game->mission_good) {
     if (!record.station) continue;
     ++supplied;
     suppliers.insert(*record.station);
     EXPECT_TRUE(record.station->get<CommsData>()->goods.contains(record.good)) << name;
   }
-  EXPECT_EQ(game.s->mission_good.size(), 8U);
+  EXPECT_EQ(game->mission_good.size(), 8U);
   EXPECT_EQ(static_cast<int>(suppliers.size()), supplied);
   EXPECT_LE(supplied, 6);
 }
@@ -124,8 +119,8 @@ TEST(WaveDefenceWaves, OpeningCountdownAndFirstWaveBudget) {
   EXPECT_EQ(game.shown("Zere'v av! Let the waves begin."), 0) << "nothing runs while paused";
   game.session.step();
   EXPECT_EQ(game.shown("Zere'v av! Let the waves begin."), 1);
-  EXPECT_DOUBLE_EQ(game.s->waveStrength(1), 62);
-  EXPECT_NEAR(game.s->waveStrength(2), 25.491 + 52, 0.001);
+  EXPECT_DOUBLE_EQ(game->waveStrength(1), 62);
+  EXPECT_NEAR(game->waveStrength(2), 25.491 + 52, 0.001);
   game.untilFirstWave();
   std::vector<std::string> countdown;
   for (const std::string& text : game.session.messages()) {
@@ -134,8 +129,8 @@ TEST(WaveDefenceWaves, OpeningCountdownAndFirstWaveBudget) {
     }
   }
   EXPECT_EQ(countdown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
-  EXPECT_EQ(game.s->wave_number, 1);
-  EXPECT_GT(game.s->enemy_list.size(), 0U);
+  EXPECT_EQ(game->wave_number, 1);
+  EXPECT_GT(game->enemy_list.size(), 0U);
   EXPECT_TRUE(game.session.shipLog(atlantis).back().starts_with("Wave 1."));
 }
 
@@ -143,17 +138,17 @@ TEST(WaveDefenceWaves, SubWavesOfABaseComeEverTenSecondsSooner) {
   Game game;
   game.session.spawnPlayerShip("Atlantis").setPosition(0, 0);
   // A wave whose only enemy left is its base, far from everyone.
-  const Entity base = game.s->SpaceStation().setTemplate("Small Station").setFaction("Ghosts").setPosition(60000, 0);
-  game.s->wave_number = 1;
-  game.s->enemy_list = {base};
-  game.s->enemy_station = base;
+  const Entity base = game->SpaceStation().setTemplate("Small Station").setFaction("Ghosts").setPosition(60000, 0);
+  game->wave_number = 1;
+  game->enemy_list = {base};
+  game->enemy_station = base;
   std::vector<double> spawned_at;
   game.session.runWhile(
       [&] {
-        if (game.s->enemy_list.size() > 1) {
+        if (game->enemy_list.size() > 1) {
           spawned_at.push_back(game.session.time());
-          for (std::size_t i = 1; i < game.s->enemy_list.size(); ++i) game.s->enemy_list[i].destroy();
-          game.s->enemy_list = {base};
+          for (std::size_t i = 1; i < game->enemy_list.size(); ++i) game->enemy_list[i].destroy();
+          game->enemy_list = {base};
         }
         return spawned_at.size() < 8;
       },
@@ -172,43 +167,43 @@ TEST(WaveDefenceWaves, PlatformCleanUpHurtsOnlyShipsNearSeenPlatforms) {
   const Entity far_ship = game.session.spawnPlayerShip("Atlantis").setPosition(-30000, 0);
   for (const Entity p : {near_ship, far_ship}) p.setShields({0, 0});
   const auto platform = [&](double x) {
-    return game.s->CpuShip().setTemplate("Defense platform").setFaction("Ghosts").setPosition(x, 0).orderStandGround();
+    return game->CpuShip().setTemplate("Defense platform").setFaction("Ghosts").setPosition(x, 0).orderStandGround();
   };
   const Entity seen = platform(4000);
   const Entity unseen = platform(200000);
   game.session.step();  // the opening countdown starts
-  game.s->spawn_wave_delay.reset();
-  game.s->wave_number = 1;
-  game.s->enemy_list = {seen, unseen};
-  game.s->enemy_station.reset();
-  game.s->sub_wave_time = game.session.time();
+  game->spawn_wave_delay.reset();
+  game->wave_number = 1;
+  game->enemy_list = {seen, unseen};
+  game->enemy_station.reset();
+  game->sub_wave_time = game.session.time();
   const double near_hull = near_ship.getHull();
   const double far_hull = far_ship.getHull();
   game.session.step();
   EXPECT_FALSE(seen.isValid());
   EXPECT_FALSE(unseen.isValid());
-  EXPECT_TRUE(game.s->enemy_list.empty());
+  EXPECT_TRUE(game->enemy_list.empty());
   EXPECT_DOUBLE_EQ(near_ship.getHull(), near_hull - 50);
   EXPECT_DOUBLE_EQ(far_ship.getHull(), far_hull);
-  EXPECT_FALSE(game.s->sub_wave_interval.has_value());
+  EXPECT_FALSE(game->sub_wave_interval.has_value());
 }
 
 TEST(WaveDefenceWaves, SinisterPoolRunsOutAndBaseWavesGoOn) {
   Game game;
   game.session.step();
-  game.s->wave_number = 1;
+  game->wave_number = 1;
   int bases = 0;
   for (int i = 0; i < 50; ++i) {
-    game.s->enemy_strength = 0;
-    game.s->spawnBase();
-    if (game.s->enemy_station) ++bases;
+    game->enemy_strength = 0;
+    game->spawnBase();
+    if (game->enemy_station) ++bases;
   }
   EXPECT_EQ(bases, 49);
   EXPECT_TRUE(game.session.logged("No enemy base left to place: wave 1 comes without one"));
-  game.s->enemy_strength = 20;
-  game.s->spawnBase();
-  EXPECT_FALSE(game.s->enemy_station.has_value());
-  EXPECT_GT(game.s->enemy_list.size(), 0U) << "the wave still comes, as plain ships";
+  game->enemy_strength = 20;
+  game->spawnBase();
+  EXPECT_FALSE(game->enemy_station.has_value());
+  EXPECT_GT(game->enemy_list.size(), 0U) << "the wave still comes, as plain ships";
   game.session.run(5);
   for (const std::string& line : game.session.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
@@ -219,23 +214,23 @@ TEST(WaveDefenceEnd, OdinComesHalfAMinuteAfterTheButtonBetweenTheStations) {
   game.session.runWhile([&] { return game.session.gmButtons().empty(); }, 1000);
   ASSERT_GT(game.session.time(), 900);
   // Keep the friendly stations standing and the early end reachable: no wave in play.
-  game.s->spawn_wave_delay.reset();
-  game.s->enemy_list.clear();
-  for (const Entity station : game.s->friendly_stations) station.setCanBeDestroyed(false);
+  game->spawn_wave_delay.reset();
+  game->enemy_list.clear();
+  for (const Entity station : game->friendly_stations) station.setCanBeDestroyed(false);
   ASSERT_TRUE(game.session.pressGM("End with Odin"));
   EXPECT_TRUE(game.session.gmButtons().empty());
   EXPECT_EQ(game.session.host().gm().messages().back(), "30 second countdown to Odin spawn has begun.");
   const double pressed = game.session.time();
-  game.session.runWhile([&] { return !game.s->endOdin; }, 60);
-  ASSERT_TRUE(game.s->endOdin.has_value());
+  game.session.runWhile([&] { return !game->endOdin; }, 60);
+  ASSERT_TRUE(game->endOdin.has_value());
   EXPECT_NEAR(game.session.time() - pressed, 30, 16) << "a wave countdown may hold it back";
-  const Entity odin = *game.s->endOdin;
+  const Entity odin = *game->endOdin;
   EXPECT_EQ(odin.getFaction(), "Ghosts");
   EXPECT_DOUBLE_EQ(odin.getImpulseMaxSpeed().forward, 45);
   EXPECT_DOUBLE_EQ(odin.getRotationMaxSpeed(), 7.5);
   EXPECT_DOUBLE_EQ(odin.getAcceleration(), 7.5);
-  const Vec2 a = *game.s->friendly_stations[0].getPosition();
-  const Vec2 b = *game.s->friendly_stations[1].getPosition();
+  const Vec2 a = *game->friendly_stations[0].getPosition();
+  const Vec2 b = *game->friendly_stations[1].getPosition();
   const Vec2 at = *odin.getPosition();
   EXPECT_NEAR(at.x, (a.x + b.x) / 2, 200);
   EXPECT_NEAR(at.y, (a.y + b.y) / 2, 200);
@@ -243,7 +238,7 @@ TEST(WaveDefenceEnd, OdinComesHalfAMinuteAfterTheButtonBetweenTheStations) {
 
 TEST(WaveDefenceTick, ImprovedStationRepairsHullEveryTickWhileDocked) {
   Game game;
-  const Entity station = game.s->friendly_stations[0];
+  const Entity station = game->friendly_stations[0];
   const Entity ship = game.session.spawnPlayerShip("Atlantis");
   ASSERT_TRUE(game.session.dockAt(ship, station));
   ship.getOrCreate<PlayerShipFields>()->instant_hull = std::vector<Entity>{station};
@@ -266,13 +261,13 @@ TEST(WaveDefenceEnd, LosingBothStationsShowsTheSummaryAndGhostsWin) {
   game.session.spawnPlayerShip("Atlantis");
   game.session.spawnPlayerShip("Atlantis");
   game.untilFirstWave();
-  game.s->wave_number = 5;
-  for (const Entity station : game.s->friendly_stations) station.destroy();
+  game->wave_number = 5;
+  for (const Entity station : game->friendly_stations) station.destroy();
   ASSERT_TRUE(game.session.runUntilVictory(5));
   EXPECT_EQ(game.session.winner(), "Ghosts");
   const std::string expected = "All friendly bases destroyed.\n2 player ships deployed.\n"
                                "4 waves completed at the Hard setting.\nDuration: " +
-                               game.s->getDuration() + ".\nWave advance setting: 3\nPace setting: 20";
+                               game->getDuration() + ".\nWave advance setting: 3\nPace setting: 20";
   EXPECT_EQ(game.session.messages().back(), expected);
 }
 
@@ -280,11 +275,11 @@ TEST(WaveDefenceEnd, SummaryCountsNoWaveAndOneShip) {
   Game game;
   game.session.spawnPlayerShip("Atlantis");
   game.untilFirstWave();
-  for (const Entity station : game.s->friendly_stations) station.destroy();
+  for (const Entity station : game->friendly_stations) station.destroy();
   ASSERT_TRUE(game.session.runUntilVictory(5));
   EXPECT_EQ(game.session.messages().back(),
             "All friendly bases destroyed.\nOne player ship deployed.\nNo waves completed at the Normal "
-            "setting.\nDuration: " + game.s->getDuration() + ".");
+            "setting.\nDuration: " + game->getDuration() + ".");
 }
 
 TEST(WaveDefencePlayers, NamesComeFromTheTemplateListThenLeftovers) {
@@ -292,11 +287,11 @@ TEST(WaveDefencePlayers, NamesComeFromTheTemplateListThenLeftovers) {
   std::set<std::string> names;
   for (int i = 0; i < 8; ++i) names.insert(game.session.spawnPlayerShip("Atlantis").getCallSign());
   EXPECT_EQ(names.size(), 8U);
-  EXPECT_TRUE(game.s->player_ship_names["Atlantis"].empty());
+  EXPECT_TRUE(game->player_ship_names["Atlantis"].empty());
   const Entity ninth = game.session.spawnPlayerShip("Atlantis");
-  EXPECT_EQ(game.s->player_ship_names["Leftovers"].size(), 2U);
+  EXPECT_EQ(game->player_ship_names["Leftovers"].size(), 2U);
   EXPECT_FALSE(names.contains(ninth.getCallSign()));
-  EXPECT_EQ(game.s->player_spawn_count, 9);
+  EXPECT_EQ(game->player_spawn_count, 9);
   EXPECT_EQ(ninth.get<PlayerShipFields>()->cargo, 5);
   EXPECT_EQ(ninth.get<PlayerShipFields>()->maxCargo, 5);
 }
@@ -320,15 +315,15 @@ TEST(WaveDefenceHazards, JammerCarrierDropsAZoneThatWearsBeams) {
   Game game;
   const Entity p = game.session.spawnPlayerShip("Atlantis").setPosition(0, 0);
   game.untilFirstWave();
-  for (const Entity enemy : game.s->enemy_list) enemy.destroy();
-  const Entity carrier = game.s->CpuShip().setTemplate("Adder MK5").setFaction("Ghosts").setPosition(3000, 0);
+  for (const Entity enemy : game->enemy_list) enemy.destroy();
+  const Entity carrier = game->CpuShip().setTemplate("Adder MK5").setFaction("Ghosts").setPosition(3000, 0);
   carrier.orderStandGround();
   WaveDefence::EnemyFields& fields = *carrier.getOrCreate<WaveDefence::EnemyFields>();
   fields.warp_jammer_count = 1;
   fields.warp_jammer_type = "beam";
-  game.s->enemy_list = {carrier};
-  game.session.runWhile([&] { return game.s->check_zones.empty(); }, 12);
-  ASSERT_EQ(game.s->check_zones.size(), 1U);
+  game->enemy_list = {carrier};
+  game.session.runWhile([&] { return game->check_zones.empty(); }, 12);
+  ASSERT_EQ(game->check_zones.size(), 1U);
   EXPECT_GE(game.session.time(), 5);
   EXPECT_EQ(carrier.get<WaveDefence::EnemyFields>()->warp_jammer_count, 0);
   const double health = p.getSystemHealth("beamweapons");
@@ -339,14 +334,14 @@ TEST(WaveDefenceHazards, JammerCarrierDropsAZoneThatWearsBeams) {
 TEST(WaveDefenceHazards, StormAsteroidsCrossFromOneSide) {
   Game game;
   game.session.step();
-  game.s->asteroid_storm = true;
+  game->asteroid_storm = true;
   game.session.run(5);
-  ASSERT_FALSE(game.s->storm_asteroids.empty());
-  const Entity first = game.s->storm_asteroids.front();
+  ASSERT_FALSE(game->storm_asteroids.empty());
+  const Entity first = game->storm_asteroids.front();
   const double before = std::hypot(first.getPosition()->x, first.getPosition()->y);
   game.session.step();
   EXPECT_LT(std::hypot(first.getPosition()->x, first.getPosition()->y), before) << "it heads for the origin";
-  EXPECT_LE(game.s->storm_asteroids.size(), 5U);
+  EXPECT_LE(game->storm_asteroids.size(), 5U);
 }
 
 TEST(WaveDefenceReplay, SameSeedSameTranscript) {

@@ -16,16 +16,16 @@ namespace {
 
 class ResearchBeltRun : public testing::Test, protected testing_belt::BeltGame {
  protected:
-  ZevezeVidev& mission() { return *belt; }
-  bool inLog(std::string_view text) const { return logged(crew(), text) > 0; }
+  ZevezeVidev& mission() { return scenario(); }
+  bool inLog(std::string_view text) const { return logEntriesReading(crew(), text) > 0; }
   /// Everything that is not the crewed ship gets there first: the convoy ships fly into the nest.
   void convoyArrives() {
     for (const ConvoyShip& ship : mission().Defence_station.convoy_enemies) put(ship.ship, ship.dx, ship.dy);
-    game.run(0.2);
+    session.run(0.2);
   }
   /// The crew fights off the Dizede raiders that hunt it.
   void fendOffRaiders() {
-    for (const Entity& raider : mission().Defence_station.harass_enemies) game.destroy(raider);
+    for (const Entity& raider : mission().Defence_station.harass_enemies) session.destroy(raider);
   }
   /// The crew jumps 3.5 U from the station, more than 2.5 U from every other nest station.
   void jumpClearOfTheNest(Entity station) {
@@ -42,7 +42,7 @@ class ResearchBeltRun : public testing::Test, protected testing_belt::BeltGame {
     ADD_FAILURE() << "no clear spot around " << station.getCallSign();
   }
   void fireMissile(int tube, std::string_view type, Entity target) {
-    ASSERT_TRUE(game.loadTube(crew(), tube, type));
+    ASSERT_TRUE(session.loadTube(crew(), tube, type));
     crew().commandFireTubeAtTarget(tube, target);
   }
 
@@ -67,14 +67,14 @@ void ResearchBeltRun::lostShip() {
   EXPECT_EQ(admin.assist_ship.getCallSign(), "SR7");
   undock();
   // The scout waits at the edge of the nebula until the crew comes near.
-  ASSERT_TRUE(game.runWhile([&] { return admin.assist_ship.state != ScoutState::Waiting; }, 400));
+  ASSERT_TRUE(session.runWhile([&] { return admin.assist_ship.state != ScoutState::Waiting; }, 400));
   jumpNear(admin.assist_ship, 15000);
-  game.step();
+  session.step();
   EXPECT_TRUE(inLog("Fly into the Nebula and find Dr. Vevodiv"));
   EXPECT_EQ(admin.assist_ship.getOrder(), "Fly in formation");
 
   put(crew(), admin.lost_location_x + 19000, admin.lost_location_y);
-  game.step();
+  session.step();
   ASSERT_EQ(admin.mission_state, LostShipState::AlmostFound);
   EXPECT_EQ(admin.found_ship.getCallSign(), "SV1");
   EXPECT_TRUE(talk(admin.found_ship, {"Sure, you can borrow our conduit driver!"}).starts_with("Great. Your sensors are upgraded."));
@@ -87,7 +87,7 @@ void ResearchBeltRun::lostShip() {
   EXPECT_EQ(admin.found_ship.getOrder(), "Dock");
   put(admin.found_ship, admin.vevodiv_station.getPosition()->x + 1500, admin.vevodiv_station.getPosition()->y);
   put(crew(), admin.vevodiv_station.getPosition()->x - 20000, admin.vevodiv_station.getPosition()->y);
-  ASSERT_TRUE(game.runWhile([&] { return admin.mission_state != LostShipState::Done; }, 120));
+  ASSERT_TRUE(session.runWhile([&] { return admin.mission_state != LostShipState::Done; }, 120));
   EXPECT_FALSE(admin.found_ship.isValid());
 }
 
@@ -100,17 +100,17 @@ void ResearchBeltRun::patrolAndConvoy() {
   const double reputation = crew().getReputationPoints().value_or(0);
   // A docking at a checkpoint out of turn does nothing.
   ASSERT_TRUE(dockAt(mission().Patrol_stations[2]));
-  game.step();
+  session.step();
   EXPECT_EQ(defence.patrol_index, 1);
   for (const char* next : {"SW Checkpoint", "SE Checkpoint", "NE Checkpoint"}) {
     ASSERT_TRUE(dockAt(mission().Patrol_stations[static_cast<std::size_t>(defence.patrol_index - 1)]));
-    game.step();
+    session.step();
     EXPECT_EQ(defence.next_station, next);
     EXPECT_TRUE(inLog(std::string("Please proceed to ") + next));
   }
   EXPECT_EQ(talk(mission().Defence_station), "You are on 'patrol'.\nSee that you make it to NE Checkpoint next.");
   ASSERT_TRUE(dockAt(mission().Patrol_stations[3]));
-  game.step();
+  session.step();
   EXPECT_EQ(defence.mission_state, PatrolState::PatrolAttack);
   EXPECT_EQ(crew().getReputationPoints(), reputation + 8);
   EXPECT_TRUE(inLog("Defend the SW checkpoint"));
@@ -118,8 +118,8 @@ void ResearchBeltRun::patrolAndConvoy() {
   for (const Entity& attacker : defence.patrol_enemies) EXPECT_EQ(attacker.getOrderTarget(), mission().Patrol_stations[1]);
 
   // The crew beats the attack off; the convoy comes.
-  for (const Entity& attacker : defence.patrol_enemies) game.destroy(attacker);
-  game.step();
+  for (const Entity& attacker : defence.patrol_enemies) session.destroy(attacker);
+  session.step();
   EXPECT_EQ(defence.mission_state, PatrolState::DroneConvoy);
   EXPECT_TRUE(inLog("Investigate the convoy, but DO NOT ENGAGE"));
   ASSERT_GT(defence.convoy_enemies.size(), 1U);
@@ -139,8 +139,8 @@ void ResearchBeltRun::droneNest() {
   ASSERT_TRUE(dockAt(mission().Defence_station));
   const Entity own_ship = crew();
   EXPECT_TRUE(talk(mission().Defence_station, {"(Object) Isn't that a treaty violation!?"}).starts_with("(Objecting)"));
-  EXPECT_TRUE(game.reply(own_ship, "Okay, we'll figure it out."));
-  EXPECT_EQ(pageOf(own_ship), "Good luck");
+  EXPECT_TRUE(session.reply(own_ship, "Okay, we'll figure it out."));
+  EXPECT_EQ(page(own_ship), "Good luck");
   ASSERT_EQ(crew(), mission().DroneShip);
   EXPECT_EQ(crew().getCallSign(), "DD007");
   EXPECT_EQ(crew().getFaction(), "Ghosts");
@@ -150,12 +150,12 @@ void ResearchBeltRun::droneNest() {
   EXPECT_EQ(defence.tier2_mission_state, DroneNestState::JoinConvoy);
 
   // The next convoy comes a minute later; the drone ship enters the nest beside one of its ships.
-  game.run(60);
+  session.run(60);
   ASSERT_FALSE(defence.convoy_enemies.empty());
   const Entity escort = defence.convoy_enemies.front().ship;
   put(escort, -78500, 30000);
   put(crew(), -79500, 30500);
-  game.step();
+  session.step();
   ASSERT_EQ(defence.tier2_mission_state, DroneNestState::Arrived);
   EXPECT_TRUE(defence.drones_think_were_friendly);
   EXPECT_FALSE(inLog("Our cover has been blown"));
@@ -165,9 +165,9 @@ void ResearchBeltRun::droneNest() {
   // Each beacon is scanned from close by.
   for (const Entity& beacon : mission().Drone_artifacts) {
     jumpNear(beacon, 1500);
-    game.step();
-    game.scan(crew(), beacon);
-    game.run(4);
+    session.step();
+    session.scan(crew(), beacon);
+    session.run(4);
     EXPECT_TRUE(beacon.isScannedBy(crew()));
   }
   EXPECT_TRUE(defence.all_beacons_scanned);
@@ -180,10 +180,10 @@ void ResearchBeltRun::droneNest() {
   jumpClearOfTheNest(control);
   fireMissile(0, "EMP", control);
   fireMissile(1, "EMP", control);
-  game.run(8);
+  session.run(8);
   EXPECT_EQ(crew().getFaction(), "Diver Uvud");
   fireMissile(0, "Nuke", control);
-  ASSERT_TRUE(game.runWhile([&] { return control.isValid(); }, 10));
+  ASSERT_TRUE(session.runWhile([&] { return control.isValid(); }, 10));
   EXPECT_EQ(defence.tier2_mission_state, DroneNestState::Done);
   EXPECT_EQ(defence.mission_state, PatrolState::Done);
   for (const Entity& station : mission().Drone_stations) EXPECT_FALSE(station.isValid());
@@ -212,21 +212,21 @@ void ResearchBeltRun::spareParts() {
   // Through the wormhole to the far side.
   undock();
   put(crew(), belt_map::kWormholeMouth.x - 2000, belt_map::kWormholeMouth.y);
-  ASSERT_TRUE(game.runWhile([&] { return distance(crew(), belt_map::kWormholeMouthExit.x, belt_map::kWormholeMouthExit.y) > 100; }, 30));
+  ASSERT_TRUE(session.runWhile([&] { return distance(crew(), belt_map::kWormholeMouthExit.x, belt_map::kWormholeMouthExit.y) > 100; }, 30));
 
   // The first hit makes the station jump through the crewed ship.
   const Entity parts = mission().Parts_station;
   jumpNear(parts, -3000);
   const double reputation = crew().getReputationPoints().value_or(0);
   fireMissile(0, "Homing", parts);
-  game.run(7);
+  session.run(7);
   EXPECT_TRUE(inLog("Jump Defence Activated"));
   EXPECT_EQ(crew().getReputationPoints(), reputation + 1);
   EXPECT_LT(parts.getPosition()->x, crew().getPosition()->x) << "the station now lies west of the ship";
   for (int volley = 0; volley < 3 && parts.isValid(); ++volley) {
     fireMissile(0, "Homing", parts);
     fireMissile(1, "Homing", parts);
-    game.run(8);
+    session.run(8);
   }
   ASSERT_FALSE(parts.isValid());
   EXPECT_EQ(wormhole.mission_state, SparePartsState::ReturnParts);
@@ -237,23 +237,23 @@ void ResearchBeltRun::spareParts() {
 
   // The parts are in the supply drop left where the station died.
   std::vector<Entity> drops;
-  for (const Entity& object : game.host().getAllObjects<Entity>()) {
+  for (const Entity& object : session.host().getAllObjects<Entity>()) {
     if (object.has<Pickup>() && object.getFaction() == "Diver Uvud") drops.push_back(object);
   }
   ASSERT_EQ(drops.size(), 1U);
   put(crew(), drops[0].getPosition()->x, drops[0].getPosition()->y);
-  game.run(0.5);
+  session.run(0.5);
   EXPECT_TRUE(inLog("Return the spare parts to the Wormhole Station"));
   EXPECT_TRUE(crew().get<CrewedShipFields>()->hasSpareParts);
 
   // The Investigator follows the crew home through the wormhole.
   EXPECT_EQ(mission().Investigator.getOrder(), "Fly towards (ignore all)");
   put(crew(), belt_map::kReturnWormhole.x + 2000, belt_map::kReturnWormhole.y);
-  ASSERT_TRUE(game.runWhile([&] { return crew().getPosition()->y > 100000; }, 30));
-  game.step();
+  ASSERT_TRUE(session.runWhile([&] { return crew().getPosition()->y > 100000; }, 30));
+  session.step();
   EXPECT_LT(distance(mission().Investigator, crew()), 11000);
   jumpNear(mission().Wormhole_station, -4000);
-  game.step();
+  session.step();
   EXPECT_TRUE(mission().Investigator.warned);
   EXPECT_TRUE(inLog("The Radadir seem hostile and have warned us to keep our distance"));
   EXPECT_EQ(mission().Investigator.getPosition(), (Vec2{377672, 540642}));
@@ -268,13 +268,13 @@ void ResearchBeltRun::spareParts() {
 void ResearchBeltRun::repair() {
   WormholeFields& wormhole = mission().Wormhole_station;
   EXPECT_EQ(talk(mission().Wormhole_station), "Thanks that was awesome");
-  ASSERT_TRUE(game.runWhile([&] { return wormhole.tier2_mission_state == RepairState::WaitForAttack; }, 121));
+  ASSERT_TRUE(session.runWhile([&] { return wormhole.tier2_mission_state == RepairState::WaitForAttack; }, 121));
   EXPECT_EQ(wormhole.tier2_mission_state, RepairState::Attack);
   EXPECT_EQ(mission().Wormhole_station.getFaction(), "Diver Uvud");
   EXPECT_TRUE(inLog("Defend the Wormhole Station"));
   EXPECT_EQ(talk(mission().Wormhole_station), "We're under attack. Help us!");
-  for (const Entity& attacker : wormhole.repair_enemies) game.destroy(attacker);
-  game.step();
+  for (const Entity& attacker : wormhole.repair_enemies) session.destroy(attacker);
+  session.step();
   EXPECT_EQ(wormhole.tier2_mission_state, RepairState::Damaged);
   EXPECT_TRUE(inLog("Get the Vantrell Scanner from the Wormhole Station"));
 
@@ -297,7 +297,7 @@ void ResearchBeltRun::repair() {
   EXPECT_FALSE(mission().CHEEVOS.eyeondr);
   ASSERT_TRUE(dockAt(home));
   EXPECT_TRUE(talk(home, {"We're looking for Dr. Vevodiv"}).starts_with("I am Dr. Vevodiv."));
-  EXPECT_TRUE(game.reply(crew(), "Can you fix this Vantrell Scanner?"));
+  EXPECT_TRUE(session.reply(crew(), "Can you fix this Vantrell Scanner?"));
   EXPECT_TRUE(inLog("Find a Graviton Lens"));
   EXPECT_TRUE(mission().Admin_station.req_lens);
 
@@ -310,8 +310,7 @@ void ResearchBeltRun::repair() {
 }
 
 TEST_F(ResearchBeltRun, FromTheFirstHailToTheChampagne) {
-  ASSERT_NE(belt, nullptr);
-  game.run(1);
+  session.run(1);
   for (void (ResearchBeltRun::*stage)() : {&ResearchBeltRun::lostShip, &ResearchBeltRun::patrolAndConvoy,
                                           &ResearchBeltRun::droneNest, &ResearchBeltRun::spareParts,
                                           &ResearchBeltRun::repair}) {
@@ -322,13 +321,13 @@ TEST_F(ResearchBeltRun, FromTheFirstHailToTheChampagne) {
 
   // The admin station hails the crew once it has undocked.
   crew().commandCloseTextComm();
-  game.run(1);
+  session.run(1);
   EXPECT_FALSE(mission().Wormhole_station.victory_comms) << "still docked";
   undock();
-  game.step();
+  session.step();
   EXPECT_TRUE(mission().Wormhole_station.victory_comms);
   ASSERT_TRUE(crew().isCommsBeingHailed());
-  ASSERT_TRUE(game.answerHail(crew()));
+  ASSERT_TRUE(session.answerHail(crew()));
   const std::string summary = page();
   EXPECT_TRUE(summary.starts_with("VICTORY!\nYour tour of duty is complete")) << summary;
   for (const char* line : {"* Historical relic preservation - INCOMPLETE", "* Our ship is all we need - INCOMPLETE",
@@ -337,15 +336,15 @@ TEST_F(ResearchBeltRun, FromTheFirstHailToTheChampagne) {
     EXPECT_NE(summary.find(line), std::string::npos) << line << " in:\n" << summary;
   }
   EXPECT_NE(summary.find("* Social distancing - SUCCESS!!!"), std::string::npos) << summary;
-  EXPECT_TRUE(game.reply(crew(), "Hints for each CHEEVO"));
-  EXPECT_TRUE(game.reply(crew(), "Grand Slam"));
+  EXPECT_TRUE(session.reply(crew(), "Hints for each CHEEVO"));
+  EXPECT_TRUE(session.reply(crew(), "Grand Slam"));
   EXPECT_EQ(page(), "You can do it, but can you do it ALL?");
-  EXPECT_TRUE(game.reply(crew(), "<- Back"));
+  EXPECT_TRUE(session.reply(crew(), "<- Back"));
   EXPECT_EQ(page(), summary);
-  EXPECT_FALSE(game.winner());
-  EXPECT_TRUE(game.reply(crew(), "Click here to lance the champagne!"));
+  EXPECT_FALSE(session.winner());
+  EXPECT_TRUE(session.reply(crew(), "Click here to lance the champagne!"));
   EXPECT_EQ(page(), "Booyah!!!");
-  EXPECT_EQ(game.winner(), "Diver Uvud");
+  EXPECT_EQ(session.winner(), "Diver Uvud");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/builtin_modules.h"
 #include "host/components/all.h"
 #include "libs/utils.h"
-#include "scenarios/objects_of_kind.h"
 #include "scenarios/scenario_30_zevezevidev_game.h"
 
 namespace tarnholm {
@@ -51,16 +50,15 @@ class ResearchBeltLevel : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(ResearchBeltLevel, ScalesTheNebulaMinesAndTheSecurityBeacons) {
   BeltGame game(GetParam().difficulty);
-  ASSERT_NE(game.belt, nullptr);
-  EXPECT_EQ(game.belt->Difficulty, GetParam().level);
-  const std::vector<Entity> mines = objectsOfKind(game.game.host(), "Mine");
+  EXPECT_EQ(game->Difficulty, GetParam().level);
+  const std::vector<Entity> mines = game.all("Mine");
   EXPECT_EQ(mines.size(), GetParam().mines);
   // The nebula rectangle: 80 U by 60 U from the reference nebula's sector corner.
   for (const Entity& mine : mines) {
     const Vec2 at = *mine.getPosition();
     EXPECT_TRUE(at.x >= -60000 && at.x <= 20000 && at.y >= -100000 && at.y <= -40000) << at.x << ", " << at.y;
   }
-  const std::vector<Entity>& beacons = game.belt->Drone_artifacts;
+  const std::vector<Entity>& beacons = game->Drone_artifacts;
   ASSERT_EQ(beacons.size(), GetParam().beacons);
   for (const Entity& beacon : beacons) {
     const Vec2 at = *beacon.getPosition();
@@ -68,8 +66,8 @@ TEST_P(ResearchBeltLevel, ScalesTheNebulaMinesAndTheSecurityBeacons) {
   }
   EXPECT_EQ(beacons.back().get<MeshRender>()->mesh, "mesh/Artifact" + std::to_string(beacons.size()) + ".obj");
   // The lost location lies in the western 60 U of the rectangle.
-  EXPECT_GE(game.belt->Admin_station.lost_location_x, -60000);
-  EXPECT_LE(game.belt->Admin_station.lost_location_x, 0);
+  EXPECT_GE(game->Admin_station.lost_location_x, -60000);
+  EXPECT_LE(game->Admin_station.lost_location_x, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, ResearchBeltLevel,
@@ -79,12 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Difficulty, ResearchBeltLevel,
 
 TEST(ResearchBelt, BuildsTheHandPlacedWorld) {
   BeltGame game;
-  Host& host = game.game.host();
-  EXPECT_EQ(objectsOfKind(host, "Asteroid").size(), 137U + 20U + 206U + 1U);
-  EXPECT_EQ(objectsOfKind(host, "Nebula").size(), 114U + 1U);
-  EXPECT_EQ(objectsOfKind(host, "Planet").size(), 3U);
+  EXPECT_EQ(game.all("Asteroid").size(), 137U + 20U + 206U + 1U);
+  EXPECT_EQ(game.all("Nebula").size(), 114U + 1U);
+  EXPECT_EQ(game.all("Planet").size(), 3U);
 
-  ZevezeVidev& belt = *game.belt;
+  ZevezeVidev& belt = game.scenario();
   EXPECT_EQ(belt.Admin_station.getCallSign(), "Admin Stn");
   EXPECT_EQ(belt.Admin_station.getFaction(), "Diver Uvud");
   EXPECT_EQ(belt.Wormhole_station.getFaction(), "Independent");
@@ -108,7 +105,7 @@ TEST(ResearchBelt, BuildsTheHandPlacedWorld) {
   // What the scenario gives no dialogue of its own answers with its template's.
   EXPECT_FALSE(game.talk(belt.Resupply_stations[0]).empty());
   EXPECT_FALSE(game.talk(belt.Kw_enemies[1].ship).empty());
-  for (const std::string& line : game.game.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+  for (const std::string& line : game.session.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 
   const Entity ship = belt.Player;
   EXPECT_EQ(ship, belt.PP1);
@@ -121,12 +118,12 @@ TEST(ResearchBelt, BuildsTheHandPlacedWorld) {
   EXPECT_EQ(ship.getWeaponStorage("Homing"), 4);
   EXPECT_EQ(ship.getWeaponStorage("HVLI"), 6);
   EXPECT_EQ(ship.getWeaponStorage("EMP"), 0);
-  EXPECT_FALSE(game.game.spawnPlayerShip("Atlantis").isValid());
+  EXPECT_FALSE(game.session.spawnPlayerShip("Atlantis").isValid());
 }
 
 TEST(ResearchBelt, OneNestStationControlsTheGrid) {
   BeltGame game;
-  ZevezeVidev& belt = *game.belt;
+  ZevezeVidev& belt = game.scenario();
   const Entity control = belt.Drone_control_station;
   int destroyable = 0;
   for (const Entity& station : belt.Drone_stations) destroyable += station.getCanBeDestroyed() ? 1 : 0;
@@ -146,7 +143,7 @@ TEST(ResearchBelt, OneNestStationControlsTheGrid) {
 
 TEST(ResearchBelt, FarSideSectorsArePastRowZAndRoundTrip) {
   BeltGame game;
-  ZevezeVidev& belt = *game.belt;
+  ZevezeVidev& belt = game.scenario();
   EXPECT_EQ(belt.Parts_station.getSectorName(), "AF23");
   std::vector<Entity> far_side{belt.Parts_station};
   far_side.insert(far_side.end(), belt.Kw_stations.begin(), belt.Kw_stations.end());
@@ -157,7 +154,7 @@ TEST(ResearchBelt, FarSideSectorsArePastRowZAndRoundTrip) {
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[1]))) << name << ": a row of two letters";
     const auto corner = sectorToXY(name);
     ASSERT_TRUE(corner) << name;
-    EXPECT_EQ(game.game.scenario()->getSectorName(corner->x, corner->y), name);
+    EXPECT_EQ(game->getSectorName(corner->x, corner->y), name);
     EXPECT_EQ(std::fmod(corner->x, 20000.0), 0.0) << name;
     EXPECT_EQ(std::fmod(corner->y, 20000.0), 0.0) << name;
     const Vec2 at = *object.getPosition();
@@ -167,7 +164,7 @@ TEST(ResearchBelt, FarSideSectorsArePastRowZAndRoundTrip) {
 
 TEST(ResearchBelt, GMMenusMoveBetweenTheirSets) {
   BeltGame game;
-  GameSession& session = game.game;
+  GameSession& session = game.session;
   const std::vector<std::string> main{"+Start Mission", "+Finish Mission", "+Spawn Stuff"};
   EXPECT_EQ(session.gmButtons(), main);
   ASSERT_TRUE(session.pressGM("+Start Mission"));
@@ -182,7 +179,7 @@ TEST(ResearchBelt, GMMenusMoveBetweenTheirSets) {
   EXPECT_EQ(session.gmButtons(), (std::vector<std::string>{"-From Spawn Stuff", "Convoy Enemies", "Harrasment"}));
   // An action leaves the menu as it is.
   ASSERT_TRUE(session.pressGM("Harrasment"));
-  EXPECT_FALSE(game.belt->Defence_station.harass_enemies.empty());
+  EXPECT_FALSE(game->Defence_station.harass_enemies.empty());
   EXPECT_EQ(session.gmButtons(), (std::vector<std::string>{"-From Spawn Stuff", "Convoy Enemies", "Harrasment"}));
   ASSERT_TRUE(session.pressGM("-From Spawn Stuff"));
   EXPECT_EQ(session.gmButtons(), main);
@@ -190,7 +187,7 @@ TEST(ResearchBelt, GMMenusMoveBetweenTheirSets) {
 
 TEST(ResearchBelt, BriefingReachesTheLogWithoutAnAnswer) {
   BeltGame game;
-  const std::vector<std::string> lines = BeltGame::logOf(game.crew());
+  const std::vector<std::string> lines = GameSession::shipLog(game.crew());
   ASSERT_FALSE(lines.empty());
   EXPECT_TRUE(lines.front().starts_with("Greetings, Captain.")) << lines.front();
   EXPECT_NE(lines.front().find("Propitious 1"), std::string::npos);
@@ -199,15 +196,15 @@ TEST(ResearchBelt, BriefingReachesTheLogWithoutAnAnswer) {
 
 TEST(ResearchBelt, TrafficFromThirtySecondsAndRaidersJustOverFiveMinutes) {
   BeltGame game;
-  ZevezeVidev& belt = *game.belt;
-  game.game.run(29.9);
+  ZevezeVidev& belt = game.scenario();
+  game.session.run(29.9);
   EXPECT_TRUE(belt.Traffic.new_ships.empty());
-  game.game.run(0.2);
+  game.session.run(0.2);
   ASSERT_EQ(belt.Traffic.new_ships.size(), 1U);
   EXPECT_EQ(belt.Traffic.new_ships.front().getOrder(), "Dock");
-  game.game.run(269.9);
+  game.session.run(269.9);
   EXPECT_TRUE(belt.Defence_station.harass_enemies.empty());
-  game.game.run(0.2);
+  game.session.run(0.2);
   ASSERT_FALSE(belt.Defence_station.harass_enemies.empty());
   for (const Entity& raider : belt.Defence_station.harass_enemies) {
     EXPECT_EQ(raider.getFaction(), "Dizede");
@@ -220,8 +217,8 @@ TEST(ResearchBelt, TrafficFromThirtySecondsAndRaidersJustOverFiveMinutes) {
 TEST(ResearchBelt, SameSeedSameTranscript) {
   const auto play = [](std::uint64_t seed) {
     BeltGame game("Medium", seed);
-    game.game.run(330);
-    return game.game.transcript();
+    game.session.run(330);
+    return game.session.transcript();
   };
   const std::string first = play(7);
   EXPECT_FALSE(first.empty());

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "game/builtin_modules.h"
-#include "game/game_session.h"
 #include "host/components/all.h"
 #include "host/console_widgets.h"
 #include "host/ship_log_book.h"
 #include "libs/utils.h"
-#include "scenarios/objects_of_kind.h"
+#include "scenarios/scenario_game.h"
 #include "scenarios/scenario_31_payload/payload_escort.h"
 #include "scenarios/scenario_settings.h"
 
@@ -21,32 +20,30 @@ namespace tarnholm {
 namespace {
 
 /// A started game of the payload escort.
-struct Game {
-  explicit Game(const ScenarioSettings& settings = {}, std::uint64_t seed = 1) : session({.seed = seed}) {
-    s = dynamic_cast<PayloadEscort*>(session.start(PayloadEscort::kModule, settings));
-  }
+struct Game : ScenarioGame<PayloadEscort> {
+  explicit Game(const ScenarioSettings& settings = {}, std::uint64_t seed = 1) : ScenarioGame(settings, seed) {}
 
   std::vector<std::string> shipLog() const {
     std::vector<std::string> texts;
-    for (const auto& entry : s->Player.get<ShipLogBook>()->entries) texts.push_back(entry.text);
+    for (const auto& entry : scenario().Player.get<ShipLogBook>()->entries) texts.push_back(entry.text);
     return texts;
   }
   long logged(std::string_view text) const { return std::ranges::count(shipLog(), std::string(text)); }
-  Vec2 payloadAt() const { return s->PayloadShip.getPosition().value_or(Vec2{}); }
+  Vec2 payloadAt() const { return scenario().PayloadShip.getPosition().value_or(Vec2{}); }
   /// The player ship `d` east of the payload.
   void playerBesidePayload(double d) const {
     const Vec2 at = payloadAt();
-    s->Player.setPosition(at.x + d, at.y);
+    scenario().Player.setPosition(at.x + d, at.y);
   }
   /// A CPU ship of `faction` that holds still, `d` south of the payload.
   Entity idleShipBesidePayload(std::string_view faction, double d) const {
     const Vec2 at = payloadAt();
-    return s->CpuShip().setTemplate("Adder MK5").setFaction(faction).setPosition(at.x, at.y + d).orderIdle();
+    return scenario().CpuShip().setTemplate("Adder MK5").setFaction(faction).setPosition(at.x, at.y + d).orderIdle();
   }
   /// The player ship scans the payload from `d` away; the scan takes a few seconds.
   void scanPayloadFrom(double d) {
     playerBesidePayload(d);
-    session.scan(s->Player, s->PayloadShip);
+    session.scan(scenario().Player, scenario().PayloadShip);
     session.run(4);
   }
   /// The GM presses the button, waiting for the menu's first build (1 s into the game).
@@ -64,11 +61,7 @@ struct Game {
         },
         at_most);
   }
-  AiOrder orderOf(Entity ship) const { return ship.get<AiController>()->orders; }
   Entity orderTargetOf(Entity ship) const { return ship.get<AiController>()->order_target; }
-
-  GameSession session;
-  PayloadEscort* s = nullptr;
 };
 
 DamageInfo hitBy(Entity instigator) {
@@ -112,8 +105,7 @@ TEST(PayloadEscort, MapStandsBetweenTheTwoStations) {
   } cases[] = {{"Easy", "50000", 0, 50}, {"Normal", "100000", 20, 25}, {"Nightmare", "200000", 40, 0}};
   for (const auto& c : cases) {
     Game game({{"Resistance", std::string(c.resistance)}, {"FieldSize", std::string(c.field)}});
-    ASSERT_NE(game.s, nullptr);
-    const PayloadEscort& s = *game.s;
+    const PayloadEscort& s = game.scenario();
     const double field = std::stod(std::string(c.field));
     EXPECT_EQ(s.FactionStation.getPosition(), (Vec2{0, 0}));
     EXPECT_NEAR(distance(s.FactionStation, s.RadadirStation), field, 1e-6) << c.field;
@@ -125,12 +117,12 @@ TEST(PayloadEscort, MapStandsBetweenTheTwoStations) {
     EXPECT_EQ(s.PayloadShip.getImpulseMaxSpeed().forward, 95);
 
     // The clearing takes some of the mines again.
-    const std::size_t mines = objectsOfKind(game.session.host(), "Mine").size();
+    const std::size_t mines = game.all("Mine").size();
     EXPECT_LE(mines, c.mines) << c.resistance;
     EXPECT_EQ(mines == 0, c.mines == 0) << c.resistance;
     EXPECT_EQ(s.Pickups.artifacts.size(), c.pickups) << c.resistance;
     for (const std::string_view kind : {"Asteroid", "Mine"}) {
-      for (const Entity& hazard : objectsOfKind(game.session.host(), kind)) {
+      for (const Entity& hazard : game.all(kind)) {
         for (const Entity& start : {s.FactionStation, s.RadadirStation, s.PayloadShip}) {
           EXPECT_GE(distance(hazard, start), 5000) << kind;
         }
@@ -147,7 +139,7 @@ TEST(PayloadEscort, MapStandsBetweenTheTwoStations) {
 
 TEST(PayloadEscort, PlayerShipIsEquippedAndBriefed) {
   Game game;
-  const Entity player = game.s->Player;
+  const Entity player = game->Player;
   EXPECT_EQ(player.getTypeName(), "Phobos M3P");
   EXPECT_EQ(player.getFaction(), "Diver Uvud");
   EXPECT_EQ(player.getCallSign(), "Screamin' Firehawk");
@@ -163,19 +155,19 @@ TEST(PayloadEscort, PlayerShipIsEquippedAndBriefed) {
     EXPECT_EQ(player.getWeaponStorageMax(c.type), 4) << c.type;
     EXPECT_EQ(player.getWeaponStorage(c.type), c.stock) << c.type;
   }
-  EXPECT_FALSE(game.s->allowNewPlayerShips());
+  EXPECT_FALSE(game->allowNewPlayerShips());
   const std::vector<std::string> log = game.shipLog();
   ASSERT_EQ(log.size(), 1U);
-  EXPECT_TRUE(log[0].ends_with("\n\nThe artifact is located in Sector " + game.s->PayloadShip.getSectorName()))
+  EXPECT_TRUE(log[0].ends_with("\n\nThe artifact is located in Sector " + game->PayloadShip.getSectorName()))
       << log[0];
   EXPECT_TRUE(player.isCommsBeingHailed());
 }
 
 TEST(PayloadEscort, FirstTickStopsThePayloadOnce) {
   Game game;
-  EXPECT_EQ(game.orderOf(game.s->PayloadShip), AiOrder::Roaming);
+  EXPECT_EQ(game.orderOf(game->PayloadShip), AiOrder::Roaming);
   game.session.step();
-  EXPECT_EQ(game.orderOf(game.s->PayloadShip), AiOrder::Idle);
+  EXPECT_EQ(game.orderOf(game->PayloadShip), AiOrder::Idle);
   EXPECT_EQ(game.logged("Payload has stopped moving."), 1);
   game.session.run(5);
   EXPECT_EQ(game.logged("Payload has stopped moving."), 1);
@@ -199,19 +191,19 @@ TEST(PayloadEscort, ScanIsAcceptedOnlyCloseByAndClearOfEnemies) {
     if (c.radadir_near) game.idleShipBesidePayload("Radadir", 1000);
     game.scanPayloadFrom(c.player_distance);
     EXPECT_EQ(game.logged(c.logged), 1) << c.name;
-    EXPECT_EQ(game.s->payload.scanACKd, c.accepted) << c.name;
-    EXPECT_EQ(game.s->PayloadShip.isScannedByFaction("Diver Uvud"), c.accepted) << c.name;
-    EXPECT_EQ(game.s->payload.target == game.s->RadadirStation, c.accepted) << c.name;
-    EXPECT_EQ(game.s->payload.controlledBy == "Diver Uvud", c.accepted) << c.name;
+    EXPECT_EQ(game->payload.scanACKd, c.accepted) << c.name;
+    EXPECT_EQ(game->PayloadShip.isScannedByFaction("Diver Uvud"), c.accepted) << c.name;
+    EXPECT_EQ(game->payload.target == game->RadadirStation, c.accepted) << c.name;
+    EXPECT_EQ(game->payload.controlledBy == "Diver Uvud", c.accepted) << c.name;
   }
 }
 
 TEST(PayloadEscort, PathWandersInsideTheConeTowardsTheTarget) {
   Game game;
   game.scanPayloadFrom(1500);
-  const PayloadEscort& s = *game.s;
+  const PayloadEscort& s = game.scenario();
   // 50000 to go on the medium field, in legs of 12500.
-  const std::vector<Vec2> path = game.s->GeneratePayloadPath(s.RadadirStation);
+  const std::vector<Vec2> path = game->GeneratePayloadPath(s.RadadirStation);
   ASSERT_EQ(path.size(), 4U);
   const Vec2 to = *s.RadadirStation.getPosition();
   Vec2 from = game.payloadAt();
@@ -228,17 +220,17 @@ TEST(PayloadEscort, LeavingThePayloadStopsItUntilANewScan) {
   Game game;
   game.scanPayloadFrom(1500);
   game.session.run(5);
-  ASSERT_EQ(game.orderOf(game.s->PayloadShip), AiOrder::FlyTowards);
+  ASSERT_EQ(game.orderOf(game->PayloadShip), AiOrder::FlyTowards);
   game.playerBesidePayload(2500);
   game.session.step();
-  EXPECT_FALSE(game.s->payload.target);
-  EXPECT_FALSE(game.s->payload.scanACKd);
-  EXPECT_FALSE(game.s->PayloadShip.isScannedByFaction("Diver Uvud"));
-  EXPECT_EQ(game.orderOf(game.s->PayloadShip), AiOrder::Idle);
+  EXPECT_FALSE(game->payload.target);
+  EXPECT_FALSE(game->payload.scanACKd);
+  EXPECT_FALSE(game->PayloadShip.isScannedByFaction("Diver Uvud"));
+  EXPECT_EQ(game.orderOf(game->PayloadShip), AiOrder::Idle);
   EXPECT_EQ(game.logged("Payload has stopped moving."), 2);
   game.playerBesidePayload(1500);
   game.session.run(2);
-  EXPECT_FALSE(game.s->payload.target);
+  EXPECT_FALSE(game->payload.target);
   EXPECT_EQ(game.logged("Payload is being delivered to the Radadir station."), 1);
 }
 
@@ -247,11 +239,11 @@ TEST(PayloadEscort, RadadirShipNearStopsTheHoldAndItResumesOnANewPath) {
   game.scanPayloadFrom(1500);
   const Entity radadir = game.idleShipBesidePayload("Radadir", 1000);
   game.session.step();
-  EXPECT_FALSE(game.s->payload.target);
-  EXPECT_TRUE(game.s->payload.scanACKd);
+  EXPECT_FALSE(game->payload.target);
+  EXPECT_TRUE(game->payload.scanACKd);
   radadir.destroy();
   game.session.step();
-  EXPECT_EQ(game.s->payload.target, game.s->RadadirStation);
+  EXPECT_EQ(game->payload.target, game->RadadirStation);
   EXPECT_EQ(game.logged("Payload is being delivered to the Radadir station."), 2);
 }
 
@@ -259,15 +251,15 @@ TEST(PayloadEscort, RadadirAloneNearTheyTakeIt) {
   Game game;
   game.idleShipBesidePayload("Radadir", 1000);
   game.session.step();
-  EXPECT_EQ(game.s->payload.target, game.s->FactionStation);
-  EXPECT_EQ(game.s->payload.controlledBy, "Radadir");
+  EXPECT_EQ(game->payload.target, game->FactionStation);
+  EXPECT_EQ(game->payload.controlledBy, "Radadir");
   EXPECT_EQ(game.logged("DANGER, The payload is moving towards the Diver Uvud station!"), 1);
-  EXPECT_FALSE(game.s->payload.Waypoints.empty());
+  EXPECT_FALSE(game->payload.Waypoints.empty());
 }
 
 TEST(PayloadEscort, EscortedPayloadDocksAtTheRadadirStationForTheVictory) {
   Game game({{"Resistance", "Easy"}, {"FieldSize", "50000"}}, 3);
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   game.scanPayloadFrom(1500);
   ASSERT_TRUE(s.payload.scanACKd);
   // The crew keeps the payload company and every Radadir wave off it.
@@ -287,10 +279,10 @@ TEST(PayloadEscort, EveryOtherEndIsARadadirVictory) {
     std::string_view name;
     Loss loss;
   } cases[] = {
-      {"player ship destroyed", [](Game& g) { g.s->Player.destroy(); }},
-      {"payload destroyed", [](Game& g) { g.s->PayloadShip.destroy(); }},
-      {"Diver Uvud station destroyed", [](Game& g) { g.s->FactionStation.destroy(); }},
-      {"Radadir station destroyed", [](Game& g) { g.s->RadadirStation.destroy(); }},
+      {"player ship destroyed", [](Game& g) { g->Player.destroy(); }},
+      {"payload destroyed", [](Game& g) { g->PayloadShip.destroy(); }},
+      {"Diver Uvud station destroyed", [](Game& g) { g->FactionStation.destroy(); }},
+      {"Radadir station destroyed", [](Game& g) { g->RadadirStation.destroy(); }},
   };
   for (const auto& c : cases) {
     Game game;
@@ -299,15 +291,15 @@ TEST(PayloadEscort, EveryOtherEndIsARadadirVictory) {
     game.session.step();
     EXPECT_EQ(game.session.winner(), "Radadir") << c.name;
     // The game is over: nothing runs on.
-    const double timer = game.s->WaveTimer;
+    const double timer = game->WaveTimer;
     game.session.run(1);
-    EXPECT_EQ(game.s->WaveTimer, timer) << c.name;
+    EXPECT_EQ(game->WaveTimer, timer) << c.name;
   }
 }
 
 TEST(PayloadEscort, PayloadTakenToTheDiverUvudStationLosesTheGame) {
   Game game(ScenarioSettings{{"FieldSize", "50000"}});
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   s.PayloadShip.setPosition(-3000, 0);
   const Entity radadir = game.idleShipBesidePayload("Radadir", 800);
   ASSERT_TRUE(game.playUntilTheEnd([&] { radadir.setPosition(game.payloadAt().x, game.payloadAt().y + 800); }, 300));
@@ -332,18 +324,18 @@ TEST(PayloadEscort, FirstWaveComesAfterTheIdleDelay) {
   } cases[] = {{"Normal", 120}, {"Nightmare", 45}};
   for (const auto& c : cases) {
     Game game({{"Resistance", std::string(c.resistance)}, {"WaveRandomNess", "0"}});
-    ASSERT_TRUE(game.session.runWhile([&] { return game.s->RadadirShips.empty(); }, 200));
+    ASSERT_TRUE(game.session.runWhile([&] { return game->RadadirShips.empty(); }, 200));
     EXPECT_NEAR(game.session.time(), c.delay, 2 * GameSession::kStep) << c.resistance;
-    ASSERT_EQ(game.s->RadadirShips.size(), 1U);
-    ASSERT_EQ(game.s->HumanShips.size(), 1U);
-    EXPECT_TRUE(game.s->RadadirShips[0].getTypeName()->starts_with("Adder MK"));
-    EXPECT_EQ(game.s->WaveSize, 2);
+    ASSERT_EQ(game->RadadirShips.size(), 1U);
+    ASSERT_EQ(game->HumanShips.size(), 1U);
+    EXPECT_TRUE(game->RadadirShips[0].getTypeName()->starts_with("Adder MK"));
+    EXPECT_EQ(game->WaveSize, 2);
   }
 }
 
 TEST(PayloadEscort, CountdownRunsOutWithoutAWaveWhileNobodyHoldsThePayload) {
   Game game({{"WaveRandomNess", "0"}, {"WaveTimer", "Enabled"}});
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   const auto shown = [&](std::string_view key) { return s.Player.get<ConsoleWidgets>()->find(key)->caption; };
   game.session.step();
   EXPECT_EQ(shown("wavetimer_sci"), "Next wave: 119s");
@@ -359,7 +351,7 @@ TEST(PayloadEscort, CountdownRunsOutWithoutAWaveWhileNobodyHoldsThePayload) {
 
 TEST(PayloadEscort, CaptureBuysTimeUntilTheNextWave) {
   Game game(ScenarioSettings{{"WaveRandomNess", "0"}});
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   game.session.run(100);
   game.playerBesidePayload(1500);
   game.session.scan(s.Player, s.PayloadShip);
@@ -369,7 +361,7 @@ TEST(PayloadEscort, CaptureBuysTimeUntilTheNextWave) {
 
 TEST(PayloadEscort, WaveEvensOutTheSides) {
   Game game;
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   s.WaveSize = 3;
   ASSERT_TRUE(game.pressGM("Radadir Wave"));
   s.WaveSize = 1;
@@ -399,7 +391,7 @@ TEST(PayloadEscort, WaveEvensOutTheSides) {
 
 TEST(PayloadEscort, GMButtonsAreRebuiltWithTheirValues) {
   Game game(ScenarioSettings{{"WaveRandomNess", "0"}});
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   game.session.run(0.9);
   EXPECT_TRUE(game.session.gmButtons().empty());
   game.session.run(0.2);
@@ -425,7 +417,7 @@ TEST(PayloadEscort, GMButtonsAreRebuiltWithTheirValues) {
 
 TEST(PayloadEscort, WaveShipTurnsOnItsAttackerAndKeepsToItForTwentySeconds) {
   Game game;
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   ASSERT_TRUE(game.pressGM("Radadir Wave"));
   const Entity ship = s.RadadirShips.at(0);
   game.session.step();
@@ -448,7 +440,7 @@ TEST(PayloadEscort, WaveShipTurnsOnItsAttackerAndKeepsToItForTwentySeconds) {
 
 TEST(PayloadEscort, ManagedShipsNearThePayloadGoForThePlayerShip) {
   Game game;
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   ASSERT_TRUE(game.pressGM("Both Verav"));
   const Entity radadir = s.RadadirShips.at(0);
   const Entity human = s.HumanShips.at(0);
@@ -465,7 +457,7 @@ TEST(PayloadEscort, ManagedShipsNearThePayloadGoForThePlayerShip) {
 
 TEST(PayloadEscort, RearmStationsSellForReputation) {
   Game game;
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   GameSession& session = game.session;
   const Entity player = s.Player;
   const Entity station = s.EMPStation;
@@ -508,7 +500,7 @@ TEST(PayloadEscort, RearmStationsSellForReputation) {
 
 TEST(PayloadEscort, PickupsGoToPlayerShipsOnly) {
   Game game;
-  PayloadEscort& s = *game.s;
+  PayloadEscort& s = game.scenario();
   const Entity homing = s.Pickups.artifacts.at(0);
   const Entity nuke = s.Pickups.artifacts.at(1);
   const Vec2 nuke_at = *nuke.getPosition();
@@ -530,21 +522,21 @@ TEST(PayloadEscort, PickupsGoToPlayerShipsOnly) {
 TEST(PayloadEscort, PayloadAnswersWithItsRoute) {
   Game game;
   GameSession& session = game.session;
-  const Entity player = game.s->Player;
-  ASSERT_TRUE(session.hail(player, game.s->PayloadShip));
+  const Entity player = game->Player;
+  ASSERT_TRUE(session.hail(player, game->PayloadShip));
   EXPECT_EQ(session.commsPage(player)->message, "No target set for the payload ship.");
   EXPECT_TRUE(session.replies(player).empty());
   game.scanPayloadFrom(1500);
-  ASSERT_TRUE(session.hail(player, game.s->PayloadShip));
+  ASSERT_TRUE(session.hail(player, game->PayloadShip));
   EXPECT_EQ(session.commsPage(player)->message, "What can I do for you?");
   ASSERT_TRUE(session.reply(player, "Recalculate route"));
   EXPECT_EQ(session.commsPage(player)->message, "Route recalculated.");
-  EXPECT_FALSE(game.s->payload.Waypoints.empty());
+  EXPECT_FALSE(game->payload.Waypoints.empty());
 }
 
 TEST(PayloadEscort, TrafficIsSeenDockingThenLeaves) {
   Game game(ScenarioSettings{{"FieldSize", "50000"}});
-  const CivilianTraffic& traffic = game.s->Traffic;
+  const CivilianTraffic& traffic = game->Traffic;
   game.session.run(29.9);
   EXPECT_TRUE(traffic.new_ships.empty());
   game.session.run(0.2);

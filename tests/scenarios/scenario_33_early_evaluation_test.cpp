@@ -50,9 +50,9 @@ TEST_F(ExerciseEvaluation, DockReportForFixedClocks) {
                                "Weapons time taken to calibrate beams: 7", "Weapons time taken to calibrate shields: 21",
                                "Engineering time taken to power down missile system: 3",
                                "Helm/Engineering maximum velocity reached: 16.2 units per minute"};
-  EXPECT_EQ(exercise->dockTaskEvaluationOutput(p, false),
+  EXPECT_EQ(exercise().dockTaskEvaluationOutput(p, false),
             lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3] + "\n" + lines[4] + "\n" + lines[5]);
-  EXPECT_EQ(exercise->dockTaskEvaluationOutput(p, true),
+  EXPECT_EQ(exercise().dockTaskEvaluationOutput(p, true),
             lines[0] + " S\n" + lines[1] + " S\n" + lines[2] + " S\n" + lines[3] + " C\n" + lines[4] + " S\n" +
                 lines[5] + " S\n\nWith a score of 16 points out of 18, the system gives a rating of Superior" +
                 std::string(kKey));
@@ -60,7 +60,7 @@ TEST_F(ExerciseEvaluation, DockReportForFixedClocks) {
 
 TEST_F(ExerciseEvaluation, DockGradesAtTheirLimits) {
   const auto firstLine = [&] {
-    const std::string report = exercise->dockTaskEvaluationOutput(p, true);
+    const std::string report = exercise().dockTaskEvaluationOutput(p, true);
     return report.substr(0, report.find('\n'));
   };
   f().dock_start_clock = 0;
@@ -70,7 +70,7 @@ TEST_F(ExerciseEvaluation, DockGradesAtTheirLimits) {
   EXPECT_EQ(firstLine(), "Overall time to complete the task: 39 S");
   const auto speedLine = [&](double speed) {
     f().dock_max_velocity = speed;
-    const std::string report = exercise->dockTaskEvaluationOutput(p, true);
+    const std::string report = exercise().dockTaskEvaluationOutput(p, true);
     const auto at = report.find("Helm/Engineering");
     return report.substr(at, report.find('\n', at) - at);
   };
@@ -84,7 +84,7 @@ TEST_F(ExerciseEvaluation, DockWithoutAProtocolRequestGradesWhatDependsOnIt) {
   f().dock_set_beam_clock = 5;
   f().dock_set_shield_clock = 5;
   f().dock_engineer_missile_zero_clock = 5;
-  EXPECT_EQ(exercise->dockTaskEvaluationOutput(p, false),
+  EXPECT_EQ(exercise().dockTaskEvaluationOutput(p, false),
             "Overall time to complete the task: 30\nRelay time taken to request dock protocol: --\nWeapons time taken "
             "to calibrate beams: --\nWeapons time taken to calibrate shields: --\nEngineering time taken to power "
             "down missile system: --\nHelm/Engineering maximum velocity reached: 0.0 units per minute");
@@ -95,7 +95,7 @@ TEST_F(ExerciseEvaluation, InsightShowsTheGradesToTheCrews) {
   p = ship(1);
   f().dock_start_clock = 0;
   f().dock_end_clock = 30;
-  EXPECT_EQ(exercise->dockTaskEvaluationOutput(p, false), exercise->dockTaskEvaluationOutput(p, true));
+  EXPECT_EQ(exercise().dockTaskEvaluationOutput(p, false), exercise().dockTaskEvaluationOutput(p, true));
 }
 
 // ---- scan ---------------------------------------------------------------------------------------
@@ -118,9 +118,9 @@ TEST_F(ExerciseEvaluation, ScanReportForFixedClocks) {
       "RT = Reported Type time in seconds (yes/no), RF = Reported Frequency time in seconds (yes/no)\nDiver Uvud N8: "
       "SS:10.0, DS:20.0, RT:30.0 (yes), RF:40.0 (yes)\nIndependent O10: SS:50.0, DS:--, RT:60.0 (no), RF:-- "
       "(no)\nRadadir P12: SS:100.0, DS:110.0, RT:120.0 (yes), RF:130.0 (no)";
-  EXPECT_EQ(exercise->scanTaskEvaluationOutput(p, false), "Overall time to complete the task: 3:20" + body);
+  EXPECT_EQ(exercise().scanTaskEvaluationOutput(p, false), "Overall time to complete the task: 3:20" + body);
   // Overall 4 of 6, marks 6 of 12, timeline 30 of 36: the two events that never happened earn nothing.
-  EXPECT_EQ(exercise->scanTaskEvaluationOutput(p, true),
+  EXPECT_EQ(exercise().scanTaskEvaluationOutput(p, true),
             "Overall time to complete the task: 3:20 Exceeds expectations" + body +
                 "\n\nWith a score of 40 points out of 54, the system gives a rating of Exceeds expectations" +
                 std::string(kKey));
@@ -133,7 +133,7 @@ TEST_F(ExerciseEvaluation, DestroyFreighterGradesTimeAndMagazineInWords) {
     f().destroy_freighter_start_clock = 0;
     f().destroy_freighter_end_clock = seconds;
     f().destroy_freighter_remaining_HVLI = hvli;
-    return exercise->destroyFreighterTaskEvaluationOutput(p, true);
+    return exercise().destroyFreighterTaskEvaluationOutput(p, true);
   };
   EXPECT_EQ(report(99, 16), "Overall time to complete the task: 1:39 Superior\nHelm/Weapons HVLI in storage: 16 "
                             "Superior\n\nWith a score of 6 points out of 6, the system gives a rating of Perfect" +
@@ -147,7 +147,7 @@ TEST_F(ExerciseEvaluation, DestroyFreighterGradesTimeAndMagazineInWords) {
 // ---- assist freighter ---------------------------------------------------------------------------
 
 TEST_F(ExerciseEvaluation, AssistFreighterChainsEachStepOnTheValueBeforeIt) {
-  const Entity freighter = exercise->CpuShip().setTemplate("Personnel Freighter 1").setCallSign("Cargo7");
+  const Entity freighter = exercise().CpuShip().setTemplate("Personnel Freighter 1").setCallSign("Cargo7");
   f().assist_freighter = freighter;
   f().assist_freighter_start_clock = 1000;
   f().assist_freighter_end_clock = 1600;
@@ -162,7 +162,7 @@ TEST_F(ExerciseEvaluation, AssistFreighterChainsEachStepOnTheValueBeforeIt) {
   }
   // Overall 600 "E"; contact 60 "S", report 40 "S", obtain 160 "C" (not below 160), deliver 240 "E"; the gaps
   // 20, 30, 50 and 100 earn 3 + 2 + 1 + 0, the letter "C"; complete with the freighter alive: 10.
-  EXPECT_EQ(exercise->assistFreighterTaskEvaluationOutput(p, true),
+  EXPECT_EQ(exercise().assistFreighterTaskEvaluationOutput(p, true),
             "Overall time to complete the task: 10:00 E\nRelay time taken to contact Cargo7: 60 S\nRelay time taken "
             "to report damage to Cargo7's engines: 40 S\nHelm/Relay time taken to get parts: 2:40 C\nHelm/Relay time "
             "taken to provide parts for Cargo7: 4:00 E\nScience time taken to scan Cargo7: 1:20 S\nScience time taken "
@@ -173,28 +173,28 @@ TEST_F(ExerciseEvaluation, AssistFreighterChainsEachStepOnTheValueBeforeIt) {
 }
 
 TEST_F(ExerciseEvaluation, AssistFreighterWithoutContactOrFreighter) {
-  const Entity freighter = exercise->CpuShip().setTemplate("Personnel Freighter 1");
+  const Entity freighter = exercise().CpuShip().setTemplate("Personnel Freighter 1");
   f().assist_freighter = freighter;
   f().assist_freighter_start_clock = 0;
   f().assist_freighter_end_clock = 100;
   f().assist_freighter_reported_damage_clock = 30;
   f().assist_freighter_fixed_clock = 90;
   freighter.destroy();
-  const std::string report = exercise->assistFreighterTaskEvaluationOutput(p, true);
+  const std::string report = exercise().assistFreighterTaskEvaluationOutput(p, true);
   // The report value counts from the task start when nobody talked to the freighter.
   EXPECT_NE(report.find("\nFailed to contact Devudored freighter N\nRelay time taken to report damage to Devudored "
                         "freighter's engines: 30 S\n"),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("\nTask status: failed (partial success in providing repair parts)"), std::string::npos);
-  EXPECT_EQ(exercise->assistFreighterTaskEvaluationOutput(p, false).find(" N\n"), std::string::npos);
+  EXPECT_EQ(exercise().assistFreighterTaskEvaluationOutput(p, false).find(" N\n"), std::string::npos);
 }
 
 // ---- research -----------------------------------------------------------------------------------
 
 TEST_F(ExerciseEvaluation, ResearchGradesEachBodyByItsPlaceInTheOrder) {
   std::vector<ResearchRecord> records;
-  for (std::size_t i = 0; i < 10; ++i) records.push_back({.body = exercise->planetList[i]});
+  for (std::size_t i = 0; i < 10; ++i) records.push_back({.body = exercise().planetList[i]});
   const auto researched = [&](std::size_t index, double start) {
     records[index].researched = true;
     records[index].start_scan_clock = start;
@@ -211,33 +211,33 @@ TEST_F(ExerciseEvaluation, ResearchGradesEachBodyByItsPlaceInTheOrder) {
   f().orbital_body_research = records;
   f().research_start_clock = 0;
   f().research_end_clock = 650;
-  const std::string report = exercise->researchTaskEvaluationOutput(p, true);
+  const std::string report = exercise().researchTaskEvaluationOutput(p, true);
   EXPECT_NE(report.find("\n1:50 Phobetor S\n3:30 Orsande E\n3:30 Varnost-452b S\n6:40 HD 23472 d N\n"),
             std::string::npos)
       << report;
   // The average of the seven, (110 + 210 + 210 + 400 + 410 + 510 + 610) / 7, and the median 410.
   EXPECT_NE(report.find("\nAverage: 5:51 N    Median: 6:50 N\n"), std::string::npos) << report;
-  EXPECT_NE(exercise->researchTaskEvaluationOutput(p, false).find("\nAverage: 5:51     Median: 6:50"),
+  EXPECT_NE(exercise().researchTaskEvaluationOutput(p, false).find("\nAverage: 5:51     Median: 6:50"),
             std::string::npos);
 }
 
 // ---- bonus --------------------------------------------------------------------------------------
 
 TEST_F(ExerciseEvaluation, BonusListsOnlyTheOwnStationWhileItStands) {
-  const Entity own = exercise->SpaceStation().setTemplate("Large Station");
-  const Entity other = exercise->SpaceStation().setTemplate("Large Station");
-  exercise->nemesis_stations = {{.station = own, .name = "Own", .defense_ship_spawn_count = 3,
+  const Entity own = exercise().SpaceStation().setTemplate("Large Station");
+  const Entity other = exercise().SpaceStation().setTemplate("Large Station");
+  exercise().nemesis_stations = {{.station = own, .name = "Own", .defense_ship_spawn_count = 3,
                                  .defense_spawn_strength = 45},
                                 {.station = other, .name = "Other"}};
   f().nemesis_station = own;
-  f().research_end_clock = exercise->getScenarioTime() - 100;
-  EXPECT_EQ(exercise->bonusTaskEvaluationOutput(p, true),
+  f().research_end_clock = exercise().getScenarioTime() - 100;
+  EXPECT_EQ(exercise().bonusTaskEvaluationOutput(p, true),
             "Bonus task length: 1:40     Status: incomplete\nStation Own \n     Ships spawned: count: 3, strength: "
             "45.0\n     Ships destroyed: count: 0, strength: 0.0");
 
   f().complete_my_nemesis_clock = f().research_end_clock.value_or(0) + 70;
   own.destroy();
-  EXPECT_EQ(exercise->bonusTaskEvaluationOutput(p, true),
+  EXPECT_EQ(exercise().bonusTaskEvaluationOutput(p, true),
             "Bonus task length: 1:40     Status: partially complete\nStation Own (destroyed) time: 1:10\n     Ships "
             "spawned: count: 3, strength: 45.0\n     Ships destroyed: count: 0, strength: 0.0\nStation Other \n     "
             "Ships spawned: count: 0, strength: 0.0\n     Ships destroyed: count: 0, strength: 0.0");
@@ -255,10 +255,10 @@ TEST_F(ExerciseEvaluation, PosthumousMenuNamesItsEmptyList) {
   }
   fields(p).dock_task = fields(p).scan_task = fields(p).destroy_freighter_task = true;
   fields(p).assist_freighter_task = fields(p).research_task = true;
-  exercise->posthumous.clear();
+  exercise().posthumous.clear();
   const std::string empty = say(p, home(p), {"View evaluations", "Posthumous evaluations"});
   EXPECT_TRUE(empty.ends_with("S = Superior\n\nNo tasks completed, so no tasks recorded in the posthumous table"));
-  exercise->posthumous.push_back({.name = "Damocles", .task = "dock", .clock = 12.34, .desc = "report"});
+  exercise().posthumous.push_back({.name = "Damocles", .task = "dock", .clock = 12.34, .desc = "report"});
   EXPECT_EQ(say(p, home(p), {"View evaluations", "Posthumous evaluations", "Damocles dock"}),
             "Damocles     dock     Clock: 12.3\nreport");
 }

@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/runner.h"
 #include "scenarios/scenario_33_early_game.h"
 
 namespace tarnholm {
@@ -16,18 +14,18 @@ namespace {
 class ExerciseShips : public ExerciseGame {
  protected:
   nlohmann::json stats() const {
-    const auto record = exercise->getScriptStorage().call("gatherStats");
+    const auto record = exercise().getScriptStorage().call("gatherStats");
     return record ? nlohmann::json::parse(record->toJson()) : nlohmann::json();
   }
   /// Helm keeps `from` close east of `target`, facing it, and the beams on it until it is gone.
   void shootDown(Entity from, Entity target) {
-    ASSERT_TRUE(game->runWhile(
+    ASSERT_TRUE(game->session.runWhile(
         [&] {
           const Vec2 at = target.getPosition().value_or(Vec2{});
           from.setPosition(at.x + 600, at.y);
           from.setRotation(180);
           from.commandTargetRotation(180);
-          game->fire(from, target);
+          game->session.fire(from, target);
           return target.isValid();
         },
         300));
@@ -42,9 +40,9 @@ TEST_F(ExerciseShips, TheShipsSettingMakesFixedTraineesAndLaterShipsTrainers) {
   } trainees[] = {{"Damocles", "WHEATHARBOR271"}, {"Endeavor", "COURSER164"}, {"Hyperion", "THAMES207"},
                   {"Liberty", "HALCYON382"}};
   // A crew joins during the pause with a ship of its own choice.
-  const Entity joined = game->spawnPlayerShip("Phobos M3P");
+  const Entity joined = game->session.spawnPlayerShip("Phobos M3P");
   ASSERT_TRUE(joined.isValid());
-  game->stepPaused();
+  game->session.stepPaused();
   for (int slot = 1; slot <= 4; ++slot) {
     const Entity p = ship(slot);
     SCOPED_TRACE(slot);
@@ -56,11 +54,11 @@ TEST_F(ExerciseShips, TheShipsSettingMakesFixedTraineesAndLaterShipsTrainers) {
   }
   EXPECT_EQ(ship(4), joined);
 
-  game->step();
-  EXPECT_EQ(exercise->trainee_player_count, 4);
-  const Entity trainer = game->spawnPlayerShip("Phobos M3P");
+  game->session.step();
+  EXPECT_EQ(exercise().trainee_player_count, 4);
+  const Entity trainer = game->session.spawnPlayerShip("Phobos M3P");
   const double hull = trainer.getHullMax();
-  game->step();
+  game->session.step();
   EXPECT_EQ(ship(5), trainer);
   EXPECT_EQ(trainer.getFaction(), "Radadir");
   EXPECT_EQ(trainer.getTypeName(), "Phobos M3P");
@@ -70,7 +68,7 @@ TEST_F(ExerciseShips, TheShipsSettingMakesFixedTraineesAndLaterShipsTrainers) {
   EXPECT_EQ(GameSession::shipLog(trainer).back(),
             "Destroy Diver Uvud ships and bases. You might get help from Independent bases. Destroying Dizede is "
             "secondary but glorifies the Radadir empire in the eyes of those around you. Avoid planetary bodies.");
-  game->step();
+  game->session.step();
   const Vec2 at = trainer.getPosition().value_or(Vec2{});
   EXPECT_NEAR(std::hypot(at.x - TraineeExercise::terrain_center_x, at.y - TraineeExercise::terrain_center_y), 100000,
               1);
@@ -89,10 +87,10 @@ TEST_F(ExerciseShips, TheEndButtonsNameTheWinner) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     startRunning();
-    ASSERT_TRUE(game->pressGM("+End Scenario"));
-    EXPECT_EQ(game->gmButtons(), (std::vector<std::string>{"-Main", "Trainees win", "Trainers win", "Scenario wins"}));
-    ASSERT_TRUE(game->pressGM(c.caption));
-    EXPECT_EQ(game->winner(), std::string(c.winner));
+    ASSERT_TRUE(game->session.pressGM("+End Scenario"));
+    EXPECT_EQ(game->session.gmButtons(), (std::vector<std::string>{"-Main", "Trainees win", "Trainers win", "Scenario wins"}));
+    ASSERT_TRUE(game->session.pressGM(c.caption));
+    EXPECT_EQ(game->session.winner(), std::string(c.winner));
     EXPECT_EQ(stats()["times"]["stage"], c.stage);
   }
 }
@@ -105,12 +103,12 @@ TEST_F(ExerciseShips, ADestroyedTraineeComesBackAtItsStartAsItWas) {
   const double start_y = *fields(lost).start_y;
   // It had earned its missiles back before it died.
   lost.setWeaponStorageMax(th::MISSILE_HOMING, 6);
-  game->destroy(lost);
-  EXPECT_TRUE(game->logged("!WHACK!  Damocles has been destroyed! Will respawn automatically"));
-  EXPECT_EQ(game->messages().back(), "Damocles has been destroyed! Respawning");
+  game->session.destroy(lost);
+  EXPECT_TRUE(game->session.logged("!WHACK!  Damocles has been destroyed! Will respawn automatically"));
+  EXPECT_EQ(game->session.messages().back(), "Damocles has been destroyed! Respawning");
   EXPECT_EQ(GameSession::shipLog(ship(2)).back(), "Damocles has been destroyed! All crew lost. Rest in peace");
 
-  game->step();
+  game->session.step();
   const Entity back = ship(1);
   ASSERT_TRUE(back.isValid());
   EXPECT_NE(back, lost);
@@ -122,19 +120,19 @@ TEST_F(ExerciseShips, ADestroyedTraineeComesBackAtItsStartAsItWas) {
   EXPECT_EQ(home(back), home_station);
   EXPECT_EQ(back.getPosition(), (Vec2{start_x, start_y}));
   // Placed on the next tick, and its task chain begins again.
-  game->step();
+  game->session.step();
   EXPECT_EQ(fields(back).start_x, start_x);
-  game->step();
+  game->session.step();
   EXPECT_EQ(fields(back).task, early::Task::Dock);
 }
 
 TEST_F(ExerciseShips, TwoShipsLostInOneTickComeBackOneTickApart) {
   startRunning({{"Ships", "2"}});
-  game->destroy(ship(1));
-  game->destroy(ship(2));
-  game->step();
-  EXPECT_EQ(exercise->getActivePlayerShips().size(), 1U);
-  game->step();
+  game->session.destroy(ship(1));
+  game->session.destroy(ship(2));
+  game->session.step();
+  EXPECT_EQ(exercise().getActivePlayerShips().size(), 1U);
+  game->session.step();
   EXPECT_EQ(ship(1).getCallSign(), "Damocles");
   EXPECT_EQ(ship(2).getCallSign(), "Endeavor");
 }
@@ -145,25 +143,25 @@ TEST_F(ExerciseShips, StatisticsCountDeathsAndKillsOfAScriptedRun) {
   EXPECT_EQ(before["times"]["stage"], "running");
   EXPECT_EQ(before["human"]["ship"]["Damocles"], nlohmann::json::parse(R"({"deaths":0,"score":0,"station":true})"));
 
-  const Entity trainer = game->spawnPlayerShip("Atlantis");
-  game->run(0.2);
+  const Entity trainer = game->session.spawnPlayerShip("Atlantis");
+  game->session.run(0.2);
   ASSERT_EQ(trainer.getFaction(), "Radadir");
   const std::string trainer_name = trainer.getCallSign();
   // The trainer shoots Damocles down; Endeavor dies twice by accident.
   shootDown(trainer, ship(1));
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(game->messages().back(), "Damocles has been destroyed by Radadir! Respawning");
-  game->destroy(ship(2));
-  game->run(0.2);
-  game->destroy(ship(2));
-  game->run(0.2);
-  game->destroy(trainer);
-  game->run(0.2);
+  EXPECT_EQ(game->session.messages().back(), "Damocles has been destroyed by Radadir! Respawning");
+  game->session.destroy(ship(2));
+  game->session.run(0.2);
+  game->session.destroy(ship(2));
+  game->session.run(0.2);
+  game->session.destroy(trainer);
+  game->session.run(0.2);
 
-  const early::DeathsAndKills& damocles = *exercise->player_restart.at(1).counters;
+  const early::DeathsAndKills& damocles = *exercise().player_restart.at(1).counters;
   EXPECT_EQ(damocles.deaths, 1);
   EXPECT_EQ(damocles.radadir_deaths, 1);
-  const early::DeathsAndKills& hunter = *exercise->player_restart.at(3).counters;
+  const early::DeathsAndKills& hunter = *exercise().player_restart.at(3).counters;
   EXPECT_EQ(hunter.kills, 1);
   EXPECT_EQ(hunter.human_kills, 1);
   EXPECT_EQ(hunter.deaths, 1);
@@ -182,11 +180,8 @@ TEST_F(ExerciseShips, StatisticsCountDeathsAndKillsOfAScriptedRun) {
 }
 
 TEST(ExerciseStatistics, TheRunnerPrintsThemWhenAsked) {
-  std::ostringstream out, err;
-  const std::vector<std::string_view> args{"run",       "scenario_33_early", "--set",     "Ships=2", "--time",
-                                           "1",         "--storage",         ":memory:", "--call",  "gatherStats"};
-  ASSERT_EQ(runCli(args, out, err), 0) << err.str();
-  const std::string printed = out.str();
+  const std::string printed = runnerOutput(
+      {"run", "scenario_33_early", "--set", "Ships=2", "--time", "1", "--storage", ":memory:", "--call", "gatherStats"});
   const std::string call = "call gatherStats: ";
   const auto at = printed.rfind(call);
   ASSERT_NE(at, std::string::npos) << printed;
@@ -197,12 +192,11 @@ TEST(ExerciseStatistics, TheRunnerPrintsThemWhenAsked) {
 
 TEST(ExerciseReplay, SameSeedSameTranscript) {
   const auto play = [] {
-    GameSession game({.seed = 5});
-    auto* exercise = dynamic_cast<TraineeExercise*>(game.start(TraineeExercise::kModule, {{"Ships", "2"}}));
-    game.run(20);
-    exercise->getPlayerShip(2).value_or(Entity()).destroy();
-    game.run(20);
-    return game.transcript();
+    ScenarioGame<TraineeExercise> game({{"Ships", "2"}}, 5);
+    game.session.run(20);
+    game.ship(2).destroy();
+    game.session.run(20);
+    return game.session.transcript();
   };
   const std::string first = play();
   EXPECT_NE(first.find("Endeavor has been destroyed! Respawning"), std::string::npos) << first;

@@ -15,11 +15,11 @@ class ExerciseTasks : public ExerciseGame {
  protected:
   // Each step plays one task the way a crew would and leaves the ship in the next.
   void accept(Entity p, std::string_view ready) {
-    ASSERT_TRUE(game->runWhile([&] { return !p.isCommsBeingHailed(); }, 10)) << "no hand-over for " << ready;
+    ASSERT_TRUE(game->session.runWhile([&] { return !p.isCommsBeingHailed(); }, 10)) << "no hand-over for " << ready;
     say(p, home(p), {ready});
   }
   void runUntilTask(Entity p, Task task, double at_most = 10) {
-    ASSERT_TRUE(game->runWhile([&] { return fields(p).task != task; }, at_most)) << "stuck in " << int(fields(p).task);
+    ASSERT_TRUE(game->session.runWhile([&] { return fields(p).task != task; }, at_most)) << "stuck in " << int(fields(p).task);
   }
   void playDock(Entity p) {
     accept(p, "We are ready for our first task");
@@ -30,8 +30,8 @@ class ExerciseTasks : public ExerciseGame {
     accept(p, "We are ready for our second task");
     // Science scans one target at a time.
     for (const early::ScanTarget& target : *fields(p).scan_targets) {
-      game->scan(p, target.ship);
-      game->run(4);
+      game->session.scan(p, target.ship);
+      game->session.run(4);
     }
     for (const early::ScanTarget& target : *fields(p).scan_targets) {
       say(p, home(p), {"Report ship type on scanned ships", format("Report on %s", target.name), target.typeName});
@@ -45,16 +45,16 @@ class ExerciseTasks : public ExerciseGame {
   /// every HVLI from close by; then the last ones take their flight time to strike.
   void volley(Entity p, Entity freighter) {
     p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 1);
-    game->step();
-    double last_shot = game->time();
-    game->runWhile(
+    game->session.step();
+    double last_shot = game->session.time();
+    game->session.runWhile(
         [&] {
           const Vec2 at = freighter.getPosition().value_or(Vec2{});
           p.setPosition(at.x + 1500, at.y);
-          if (p.getWeaponStorage(th::MISSILE_HVLI) > 0) last_shot = game->time();
+          if (p.getWeaponStorage(th::MISSILE_HVLI) > 0) last_shot = game->session.time();
           for (int tube = 0; tube < p.getWeaponTubeCount(); ++tube) p.commandLoadTube(tube, th::MISSILE_HVLI);
-          game->fire(p, freighter);
-          return freighter.isValid() && game->time() < last_shot + 4;
+          game->session.fire(p, freighter);
+          return freighter.isValid() && game->session.time() < last_shot + 4;
         },
         30);
   }
@@ -62,17 +62,17 @@ class ExerciseTasks : public ExerciseGame {
   void restockHvli(Entity p) {
     dockUnderProtocol(p);
     talk(p, home(p), {"Restock Ordnance"});
-    for (const std::string& caption : game->replies(p)) {
+    for (const std::string& caption : game->session.replies(p)) {
       if (caption.find("HVLI") != std::string::npos) {
-        EXPECT_TRUE(game->reply(p, caption));
+        EXPECT_TRUE(game->session.reply(p, caption));
       }
     }
-    EXPECT_EQ(page(p), "You are fully loaded and ready to explode things.");
-    game->closeComms(p);
+    EXPECT_EQ(game->page(p), "You are fully loaded and ready to explode things.");
+    game->session.closeComms(p);
   }
   void playDestroyFreighter(Entity p) {
     accept(p, "We are ready for our third task");
-    const Entity freighter = exercise->destroy_freighters.back().ship;
+    const Entity freighter = exercise().destroy_freighters.back().ship;
     volley(p, freighter);
     // Twenty HVLI do not get through the shields and hull of a large freighter.
     ASSERT_TRUE(freighter.isValid());
@@ -85,14 +85,14 @@ class ExerciseTasks : public ExerciseGame {
     accept(p, "We are ready for our fourth task");
     const Entity freighter = fields(p).assist_freighter;
     say(p, freighter, {"What kind of assistance do you need?"});
-    game->scan(p, freighter);
-    game->run(4);
+    game->session.scan(p, freighter);
+    game->session.run(4);
     say(p, home(p),
         {format("Provide %s engine damage details", freighter.getCallSign()),
          format("%d%%", fields(p).assist_freighter_integer_health_max)});
     dockUnderProtocol(p);
     say(p, home(p), {format("Get parts to repair %s", freighter.getCallSign())});
-    game->undock(p);
+    game->session.undock(p);
     const Vec2 at = freighter.getPosition().value_or(Vec2{});
     p.setPosition(at.x + 1000, at.y);
     say(p, freighter, {"Deliver repair parts"});
@@ -107,7 +107,7 @@ class ExerciseTasks : public ExerciseGame {
       }
       return false;
     };
-    ASSERT_TRUE(game->runWhile(
+    ASSERT_TRUE(game->session.runWhile(
         [&] {
           const Vec2 at = body.getPosition().value_or(Vec2{});
           const Vec2 out{at.x - TraineeExercise::terrain_center_x, at.y - TraineeExercise::terrain_center_y};
@@ -121,21 +121,21 @@ class ExerciseTasks : public ExerciseGame {
   }
   void playResearch(Entity p) {
     accept(p, "We are ready for our fifth task");
-    research(p, exercise->center_blackhole);
-    for (const int planet : {2, 3, 6, 7, 8, 11}) research(p, exercise->planetList[static_cast<std::size_t>(planet)]);
+    research(p, exercise().center_blackhole);
+    for (const int planet : {2, 3, 6, 7, 8, 11}) research(p, exercise().planetList[static_cast<std::size_t>(planet)]);
     runUntilTask(p, Task::CompletedResearch, 1);
     // The station reports the completion.
-    ASSERT_TRUE(game->runWhile([&] { return !p.isCommsBeingHailed(); }, 5));
-    game->closeComms(p);
+    ASSERT_TRUE(game->session.runWhile([&] { return !p.isCommsBeingHailed(); }, 5));
+    game->session.closeComms(p);
     runUntilTask(p, Task::ResearchCleanup);
     for (const Entity hunter : *fields(p).research_fleet) hunter.takeDamage(9999);
-    ASSERT_TRUE(game->runWhile([&] { return !p.isCommsBeingHailed(); }, 10));
-    game->closeComms(p);
+    ASSERT_TRUE(game->session.runWhile([&] { return !p.isCommsBeingHailed(); }, 10));
+    game->session.closeComms(p);
     runUntilTask(p, Task::Bonus);
   }
   void playBonus(Entity p) {
     fields(p).nemesis_station.takeDamage(1e6);
-    ASSERT_TRUE(game->runUntilVictory(5));
+    ASSERT_TRUE(game->session.runUntilVictory(5));
   }
 };
 
@@ -146,14 +146,14 @@ TEST_F(ExerciseTasks, BreakingTheProtocolWhileDockedReleasesTheShip) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(p.isDocked(home(p)));
   p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 1);
-  game->step();
+  game->session.step();
   EXPECT_FALSE(p.getCanDock());
   EXPECT_FALSE(p.getDockedWith());
   // The protocol restored, the ship may dock again but stays out until the helm docks.
   p.commandSetSystemPowerRequest(th::SYS_MISSILESYSTEM, 0);
-  ASSERT_TRUE(game->runWhile([&] { return !p.getCanDock(); }, 5));
+  ASSERT_TRUE(game->session.runWhile([&] { return !p.getCanDock(); }, 5));
   EXPECT_FALSE(p.getDockedWith());
-  EXPECT_TRUE(game->dockAt(p, home(p)));
+  EXPECT_TRUE(game->session.dockAt(p, home(p)));
 }
 
 TEST_F(ExerciseTasks, OneTraineeThroughAllSixTasksWinsTheExercise) {
@@ -172,7 +172,7 @@ TEST_F(ExerciseTasks, OneTraineeThroughAllSixTasksWinsTheExercise) {
   playResearch(p);
   ASSERT_FALSE(HasFatalFailure());
   playBonus(p);
-  EXPECT_EQ(game->winner(), "Diver Uvud");
+  EXPECT_EQ(game->session.winner(), "Diver Uvud");
 }
 
 }  // namespace

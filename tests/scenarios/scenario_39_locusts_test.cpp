@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "game/builtin_modules.h"
-#include "game/game_session.h"
 #include "host/components/all.h"
 #include "host/console_widgets.h"
 #include "libs/utils.h"
-#include "scenarios/objects_of_kind.h"
+#include "scenarios/scenario_game.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 #include "scenarios/scenario_39_locusts/tables.h"
 #include "scenarios/scenario_settings.h"
@@ -24,42 +23,36 @@ namespace tarnholm {
 namespace {
 
 /// A started game of the swarm mission.
-struct Game {
-  explicit Game(const ScenarioSettings& settings = {}, std::uint64_t seed = 1) : session({.seed = seed}) {
-    s = dynamic_cast<LocustSwarm*>(session.start(LocustSwarm::kModule, settings));
-  }
+struct Game : ScenarioGame<LocustSwarm> {
+  explicit Game(const ScenarioSettings& settings = {}, std::uint64_t seed = 1) : ScenarioGame(settings, seed) {}
 
   std::vector<Entity> validLocusts() const {
     std::vector<Entity> valid;
-    for (const Entity& locust : s->swarm_ships) {
+    for (const Entity& locust : scenario().swarm_ships) {
       if (locust.isValid()) valid.push_back(locust);
     }
     return valid;
   }
   /// Keeps the first `count` locusts.
   void thinSwarmTo(std::size_t count) const {
-    for (std::size_t i = count; i < s->swarm_ships.size(); ++i) s->swarm_ships[i].destroy();
+    for (std::size_t i = count; i < scenario().swarm_ships.size(); ++i) scenario().swarm_ships[i].destroy();
   }
   /// The hazards and decoration take most of a tick; the swarm's own clock does not need them.
   void clearTerrain() {
     for (const std::string_view kind : {"Asteroid", "VisualAsteroid", "Mine", "Nebula"}) {
-      for (const Entity& object : objectsOfKind(session.host(), kind)) object.destroy();
+      for (const Entity& object : all(kind)) object.destroy();
     }
   }
   std::vector<Entity> friendlyStations(Entity p) const {
     std::vector<Entity> friendly;
-    for (const Entity& station : s->station_list) {
+    for (const Entity& station : scenario().station_list) {
       if (station.isFriendly(p)) friendly.push_back(station);
     }
     return friendly;
   }
   LocustSwarm::Briefing briefingOf(Entity p) const { return p.get<LocustSwarm::PlayerFields>()->briefing; }
-  AiOrder orderOf(Entity ship) const { return ship.get<AiController>()->orders; }
   std::string aiOf(Entity ship) const { return ship.get<AiController>()->new_name; }
   const ConsoleWidget* widget(Entity p, std::string_view key) const { return p.get<ConsoleWidgets>()->find(key); }
-
-  GameSession session;
-  LocustSwarm* s = nullptr;
 };
 
 TEST(LocustSwarm, HeaderOffersSwarmAndBasis) {
@@ -102,10 +95,9 @@ TEST(LocustSwarm, SwarmHasALocustPerPlaceAndOneToLead) {
                {"Huge", "Drone", 167, "Vedodoza Drone"}};
   for (const auto& c : cases) {
     Game game({{"Swarm", std::string(c.swarm)}, {"Basis", std::string(c.basis)}});
-    ASSERT_NE(game.s, nullptr);
-    ASSERT_EQ(game.s->swarm_ships.size(), c.locusts) << c.swarm;
-    const Entity basis = game.s->CpuShip().setTemplate(c.template_name);
-    for (const Entity& locust : game.s->swarm_ships) {
+    ASSERT_EQ(game->swarm_ships.size(), c.locusts) << c.swarm;
+    const Entity basis = game->CpuShip().setTemplate(c.template_name);
+    for (const Entity& locust : game->swarm_ships) {
       EXPECT_EQ(locust.getFaction(), "Dizede");
       EXPECT_EQ(locust.getTypeName(), "Locust");
       EXPECT_EQ(locust.getImpulseMaxSpeed().forward, 300);
@@ -157,7 +149,7 @@ TEST(LocustSwarm, FormationPlacesFillHexagonalRings) {
 TEST(LocustSwarm, WorldGivesEachFactionOneStationAtMost) {
   for (const std::uint64_t seed : {1U, 2U, 3U}) {
     Game game({}, seed);
-    const LocustSwarm& s = *game.s;
+    const LocustSwarm& s = game.scenario();
     EXPECT_GE(s.center_x, 400000);
     EXPECT_LE(s.center_x, 1200000);
     EXPECT_GE(s.center_y, 60000);
@@ -172,13 +164,13 @@ TEST(LocustSwarm, WorldGivesEachFactionOneStationAtMost) {
     }
     EXPECT_EQ(s.beginning_friendly_station_count + s.beginning_neutral_station_count + s.beginning_enemy_station_count,
               static_cast<int>(s.station_list.size()));
-    EXPECT_LE(objectsOfKind(game.session.host(), "Planet").size(), 6U);
-    EXPECT_LE(objectsOfKind(game.session.host(), "BlackHole").size(), 3U);
+    EXPECT_LE(game.all("Planet").size(), 6U);
+    EXPECT_LE(game.all("BlackHole").size(), 3U);
     for (const Entity& jammer : game.session.host().getEntitiesWithComponent<Entity>("warp_jammer")) {
       EXPECT_LE(jammer.getRange(), 19000 + 1e-9);
     }
     const std::regex platform_sign("[HIKBEGATCU]DP[0-9][a-z]");
-    for (const Entity& ship : objectsOfKind(game.session.host(), "CpuShip")) {
+    for (const Entity& ship : game.all("CpuShip")) {
       if (ship.getTypeName() != "Defense platform") continue;
       EXPECT_TRUE(std::regex_match(ship.getCallSign(), platform_sign)) << ship.getCallSign();
       EXPECT_EQ(game.orderOf(ship), AiOrder::StandGround);
@@ -189,7 +181,7 @@ TEST(LocustSwarm, WorldGivesEachFactionOneStationAtMost) {
 
 TEST(LocustSwarm, PlayerShipsStartNearTheCentreNamedByType) {
   Game game;
-  LocustSwarm& s = *game.s;
+  LocustSwarm& s = game.scenario();
   const ShipNamePool names = shipNamePool(locust_tables::playerShipNames());
   const auto named_from = [&](std::string_view type, Entity ship) {
     const std::vector<std::string>& own = names.at(std::string(type));
@@ -268,7 +260,7 @@ TEST(LocustSwarm, WithoutPerSystemDamageTheSwarmWinsAtOnce) {
 
 TEST(LocustSwarm, EveryLocustGoneWinsWithASummary) {
   Game game;
-  LocustSwarm& s = *game.s;
+  LocustSwarm& s = game.scenario();
   game.session.spawnPlayerShip("Atlantis");
   const Entity p = *s.getPlayerShip(-1);
   // A station that is no friend of the players goes; the summary counts it as lost.
@@ -319,14 +311,14 @@ TEST(LocustSwarm, NearbyLocustsPounceOnPlayerShips) {
   locusts[2].destroy();
   locusts[3].destroy();
   game.session.step();
-  EXPECT_EQ(game.s->swarm_ships.size(), locusts.size() - 1);
+  EXPECT_EQ(game->swarm_ships.size(), locusts.size() - 1);
   game.session.step();
-  EXPECT_EQ(game.s->swarm_ships.size(), locusts.size() - 2);
+  EXPECT_EQ(game->swarm_ships.size(), locusts.size() - 2);
 }
 
 TEST(LocustSwarm, SwarmGathersAfterTenMinutesAndTurnsToTheDefaultAIAfterThirty) {
   Game game;
-  LocustSwarm& s = *game.s;
+  LocustSwarm& s = game.scenario();
   game.clearTerrain();
   game.thinSwarmTo(20);
   s.swarm_ships[19].destroy();
@@ -390,8 +382,7 @@ TEST(LocustSwarm, TheSwarmFormsUpOnceMoreThanItsShareHasGathered) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.swarm);
     Game game({{"Swarm", std::string(c.swarm)}});
-    ASSERT_NE(game.s, nullptr);
-    LocustSwarm& s = *game.s;
+    LocustSwarm& s = game.scenario();
     s.gatherSwarm();
     ASSERT_EQ(s.swarm_gather, LocustSwarm::Gathering::Started);
     // One locust short within 10 U of the point, the others far off; then one more arrives.
@@ -412,7 +403,7 @@ TEST(LocustSwarm, TheSwarmFormsUpOnceMoreThanItsShareHasGathered) {
 
 TEST(LocustSwarm, BriefingsWaitForFreeComms) {
   Game game;
-  LocustSwarm& s = *game.s;
+  LocustSwarm& s = game.scenario();
   game.clearTerrain();
   game.thinSwarmTo(5);
   GameSession& session = game.session;
@@ -475,7 +466,7 @@ TEST(LocustSwarm, HitLocustsDrawANewBeamAndTurnRate) {
       {"Fighter", 60, 1000, 3, 5, 26, 30}, {"Hornet", 30, 700, 1, 6, 26, 30}, {"Drone", 40, 600, 5, 7, 13, 17}};
   for (const auto& c : cases) {
     Game game({{"Basis", std::string(c.basis)}});
-    const Entity locust = game.s->swarm_ships.front();
+    const Entity locust = game->swarm_ships.front();
     for (int hit = 0; hit < 3; ++hit) {
       locust.takeDamage(1);
       EXPECT_EQ(locust.getBeamWeaponArc(0), c.arc) << c.basis;
@@ -504,7 +495,7 @@ TEST(LocustSwarm, WormholesTakeATollOfShips) {
   const Entity p = game.session.spawnPlayerShip("Atlantis");
   // Registered first: the registration places the ship anew.
   game.session.step();
-  const Entity ship = game.s->CpuShip().setTemplate("Adder MK5").orderIdle();
+  const Entity ship = game->CpuShip().setTemplate("Adder MK5").orderIdle();
   for (const Entity& traveller : {p, ship}) {
     traveller.setSystemHealth("beamweapons", -0.8);
     traveller.setPosition(hole.x, hole.y);
@@ -512,7 +503,7 @@ TEST(LocustSwarm, WormholesTakeATollOfShips) {
   const double energy = p.getEnergy();
   game.session.step();
   for (const Entity& traveller : {p, ship}) {
-    EXPECT_NEAR(distance(traveller, game.s->center_x, game.s->center_y), 0, 1e-6);
+    EXPECT_NEAR(distance(traveller, game->center_x, game->center_y), 0, 1e-6);
     // Repairs have begun in the tick.
     EXPECT_NEAR(traveller.getSystemHealth("beamweapons"), -1, 0.01);
     EXPECT_NEAR(traveller.getSystemHealth("missilesystem"), 0.5, 0.01);

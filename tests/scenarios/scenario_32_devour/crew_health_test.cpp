@@ -12,19 +12,19 @@ class CrewHealth : public WithAShip {
  protected:
   void SetUp() override {
     WithAShip::SetUp();
-    game.mission->healthDiagnostic = true;
-    game.session->step();
+    game->healthDiagnostic = true;
+    game.session.step();
   }
 
   /// The chance the next check computes after the systems took `wear`.
   double chanceAfter(std::initializer_list<std::pair<std::string_view, double>> wear) {
     for (const auto& [system, loss] : wear) ship.setSystemHealth(system, ship.getSystemHealth(system) - loss);
-    game.mission->healthCheckTimer = GameSession::kStep / 2;
-    const std::size_t lines = game.session->log().size();
-    game.session->step();
+    game->healthCheckTimer = GameSession::kStep / 2;
+    const std::size_t lines = game.session.log().size();
+    game.session.step();
     const std::string prefix = "health check: " + ship.getCallSign() + " fatality chance: ";
-    for (std::size_t i = lines; i < game.session->log().size(); ++i) {
-      const std::string& line = game.session->log()[i];
+    for (std::size_t i = lines; i < game.session.log().size(); ++i) {
+      const std::string& line = game.session.log()[i];
       if (line.starts_with(prefix)) return std::stod(line.substr(prefix.size()));
     }
     ADD_FAILURE() << "no check ran";
@@ -59,7 +59,7 @@ TEST_F(CrewHealth, AShipWithoutItsFeaturesLosesCrewOrCoolant) {
   bool coolant_lost = false;
   for (int hit = 0; hit < 40 && !coolant_lost; ++hit) {
     ship.setRepairCrewCount(crew).setMaxCoolant(10);
-    game.mission->crewFate(ship, 2);
+    game->crewFate(ship, 2);
     coolant_lost = ship.getMaxCoolant() < 10;
     if (coolant_lost) {
       EXPECT_EQ(ship.getRepairCrewCount(), crew);
@@ -71,7 +71,7 @@ TEST_F(CrewHealth, AShipWithoutItsFeaturesLosesCrewOrCoolant) {
     for (const devour::ShipFeature& feature : devour::shipFeatures()) EXPECT_FALSE((ship.*feature.has)());
   }
   EXPECT_TRUE(coolant_lost);
-  EXPECT_GT(game.mission->fieldsOf(ship).reclaimable_coolant, 0);
+  EXPECT_GT(game->fieldsOf(ship).reclaimable_coolant, 0);
 }
 
 }  // namespace

@@ -29,57 +29,57 @@ std::vector<std::string> logOf(Entity ship) {
 TEST(MissionTick, AnErrorIsPrintedShownToTheGMOnceAndTheGameGoesOn) {
   Game game;
   // A row whose template does not exist: the escort wing fails inside the tick.
-  game.mission->ship_template["MV52 Hornet"].create = &CpuShipVariants::stockTemplate;
-  const Vec2 at = game.mission->devourer.getPosition().value_or(Vec2{});
+  game->ship_template["MV52 Hornet"].create = &CpuShipVariants::stockTemplate;
+  const Vec2 at = game->devourer.getPosition().value_or(Vec2{});
   const Entity first = game.playerAt("Atlantis", at.x + 7000, at.y);
   first.setCanBeDestroyed(false);
-  game.session->step();
-  const std::vector<std::string>& log = game.session->log();
+  game.session.step();
+  const std::vector<std::string>& log = game.session.log();
   const auto error = std::ranges::find(log, "script error : - ");
   ASSERT_NE(error, log.end());
   ASSERT_NE(error + 1, log.end());
   EXPECT_EQ(*(error + 1), "Failed to find template: MV52 Hornet");
-  EXPECT_EQ(game.host->gm().messages().back(), "script error - \nFailed to find template: MV52 Hornet");
-  EXPECT_EQ(game.mission->popupGMDebug, "never");
+  EXPECT_EQ(game.host().gm().messages().back(), "script error - \nFailed to find template: MV52 Hornet");
+  EXPECT_EQ(game->popupGMDebug, "never");
 
   const Entity second = game.playerAt("Atlantis", at.x - 7000, at.y);
   second.setCanBeDestroyed(false);
-  const std::size_t gm_messages = game.host->gm().messages().size();
-  const double before = game.session->time();
-  game.session->run(1);
-  EXPECT_GT(game.session->time(), before);
-  EXPECT_EQ(std::ranges::count(game.session->log(), "script error : - "), 2);
-  EXPECT_EQ(game.host->gm().messages().size(), gm_messages) << "shown once";
+  const std::size_t gm_messages = game.host().gm().messages().size();
+  const double before = game.session.time();
+  game.session.run(1);
+  EXPECT_GT(game.session.time(), before);
+  EXPECT_EQ(std::ranges::count(game.session.log(), "script error : - "), 2);
+  EXPECT_EQ(game.host().gm().messages().size(), gm_messages) << "shown once";
 }
 
 TEST(MissionTick, APausedTickRegistersEachShipOnceAndRunsNothingElse) {
   Game game;
   std::vector<Entity> ships;
-  for (int i = 0; i < 3; ++i) ships.push_back(game.session->spawnPlayerShip("Phobos M3P"));
-  game.host->tick(0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(game.mission->fieldsOf(ships[static_cast<std::size_t>(i)]).pidx, i + 1);
+  for (int i = 0; i < 3; ++i) ships.push_back(game.session.spawnPlayerShip("Phobos M3P"));
+  game.host().tick(0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(game->fieldsOf(ships[static_cast<std::size_t>(i)]).pidx, i + 1);
   const std::string name = ships[0].getCallSign();
-  game.host->tick(0);
+  game.host().tick(0);
   EXPECT_EQ(ships[0].getCallSign(), name) << "a second paused tick sets nothing up again";
-  EXPECT_EQ(game.mission->mainGMButtons, &RizuriRorurido::mainGMButtonsDuringPause);
+  EXPECT_EQ(game->mainGMButtons, &RizuriRorurido::mainGMButtonsDuringPause);
   EXPECT_EQ(widget(ships[0], "name_tag_hlm"), nullptr);
   EXPECT_TRUE(logOf(ships[0]).empty());
 }
 
 TEST(MissionTick, TheFirstRunningTickSwitchesTheGMSet) {
   Game game;
-  EXPECT_EQ(game.session->gmButtons(),
+  EXPECT_EQ(game.session.gmButtons(),
             (std::vector<std::string>{"Version 1.0.4", "+Station Reports", "+Difficulty", "+Enemy Power", "+Reputation"}));
-  ASSERT_TRUE(game.session->pressGM("+Difficulty"));
-  game.session->step();
-  EXPECT_EQ(game.session->gmButtons(), (std::vector<std::string>{"Version 1.0.4", "+Station Reports", "Nerf Devourer",
+  ASSERT_TRUE(game.session.pressGM("+Difficulty"));
+  game.session.step();
+  EXPECT_EQ(game.session.gmButtons(), (std::vector<std::string>{"Version 1.0.4", "+Station Reports", "Nerf Devourer",
                                                                  "Un-nerf Devourer", "Protector End"}));
 }
 
 TEST(MissionTick, BriefingNameTagsAndTubeSizes) {
   Game game;
-  const Entity ship = game.session->spawnPlayerShip("Crucible");
-  game.session->step();
+  const Entity ship = game.session.spawnPlayerShip("Crucible");
+  game.session.step();
   const std::vector<std::string> entries = logOf(ship);
   ASSERT_FALSE(entries.empty());
   EXPECT_TRUE(entries.front().starts_with("From: Headquarters\nTo: Captain and crew of " + ship.getCallSign() + "\n"));
@@ -93,34 +93,34 @@ TEST(MissionTick, BriefingNameTagsAndTubeSizes) {
 
 TEST(MissionTick, TheIntelligenceHailWaitsForSixtySecondsAndFreeComms) {
   Game game;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
   const Entity station = game.stationWhere([&](Entity s) { return s.isFriendly(ship); });
   ASSERT_TRUE(station.isValid());
-  game.host->comms().hail(ship, station);  // a dialogue open: the comms are busy
-  game.session->run(61);
-  EXPECT_FALSE(game.mission->fieldsOf(ship).more_info_message);
-  game.host->comms().close(ship);
-  game.session->step();
-  EXPECT_TRUE(game.mission->fieldsOf(ship).more_info_message);
+  game.host().comms().hail(ship, station);  // a dialogue open: the comms are busy
+  game.session.run(61);
+  EXPECT_FALSE(game->fieldsOf(ship).more_info_message);
+  game.host().comms().close(ship);
+  game.session.step();
+  EXPECT_TRUE(game->fieldsOf(ship).more_info_message);
   const std::vector<std::string> entries = logOf(ship);
   EXPECT_TRUE(std::ranges::any_of(entries, [&](const std::string& text) {
     return text.starts_with("We intercepted some Radadir transmissions on that weapons test.") &&
-           text.find(game.mission->devourer.getCallSign()) != std::string::npos;
+           text.find(game->devourer.getCallSign()) != std::string::npos;
   }));
 }
 
 TEST(MissionTick, TheInventoryButtonGoesToRelayFirstAndReportsTheCargo) {
   Game game;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
-  game.host->players().seatCrew(ship, {"Relay", "Operations"});
-  game.session->step();
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
+  game.host().players().seatCrew(ship, {"Relay", "Operations"});
+  game.session.step();
   EXPECT_EQ(widget(ship, "inventory" + ship.getCallSign()), nullptr) << "nothing carried";
-  game.mission->fieldsOf(ship).goods["food"] = 0;
-  game.mission->fieldsOf(ship).goods["gold"] = 1;
-  game.session->step();
+  game->fieldsOf(ship).goods["food"] = 0;
+  game->fieldsOf(ship).goods["gold"] = 1;
+  game.session.step();
   ASSERT_NE(widget(ship, "inventory" + ship.getCallSign()), nullptr);
   EXPECT_EQ(widget(ship, "inventoryOp" + ship.getCallSign()), nullptr);
-  ASSERT_TRUE(game.host->pressCustomButton(ship, "inventory" + ship.getCallSign()));
+  ASSERT_TRUE(game.host().pressCustomButton(ship, "inventory" + ship.getCallSign()));
   std::vector<std::string> entries = logOf(ship);
   entries.erase(entries.begin(), entries.end() - 4);
   EXPECT_EQ(entries, (std::vector<std::string>{ship.getCallSign() + " Current cargo:", "     food: 0", "     gold: 1",
@@ -130,12 +130,12 @@ TEST(MissionTick, TheInventoryButtonGoesToRelayFirstAndReportsTheCargo) {
 TEST(MissionTick, TheSameSeedGivesTheSameTranscript) {
   const auto play = [] {
     Game game({}, 5);
-    const Entity ship = game.session->spawnPlayerShip("Atlantis");
-    const Entity station = game.mission->station_list.front();
-    game.session->run(30);
-    game.session->hail(ship, station);
-    game.session->run(40);
-    return game.session->transcript();
+    const Entity ship = game.session.spawnPlayerShip("Atlantis");
+    const Entity station = game->station_list.front();
+    game.session.run(30);
+    game.session.hail(ship, station);
+    game.session.run(40);
+    return game.session.transcript();
   };
   const std::string first = play();
   EXPECT_FALSE(first.empty());

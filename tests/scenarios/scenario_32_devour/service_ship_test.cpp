@@ -22,17 +22,17 @@ class ServiceShip : public WithAShip {
     terms.service_cost["servicejonque"] = 10;
     const Vec2 at = station.getPosition().value_or(Vec2{});
     ship.setPosition(at.x + 3000, at.y).setReputationPoints(1000);
-    ASSERT_TRUE(game.session->hail(ship, station));
-    ASSERT_TRUE(game.replies(ship, {"Please send a service jonque for repairs", "Direct"})) << game.page(ship);
-    for (const Entity& e : objectsOfKind(*game.host, "CpuShip")) {
+    ASSERT_TRUE(game.session.hail(ship, station));
+    ASSERT_TRUE(game.choose(ship, {"Please send a service jonque for repairs", "Direct"})) << game.page(ship);
+    for (const Entity& e : game.all("CpuShip")) {
       if (e.getTypeName() == "Service Jonque") jonque = e;
     }
     ASSERT_TRUE(jonque.isValid());
   }
 
   void serviceOptions() {
-    ASSERT_TRUE(game.session->hail(ship, jonque));
-    ASSERT_TRUE(game.session->reply(ship, "Service options")) << game.page(ship);
+    ASSERT_TRUE(game.session.hail(ship, jonque));
+    ASSERT_TRUE(game.session.reply(ship, "Service options")) << game.page(ship);
   }
 
   Entity station;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Missing, HullPremium,
 TEST_F(ServiceShip, AThirdOfAFewHullPointsCostsNothing) {
   ship.setHull(ship.getHullMax() - 2);
   serviceOptions();
-  ASSERT_TRUE(game.session->reply(ship, "Add 0% to hull (0 reputation)")) << testing::PrintToString(game.captions(ship));
+  ASSERT_TRUE(game.session.reply(ship, "Add 0% to hull (0 reputation)")) << testing::PrintToString(game.captions(ship));
   EXPECT_EQ(game.page(ship), "Repairs completed as requested");
   EXPECT_NEAR(ship.getHull(), ship.getHullMax() - 2 + 2.0 / 3, 1e-9);
 }
@@ -83,18 +83,18 @@ TEST_F(ServiceShip, AllTheNukesItHasThenNoneOnTheNextPage) {
   jonque.getChecked<devour::ServiceStock>().weapon_inventory["Nuke"] = 3;
   ship.setWeaponStorage("Nuke", ship.getWeaponStorageMax("Nuke") - 4).setWeaponStorage("Homing", 0);
   serviceOptions();
-  ASSERT_TRUE(game.session->reply(ship, "Restock ordnance"));
+  ASSERT_TRUE(game.session.reply(ship, "Restock ordnance"));
   const std::vector<std::string> types = game.captions(ship);
   const auto nuke = std::ranges::find_if(types, [](const std::string& c) { return c.starts_with("Nuke ("); });
   ASSERT_NE(nuke, types.end());
-  ASSERT_TRUE(game.session->reply(ship, *nuke));
+  ASSERT_TRUE(game.session.reply(ship, *nuke));
   EXPECT_EQ(game.page(ship), "I don't have enough Nuke type ordnance to fully restock you. How would you like to proceed?");
-  ASSERT_TRUE(game.session->reply(ship, "We'll take all you've got"));
+  ASSERT_TRUE(game.session.reply(ship, "We'll take all you've got"));
   EXPECT_EQ(game.page(ship), "3 Nukes provided");
   EXPECT_EQ(ship.getWeaponStorage("Nuke"), ship.getWeaponStorageMax("Nuke") - 1);
   EXPECT_EQ(jonque.getChecked<devour::ServiceStock>().weapon_inventory.at("Nuke"), 0);
   serviceOptions();
-  ASSERT_TRUE(game.session->reply(ship, "Restock ordnance"));
+  ASSERT_TRUE(game.session.reply(ship, "Restock ordnance"));
   for (const std::string& caption : game.captions(ship)) EXPECT_FALSE(caption.starts_with("Nuke (")) << caption;
 }
 
@@ -103,8 +103,8 @@ TEST_F(ServiceShip, TwiceThePriceOffersOnlyOneMissile) {
   const double price = std::ceil(jonque.getChecked<CommsData>().weapon_cost.at("Homing"));
   ship.setReputationPoints(2 * price);
   serviceOptions();
-  ASSERT_TRUE(game.session->reply(ship, "Restock ordnance"));
-  ASSERT_TRUE(game.session->reply(ship, "Homing (" + std::to_string(static_cast<int>(price)) + " reputation each)"));
+  ASSERT_TRUE(game.session.reply(ship, "Restock ordnance"));
+  ASSERT_TRUE(game.session.reply(ship, "Homing (" + std::to_string(static_cast<int>(price)) + " reputation each)"));
   EXPECT_TRUE(game.page(ship).starts_with("You don't have enough reputation to fully replenish your Homing type ordnance."));
   EXPECT_EQ(game.captions(ship), (std::vector<std::string>{"Get one (" + std::to_string(static_cast<int>(price)) +
                                                                 " reputation)",
@@ -127,11 +127,11 @@ TEST_F(ServiceShip, ServicesAskTheShipToStayClose) {
   serviceOptions();
   const Vec2 at = jonque.getPosition().value_or(Vec2{});
   ship.setPosition(at.x + 6000, at.y);
-  ASSERT_TRUE(game.replies(ship, {"Repair ship system", "Repair scanning system"}));
+  ASSERT_TRUE(game.choose(ship, {"Repair ship system", "Repair scanning system"}));
   EXPECT_EQ(game.page(ship), "You need to stay close if you want me to fix your ship");
   EXPECT_FALSE(ship.getCanScan());
   ship.setPosition(at.x + 1000, at.y);
-  ASSERT_TRUE(game.replies(ship, {"Back", "Service options", "Repair ship system", "Repair scanning system"}));
+  ASSERT_TRUE(game.choose(ship, {"Back", "Service options", "Repair ship system", "Repair scanning system"}));
   EXPECT_EQ(game.page(ship), "Your scanners have been repaired");
   EXPECT_TRUE(ship.getCanScan());
 }

@@ -22,16 +22,16 @@ TEST(Upkeep, ALostFleetIsClearedOneShipAStepAndReplacedOnlyWhenEnemiesComeNear) 
   ASSERT_TRUE(station.isValid());
   std::vector<Entity>& fleet = station.getChecked<devour::StationDefence>().defense_fleet;
   const std::size_t lost = fleet.size();
-  for (const Entity& ship : std::vector<Entity>(fleet)) game.session->destroy(ship);
-  game.session->run(3 * GameSession::kStep * static_cast<double>(lost - 1));
+  for (const Entity& ship : std::vector<Entity>(fleet)) game.session.destroy(ship);
+  game.session.run(3 * GameSession::kStep * static_cast<double>(lost - 1));
   EXPECT_EQ(station.getChecked<devour::StationDefence>().defense_fleet.size(), 1u);
-  game.session->run(3 * GameSession::kStep);
+  game.session.run(3 * GameSession::kStep);
   EXPECT_TRUE(station.getChecked<devour::StationDefence>().defense_fleet.empty());
-  game.session->run(40);
+  game.session.run(40);
   EXPECT_TRUE(station.getChecked<devour::StationDefence>().defense_fleet.empty()) << "no enemy near";
   const Vec2 at = station.getPosition().value_or(Vec2{});
-  game.mission->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(at.x + 8000, at.y).orderIdle();
-  game.session->run(31);
+  game->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(at.x + 8000, at.y).orderIdle();
+  game.session.run(31);
   const auto& replacement = station.getChecked<devour::StationDefence>().defense_fleet;
   ASSERT_FALSE(replacement.empty());
   for (const Entity& ship : replacement) {
@@ -42,15 +42,15 @@ TEST(Upkeep, ALostFleetIsClearedOneShipAStepAndReplacedOnlyWhenEnemiesComeNear) 
 
 TEST(Upkeep, AFreighterWhoseStationIsGoneIsSentElsewhere) {
   Game game;
-  game.session->run(0.2);
+  game.session.run(0.2);
   Entity freighter;
-  for (const Entity& ship : game.mission->transport_list) {
+  for (const Entity& ship : game->transport_list) {
     if (ship.getOrder() == "Dock" && !ship.getDockedWith()) freighter = ship;
   }
   ASSERT_TRUE(freighter.isValid());
   const Entity destination = *freighter.getOrderTarget();
-  game.session->destroy(destination);
-  game.session->run(0.2);
+  game.session.destroy(destination);
+  game.session.run(0.2);
   ASSERT_TRUE(freighter.getOrderTarget());
   EXPECT_TRUE(freighter.getOrderTarget()->isValid());
   EXPECT_NE(*freighter.getOrderTarget(), destination);
@@ -58,11 +58,11 @@ TEST(Upkeep, AFreighterWhoseStationIsGoneIsSentElsewhere) {
 
 TEST(Upkeep, WarpJammersCarryTheirFactionsLetterAndCount) {
   Game game;
-  ASSERT_FALSE(game.mission->warp_jammer_list.empty());
+  ASSERT_FALSE(game->warp_jammer_list.empty());
   std::map<std::string, int> counts;
-  for (const Entity& jammer : game.mission->warp_jammer_list) {
+  for (const Entity& jammer : game->warp_jammer_list) {
     const std::string faction = jammer.getFaction().value_or("");
-    const auto& identity = game.mission->warp_jammer_info.at(faction);
+    const auto& identity = game->warp_jammer_info.at(faction);
     EXPECT_EQ(jammer.getCallSign(), std::string(identity.id) + "WJ" + std::to_string(++counts[faction]));
     EXPECT_GE(jammer.getRange(), 5000);
     EXPECT_LE(jammer.getRange(), 15000);
@@ -80,15 +80,15 @@ class LongRangeRadar : public testing::TestWithParam<RadarCase> {};
 
 TEST_P(LongRangeRadar, TheStrongestCutWithinItsRangeNeverBelowShortRange) {
   Game game;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
   ship.setShortRangeRadarRange(GetParam().short_range);
-  game.mission->sensor_jammer_list.clear();
+  game->sensor_jammer_list.clear();
   const Vec2 at = ship.getPosition().value_or(Vec2{});
   for (const Vec2& jammer : GetParam().jammers) {
     // Not collectable: the ship stands on some of them.
-    game.mission->sensorJammer(at.x + jammer.x, at.y, {1, 1, 40000, jammer.y}).allowPickup(false);
+    game->sensorJammer(at.x + jammer.x, at.y, {1, 1, 40000, jammer.y}).allowPickup(false);
   }
-  game.session->step();
+  game.session.step();
   EXPECT_DOUBLE_EQ(ship.getLongRangeRadarRange(), GetParam().expected) << GetParam().name;
 }
 
@@ -103,17 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Upkeep, PickingUpAnUnscannedSensorJammerFriesTheScanners) {
   Game game;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
   const Vec2 at = ship.getPosition().value_or(Vec2{});
-  const Entity scanned = game.mission->sensorJammer(at.x + 3000, at.y, {1, 1, 12500, 12500});
+  const Entity scanned = game->sensorJammer(at.x + 3000, at.y, {1, 1, 12500, 12500});
   scanned.setScannedByFaction("Diver Uvud", true);
   ship.setPosition(at.x + 3000, at.y);
-  game.session->run(0.5);
+  game.session.run(0.5);
   EXPECT_FALSE(scanned.isValid());
   EXPECT_TRUE(ship.getCanScan());
-  const Entity unscanned = game.mission->sensorJammer(at.x - 3000, at.y, {1, 1, 12500, 12500});
+  const Entity unscanned = game->sensorJammer(at.x - 3000, at.y, {1, 1, 12500, 12500});
   ship.setPosition(at.x - 3000, at.y);
-  game.session->run(0.5);
+  game.session.run(0.5);
   EXPECT_FALSE(unscanned.isValid());
   EXPECT_FALSE(ship.getCanScan());
   const auto* widgets = ship.get<ConsoleWidgets>();
@@ -124,13 +124,13 @@ TEST(Upkeep, PickingUpAnUnscannedSensorJammerFriesTheScanners) {
 
 TEST(Upkeep, TheProtectorAmbushSurroundsEveryShipAndDropsJammersWhenClose) {
   Game game;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
-  game.session->step();
-  ASSERT_TRUE(game.session->pressGM("Protector End"));
-  EXPECT_TRUE(game.mission->enforce_end);
-  ASSERT_EQ(game.mission->enforcers.size(), 6u);
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
+  game.session.step();
+  ASSERT_TRUE(game.session.pressGM("Protector End"));
+  EXPECT_TRUE(game->enforce_end);
+  ASSERT_EQ(game->enforcers.size(), 6u);
   const double radar = ship.getLongRangeRadarRange();
-  for (const auto& enforcer : game.mission->enforcers) {
+  for (const auto& enforcer : game->enforcers) {
     EXPECT_EQ(enforcer.ship.getTypeName(), "Barracuda");
     EXPECT_NEAR(distance(enforcer.ship, ship), radar + 500, 1);
     EXPECT_EQ(enforcer.ship.getOrderTarget(), ship);
@@ -138,14 +138,14 @@ TEST(Upkeep, TheProtectorAmbushSurroundsEveryShipAndDropsJammersWhenClose) {
   const auto& book = ship.getChecked<ShipLogBook>().entries;
   EXPECT_TRUE(book.back().text.starts_with("Sensors show that the Radadir have launched a squad of protectors"));
   const Vec2 at = ship.getPosition().value_or(Vec2{});
-  const Entity closing = game.mission->enforcers.front().ship;
+  const Entity closing = game->enforcers.front().ship;
   closing.setPosition(at.x + 0.7 * radar, at.y);
-  const std::size_t jammers = game.host->getEntitiesWithComponent<Entity>("warp_jammer").size();
-  game.session->step();
-  EXPECT_TRUE(game.mission->enforcers.front().jammer);
-  EXPECT_EQ(game.host->getEntitiesWithComponent<Entity>("warp_jammer").size(), jammers + 1);
-  game.session->step();
-  EXPECT_EQ(game.host->getEntitiesWithComponent<Entity>("warp_jammer").size(), jammers + 1) << "one jammer each";
+  const std::size_t jammers = game.host().getEntitiesWithComponent<Entity>("warp_jammer").size();
+  game.session.step();
+  EXPECT_TRUE(game->enforcers.front().jammer);
+  EXPECT_EQ(game.host().getEntitiesWithComponent<Entity>("warp_jammer").size(), jammers + 1);
+  game.session.step();
+  EXPECT_EQ(game.host().getEntitiesWithComponent<Entity>("warp_jammer").size(), jammers + 1) << "one jammer each";
 }
 
 }  // namespace

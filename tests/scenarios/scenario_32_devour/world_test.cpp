@@ -9,16 +9,15 @@
 namespace tarnholm::testing_devour {
 namespace {
 
-std::size_t planetsOf(Game& game) { return objectsOfKind(*game.host, "Planet").size(); }
+std::size_t planetsOf(Game& game) { return game.all("Planet").size(); }
 
 class WorldBySeed : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(WorldBySeed, FivePlanetsTenStationsOfTenFactionsAndTenFreighters) {
   Game game({}, GetParam());
-  ASSERT_NE(game.mission, nullptr);
   EXPECT_EQ(planetsOf(game), 5u);
-  const RizuriRorurido& m = *game.mission;
-  if (game.session->logged("repeated too many times when trying to get far enough away 1")) return;
+  const RizuriRorurido& m = game.scenario();
+  if (game.session.logged("repeated too many times when trying to get far enough away 1")) return;
   ASSERT_GE(m.station_list.size(), 10u);
   EXPECT_GE(m.transport_list.size(), 10u);
   std::set<std::string> factions;

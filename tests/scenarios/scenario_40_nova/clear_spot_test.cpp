@@ -14,7 +14,6 @@ using nova::ClearShape;
 
 class NovaClearSpot : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
   // A spot in a disc of radius 0 about the origin: the origin itself, or nothing.
   std::optional<Vec2> atOrigin(const nova::ClearanceList& list, double buffer, bool station = false) {
@@ -23,13 +22,13 @@ class NovaClearSpot : public testing::Test {
   // The line that a search over `list` leaves in the log when it runs as the mission's code does;
   // the empty text when it leaves none.
   std::string errorOf(const nova::ClearanceList& list) {
-    const std::size_t lines = game.session->log().size();
+    const std::size_t lines = game.session.log().size();
     game.host().call(m, "init", [&] { atOrigin(list, 0); });
-    return game.session->log().size() > lines ? game.session->log().back() : std::string();
+    return game.session.log().size() > lines ? game.session.log().back() : std::string();
   }
 
   Game game;
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_F(NovaClearSpot, ExactlyClearanceAndBufferAwayIsClearAHairCloserIsNot) {
@@ -51,9 +50,9 @@ TEST_F(NovaClearSpot, AnEmptyListGivesTheFirstCandidate) {
 TEST_F(NovaClearSpot, ACoveredAreaGivesNothingAfterFiftyTriesAndPrintsNothing) {
   const Entity rock = m->Asteroid().setPosition(0, 0);
   const nova::ClearanceList list{{rock, ClearShape::circle, 100000}};
-  const std::size_t lines = game.session->log().size();
+  const std::size_t lines = game.session.log().size();
   EXPECT_EQ(m->findClearSpot(list, AreaShape::circle, 0, 0, 5000, 0, 0, 0), std::nullopt);
-  EXPECT_EQ(game.session->log().size(), lines);
+  EXPECT_EQ(game.session.log().size(), lines);
 }
 
 TEST_F(NovaClearSpot, ListedStationsKeepTwelveThousandFromANewStationOnly) {

@@ -14,11 +14,10 @@ namespace {
 class NovaCommandLog : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(game.mission, nullptr);
     ship = s().spawnPlayerShip("Atlantis");
     s().step();
   }
-  GameSession& s() { return *game.session; }
+  GameSession& s() { return game.session; }
   std::vector<nova::CommandLogEntry>& log() { return *ship.get<nova::PlayerFields>()->command_log; }
   const ConsoleWidget* widget(std::string_view key) const { return ship.get<ConsoleWidgets>()->find(key); }
   std::string header() const { return "Command log for " + ship.getCallSign() + " (clock - message):"; }

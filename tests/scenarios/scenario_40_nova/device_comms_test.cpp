@@ -15,11 +15,11 @@ constexpr std::string_view kPaused = "You stopped the Dizede fireworks display (
 /// A crew in comms with the second device, soon after it left the base.
 struct DeviceTalk {
   DeviceTalk() : game(6, {{"First", "Seconds"}, {"Second", "Seconds"}, {"Third", "Ten"}}) {
-    ship = game.session->spawnPlayerShip("Atlantis");
-    game.session->run(21);
-    device = game.mission->final_nova_artifact;
+    ship = game.session.spawnPlayerShip("Atlantis");
+    game.session.run(21);
+    device = game->final_nova_artifact;
   }
-  GameSession& s() { return *game.session; }
+  GameSession& s() { return game.session; }
   bool has(std::string_view caption) {
     const std::vector<std::string> replies = s().replies(ship);
     return std::ranges::find(replies, caption) != replies.end();
@@ -56,12 +56,12 @@ TEST(NovaDeviceComms, TheControlPanelOpensOnlyOnTheSecondDeviceOnceBothPagesAreR
   ASSERT_TRUE(talk.s().reply(talk.ship, "Control Panel"));
   ASSERT_TRUE(talk.s().reply(talk.ship, "Set Destination"));
   EXPECT_EQ(talk.message(), "The Nova Fireworks destination has already been set to " +
-                                talk.game.mission->rescue_star.getCallSign());
+                                talk.game->rescue_star.getCallSign());
 }
 
 TEST(NovaDeviceComms, TheCodeIsRefusedUntilThereIsOneThenPausesTheDevice) {
   DeviceTalk talk;
-  ZezezoviraRud& m = *talk.game.mission;
+  ZezezoviraRud& m = talk.game.scenario();
   talk.device.getOrCreate<nova::DeviceFields>()->description_presented = true;
   talk.device.getOrCreate<nova::DeviceFields>()->safety_presented = true;
   ASSERT_TRUE(talk.s().hail(talk.ship, talk.device));

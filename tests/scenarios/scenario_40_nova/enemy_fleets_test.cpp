@@ -31,7 +31,6 @@ bool hasRole(std::string_view name, FleetRole role) {
 
 class NovaFleets : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
   Pool pool(std::string_view composition, double max_strength) {
     m->fleetComposition = std::string(composition);
@@ -40,7 +39,7 @@ class NovaFleets : public testing::Test {
   const std::vector<std::string>& gmMessages() { return game.host().gm().messages(); }
 
   Game game{1, {{"Enemies", "Normal"}}};
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST(NovaFleetStrength, IsTheEnemyFactorTimesThePlayerScoresAndAtLeastFive) {
@@ -57,14 +56,14 @@ TEST(NovaFleetStrength, IsTheEnemyFactorTimesThePlayerScoresAndAtLeastFive) {
   };
   for (const auto& c : cases) {
     Game game(1, {{"Enemies", std::string(c.enemies)}});
-    for (const std::string_view name : c.players) ASSERT_TRUE(game.session->spawnPlayerShip(name).isValid());
-    const double strength = fleetStrength(1, game.mission->enemy_power, game.mission->playerPower());
+    for (const std::string_view name : c.players) ASSERT_TRUE(game.session.spawnPlayerShip(name).isValid());
+    const double strength = fleetStrength(1, game->enemy_power, game->playerPower());
     EXPECT_EQ(strength, c.strength) << c.enemies << " " << c.players.size();
   }
 }
 
 TEST_F(NovaFleets, AShipWithoutAScoreCountsTwentyFour) {
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
   ship.remove<nova::PlayerFields>();
   EXPECT_EQ(m->playerPower(), 24);
   EXPECT_EQ(fleetStrength(1, m->enemy_power, m->playerPower()), 24);
@@ -199,9 +198,9 @@ TEST_F(NovaFleets, APoolHandedInLeavesTheSelectivityAsItWas) {
 }
 
 TEST_F(NovaFleets, AnEmptyPoolTellsTheGMAndSpawnsNothing) {
-  const std::size_t ships = objectsOfKind(game.host(), "CpuShip").size();
+  const std::size_t ships = game.all("CpuShip").size();
   EXPECT_TRUE(m->spawnFleet("Nobody", {0, 0}, "Dizede", 50).empty());
-  EXPECT_EQ(objectsOfKind(game.host(), "CpuShip").size(), ships);
+  EXPECT_EQ(game.all("CpuShip").size(), ships);
   ASSERT_FALSE(gmMessages().empty());
   EXPECT_EQ(gmMessages().back(), "Empty Template pool: fix excludes or other criteria");
 }

@@ -17,9 +17,8 @@ constexpr double kDrift = 1000;
 
 class NovaPressure : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
-  GameSession& s() { return *game.session; }
+  GameSession& s() { return game.session; }
   Vec2 spawn() const { return {m->player_spawn_x, m->player_spawn_y}; }
   std::vector<Entity> warpJammerList() {
     std::vector<Entity> found;
@@ -31,7 +30,7 @@ class NovaPressure : public testing::Test {
   std::size_t warpJammers() { return warpJammerList().size(); }
 
   Game game{1, {{"First", "Seconds"}, {"Second", "Seconds"}}};
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_F(NovaPressure, PincerFleetsSpawnOnTheFirstUnpausedTickAndFlyAtTheSpawnPoint) {
@@ -93,14 +92,14 @@ TEST(NovaAmbush, SpringsWithinFiveThousand) {
   } cases[] = {{4999, true}, {5000, false}};
   for (const auto& c : cases) {
     Game g(1);
-    ZezezoviraRud& mission = *g.mission;
+    ZezezoviraRud& mission = g.scenario();
     std::vector<Entity> guards = *mission.minor_enemy_ambush;
     // One guard on whole coordinates, so that the distance is exact.
-    for (std::size_t i = 1; i < guards.size(); ++i) g.session->destroy(guards[i]);
+    for (std::size_t i = 1; i < guards.size(); ++i) g.session.destroy(guards[i]);
     guards[0].setPosition(40000, 30000);
-    const Entity p = g.session->spawnPlayerShip("Atlantis");
+    const Entity p = g.session.spawnPlayerShip("Atlantis");
     p.setPosition(40000 + c.distance, 30000);
-    g.session->step();
+    g.session.step();
     EXPECT_EQ(mission.minor_enemy_ambush.has_value(), !c.springs) << c.distance;
     EXPECT_EQ(guards[0].getOrder(), c.springs ? "Roaming" : "Stand Ground") << c.distance;
   }
@@ -161,7 +160,7 @@ TEST_F(NovaPressure, AttackGroupsLaunchHalfwayThroughTheSecondDelayOnePerPlayerS
 
 TEST_F(NovaPressure, WithoutPlayerShipsNoAttackGroupIsMade) {
   const auto dizedeShips = [&] {
-    return std::ranges::count_if(objectsOfKind(game.host(), "CpuShip"),
+    return std::ranges::count_if(game.all("CpuShip"),
                                  [](Entity ship) { return ship.getFaction() == "Dizede"; });
   };
   s().step();

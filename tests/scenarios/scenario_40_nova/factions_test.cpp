@@ -45,14 +45,13 @@ const Relations& relationsOf(std::string_view crews) {
 
 TEST(NovaFactions, EachCrewFactionSeesTheOthersAsTheTableSays) {
   Game game;
-  ASSERT_NE(game.mission, nullptr);
   for (const Relations& r : kRelations) {
-    const Entity crews = game.mission->Artifact().setFaction(r.crews);
+    const Entity crews = game->Artifact().setFaction(r.crews);
     Names hostile;
     Names friendly;
     Names neutral;
     for (const std::string_view faction : nova::factionLetter()) {
-      const Entity other = game.mission->Artifact().setFaction(faction);
+      const Entity other = game->Artifact().setFaction(faction);
       Names& set = crews.isEnemy(other) ? hostile : crews.isFriendly(other) ? friendly : neutral;
       set.emplace(faction);
       other.destroy();
@@ -68,8 +67,7 @@ class NovaFactionsBySeed : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(NovaFactionsBySeed, TheMinorEnemyIsHostileButNeverDizedeAndOwnsOnlyItsTrapAndOneRescueStation) {
   Game game(GetParam());
-  ASSERT_NE(game.mission, nullptr);
-  const ZezezoviraRud& m = *game.mission;
+  const ZezezoviraRud& m = game.scenario();
   const Relations& r = relationsOf(m.player_faction);
   EXPECT_TRUE(r.hostile.contains(m.minor_enemy)) << m.minor_enemy;
   EXPECT_NE(m.minor_enemy, "Dizede");

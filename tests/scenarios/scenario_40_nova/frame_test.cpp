@@ -1,11 +1,9 @@
 // The nova mission's header as the scenario list shows it, its banner and its GM button.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/runner.h"
 #include "host/components/radar.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
@@ -13,11 +11,7 @@ namespace tarnholm::testing_nova {
 namespace {
 
 TEST(NovaFrame, IsListedWithItsFiveSettingsAndEveryValue) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const std::vector<std::string_view> args{"list", "scenario_40_nova"};
-  ASSERT_EQ(runCli(args, out, err), 0);
-  const std::string listed = out.str();
+  const std::string listed = runnerOutput({"list", "scenario_40_nova"});
   const std::string_view expected =
       "scenario_40_nova: Zezezovira Rud\n"
       "  Type: Replayable Mission\n"
@@ -90,9 +84,8 @@ TEST(NovaFrame, SettingsGiveTheClockAndStrengthValues) {
        20},
   };
   for (const Case& c : cases) {
-    GameSession session;
-    const auto* m = dynamic_cast<ZezezoviraRud*>(session.start(ZezezoviraRud::kModule, c.settings));
-    ASSERT_NE(m, nullptr);
+    const ScenarioGame<ZezezoviraRud> game(c.settings);
+    const ZezezoviraRud* m = &game.scenario();
     EXPECT_EQ(m->nova_delay, c.nova_delay);
     EXPECT_EQ(m->enemy_power, c.enemy_power);
     EXPECT_EQ(m->hunt_time, c.hunt_time);
@@ -103,18 +96,16 @@ TEST(NovaFrame, SettingsGiveTheClockAndStrengthValues) {
 
 TEST(NovaFrame, PrintsItsBannerAndOffersOneGmButton) {
   Game game;
-  ASSERT_NE(game.mission, nullptr);
   EXPECT_TRUE(
-      game.session->logged("    ----    Scenario: Zezezovira Rud    ----    Version 1.0.1    ----    Tested "
+      game.session.logged("    ----    Scenario: Zezezovira Rud    ----    Version 1.0.1    ----    Tested "
                            "with TH version 2024.12.08    ----"));
-  EXPECT_EQ(game.session->gmButtons(), std::vector<std::string>{"+Spawn Ship(s)"});
+  EXPECT_EQ(game.session.gmButtons(), std::vector<std::string>{"+Spawn Ship(s)"});
 }
 
 TEST(NovaFrame, TheDeviceIsDarkUnlessCloakIsNone) {
   for (const auto& [cloak, dark] : {std::pair{"Partial", true}, {"Full", true}, {"None", false}}) {
     Game game(1, {{"Cloak", cloak}});
-    ASSERT_NE(game.mission, nullptr);
-    const Color color = game.mission->nova_demo_artifact.get<RadarTrace>()->color;
+    const Color color = game->nova_demo_artifact.get<RadarTrace>()->color;
     EXPECT_EQ(color == (Color{20, 20, 20, 255}), dark) << cloak;
   }
 }

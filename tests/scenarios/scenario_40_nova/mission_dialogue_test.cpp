@@ -34,8 +34,8 @@ struct Investigation {
     ship = s().spawnPlayerShip("Atlantis").setCanBeDestroyed(false);
     s().step();
   }
-  GameSession& s() { return *game.session; }
-  ZezezoviraRud& m() { return *game.mission; }
+  GameSession& s() { return game.session; }
+  ZezezoviraRud& m() { return game.scenario(); }
 
   bool has(std::string_view caption, Entity p = {}) {
     const std::vector<std::string> replies = s().replies(p.isValid() ? p : ship);

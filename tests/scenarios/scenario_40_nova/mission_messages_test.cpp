@@ -29,8 +29,7 @@ struct NovaBriefingsProbe {
 
 class NovaBriefings : public testing::Test, protected NovaBriefingsProbe {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
-  GameSession& s() { return *game.session; }
+  GameSession& s() { return game.session; }
 
   /// Who hails the ship, or an empty handle.
   static Entity hailer(Entity ship) {
@@ -61,7 +60,7 @@ class NovaBriefings : public testing::Test, protected NovaBriefingsProbe {
   }
 
   Game game{3};
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_F(NovaBriefings, AShipBusyInADialogueGetsThePatrolOrdersOnTheFirstTickItsCommsAreFree) {
@@ -158,8 +157,8 @@ TEST_F(NovaBriefings, AShipThatJoinsAfterABriefingWasSentNeverGetsIt) {
 
 TEST(NovaBriefingsOfTheNova, TheWarningGivesTheTimeLeftAndTheReportWaitsForTheDeviceToGo) {
   Game game(3, {{"First", "Seconds"}});
-  GameSession& s = *game.session;
-  const ZezezoviraRud& m = *game.mission;
+  GameSession& s = game.session;
+  const ZezezoviraRud& m = game.scenario();
   const std::string star = m.doomed_star.getCallSign();
   const std::string planet = m.doomed_planet.getCallSign();
   const std::string moon = m.doomed_moon.getCallSign();

@@ -18,13 +18,13 @@ class NovaPace : public ::testing::TestWithParam<Pace> {};
 
 TEST_P(NovaPace, GrowsPastItsReachAtATenthOfItsRadiusPerTick) {
   Game game(2, {{"First", "Seconds"}});
-  ZezezoviraRud& m = *game.mission;
+  ZezezoviraRud& m = game.scenario();
   m.doomed_star.setPlanetRadius(GetParam().star_radius);
   m.star_radius = GetParam().star_radius;
   m.original_star_radius = GetParam().star_radius;
-  ASSERT_TRUE(game.session->runWhile([&] { return game.session->time() <= m.nova_delay; }, 20));
+  ASSERT_TRUE(game.session.runWhile([&] { return game.session.time() <= m.nova_delay; }, 20));
   int ticks = 1;  // the tick that first passed the arrival time ran the first step; count the rest
-  ASSERT_TRUE(game.session->runWhile(
+  ASSERT_TRUE(game.session.runWhile(
       [&] {
         if (!m.doomed_star.isValid()) return false;
         ++ticks;
@@ -39,13 +39,13 @@ INSTANTIATE_TEST_SUITE_P(Stars, NovaPace, ::testing::Values(Pace{600, 407, 67}, 
 
 TEST(Nova, DamagesAPlayerShipInItsReachOnceAndNeverDestroysIt) {
   Game game(3, {{"First", "Seconds"}, {"Second", "Seconds"}, {"Third", "Seconds"}});
-  ZezezoviraRud& m = *game.mission;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
+  ZezezoviraRud& m = game.scenario();
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
   ASSERT_TRUE(ship.isValid());
   // Right beside the star: the first growth tick hits it with a chance of 1 in 1.1.
   const Vec2 star = at(m.doomed_star);
   ship.setPosition(star.x + m.star_radius, star.y);
-  ASSERT_TRUE(game.session->runWhile([&] { return m.doomed_star.isValid(); }, 40));
+  ASSERT_TRUE(game.session.runWhile([&] { return m.doomed_star.isValid(); }, 40));
   ASSERT_TRUE(ship.isValid());
   double after_first = 0;
   double before = 0;
@@ -60,7 +60,7 @@ TEST(Nova, DamagesAPlayerShipInItsReachOnceAndNeverDestroysIt) {
   // The second nova passes it by, even inside its reach: only the repair crews change its systems.
   const Vec2 rescue = at(m.rescue_star);
   ship.setPosition(rescue.x + m.rescue_star_radius, rescue.y);
-  ASSERT_TRUE(game.session->runUntilVictory(400));
+  ASSERT_TRUE(game.session.runUntilVictory(400));
   ASSERT_TRUE(ship.isValid());
   double after_second = 0;
   for (const std::string_view system : nova::systemList()) {
@@ -76,10 +76,10 @@ TEST(Nova, TimeTextWritesWholeMinutesAndSeconds) {
     std::string_view text;
   } cases[] = {{65, "1 minutes and 5 seconds"}, {61, "1 minutes and 1 second"}, {59, "59 seconds"},
                {600, "10 minutes and 0 seconds"}};
-  for (const auto& c : cases) EXPECT_EQ(game.mission->novaTimeRemainingText(c.remaining), c.text) << c.remaining;
-  const Entity ship = game.session->spawnPlayerShip("Atlantis");
-  game.session->run(5);
-  EXPECT_TRUE(game.mission->novaTimeRemaining(ship));
+  for (const auto& c : cases) EXPECT_EQ(game->novaTimeRemainingText(c.remaining), c.text) << c.remaining;
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
+  game.session.run(5);
+  EXPECT_TRUE(game->novaTimeRemaining(ship));
   EXPECT_EQ(ZezezoviraRud::fieldsOf(ship).nova_demo_time_remaining, "9 minutes and 55 seconds");
 }
 

@@ -14,20 +14,18 @@ namespace {
 
 class NovaPlayerShips : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
-
   std::vector<std::string> pool(std::string_view template_name) const {
     return m->player_ship_names_for.at(std::string(template_name));
   }
   static bool holds(const std::vector<std::string>& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
   }
-  Entity spawn(std::string_view template_name = "Atlantis") const {
-    return game.session->spawnPlayerShip(template_name);
+  Entity spawn(std::string_view template_name = "Atlantis") {
+    return game.session.spawnPlayerShip(template_name);
   }
 
   Game game;
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_F(NovaPlayerShips, AShipIsSetUpFromItsTemplatesRow) {

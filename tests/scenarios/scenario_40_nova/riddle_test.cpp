@@ -14,7 +14,7 @@ namespace {
 TEST(NovaRiddle, ASolverFindsThePauseCodeAndTheAnswerStaysInTheHostLog) {
   for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     Game game(seed);
-    ZezezoviraRud& m = *game.mission;
+    ZezezoviraRud& m = game.scenario();
     EXPECT_FALSE(m.solution_value_string.has_value());
     const std::string text = m.makeRiddle();
     EXPECT_EQ(&m.makeRiddle(), &m.makeRiddle());
@@ -35,14 +35,14 @@ TEST(NovaRiddle, ASolverFindsThePauseCodeAndTheAnswerStaysInTheHostLog) {
       solved = solved || codeOf(m, order, digits) == *m.solution_value_string;
     }
     EXPECT_TRUE(solved) << text;
-    EXPECT_TRUE(game.session->logged("---------- Spoiler alert, riddle solution info here ----------"));
+    EXPECT_TRUE(game.session.logged("---------- Spoiler alert, riddle solution info here ----------"));
     EXPECT_EQ(text.find(*m.solution_value_string), std::string::npos);
   }
 }
 
 TEST(NovaRiddle, HoldsFourCluesForEveryOrderOfTheDigits) {
   Game game;
-  ZezezoviraRud& m = *game.mission;
+  ZezezoviraRud& m = game.scenario();
   m.makeRiddle();
   for (const auto& [w, x, y, z] : std::vector<std::array<int, 4>>{
            {1, 2, 3, 9}, {1, 2, 3, 4}, {3, 2, 1, 9}, {2, 5, 3, 4}, {5, 3, 8, 1}, {4, 6, 2, 9}, {9, 1, 5, 3}, {2, 7, 5, 6}}) {

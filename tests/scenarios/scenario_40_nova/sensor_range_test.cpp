@@ -12,13 +12,12 @@ namespace {
 class NovaSensorRange : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(m, nullptr);
     ship = s().spawnPlayerShip("Atlantis");
     ship.setPosition(kEmpty.x, kEmpty.y);
     s().step();
     ASSERT_EQ(ship.getLongRangeRadarRange(), 30000);
   }
-  GameSession& s() { return *game.session; }
+  GameSession& s() { return game.session; }
   /// A jammer `d` east of the ship that the ship cannot collect, cutting `impact` thousandths of a
   /// percent within `range`.
   Entity jammer(double d, double impact, double range = 20000) {
@@ -33,7 +32,7 @@ class NovaSensorRange : public testing::Test {
 
   static constexpr Vec2 kEmpty{5'000'000, 5'000'000};
   Game game{3};
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
   Entity ship;
 };
 

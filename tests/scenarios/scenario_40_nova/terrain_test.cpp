@@ -17,10 +17,9 @@ namespace {
 
 class NovaTerrainBySeed : public testing::TestWithParam<std::uint64_t> {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
   Game game{GetParam()};
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_P(NovaTerrainBySeed, TheDoomedRingMakesAHundredAttemptsAndPlacesExactlyTenFreighters) {
@@ -83,10 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, NovaTerrainBySeed, testing::Values(1, 2, 3, 4));
 
 class NovaTerrain : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
   Game game;
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_F(NovaTerrain, AMineFieldHoldsTwoRingsOfMines) {
@@ -131,10 +129,10 @@ class NovaSensorJammerPickUp : public NovaTerrain {
  protected:
   // A crew flies into a jammer; the ship is the first the mission sets up.
   Entity collect(Entity jammer) {
-    const Entity ship = game.session->spawnPlayerShip("Atlantis");
+    const Entity ship = game.session.spawnPlayerShip("Atlantis");
     const Vec2 p = at(jammer);
     ship.setPosition(p.x, p.y);
-    game.session->step();
+    game.session.step();
     return ship;
   }
   static const ConsoleWidget* widget(Entity ship, std::string_view key) {

@@ -13,7 +13,6 @@ namespace {
 
 class NovaTransports : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
   // The station that a freighter's docking order aims at; an empty handle without one.
   static Entity dockTarget(Entity freighter) {
@@ -22,14 +21,14 @@ class NovaTransports : public testing::Test {
   }
 
   Game game;
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_F(NovaTransports, FreightersAreSentOnlyToStationsThatAreNoEnemiesOfTheirs) {
   const auto dizede =
       std::ranges::count_if(m->transport_list, [](const Entity& f) { return f.getFaction() == "Dizede"; });
   ASSERT_GE(dizede, 1);
-  game.session->run(35);
+  game.session.run(35);
   int sent = 0;
   for (const Entity& freighter : m->transport_list) {
     const Entity target = dockTarget(freighter);
@@ -43,14 +42,14 @@ TEST_F(NovaTransports, FreightersAreSentOnlyToStationsThatAreNoEnemiesOfTheirs) 
 
 TEST_F(NovaTransports, LostFreightersAreReplacedAtStationsOnRollsThirtyToSixtySecondsApart) {
   while (m->transport_list.size() > 8) {
-    game.session->destroy(m->transport_list.back());
-    game.session->step();
+    game.session.destroy(m->transport_list.back());
+    game.session.step();
   }
-  game.session->step();
+  game.session.step();
   ASSERT_EQ(m->transport_list.size(), 8u);
   std::vector<double> rolls;
   std::size_t count = m->transport_list.size();
-  game.session->runWhile(
+  game.session.runWhile(
       [&] {
         if (m->transport_spawn_time && (rolls.empty() || rolls.back() != *m->transport_spawn_time)) {
           rolls.push_back(*m->transport_spawn_time);
@@ -72,7 +71,7 @@ TEST_F(NovaTransports, LostFreightersAreReplacedAtStationsOnRollsThirtyToSixtySe
     EXPECT_GE(rolls[i] - rolls[i - 1], 30);
     EXPECT_LE(rolls[i] - rolls[i - 1], 60 + GameSession::kStep);
   }
-  game.session->run(120);
+  game.session.run(120);
   EXPECT_EQ(m->transport_list.size(), 10u);
 }
 

@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/runner.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
 namespace tarnholm::testing_nova {
@@ -22,13 +20,13 @@ long countOf(const std::vector<std::string>& texts, std::string_view text) {
 
 TEST(NovaVictory, TheBaseDestroyedBeforeTheFirstNovaWinsOnTheFirstTickAfterIt) {
   Game game(1, {{"First", "Seconds"}, {"Second", "Ten"}});
-  GameSession& s = *game.session;
+  GameSession& s = game.session;
   s.run(5);
-  s.destroy(game.mission->nemesis_station);
+  s.destroy(game->nemesis_station);
   ASSERT_TRUE(s.runWhile([&] { return s.time() + GameSession::kStep <= 10.0; }, 10));
   EXPECT_FALSE(s.winner().has_value());
   s.step();
-  EXPECT_EQ(s.winner(), game.mission->player_faction);
+  EXPECT_EQ(s.winner(), game->player_faction);
   EXPECT_EQ(countOf(s.messages(), kBaseVictory), 1);
 }
 
@@ -39,8 +37,8 @@ TEST(NovaVictory, TheBaseCountsUntilTheSecondDeviceLeaves) {
   } cases[] = {{0, true}, {1, false}};
   for (const auto& c : cases) {
     Game game(1, {{"First", "Seconds"}, {"Second", "Ten"}});
-    GameSession& s = *game.session;
-    ZezezoviraRud& m = *game.mission;
+    GameSession& s = game.session;
+    ZezezoviraRud& m = game.scenario();
     // Up to the tick before the launch.
     ASSERT_TRUE(s.runWhile([&] { return s.time() + GameSession::kStep <= m.hunt_time; }, 700));
     for (int i = 0; i < c.ticks_after_launch; ++i) s.step();
@@ -54,8 +52,8 @@ TEST(NovaVictory, TheBaseCountsUntilTheSecondDeviceLeaves) {
 
 TEST(NovaDefeat, TheSecondNovaWaitsForTheFirstDebrisThenTheDizedeWinOnce) {
   Game game(4, {{"First", "Seconds"}, {"Second", "Seconds"}, {"Third", "Seconds"}});
-  GameSession& s = *game.session;
-  ZezezoviraRud& m = *game.mission;
+  GameSession& s = game.session;
+  ZezezoviraRud& m = game.scenario();
   ASSERT_TRUE(s.runWhile([&] { return !m.reset_nova_process; }, 400));
   const double settled = s.time();
   // The device was due long before the debris settled; the rescue star stood until now.
@@ -72,23 +70,17 @@ TEST(NovaDefeat, TheSecondNovaWaitsForTheFirstDebrisThenTheDizedeWinOnce) {
 
 TEST(NovaDefeat, NeverComesWhenTheFirstDeviceIsLostBeforeItArrives) {
   Game game(4, {{"First", "Seconds"}, {"Second", "Seconds"}, {"Third", "Seconds"}});
-  GameSession& s = *game.session;
+  GameSession& s = game.session;
   s.run(2);
-  s.destroy(game.mission->nova_demo_artifact);
+  s.destroy(game->nova_demo_artifact);
   EXPECT_FALSE(s.runUntilVictory(300));
-  EXPECT_TRUE(game.mission->doomed_star.isValid());
-  EXPECT_TRUE(game.mission->rescue_star.isValid());
+  EXPECT_TRUE(game->doomed_star.isValid());
+  EXPECT_TRUE(game->rescue_star.isValid());
 }
 
 std::string defeatTranscript() {
-  const std::vector<std::string_view> args{"run",         "scenario_40_nova", "--seed",      "5",
-                                           "--set",       "First=Seconds",    "--set",       "Second=Seconds",
-                                           "--set",       "Third=Seconds",    "--storage",   ":memory:",
-                                           "--time",      "900"};
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(runCli(args, out, err), 0) << err.str();
-  return out.str();
+  return runnerOutput({"run", "scenario_40_nova", "--seed", "5", "--set", "First=Seconds", "--set", "Second=Seconds",
+                       "--set", "Third=Seconds", "--storage", ":memory:", "--time", "900"});
 }
 
 TEST(NovaDefeat, TheRunnerTellsTheSameDefeatForTheSameSeed) {
@@ -99,15 +91,15 @@ TEST(NovaDefeat, TheRunnerTellsTheSameDefeatForTheSameSeed) {
 
 TEST(NovaFrame, APausedTickChangesNothing) {
   Game game(1, {{"First", "Seconds"}});
-  GameSession& s = *game.session;
-  const Vec2 device = at(game.mission->nova_demo_artifact);
+  GameSession& s = game.session;
+  const Vec2 device = at(game->nova_demo_artifact);
   const std::size_t objects = game.host().getAllObjects<Entity>().size();
   s.stepPaused();
-  EXPECT_EQ(at(game.mission->nova_demo_artifact).x, device.x);
-  EXPECT_EQ(at(game.mission->nova_demo_artifact).y, device.y);
+  EXPECT_EQ(at(game->nova_demo_artifact).x, device.x);
+  EXPECT_EQ(at(game->nova_demo_artifact).y, device.y);
   EXPECT_EQ(game.host().getAllObjects<Entity>().size(), objects);
   s.step();
-  EXPECT_NE(at(game.mission->nova_demo_artifact).x, device.x);
+  EXPECT_NE(at(game->nova_demo_artifact).x, device.x);
 }
 
 }  // namespace

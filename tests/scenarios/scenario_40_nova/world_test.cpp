@@ -16,13 +16,12 @@ constexpr double kNear = 0.01;
 
 class NovaWorldBySeed : public testing::TestWithParam<std::uint64_t> {
  protected:
-  void SetUp() override { ASSERT_NE(m, nullptr); }
 
   Vec2 doomed() const { return {m->doomed_system_x, m->doomed_system_y}; }
   Vec2 rescue() const { return {m->rescue_system_x, m->rescue_system_y}; }
 
   Game game{GetParam()};
-  ZezezoviraRud* m = game.mission;
+  ZezezoviraRud* m = &game.scenario();
 };
 
 TEST_P(NovaWorldBySeed, SpawnPointStarsAndBaseStandWhereTheMapPutsThem) {
@@ -47,7 +46,7 @@ TEST_P(NovaWorldBySeed, FiveGuardsStandInALineInsideTheTrapNebula) {
   ASSERT_EQ(guards.size(), 5u);
   EXPECT_EQ(m->minor_trap_ships, guards);
   EXPECT_NEAR(distance(guards[0], doomed().x, doomed().y), 35700, kNear);
-  const std::vector<Entity> nebulae = objectsOfKind(game.host(), "Nebula");
+  const std::vector<Entity> nebulae = game.all("Nebula");
   for (const Entity& guard : guards) {
     EXPECT_EQ(guard.getTypeName(), "Adder MK5");
     EXPECT_EQ(guard.getFaction(), m->minor_enemy);
@@ -103,7 +102,7 @@ TEST_P(NovaWorldBySeed, PlanetsAndMoonStandAtTheirDistancesAndOrbit) {
                              m->outer_rescue_planet, m->outer_rescue_binary}) {
     EXPECT_TRUE(body.get<nova::NovaMark>()->check_boom);
   }
-  game.session->run(10);
+  game.session.run(10);
   for (std::size_t i = 0; i < std::size(bodies); ++i) {
     EXPECT_GT(distance(at(bodies[i].body).x, at(bodies[i].body).y, before[i].x, before[i].y), 100) << i;
     EXPECT_NEAR(distance(bodies[i].body, bodies[i].centre), bodies[i].distance, 1) << i;
@@ -126,7 +125,7 @@ TEST_P(NovaWorldBySeed, RayTargetsRingTheDoomedStarAndTheFirstDeviceWaitsSixtyUn
 }
 
 TEST_P(NovaWorldBySeed, StationsStayWithinThePool) {
-  const std::vector<Entity> stations = objectsOfKind(game.host(), "SpaceStation");
+  const std::vector<Entity> stations = game.all("SpaceStation");
   EXPECT_LE(stations.size(), 25u);
   // Stations of factions hostile to the crews come from the sinister group.
   const Entity crews = m->doomed_station;
