@@ -193,4 +193,8 @@ struct CommsData {
   }
 };
 
+/// Fills what `target` lacks from `defaults`, at every depth (map entries one by one); whatever
+/// `target` holds stays.
+void mergeTables(CommsData& target, const CommsData& defaults);
+
 }  // namespace tarnholm

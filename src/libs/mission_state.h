@@ -2,15 +2,19 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/callbacks.h"
-#include "libs/faction_call_signs/call_sign_pools.h"
-#include "libs/upgrade_paths/upgrade_path_table.h"
 
 namespace tarnholm {
+
+struct CallSignPools;
+namespace upgrades {
+struct UpgradeGlobals;
+}  // namespace upgrades
 
 /// What the libraries of one scenario share. The scenario sets these before it places stations,
 /// names ships or sells upgrades; every library keeps a reference to the one object and reads the
@@ -20,12 +24,19 @@ struct MissionState {
   template <class V>
   using Map = std::map<std::string, V, std::less<>>;
 
+  MissionState();
+  ~MissionState();
+  // Libraries keep references to the one object.
+  MissionState(const MissionState&) = delete;
+  MissionState& operator=(const MissionState&) = delete;
+
   /// 1 is normal; each scenario maps its own setting ("Difficulty", "Enemies") onto it.
   double difficulty = 1.0;
   /// The bound of the search loops that stop after so many tries. Several modules set it; the
   /// value set last counts.
   int max_repeat_loop = 100;
-  upgrades::UpgradeGlobals upgrades;
+  /// The upgrade-path table and the price base that the upgrade libraries share.
+  upgrades::UpgradeGlobals& upgrades() { return *upgrades_; }
 
   /// The station dialogue that placement installs on every station it places while this is set.
   CommsFunction commsStation;
@@ -50,7 +61,7 @@ struct MissionState {
   /// Letters of a default call-sign prefix; raised by one when the letter pool is first made.
   int prefix_length = 0;
   /// The letters and faction names that call signs have not drawn yet.
-  CallSignPools call_sign_pools;
+  CallSignPools& call_sign_pools() { return *call_sign_pools_; }
   /// Rebuilds the scenario's main GM set; the shared GM menus go back through it.
   std::function<void()> mainGMButtons;
   /// The comms of CPU ships, which freighters take when they are built; none until the comms
@@ -58,6 +69,11 @@ struct MissionState {
   CommsFunction commsShip;
   /// The comms of service jonques, taken the same way.
   CommsFunction commsServiceJonque;
+
+ private:
+  // Out of line, so that the many files that include this header need neither definition.
+  std::unique_ptr<upgrades::UpgradeGlobals> upgrades_;
+  std::unique_ptr<CallSignPools> call_sign_pools_;
 };
 
 }  // namespace tarnholm

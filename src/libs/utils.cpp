@@ -3,56 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numbers>
-#include <type_traits>
 
 #include "api/environment.h"
 #include "api/object_kinds.h"
 #include "data/perlin_noise.h"
 #include "host/components/all.h"
-#include "core/fields.h"
 #include "host/format.h"
 #include "host/sectors.h"
 
 namespace tarnholm {
-
-// ---- records ----------------------------------------------------------------------------------
-
-namespace {
-
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-void mergeValue(T& target, const T& defaults) {
-  if constexpr (IsOptional<T>::value) {
-    if (!target) {
-      target = defaults;
-    } else if (defaults) {
-      mergeValue(*target, *defaults);
-    }
-  } else if constexpr (IsMap<T>::value) {
-    for (const auto& [key, value] : defaults) {
-      auto [it, added] = target.try_emplace(key, value);
-      if (!added) mergeValue(it->second, value);
-    }
-  }
-  // A plain value that the target holds stays.
-}
-
-}  // namespace
-
-void mergeTables(CommsData& target, const CommsData& defaults) {
-  forEachField<CommsData>([&](auto, const auto& f) { mergeValue(f.get(target), f.get(defaults)); });
-}
 
 // ---- geometry ---------------------------------------------------------------------------------
 

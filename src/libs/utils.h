@@ -7,7 +7,6 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
-#include "libs/comms_data.h"
 
 namespace tarnholm {
 
@@ -18,10 +17,6 @@ class Environment;
 
 /// A creation function of an object kind: `[&] { return Asteroid(); }`.
 using ObjectFactory = std::function<Entity()>;
-
-/// Fills what `target` lacks from `defaults`, at every depth (map entries one by one); whatever
-/// `target` holds stays.
-void mergeTables(CommsData& target, const CommsData& defaults);
 
 /// The offset of that length in that direction; a compass bearing b is the angle b + 270.
 Vec2 vectorFromAngle(double angle, double length);

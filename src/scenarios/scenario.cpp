@@ -2,6 +2,7 @@
 
 #include "data/faction_info.h"
 #include "data/science_database.h"
+#include "libs/mission_state.h"
 
 namespace tarnholm {
 
@@ -30,10 +31,13 @@ std::string unknownValueMessage(const ScenarioSetting& setting, std::string_view
 
 }  // namespace
 
-Scenario::Scenario(Host& host) : Environment(host) {
+Scenario::Scenario(Host& host)
+    : Environment(host), mission_state_(std::make_unique<MissionState>()), mission(*mission_state_) {
   loadFactionDefinitions(*this);
   loadScienceDatabase(*this);
 }
+
+Scenario::~Scenario() = default;
 
 void ScenarioRegistry::add(std::string module, std::string_view header, ScenarioModule::Factory create) {
   if (modules_.contains(module)) throw HeaderError(module + " is registered twice");

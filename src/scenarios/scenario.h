@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "api/environment.h"
-#include "libs/mission_state.h"
 #include "scenarios/header_parser.h"
 
 namespace tarnholm {
+
+struct MissionState;
 
 /// A scenario module: its constructor is the module's top level, `init` runs once after it and
 /// `update(delta)` (from Environment) on every tick. A scenario class keeps its header verbatim as
@@ -23,12 +24,18 @@ class Scenario : public Environment {
   /// Runs the faction and science database definitions, which every scenario finds in place when
   /// its own top level (the derived class's constructor) runs.
   explicit Scenario(Host& host);
+  ~Scenario() override;
 
   /// Called once after the top level; the world, GM buttons and lists are built here.
   virtual void init() {}
 
+ private:
+  // Out of line, so that a scenario file that does not read the state needs no definition of it.
+  std::unique_ptr<MissionState> mission_state_;
+
+ public:
   /// What the scenario's libraries share.
-  MissionState mission;
+  MissionState& mission;
 };
 
 /// An error in what the operator chose: a module, a setting key or a value that does not exist.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/components/all.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/station_fields.h"
 #include "libs/mission_kit/bearings.h"

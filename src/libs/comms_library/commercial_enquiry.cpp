@@ -6,6 +6,7 @@
 
 #include "api/environment.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/record_lookup.h"

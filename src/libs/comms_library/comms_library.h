@@ -15,13 +15,13 @@
 #include "core/math_types.h"
 #include "host/callbacks.h"
 #include "host/format.h"
-#include "libs/comms_data.h"
 #include "libs/comms_library/mission_records.h"
 #include "libs/comms_library/phrasing.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
 
 namespace tarnholm {
 
+struct CommsData;
 struct MissionState;
 struct PlayerShipFields;
 
@@ -708,7 +708,7 @@ class CommsLibrary {
   /// The goods of the record with a quantity above 0.
   static std::vector<std::string> goodsInStock(const CommsData* data);
   /// The goods of the map of which the ship carries some.
-  std::vector<std::string> goodsInHold(const CommsData::Map<double>& wanted);
+  std::vector<std::string> goodsInHold(const Map<double>& wanted);
   void cartographyOffice();
   void apprenticeCartographer();
   /// A station's details; the master's name its distance and set a waypoint to it.

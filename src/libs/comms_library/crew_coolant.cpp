@@ -5,6 +5,7 @@
 #include <string>
 
 #include "api/environment.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 

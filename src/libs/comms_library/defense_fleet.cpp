@@ -4,6 +4,7 @@
 
 #include "api/environment.h"
 #include "api/script.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/mission_state.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "api/environment.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/cpu_ship_fields.h"
 #include "libs/comms_library/player_ship_fields.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/environment.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/library_texts.h"
 #include "libs/comms_library/player_ship_fields.h"

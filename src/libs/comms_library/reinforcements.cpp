@@ -6,6 +6,7 @@
 
 #include "api/environment.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_state.h"

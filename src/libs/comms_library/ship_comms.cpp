@@ -3,6 +3,7 @@
 #include <string>
 
 #include "api/environment.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/freighter_kinds.h"
 #include "libs/mission_kit/random_picks.h"

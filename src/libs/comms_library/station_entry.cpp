@@ -3,6 +3,7 @@
 
 #include "api/environment.h"
 #include "host/components/all.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/library_texts.h"
 #include "libs/mission_state.h"

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "libs/comms_data.h"
+#include "libs/comms_library/fail_reasons.h"
 #include "api/environment.h"
 #include "host/format.h"
 #include "libs/comms_library/comms_library.h"

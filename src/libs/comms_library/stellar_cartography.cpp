@@ -7,6 +7,7 @@
 
 #include "api/environment.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/record_lookup.h"
 #include "libs/comms_library/station_fields.h"

@@ -6,6 +6,7 @@
 #include "api/environment.h"
 #include "api/script.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 
 namespace tarnholm {

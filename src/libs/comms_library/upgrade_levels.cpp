@@ -207,7 +207,7 @@ void CommsLibrary::applyLevel(Entity ship, std::string_view system, int step) {
   PlayerShipFields::Map<int>& levels = *fields->upgrade_levels;
   const auto current = levels.find(system);
   const int next = (current == levels.end() ? 0 : current->second) + step;
-  const auto& table = mission_.upgrades.upgrade_path;
+  const auto& table = mission_.upgrades().upgrade_path;
   if (table) {
     const auto path = table->find(ship.getTypeName().value_or(""));
     if (path != table->end() && !applyPathLevel(ship, *fields, path->second, system, next, step < 0)) return;

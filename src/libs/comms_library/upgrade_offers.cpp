@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/environment.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/rate_kinds.h"
@@ -163,7 +164,7 @@ std::optional<LevelTexts> levelTexts(const TemplateUpgradePath& path, std::strin
 }  // namespace
 
 const TemplateUpgradePath* CommsLibrary::upgradePathOf(Entity ship) const {
-  const auto& table = mission_.upgrades.upgrade_path;
+  const auto& table = mission_.upgrades().upgrade_path;
   if (!table) return nullptr;
   const auto path = table->find(ship.getTypeName().value_or(""));
   return path == table->end() ? nullptr : &path->second;
@@ -272,7 +273,7 @@ void CommsLibrary::upgradeWays(const std::string& system, int level, bool statio
     env_.setCommsMessage(say("upgrade-comms", kOneWay, {system, desc, lines, station_name}));
   }
 
-  const double base = mission_.upgrades.base_upgrade_cost.value_or(0);
+  const double base = mission_.upgrades().base_upgrade_cost.value_or(0);
   for (const WayTerms* terms : ways) {
     if (terms->way == Way::premium_trade) {
       for (const std::string& good : trade_goods) {

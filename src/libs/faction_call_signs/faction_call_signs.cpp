@@ -40,7 +40,7 @@ std::string FactionCallSigns::generateCallSign(std::optional<std::string_view> p
 }
 
 std::string FactionCallSigns::generateCallSignPrefix(std::optional<int> length) {
-  auto& letters = mission_.call_sign_pools.call_sign_prefix_pool;
+  auto& letters = mission_.call_sign_pools().call_sign_prefix_pool;
   if (!letters) {
     // Once per scenario: a default length left at 0 gives one letter, 1 or 2 give two or three.
     letters.emplace();
@@ -58,7 +58,7 @@ std::string FactionCallSigns::generateCallSignPrefix(std::optional<int> length) 
 }
 
 void FactionCallSigns::fillPrefixPool() {
-  auto& letters = mission_.call_sign_pools.call_sign_prefix_pool;
+  auto& letters = mission_.call_sign_pools().call_sign_prefix_pool;
   if (!letters) return;
   for (char letter = 'A'; letter <= 'Z'; ++letter) letters->push_back(std::string(1, letter));
 }
@@ -66,7 +66,7 @@ void FactionCallSigns::fillPrefixPool() {
 std::string FactionCallSigns::getFactionPrefix(std::optional<std::string_view> faction) {
   const FactionNamePool* names = faction ? poolOf(*faction) : nullptr;
   if (!names) return generateCallSignPrefix();
-  std::vector<std::string>& pool = mission_.call_sign_pools.*names->pool;
+  std::vector<std::string>& pool = mission_.call_sign_pools().*names->pool;
   if (pool.empty()) fillNames(names->faction);
   return drawFrom(pool);
 }
@@ -74,7 +74,7 @@ std::string FactionCallSigns::getFactionPrefix(std::optional<std::string_view> f
 void FactionCallSigns::fillNames(std::string_view faction) {
   const FactionNamePool* names = poolOf(faction);
   assert(names);
-  mission_.call_sign_pools.*names->pool = std::vector<std::string>(names->names.begin(), names->names.end());
+  mission_.call_sign_pools().*names->pool = std::vector<std::string>(names->names.begin(), names->names.end());
 }
 
 std::string FactionCallSigns::drawFrom(std::vector<std::string>& pool) {

@@ -6,6 +6,9 @@
 
 #include "api/environment.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
+#include "libs/station_placement/station_pool.h"
 
 namespace tarnholm {
 
@@ -159,6 +162,9 @@ double modifierOf(const std::optional<MissionState::Map<double>>& map, std::stri
 }  // namespace
 
 StationPlacement::StationPlacement(Environment& env, MissionState& mission) : env_(env), mission_(mission) {}
+
+// Here, where the pool's records are complete.
+StationPlacement::~StationPlacement() = default;
 
 std::optional<Entity> StationPlacement::placeStation(std::optional<double> x, std::optional<double> y,
                                                      std::optional<std::string_view> name,

@@ -6,30 +6,20 @@
 #include <vector>
 
 #include "api/entity.h"
-#include "libs/comms_data.h"
-#include "libs/mission_state.h"
 
 namespace tarnholm {
 
 class Environment;
+struct CommsData;
+struct MissionState;
+struct StationGroup;
 
 namespace station_tables {
 struct StationRow;
 }
 
-/// One named station of the pool: the name becomes the call sign, the record the `comms_data`.
-struct StationRecord {
-  std::string name;
-  CommsData data;
-};
-
-/// A group of the pool ("Science", "Sinister" ...) with its records in pool order.
-struct StationGroup {
-  std::string name;
-  std::vector<StationRecord> records;
-};
-
-/// The groups of the pool in pool order; station names are unique across all of them.
+/// The groups of the pool in pool order (libs/station_placement/station_pool.h); station names
+/// are unique across all of them.
 using StationPool = std::vector<StationGroup>;
 
 /// Places named stations from the pool: each placement takes one record out of the pool, makes
@@ -38,6 +28,7 @@ using StationPool = std::vector<StationGroup>;
 class StationPlacement {
  public:
   StationPlacement(Environment& env, MissionState& mission);
+  ~StationPlacement();
 
   /// The group a record came from and the station made from it.
   struct Pick {

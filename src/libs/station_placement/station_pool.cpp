@@ -4,7 +4,10 @@
 #include <string>
 
 #include "api/environment.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "libs/station_placement/station_placement.h"
+#include "libs/station_placement/station_pool.h"
 #include "libs/station_placement/station_tables.h"
 #include "libs/station_placement/station_texts.h"
 #include "libs/trade_goods.h"

@@ -6,6 +6,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/comms_library/station_fields.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/tables.h"

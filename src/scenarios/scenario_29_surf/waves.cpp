@@ -8,6 +8,7 @@
 #include "libs/mission_kit/bearings.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "libs/mission_kit/template_pool.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_29_surf/tables.h"
 #include "scenarios/scenario_29_surf/wave_defence.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 #include "libs/mission_kit/worn_systems.h"

@@ -1,6 +1,7 @@
 // The GM's main button sets, the menus that change the settings before the game runs, and the
 // devourer's weakening undone.
 #include "host/format.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 namespace tarnholm {

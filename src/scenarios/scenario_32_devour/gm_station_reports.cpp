@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 namespace tarnholm {

@@ -1,6 +1,7 @@
 // The crews' counter-measures: coming close to the devourer, extracting its plans at the Radadir
 // station that holds them, and uploading the virus that puts part of its weapons in maintenance.
 #include "host/format.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 #include "scenarios/scenario_32_devour/ship_features.h"

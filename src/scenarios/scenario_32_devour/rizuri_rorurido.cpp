@@ -1,6 +1,7 @@
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 #include "host/format.h"
+#include "libs/mission_state.h"
 
 namespace tarnholm {
 

@@ -10,7 +10,6 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
-#include "libs/comms_data.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/random_picks.h"
@@ -24,6 +23,8 @@
 #include "scenarios/scenario_32_devour/ship_features.h"
 
 namespace tarnholm {
+
+struct CommsData;
 
 /// A Radadir dreadnought flies from planet to planet and eats them; the crews find its plans at a
 /// Radadir station, learn its weakness at a friendly one and upload a virus before they destroy
@@ -204,7 +205,7 @@ class RizuriRorurido : public Scenario {
   void handleWeaponRestock(Entity ship, Entity station, std::string_view weapon);
   /// A station's missile prices as the defaults draw them: Homing 1 to 4, HVLI 1 to 3, Mine 2 to
   /// 5, Nuke 12 to 18, EMP 7 to 13.
-  CommsData::Map<double> drawWeaponCosts();
+  devour::Map<double> drawWeaponCosts();
 
   // ---- undocked station menu (station_undocked.cpp, station_undocked_info.cpp) ----------------
   void handleUndockedState(Entity ship, Entity station);

@@ -1,4 +1,5 @@
 #include "scenarios/scenario_32_devour/ship_features.h"
+#include "libs/comms_data.h"
 
 namespace tarnholm::devour {
 namespace {

@@ -8,7 +8,10 @@
 #include <string_view>
 
 #include "api/entity.h"
-#include "libs/comms_data.h"
+
+namespace tarnholm {
+struct CommsData;
+}  // namespace tarnholm
 
 namespace tarnholm::devour {
 

@@ -1,6 +1,7 @@
 // The docked information menu: warp and sensor jammer lore, where the devourer is, the plans
 // dialogue that starts the theft and the virus upload, the station's own texts and the orders.
 #include "host/format.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 

@@ -2,6 +2,7 @@
 // travel between them, and the upkeep of both for the rest of the game.
 #include <algorithm>
 
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"

@@ -3,6 +3,7 @@
 // found by a walk from the centre that keeps clear of the circles reserved before.
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 namespace tarnholm {

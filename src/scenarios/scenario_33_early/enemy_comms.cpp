@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/th.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
 namespace tarnholm {

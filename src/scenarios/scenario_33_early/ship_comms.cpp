@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/th.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

@@ -1,6 +1,7 @@
 // The dialogue of a station with a ship that is not docked with it: the protocol, the reports and
 // the information menu.
 #include "core/th.h"
+#include "libs/comms_data.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
 namespace tarnholm {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/th.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/bearings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"

@@ -2,6 +2,7 @@
 // a rectangle, the first that keeps clear of every listed object is taken.
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 

@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/mission_kit/formations.h"
 #include "libs/mission_kit/pooled_fleet.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/bearings.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 

@@ -1,4 +1,5 @@
 // The mission's constants and the starting state of what changes during a game.
+#include "libs/mission_state.h"
 #include "libs/trade_goods.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {

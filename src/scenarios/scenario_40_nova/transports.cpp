@@ -4,6 +4,8 @@
 
 #include "host/components/identity.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {

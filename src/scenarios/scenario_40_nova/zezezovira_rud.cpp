@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/mission_state.h"
 
 namespace tarnholm {
 

@@ -11,7 +11,6 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
-#include "libs/comms_data.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
@@ -23,6 +22,8 @@
 #include "scenarios/scenario_40_nova/mission_tables.h"
 
 namespace tarnholm {
+
+struct CommsData;
 
 namespace nova {
 

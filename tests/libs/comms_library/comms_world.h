@@ -14,6 +14,7 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/comms_library/station_fields.h"
+#include "libs/mission_state.h"
 #include "libs/upgrade_paths/upgrade_path_utility.h"
 #include "scenarios/scenario.h"
 
@@ -36,7 +37,7 @@ class CommsScenario : public Scenario {
   }
 
   CommsLibrary comms{*this, mission};
-  upgrades::UpgradePathUtility upgrade_paths{*this, mission.upgrades};
+  upgrades::UpgradePathUtility upgrade_paths{*this, mission.upgrades()};
 };
 
 struct CommsWorld {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/console_widgets.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/ship_world.h"
 
 namespace tarnholm {

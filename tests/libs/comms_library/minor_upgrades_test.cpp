@@ -6,6 +6,7 @@
 
 #include "host/components/all.h"
 #include "host/console_widgets.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 
 namespace tarnholm {

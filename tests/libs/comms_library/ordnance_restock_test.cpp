@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 
 namespace tarnholm {

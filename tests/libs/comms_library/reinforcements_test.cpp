@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_state.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/comms_library/cpu_ship_fields.h"
 #include "libs/comms_library/ship_world.h"
 #include "libs/mission_state.h"

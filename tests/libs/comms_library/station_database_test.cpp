@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 
 namespace tarnholm {

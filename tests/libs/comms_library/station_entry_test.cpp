@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/components/all.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/header_parser.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 #include "libs/mission_state.h"
 

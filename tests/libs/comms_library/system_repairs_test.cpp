@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 
 namespace tarnholm {

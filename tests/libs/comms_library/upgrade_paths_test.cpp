@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/components/all.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/comms_world.h"
 #include "libs/mission_state.h"
 
@@ -38,7 +39,7 @@ class UpgradePaths : public CommsLibraryTest {
     fields(crew).shipScore = 10;
     dock(crew, home);
   }
-  const TemplateUpgradePath& atlantis() const { return scenario->mission.upgrades.upgrade_path->at("Atlantis"); }
+  const TemplateUpgradePath& atlantis() const { return scenario->mission.upgrades().upgrade_path->at("Atlantis"); }
   /// The list of systems: enhance, then the upgrade-path reply.
   void openSystems() {
     ASSERT_TRUE(game.hail(crew, home));
@@ -276,7 +277,7 @@ void expectLevelOne(Entity ship, const TemplateUpgradePath& path, const PlayerSh
 
 TEST_F(UpgradePaths, LevelOneOfEveryPlayerTemplateReadsBackOnTheShip) {
   int templates = 0;
-  for (const auto& [name, path] : *scenario->mission.upgrades.upgrade_path) {
+  for (const auto& [name, path] : *scenario->mission.upgrades().upgrade_path) {
     const auto data = game.host().registries().findTemplate(name);
     if (!data || data->type != "playership") continue;
     SCOPED_TRACE(name);

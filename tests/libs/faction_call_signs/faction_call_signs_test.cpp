@@ -106,20 +106,20 @@ TEST_F(FactionCallSignsTest, TheFactionAndPrefixFormUsesUpAName) {
   const std::string call_sign = call_signs.generateCallSign("AB", "Radadir");
   const std::string name = call_sign.substr(0, call_sign.find(' '));
   EXPECT_TRUE(isStandardName("Radadir", name)) << call_sign;
-  EXPECT_EQ(mission.call_sign_pools.radadir_names.size(), 101U);
+  EXPECT_EQ(mission.call_sign_pools().radadir_names.size(), 101U);
 }
 
 TEST_F(FactionCallSignsTest, The103rdRadadirNameRefillsThePool) {
   std::set<std::string> names;
   for (int i = 0; i < 102; ++i) names.insert(call_signs.getFactionPrefix("Radadir"));
   EXPECT_EQ(names.size(), 102U);
-  EXPECT_TRUE(mission.call_sign_pools.radadir_names.empty());
+  EXPECT_TRUE(mission.call_sign_pools().radadir_names.empty());
   EXPECT_TRUE(isStandardName("Radadir", call_signs.getFactionPrefix("Radadir")));
-  EXPECT_EQ(mission.call_sign_pools.radadir_names.size(), 101U);
+  EXPECT_EQ(mission.call_sign_pools().radadir_names.size(), 101U);
 }
 
 TEST_F(FactionCallSignsTest, APresetPoolIsDrawnFirst) {
-  mission.call_sign_pools.radadir_names = {"Uno", "Dos", "Tres"};
+  mission.call_sign_pools().radadir_names = {"Uno", "Dos", "Tres"};
   std::set<std::string> first;
   for (int i = 0; i < 3; ++i) first.insert(call_signs.getFactionPrefix("Radadir"));
   EXPECT_EQ(first, (std::set<std::string>{"Uno", "Dos", "Tres"}));
@@ -130,9 +130,9 @@ TEST_F(FactionCallSignsTest, LettersComeOnceEachBeforeAnyComesAgain) {
   std::set<std::string> cycle;
   for (int i = 0; i < 26; ++i) cycle.insert(call_signs.generateCallSignPrefix(1));
   EXPECT_EQ(cycle.size(), 26U);
-  EXPECT_EQ(mission.call_sign_pools.call_sign_prefix_pool->size(), 0U);
+  EXPECT_EQ(mission.call_sign_pools().call_sign_prefix_pool->size(), 0U);
   call_signs.generateCallSignPrefix(1);
-  EXPECT_EQ(mission.call_sign_pools.call_sign_prefix_pool->size(), 25U);
+  EXPECT_EQ(mission.call_sign_pools().call_sign_prefix_pool->size(), 25U);
 
   MissionState fresh;
   FactionCallSigns signs{env, fresh};

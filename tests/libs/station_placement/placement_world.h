@@ -11,6 +11,7 @@
 #include "comms/dialogue_world.h"
 #include "libs/mission_state.h"
 #include "libs/station_placement/station_placement.h"
+#include "libs/station_placement/station_pool.h"
 
 namespace tarnholm::testing_world {
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/station_placement/placement_world.h"
+#include "libs/station_placement/station_pool.h"
 
 namespace tarnholm {
 namespace {

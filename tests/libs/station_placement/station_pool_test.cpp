@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "libs/station_placement/placement_world.h"
+#include "libs/station_placement/station_pool.h"
 #include "libs/station_placement/station_texts.h"
 
 namespace tarnholm {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/comms_data.h"
 #include "scenarios/scenario_32_devour/devour_game.h"
 
 namespace tarnholm::testing_devour {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/console_widgets.h"
+#include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/devour_game.h"
 
 namespace tarnholm::testing_devour {
