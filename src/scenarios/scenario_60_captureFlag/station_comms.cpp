@@ -1,0 +1,319 @@
+// The stations' dialogue: missile restock and repair crew for docked ships; information, supply
+// drops and reinforcements for ships in space. Prices are the hailing faction's reputation.
+#include <cmath>
+#include <string>
+
+#include "host/format.h"
+#include "libs/mission_kit/waypoint_help.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_60_captureFlag/capture_flag.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kEnemyWatchRange = 30000;
+
+// A missile type: its availability flag, the threshold its roll must reach, and the two prompts
+// of its restock reply (mines have five, below).
+struct MissileStock {
+  std::string_view type;
+  bool CaptureFlag::StationStock::*available;
+  int threshold;
+  std::string_view first;
+  std::string_view second;
+  std::string_view listed;
+};
+constexpr MissileStock kMissiles[] = {
+    {"Nuke", &CaptureFlag::StationStock::nukeAvail, 4, "Can you supply us with some nukes? (",
+     "We really need some nukes (", "\n   Nuke"},
+    {"EMP", &CaptureFlag::StationStock::empAvail, 5, "Please re-stock our EMP missiles. (", "Got any EMPs? (",
+     "\n   EMP"},
+    {"Homing", &CaptureFlag::StationStock::homeAvail, 6, "Do you have spare homing missiles for us? (",
+     "Do you have extra homing missiles? (", "\n   Homing"},
+    {"Mine", &CaptureFlag::StationStock::mineAvail, 7, "", "", "\n   Mine"},
+    {"HVLI", &CaptureFlag::StationStock::hvliAvail, 9, "What about HVLI? (", "Could you provide HVLI? (",
+     "\n   HVLI"},
+};
+constexpr std::string_view kMinePrompts[] = {"We could use some mines. (", "How about mines? (", "More mines (",
+                                             "All the mines we can take. (", "Mines! What else? ("};
+
+bool canCarryMissiles(Entity ship) {
+  int capacity = 0;
+  for (const MissileStock& missile : kMissiles) capacity += ship.getWeaponStorageMax(missile.type);
+  return capacity > 0;
+}
+
+template <class V>
+V entryOf(const CommsData::Map<V>& map, std::string_view key) {
+  const auto it = map.find(key);
+  return it == map.end() ? V{} : it->second;
+}
+
+const CommsData& stationRecord(Entity station) {
+  static const CommsData kNone;
+  const CommsData* data = station.get<CommsData>();
+  return data ? *data : kNone;
+}
+
+}  // namespace
+
+CommsData CaptureFlag::stationDefaults() {
+  CommsData d;
+  d.friendlyness = irandom(0, 100);
+  d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
+  d.weapon_cost["Homing"] = irandom(1, 4);
+  d.weapon_cost["HVLI"] = irandom(1, 3);
+  d.weapon_cost["Mine"] = irandom(2, 5);
+  d.weapon_cost["Nuke"] = irandom(12, 18);
+  d.weapon_cost["EMP"] = irandom(7, 13);
+  d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
+  d.service_cost["supplydrop"] = irandom(80, 120);
+  d.service_cost["reinforcements"] = irandom(125, 175);
+  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
+  d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  return d;
+}
+
+bool CaptureFlag::openStationRecord(Entity ship, Entity station) {
+  CommsData* record = station.getOrCreate<CommsData>();
+  if (!record) return false;
+  mergeTables(*record, stationDefaults());
+  return !ship.isEnemy(station);
+}
+
+void CaptureFlag::commsStation(Entity ship, Entity station) {
+  if (!openStationRecord(ship, station)) return;
+  if (ship.isDocked(station)) {
+    handleDockedState(ship, station);
+  } else {
+    handleUndockedState(ship, station);
+  }
+}
+
+bool CaptureFlag::isAllowedTo(Entity ship, Entity station, std::string_view state) {
+  if (state == "friend") return ship.isFriendly(station);
+  if (state == "neutral") return !ship.isEnemy(station);
+  return false;
+}
+
+std::string CaptureFlag::getFriendStatus(Entity ship, Entity station) {
+  return ship.isFriendly(station) ? "friend" : "neutral";
+}
+
+int CaptureFlag::getWeaponCost(Entity ship, Entity station, std::string_view weapon) {
+  const CommsData& record = stationRecord(station);
+  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon) *
+                                    entryOf(record.reputation_cost_multipliers, getFriendStatus(ship, station))));
+}
+
+int CaptureFlag::getServiceCost(Entity station, std::string_view service) {
+  return static_cast<int>(std::ceil(entryOf(stationRecord(station).service_cost, service)));
+}
+
+void CaptureFlag::drawMissileStock(Entity station) {
+  StationStock& stock = *station.getOrCreate<StationStock>();
+  if (stock.drawn) return;
+  stock.drawn = true;
+  for (const MissileStock& missile : kMissiles) {
+    const int roll = irandom(1, 10);
+    stock.*missile.available = roll <= missile.threshold - difficulty;
+  }
+}
+
+void CaptureFlag::addBackReply(CommsEntry entry) {
+  addCommsReply(_("Back"), [this, entry](Entity ship, Entity target) { (this->*entry)(ship, target); });
+}
+
+void CaptureFlag::handleDockedState(Entity ship, Entity station) {
+  const bool friendly = ship.isFriendly(station);
+  setCommsMessage(friendly ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
+                           : _("station-comms", "Welcome to our lovely station.\n"));
+  if (canCarryMissiles(ship)) {
+    drawMissileStock(station);
+    const StationStock& stock = *station.get<StationStock>();
+    bool any = false;
+    for (const MissileStock& missile : kMissiles) any = any || stock.*missile.available;
+    if (any) {
+      addCommsReply(_("ammo-comms", "I need ordnance restocked"), [this](Entity s, Entity t) { ordnancePage(s, t); });
+    }
+  }
+  const int offer = irandom(1, 6);
+  if (offer > 4 - difficulty) return;
+  const ShipRecord* record = ship.get<ShipRecord>();
+  // A ship never set up has no recorded crew size: it pays as one with a full crew.
+  const bool short_of_crew = record && ship.getRepairCrewCount() < record->maxRepairCrew;
+  // A friend pays less, and so does a ship short of its crew.
+  const int cheaper = (friendly ? 1 : 0) + (short_of_crew ? 1 : 0);
+  const int low = 60 - 15 * cheaper;
+  const int price = irandom(low, 2 * low);
+  addCommsReply(format(_("trade-comms", "Recruit repair crew member for %i reputation"), price),
+                [this, price](Entity s, Entity) {
+                  if (!s.takeReputationPoints(price)) {
+                    setCommsMessage(_("needRep-comms", "Insufficient reputation"));
+                    return;
+                  }
+                  s.setRepairCrewCount(s.getRepairCrewCount() + 1);
+                  resetPreviousSystemHealth(s);
+                  setCommsMessage(_("trade-comms", "Repair crew member hired"));
+                });
+}
+
+void CaptureFlag::ordnancePage(Entity ship, Entity station) {
+  setCommsMessage(_("ammo-comms", "What type of ordnance?"));
+  const StationStock* stock = station.get<StationStock>();
+  for (const MissileStock& missile : kMissiles) {
+    if (ship.getWeaponStorageMax(missile.type) <= 0 || !stock || !(stock->*missile.available)) continue;
+    std::string_view prompt;
+    if (missile.type == "Mine") {
+      prompt = kMinePrompts[static_cast<std::size_t>(irandom(1, 5) - 1)];
+    } else {
+      prompt = irandom(1, 10) <= 5 ? missile.first : missile.second;
+    }
+    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", prompt), getWeaponCost(ship, station, missile.type)),
+                  [this, type = missile.type](Entity s, Entity t) { handleWeaponRestock(s, t, type, &CaptureFlag::commsStation); });
+  }
+}
+
+void CaptureFlag::handleWeaponRestock(Entity ship, Entity station, std::string_view weapon, CommsEntry back) {
+  if (!ship.isDocked(station)) {
+    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
+    return;
+  }
+  const CommsData& record = stationRecord(station);
+  if (!isAllowedTo(ship, station, entryOf(record.weapons, weapon))) {
+    if (weapon == "Nuke") {
+      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
+    } else if (weapon == "EMP") {
+      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
+    } else {
+      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
+    }
+    return;
+  }
+  const int price = getWeaponCost(ship, station, weapon);
+  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(ship, station));
+  const int amount =
+      static_cast<int>(std::floor(ship.getWeaponStorageMax(weapon) * refill)) - ship.getWeaponStorage(weapon);
+  if (amount <= 0) {
+    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
+                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
+    addBackReply(back);
+    return;
+  }
+  if (!ship.takeReputationPoints(price * amount)) {
+    setCommsMessage(_("needRep-comms", "Not enough reputation."));
+    return;
+  }
+  ship.setWeaponStorage(weapon, ship.getWeaponStorage(weapon) + amount);
+  setCommsMessage(ship.getWeaponStorage(weapon) == ship.getWeaponStorageMax(weapon)
+                      ? _("ammo-comms", "You are fully loaded and ready to explode things.")
+                      : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
+  addBackReply(back);
+}
+
+void CaptureFlag::handleUndockedState(Entity ship, Entity station) {
+  setCommsMessage(ship.isFriendly(station)
+                      ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+                      : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first."));
+  drawMissileStock(station);
+  addCommsReply(_("station-comms", "I need information"), [this](Entity s, Entity t) { informationPage(s, t); });
+  if (diagnostic) {
+    addCommsReply("Diagnostic data", [this](Entity, Entity) {
+      setCommsMessage(format("Difficulty: %.1f", difficulty) + format("  time remaining: %.1f", gameTimeLimit) + "  " +
+                      timeDivision + "\n" + wfv);
+      addBackReply(&CaptureFlag::commsStation);
+    });
+  }
+  const CommsData& record = stationRecord(station);
+  if (isAllowedTo(ship, station, entryOf(record.services, "supplydrop"))) {
+    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
+                         getServiceCost(station, "supplydrop")),
+                  [this](Entity s, Entity t) { supplyDropWaypoints(s, t); });
+  }
+  if (isAllowedTo(ship, station, entryOf(record.services, "reinforcements"))) {
+    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
+                         getServiceCost(station, "reinforcements")),
+                  [this](Entity s, Entity t) { reinforcementWaypoints(s, t); });
+  }
+}
+
+void CaptureFlag::informationPage(Entity, Entity) {
+  setCommsMessage(_("station-comms", "What kind of information do you need?"));
+  addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this](Entity, Entity t) {
+    const StationStock* stock = t.get<StationStock>();
+    std::string list;
+    int count = 0;
+    for (const MissileStock& missile : kMissiles) {
+      if (!stock || !(stock->*missile.available)) continue;
+      list += _("ammo-comms", missile.listed);
+      ++count;
+    }
+    if (count == 0) {
+      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
+    } else if (count == 1) {
+      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), list));
+    } else {
+      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), list));
+    }
+    addBackReply(&CaptureFlag::commsStation);
+  });
+  addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this](Entity s, Entity t) {
+    if (!s.isFriendly(t)) {
+      setCommsMessage(_("helpfullWarning-comms", "Not really"));
+      s.addReputationPoints(1);
+    } else {
+      int enemies = 0;
+      for (const Entity& object : t.getObjectsInRange(kEnemyWatchRange)) enemies += object.isEnemy(s) ? 1 : 0;
+      if (enemies > 1) {
+        setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
+      } else if (enemies == 1) {
+        setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
+      } else {
+        setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
+      }
+      s.addReputationPoints(enemies > 0 ? 2 : 1);
+    }
+    addBackReply(&CaptureFlag::commsStation);
+  });
+  addCommsReply(_("trade-comms", "Where can I find particular goods?"), [this](Entity, Entity t) {
+    std::string text = _("trade-comms",
+                         "Friendly stations generally have food or medicine or both. Neutral stations often trade "
+                         "their goods for food, medicine or luxury.");
+    StationStock& stock = *t.getOrCreate<StationStock>();
+    if (!stock.goodsKnowledge) {
+      text += _("trade-comms",
+                " Beyond that, I have no knowledge of specific stations.\n\nCheck back later, someone else may have "
+                "better knowledge");
+      setCommsMessage(text);
+      addBackReply(&CaptureFlag::commsStation);
+      fillStationBrains(t);
+      return;
+    }
+    setCommsMessage(text + _("trade-comms", " Beyond that, I have no knowledge of specific stations"));
+    addBackReply(&CaptureFlag::commsStation);
+  });
+}
+
+void CaptureFlag::fillStationBrains(Entity station) { station.getOrCreate<StationStock>()->goodsKnowledge.emplace(); }
+
+WaypointHelpDef CaptureFlag::waypointHelp(std::string_view service) {
+  return {.price = [this, service](Entity station) { return getServiceCost(station, service); },
+          .back = [this] { addBackReply(&CaptureFlag::commsStation); }};
+}
+
+void CaptureFlag::supplyDropWaypoints(Entity ship, Entity) { tarnholm::supplyDropWaypoints(*this, ship, waypointHelp("supplydrop")); }
+
+void CaptureFlag::reinforcementWaypoints(Entity ship, Entity) {
+  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"), [this](Entity station, Vec2 at) {
+    const Vec2 from = station.getPosition().value_or(Vec2{});
+    return CpuShip()
+        .setFactionId(station.getFactionId().value_or(Entity()))
+        .setPosition(from.x, from.y)
+        .setTemplate("Adder MK5")
+        .setScanned(true)
+        .orderDefendLocation(at.x, at.y);
+  });
+}
+
+}  // namespace tarnholm
