@@ -6,16 +6,12 @@
 
 namespace tarnholm {
 
-namespace {
-
-double asteroidSize(Environment& env) {
+double drawAsteroidSize(Environment& env) {
   double size = env.random(1, 100);
   for (int draw = 0; draw < 2; ++draw) size += env.random(1, 75);
   for (int draw = 0; draw < 7; ++draw) size += env.random(1, 20);
   return size;
 }
-
-}  // namespace
 
 ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
   double start = def.start_arc;
@@ -33,11 +29,11 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
   const auto place = [&](double angle) {
     const double radius = def.distance + env.random(-def.randomize, def.randomize);
     std::optional<double> size;
-    if (def.resize_asteroids && def.size_drawn_first) size = asteroidSize(env);
+    if (def.resize_asteroids && def.size_drawn_first) size = drawAsteroidSize(env);
     const Entity object = def.make();
     const Vec2 at = def.centre + vectorFromAngle(angle, radius);
     object.setPosition(at.x, at.y);
-    if (def.resize_asteroids && isObjectType(object, "Asteroid")) object.setSize(size ? *size : asteroidSize(env));
+    if (def.resize_asteroids && isObjectType(object, "Asteroid")) object.setSize(size ? *size : drawAsteroidSize(env));
     arc.objects.push_back(object);
     arc.last = at;
   };

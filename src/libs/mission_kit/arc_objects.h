@@ -11,6 +11,9 @@ namespace tarnholm {
 
 class Environment;
 
+/// An asteroid's size from 10 to 390: one draw from 1 to 100, two from 1 to 75 and seven from 1 to 20.
+double drawAsteroidSize(Environment& env);
+
 /// Objects strewn along an arc of a circle.
 struct ArcDef {
   /// Makes one object: `[&] { return env.Asteroid(); }`.

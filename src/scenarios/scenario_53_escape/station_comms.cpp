@@ -1,0 +1,286 @@
+// The dialogue of the pool stations: the entry with its defaults, the docked page, the ordnance
+// restock and the status report.
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/random_picks.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_53_escape/escape.h"
+#include "scenarios/scenario_53_escape/records.h"
+
+namespace tarnholm {
+
+using namespace escape;
+
+namespace {
+
+constexpr double kBusyRange = 5000;
+constexpr double kDistractedRange = 20000;
+
+struct OrdnancePhrasing {
+  std::string_view type;
+  std::string_view phrasings[3];
+};
+constexpr OrdnancePhrasing kRequests[] = {
+    {"Homing",
+     {"Do you have spare homing missiles for us?", "Do you have extra homing missiles?",
+      "Please replenish our homing missiles."}},
+    {"Nuke", {"Can you supply us with some nukes?", "We really need some nukes.", "Can you restock our nuclear missiles?"}},
+    {"Mine", {"We could use some mines.", "How about mines?", "Got mines for us?"}},
+    {"EMP", {"Please restock our EMP missiles.", "Got any EMPs?", "We need Electro-Magnetic Pulse missiles."}},
+    {"HVLI", {"What about HVLI?", "Could you provide HVLI?", "We need High Velocity Lead Impactors."}},
+};
+
+struct StockedName {
+  std::string_view type;
+  std::string_view plural;
+};
+// The order in which the status report lists ordnance.
+constexpr StockedName kReportOrder[] = {
+    {"Nuke", "nukes"}, {"EMP", "EMPs"}, {"Homing", "homings"}, {"Mine", "mines"}, {"HVLI", "HVLIs"}};
+
+constexpr std::string_view kProbeReasons[] = {
+    "Cannot replenish scan probes due to fabrication unit failure.",
+    "Parts shortage prevents scan probe replenishment.",
+    "Station management has curtailed scan probe replenishment for cost cutting reasons."};
+constexpr std::string_view kRepairReasons[] = {
+    "We're out of the necessary materials and supplies for hull repair.",
+    "Hull repair automation unavailable while it is undergoing maintenance.",
+    "All hull repair technicians quarantined to quarters due to illness."};
+constexpr std::string_view kEnergyReasons[] = {
+    "A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
+    "A damaged power coupling makes it too dangerous to recharge ships.",
+    "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."};
+
+
+template <class V>
+V entryOf(const CommsData::Map<V>& map, std::string_view key, V fallback = V{}) {
+  const auto it = map.find(key);
+  return it == map.end() ? fallback : it->second;
+}
+
+bool stocks(const CommsData& record, std::string_view type) { return entryOf(record.weapon_available, type, false); }
+
+}  // namespace
+
+void Escape::addBackReply(CommsEntry entry) {
+  addCommsReply(_("Back"), [this, entry](Entity ship, Entity target) { (this->*entry)(ship, target); });
+}
+
+bool Escape::commsStation(Entity ship, Entity station) {
+  if (!station.isValid() || !ship.isValid()) return false;
+  CommsData& record = recordOf(station);
+  CommsData defaults;
+  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
+  // Drawn only where the record lacks the key, so that a station keeps its prices.
+  const auto draw = [&](CommsData::Map<double>& map, const CommsData::Map<double>& have, std::string_view key, int low,
+                        int high) {
+    if (!have.contains(key)) map[std::string(key)] = irandom(low, high);
+  };
+  draw(defaults.weapon_cost, record.weapon_cost, "Homing", 1, 4);
+  draw(defaults.weapon_cost, record.weapon_cost, "HVLI", 1, 3);
+  draw(defaults.weapon_cost, record.weapon_cost, "Mine", 2, 5);
+  draw(defaults.weapon_cost, record.weapon_cost, "Nuke", 12, 18);
+  draw(defaults.weapon_cost, record.weapon_cost, "EMP", 7, 13);
+  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
+  draw(defaults.service_cost, record.service_cost, "supplydrop", 80, 120);
+  draw(defaults.service_cost, record.service_cost, "reinforcements", 125, 175);
+  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
+  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  mergeTables(record, defaults);
+  if (ship.isEnemy(station)) return false;
+  if (station.areEnemiesInRange(kBusyRange)) {
+    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
+    return true;
+  }
+  if (ship.isDocked(station)) {
+    handleDockedState(ship, station);
+  } else {
+    handleUndockedState(ship, station);
+  }
+  return true;
+}
+
+bool Escape::isAllowedTo(Entity station, const std::optional<std::string>& state) const {
+  if (state == "friend") return player.isFriendly(station);
+  if (state == "neutral") return !player.isEnemy(station);
+  return false;
+}
+
+std::string Escape::getFriendStatus(Entity station) const { return player.isFriendly(station) ? "friend" : "neutral"; }
+
+int Escape::getWeaponCost(Entity station, std::string_view weapon) const {
+  const CommsData& record = recordOf(station);
+  const double factor = entryOf(record.reputation_cost_multipliers, getFriendStatus(station), 1.0);
+  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon, 0.0) * factor));
+}
+
+int Escape::getServiceCost(Entity station, std::string_view service) const {
+  return static_cast<int>(std::ceil(entryOf(recordOf(station).service_cost, service, 0.0)));
+}
+
+void Escape::handleDockedState(Entity ship, Entity station) {
+  std::string text = player.isFriendly(station)
+                         ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
+                         : _("station-comms", "Welcome to our lovely station.\n");
+  if (station.areEnemiesInRange(kDistractedRange)) {
+    text += _("station-comms",
+              "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  setCommsMessage(text);
+  addCommsReply(_("stationAssist-comms", "Report status"), [this](Entity, Entity target) {
+    stationStatusReport(target);
+  });
+  const CommsData& record = recordOf(station);
+  int capacity = 0;
+  bool restockable = false;
+  for (const OrdnancePhrasing& row : kRequests) {
+    const int max = ship.getWeaponStorageMax(row.type);
+    capacity += max;
+    restockable = restockable || (max > 0 && stocks(record, row.type));
+  }
+  if (capacity > 0 && restockable) {
+    addCommsReply(_("ammo-comms", "I need ordnance restocked"),
+                  [this](Entity source, Entity target) { ordnancePage(source, target); });
+  }
+  relativesReplies(ship, station);
+  if (!record.goods.empty()) {
+    addCommsReply(_("trade-comms", "Buy, sell, trade"), [this](Entity source, Entity target) { tradePage(source, target); });
+    if (!crewOf(ship).goods.empty()) {
+      addCommsReply(_("trade-comms", "Jettison cargo"),
+                    [this](Entity source, Entity) { jettisonPage(source, &Escape::commsStation); });
+    }
+    addCommsReply(_("explainGoods-comms", "No tutorial covered goods or cargo. Explain"), [this](Entity, Entity) {
+      setCommsMessage(_("explainGoods-comms",
+                        "Different types of cargo or goods may be obtained from stations, freighters or other "
+                        "sources. They go by one word descriptions such as dilithium, optic, warp, etc. Certain "
+                        "mission goals may require a particular type or types of cargo. Each player ship differs in "
+                        "cargo carrying capacity. Goods may be obtained by spending reputation points or by trading "
+                        "other types of cargo (typically food, medicine or luxury)"));
+      addBackToStation();
+    });
+  }
+}
+
+void Escape::ordnancePage(Entity ship, Entity station) {
+  setCommsMessage(_("ammo-comms", "What type of ordnance do you need?"));
+  const CommsData& record = recordOf(station);
+  for (const OrdnancePhrasing& row : kRequests) {
+    if (ship.getWeaponStorageMax(row.type) <= 0 || !stocks(record, row.type)) continue;
+    const std::string_view phrasing = pickFrom(*this, row.phrasings);
+    const std::string_view type = row.type;
+    addCommsReply(format(_("ammo-comms", "%s (%d rep each)"), _("ammo-comms", phrasing), getWeaponCost(station, type)),
+                  [this, type](Entity source, Entity target) { handleWeaponRestock(source, target, type); });
+  }
+  addBackToStation();
+}
+
+void Escape::handleWeaponRestock(Entity, Entity station, std::string_view weapon) {
+  if (!player.isDocked(station)) {
+    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
+    return;
+  }
+  const CommsData& record = recordOf(station);
+  if (!isAllowedTo(station, entryOf(record.weapons, weapon, std::string()))) {
+    if (weapon == "Nuke") {
+      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
+    } else if (weapon == "EMP") {
+      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
+    } else {
+      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
+    }
+    return;
+  }
+  const int price = getWeaponCost(station, weapon);
+  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(station), 0.0);
+  const int max = player.getWeaponStorageMax(weapon);
+  const int amount = static_cast<int>(std::floor(max * refill)) - player.getWeaponStorage(weapon);
+  if (amount <= 0) {
+    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
+                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
+    addBackToStation();
+    return;
+  }
+  const double reputation = player.getReputationPoints().value_or(0);
+  const std::string full = _("ammo-comms", "You are fully loaded and ready to explode things.");
+  if (reputation > price * amount) {
+    if (!player.takeReputationPoints(price * amount)) {
+      setCommsMessage(_("needRep-comms", "Not enough reputation."));
+      return;
+    }
+    player.setWeaponStorage(weapon, player.getWeaponStorage(weapon) + amount);
+    setCommsMessage(player.getWeaponStorage(weapon) == max
+                        ? full
+                        : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
+    addBackToStation();
+    return;
+  }
+  if (reputation <= price) {
+    setCommsMessage(_("needRep-comms", "Not enough reputation."));
+    return;
+  }
+  setCommsMessage(_("needRep-comms", "You can't afford as much as I'd like to give you"));
+  const std::string weapon_name(weapon);
+  addCommsReply(_("needRep-comms", "Get just one"), [this, weapon_name, price, max, full](Entity, Entity) {
+    if (!player.takeReputationPoints(price)) {
+      setCommsMessage(_("needRep-comms", "Not enough reputation."));
+      return;
+    }
+    player.setWeaponStorage(weapon_name, player.getWeaponStorage(weapon_name) + 1);
+    setCommsMessage(player.getWeaponStorage(weapon_name) == max
+                        ? full
+                        : _("ammo-comms", "We generously resupplied you with one weapon charge.\nPut it to good use."));
+  });
+  addBackToStation();
+}
+
+std::string Escape::primaryServiceLines(Entity station) {
+  StationFields& fields = recordOn<StationFields>(station);
+  std::string text;
+  const auto line = [&](bool given, std::string_view nominal, std::optional<std::string>& reason,
+                        std::span<const std::string_view> reasons) {
+    if (given) {
+      text = format(_("stationServices-comms", nominal), text);
+      return;
+    }
+    if (!reason) reason = _("stationServices-comms", pickFrom(*this, reasons));
+    text = format("%s\n%s", text, *reason);
+  };
+  line(station.getRestocksScanProbes(), "%s\nReplenish scan probes: nominal.", fields.probe_fail_reason, kProbeReasons);
+  line(station.getRepairDocked(), "%s\nRepair ship hull: nominal.", fields.repair_fail_reason, kRepairReasons);
+  line(station.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores: nominal.", fields.energy_fail_reason,
+       kEnergyReasons);
+  return text;
+}
+
+void Escape::stationStatusReport(Entity station) {
+  const double hull_max = station.getHullMax();
+  const int hull = hull_max > 0 ? static_cast<int>(std::floor(station.getHull() / hull_max * 100)) : 0;
+  std::string text = format(_("stationAssist-comms", "Hull:%s"), hull);
+  const int segments = station.getShieldCount();
+  const auto percent = [&](int n) {
+    const double max = station.getShieldMax(n);
+    return max > 0 ? static_cast<int>(std::floor(station.getShieldLevel(n) / max * 100)) : 0;
+  };
+  if (segments == 1) {
+    text = format(_("stationAssist-comms", "%s\nShield:%s"), text, percent(0));
+  } else {
+    for (int n = 0; n < segments; ++n) text = format(_("stationAssist-comms", "%s\nShield %s:%s"), text, n, percent(n));
+  }
+  text += primaryServiceLines(station);
+  const CommsData& record = recordOf(station);
+  std::string ordnance = _("stationAssist-comms", "Ordnance available:");
+  bool any = false;
+  for (const StockedName& row : kReportOrder) {
+    if (!stocks(record, row.type)) continue;
+    ordnance = format(any ? _("stationAssist-comms", "%s, %s@%i rep") : _("stationAssist-comms", "%s %s@%i rep"),
+                      ordnance, _("stationAssist-comms", row.plural), getWeaponCost(station, row.type));
+    any = true;
+  }
+  text = any ? format("%s\n%s.", text, ordnance) : format(_("stationAssist-comms", "%s\nNo ordnance available."), text);
+  setCommsMessage(text);
+  addBackToStation();
+}
+
+}  // namespace tarnholm

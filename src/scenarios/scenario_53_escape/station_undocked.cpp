@@ -1,0 +1,198 @@
+// A station hailed from afar: information on its state, ordnance and goods, where goods are to be
+// found, and the paid services to a waypoint.
+#include <cmath>
+
+#include "host/format.h"
+#include "api/script.h"
+#include "libs/comms_data.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_53_escape/escape.h"
+#include "scenarios/scenario_53_escape/records.h"
+
+namespace tarnholm {
+
+using namespace escape;
+
+namespace {
+
+constexpr double kDistractedRange = 20000;
+constexpr double kNearKnowledge = 75000;
+constexpr int kMostRumours = 10;
+constexpr std::string_view kOrdnanceOrder[] = {"Nuke", "EMP", "Homing", "Mine", "HVLI"};
+
+
+bool stocks(const CommsData& record, std::string_view type) {
+  const auto it = record.weapon_available.find(type);
+  return it != record.weapon_available.end() && it->second;
+}
+
+std::optional<std::string> serviceStanding(const CommsData& record, std::string_view service) {
+  const auto it = record.services.find(service);
+  if (it == record.services.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace
+
+void Escape::handleUndockedState(Entity, Entity station) {
+  std::string text = player.isFriendly(station)
+                         ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+                         : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
+  if (station.areEnemiesInRange(kDistractedRange)) {
+    text += _("station-comms",
+              "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business with "
+              "you.");
+  }
+  setCommsMessage(text);
+  addCommsReply(_("station-comms", "I need information"),
+                [this](Entity source, Entity target) { informationPage(source, target); });
+  const CommsData& record = recordOf(station);
+  if (isAllowedTo(station, serviceStanding(record, "supplydrop"))) {
+    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
+                         getServiceCost(station, "supplydrop")),
+                  [this](Entity, Entity target) { supplyDropPage(target); });
+  }
+  if (isAllowedTo(station, serviceStanding(record, "reinforcements"))) {
+    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
+                         getServiceCost(station, "reinforcements")),
+                  [this](Entity, Entity target) { reinforcementsPage(target); });
+  }
+}
+
+void Escape::informationPage(Entity, Entity station) {
+  setCommsMessage(_("station-comms", "What kind of information do you need?"));
+  addCommsReply(_("stationAssist-comms", "Report status"), [this](Entity, Entity target) { stationStatusReport(target); });
+  addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"),
+                [this](Entity, Entity target) { ordnanceInfo(target); });
+  bool for_sale = false;
+  for (const auto& [good, stock] : recordOf(station).goods) for_sale = for_sale || stock.quantity > 0;
+  if (for_sale) {
+    addCommsReply(_("trade-comms", "What goods do you have available for sale or trade?"),
+                  [this](Entity, Entity target) { goodsInfo(target); });
+  }
+  addCommsReply(_("trade-comms", "Where can I find particular goods?"),
+                [this](Entity source, Entity target) { goodsWhereabouts(source, target); });
+}
+
+void Escape::ordnanceInfo(Entity station) {
+  const CommsData& record = recordOf(station);
+  std::string lines;
+  int count = 0;
+  for (const std::string_view type : kOrdnanceOrder) {
+    if (!stocks(record, type)) continue;
+    lines += "\n   " + _("ammo-comms", type);
+    ++count;
+  }
+  if (count == 0) {
+    setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
+  } else if (count == 1) {
+    setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
+  } else {
+    setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
+  }
+  addBackToStation();
+}
+
+void Escape::goodsInfo(Entity station) {
+  std::string text = format(_("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
+                            station.getCallSign());
+  for (const auto& [good, stock] : recordOf(station).goods) {
+    text += format(_("trade-comms", "\n   %14s: %2i, %3i"), good, stock.quantity, stock.cost);
+  }
+  setCommsMessage(text);
+  addBackToStation();
+}
+
+void Escape::goodsWhereabouts(Entity ship, Entity station) {
+  StationFields& fields = recordOn<StationFields>(station);
+  if (!fields.goodsKnowledge) {
+    Map<GoodRumour>& knowledge = fields.goodsKnowledge.emplace();
+    int count = 0;
+    for (const Entity& other : stationList) {
+      if (count >= kMostRumours) break;
+      if (!other.isValid() || other.isEnemy(ship)) continue;
+      const double chance = distance(station, other) > kNearKnowledge ? 20 : 60;
+      for (const auto& [good, stock] : recordOf(other).goods) {
+        if (count >= kMostRumours) break;
+        if (random(1, 100) > chance) continue;
+        knowledge[good] = {other.getCallSign(), other.getSectorName(), stock.cost};
+        ++count;
+      }
+    }
+  }
+  std::string text = _("trade-comms",
+                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
+                       "for food, medicine or luxury.");
+  text += fields.goodsKnowledge->empty()
+              ? _("trade-comms", " Beyond that, I have no knowledge of specific stations")
+              : _("trade-comms", "\n\nWhat goods are you interested in?\nI've heard about these:");
+  setCommsMessage(text);
+  for (const auto& [good_name, rumour_row] : *fields.goodsKnowledge) {
+    const std::string good = good_name;
+    const GoodRumour rumour = rumour_row;
+    addCommsReply(good, [this, good, rumour](Entity, Entity) {
+      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
+                             rumour.sector, good, rumour.cost));
+      addBackToStation();
+    });
+  }
+  addBackToStation();
+}
+
+void Escape::supplyDropPage(Entity station) {
+  if (player.getWaypointCount() < 1) {
+    setCommsMessage(_("stationAssist-comms", "You need to set a waypoint before you can request backup."));
+    addBackToStation();
+    return;
+  }
+  setCommsMessage(_("stationAssist-comms", "To which waypoint should we deliver your supplies?"));
+  for (int n = 1; n <= player.getWaypointCount(); ++n) {
+    const int id = player.getWaypointID(n);
+    const Vec2 target = player.getWaypoint(n);
+    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, id, target, station](Entity, Entity) {
+      if (player.takeReputationPoints(getServiceCost(station, "supplydrop"))) {
+        const Vec2 from = station.getPosition().value_or(Vec2{});
+        Script()
+            .setVariable("position_x", from.x)
+            .setVariable("position_y", from.y)
+            .setVariable("target_x", target.x)
+            .setVariable("target_y", target.y)
+            .setVariable("faction_id", station.getFactionId().value_or(Entity()))
+            .run("supply_drop");
+        setCommsMessage(format(_("stationAssist-comms", "We have dispatched a supply ship toward WP %d"), id));
+      } else {
+        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
+      }
+      addBackToStation();
+    });
+  }
+  addBackToStation();
+}
+
+void Escape::reinforcementsPage(Entity station) {
+  if (player.getWaypointCount() < 1) {
+    setCommsMessage(_("stationAssist-comms", "You need to set a waypoint before you can request reinforcements."));
+    addBackToStation();
+    return;
+  }
+  setCommsMessage(_("stationAssist-comms", "To which waypoint should we dispatch the reinforcements?"));
+  for (int n = 1; n <= player.getWaypointCount(); ++n) {
+    const int id = player.getWaypointID(n);
+    const Vec2 target = player.getWaypoint(n);
+    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, id, target, station](Entity, Entity) {
+      if (player.takeReputationPoints(getServiceCost(station, "reinforcements"))) {
+        const Vec2 from = station.getPosition().value_or(Vec2{});
+        const Entity ally = CpuShip().setFactionId(station.getFactionId().value_or(Entity()));
+        ally.setPosition(from.x, from.y).setTemplate("Adder MK5").setScanned(true).orderDefendLocation(target.x, target.y);
+        setCommsMessage(
+            format(_("stationAssist-comms", "We have dispatched %s to assist at WP %d"), ally.getCallSign(), id));
+      } else {
+        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
+      }
+      addBackToStation();
+    });
+  }
+  addBackToStation();
+}
+
+}  // namespace tarnholm
