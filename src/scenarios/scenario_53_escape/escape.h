@@ -9,6 +9,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "libs/mission_kit/region_grid.h"
+#include "libs/mission_kit/waypoint_help.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_53_escape/fields.h"
@@ -289,8 +290,10 @@ class Escape : public Scenario {
   void ordnanceInfo(Entity station);
   void goodsInfo(Entity station);
   void goodsWhereabouts(Entity ship, Entity station);
-  void supplyDropPage(Entity station);
-  void reinforcementsPage(Entity station);
+  void supplyDropPage();
+  void reinforcementsPage();
+  /// The kit's waypoint pages priced by `service` at the station.
+  WaypointHelpDef waypointHelp(std::string_view service);
   std::string primaryServiceLines(Entity station);
   // ---- ship dialogue pieces ----
   void freighterGoods(Entity target);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "host/format.h"
-#include "api/script.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 #include "scenarios/scenario_53_escape/records.h"
@@ -50,12 +50,12 @@ void Escape::handleUndockedState(Entity, Entity station) {
   if (isAllowedTo(station, serviceStanding(record, "supplydrop"))) {
     addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
                          getServiceCost(station, "supplydrop")),
-                  [this](Entity, Entity target) { supplyDropPage(target); });
+                  [this](Entity, Entity) { supplyDropPage(); });
   }
   if (isAllowedTo(station, serviceStanding(record, "reinforcements"))) {
     addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
                          getServiceCost(station, "reinforcements")),
-                  [this](Entity, Entity target) { reinforcementsPage(target); });
+                  [this](Entity, Entity) { reinforcementsPage(); });
   }
 }
 
@@ -139,60 +139,20 @@ void Escape::goodsWhereabouts(Entity ship, Entity station) {
   addBackToStation();
 }
 
-void Escape::supplyDropPage(Entity station) {
-  if (player.getWaypointCount() < 1) {
-    setCommsMessage(_("stationAssist-comms", "You need to set a waypoint before you can request backup."));
-    addBackToStation();
-    return;
-  }
-  setCommsMessage(_("stationAssist-comms", "To which waypoint should we deliver your supplies?"));
-  for (int n = 1; n <= player.getWaypointCount(); ++n) {
-    const int id = player.getWaypointID(n);
-    const Vec2 target = player.getWaypoint(n);
-    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, id, target, station](Entity, Entity) {
-      if (player.takeReputationPoints(getServiceCost(station, "supplydrop"))) {
-        const Vec2 from = station.getPosition().value_or(Vec2{});
-        Script()
-            .setVariable("position_x", from.x)
-            .setVariable("position_y", from.y)
-            .setVariable("target_x", target.x)
-            .setVariable("target_y", target.y)
-            .setVariable("faction_id", station.getFactionId().value_or(Entity()))
-            .run("supply_drop");
-        setCommsMessage(format(_("stationAssist-comms", "We have dispatched a supply ship toward WP %d"), id));
-      } else {
-        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
-      }
-      addBackToStation();
-    });
-  }
-  addBackToStation();
+WaypointHelpDef Escape::waypointHelp(std::string_view service) {
+  return {.price = [this, service](Entity station) { return getServiceCost(station, service); },
+          .back = [this] { addBackToStation(); }};
 }
 
-void Escape::reinforcementsPage(Entity station) {
-  if (player.getWaypointCount() < 1) {
-    setCommsMessage(_("stationAssist-comms", "You need to set a waypoint before you can request reinforcements."));
-    addBackToStation();
-    return;
-  }
-  setCommsMessage(_("stationAssist-comms", "To which waypoint should we dispatch the reinforcements?"));
-  for (int n = 1; n <= player.getWaypointCount(); ++n) {
-    const int id = player.getWaypointID(n);
-    const Vec2 target = player.getWaypoint(n);
-    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, id, target, station](Entity, Entity) {
-      if (player.takeReputationPoints(getServiceCost(station, "reinforcements"))) {
-        const Vec2 from = station.getPosition().value_or(Vec2{});
-        const Entity ally = CpuShip().setFactionId(station.getFactionId().value_or(Entity()));
-        ally.setPosition(from.x, from.y).setTemplate("Adder MK5").setScanned(true).orderDefendLocation(target.x, target.y);
-        setCommsMessage(
-            format(_("stationAssist-comms", "We have dispatched %s to assist at WP %d"), ally.getCallSign(), id));
-      } else {
-        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
-      }
-      addBackToStation();
-    });
-  }
-  addBackToStation();
+void Escape::supplyDropPage() { supplyDropWaypoints(*this, player, waypointHelp("supplydrop")); }
+
+void Escape::reinforcementsPage() {
+  reinforcementWaypoints(*this, player, waypointHelp("reinforcements"), [this](Entity station, Vec2 at) {
+    const Vec2 from = station.getPosition().value_or(Vec2{});
+    const Entity ally = CpuShip().setFactionId(station.getFactionId().value_or(Entity()));
+    ally.setPosition(from.x, from.y).setTemplate("Adder MK5").setScanned(true).orderDefendLocation(at.x, at.y);
+    return ally;
+  });
 }
 
 }  // namespace tarnholm
