@@ -60,5 +60,15 @@ TEST(EscapeDefeats, TheCrewShipDestroyedByDamageLoses) {
   }
 }
 
+TEST(EscapeDefeats, TheScragGoneWhileClosingInLoses) {
+  EscapeGame game({{"Murphy", "Easy"}});
+  Escape& s = game.scenario();
+  s.plot1 = &Escape::hugRepulse;
+  s.playerFighter.destroy();
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Radadir");
+  EXPECT_EQ(game.session.messages().back(), kDestroyed);
+}
+
 }  // namespace
 }  // namespace tarnholm::escape_test
