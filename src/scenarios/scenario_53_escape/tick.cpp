@@ -36,17 +36,16 @@ void Escape::healthWatch(Entity ship, std::span<const SystemHealth> record) {
     const bool capped = system.max || (ship == playerFighter && system.name == "beamweapons");
     if (!capped) continue;
     if (ship.getSystemHealth(system.name) < ship.getSystemHealthMax(system.name)) continue;
-    const std::string name(system.name);
-    const std::string context = ship == playerFighter ? "repair-msgEngineer&+" : "repair-msgEngineer";
-    if (!crew.repair_max_msg_eng.contains(name)) {
-      const std::string key = "repair_max_msg_eng_" + name;
+    const std::string_view context = ship == playerFighter ? "repair-msgEngineer&+" : "repair-msgEngineer";
+    if (!crew.repair_max_msg_eng.contains(system.name)) {
+      const std::string key = "repair_max_msg_eng_" + std::string(system.name);
       ship.addCustomMessage("Engineering", key, _(context, system.msg));
-      crew.repair_max_msg_eng[name] = key;
+      crew.repair_max_msg_eng.emplace(system.name, key);
     }
-    if (!crew.repair_max_msg_epl.contains(name)) {
-      const std::string key = "repair_max_msg_epl_" + name;
+    if (!crew.repair_max_msg_epl.contains(system.name)) {
+      const std::string key = "repair_max_msg_epl_" + std::string(system.name);
       ship.addCustomMessage("Engineering+", key, _(context, system.msg));
-      crew.repair_max_msg_epl[name] = key;
+      crew.repair_max_msg_epl.emplace(system.name, key);
     }
   }
 }
