@@ -1,0 +1,282 @@
+// The freighters' comms: a record on the first hail, then a friendly, an enemy or a neutral
+// dialogue by the relation between the two ships.
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_54_patrol/patrol_duty.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kMissileOrder{"Homing", "Nuke", "Mine", "EMP", "HVLI"};
+
+struct Taunt {
+  std::string_view faction;
+  std::string_view greeting;
+  std::string_view taunt;
+  std::string_view works;
+  std::string_view fails;
+};
+constexpr std::string_view kTaunt = "We will see to your destruction!";
+constexpr std::string_view kWorks = "Your bloodline will end here!";
+constexpr std::string_view kFails = "Your feeble threats are meaningless.";
+constexpr std::array<Taunt, 6> kTaunts{{
+    {"Radadir", "Ktzzzsss.\nYou will DIEEee weaklingsss!", kTaunt, kWorks, kFails},
+    {"Devudored", "We wish you no harm, but will harm you if we must.\nEnd of transmission.", kTaunt, kWorks, kFails},
+    {"Dizede", "Stay out of our way, or your death will amuse us extremely!", kTaunt, kWorks, kFails},
+    {"Ghosts",
+     "One zero one.\nNo binary communication detected.\nSwitching to universal speech.\nGenerating appropriate "
+     "response for target from human language archives.\n:Do not cross us:\nCommunication halted.",
+     "EXECUTE: SELFDESTRUCT", "Rogue command received. Targeting source.", "External command ignored."},
+    {"Vedodoza",
+     "The hive suffers no threats. Opposition to any of us is opposition to us all.\nStand down or prepare to donate "
+     "your corpses toward our nutrition.",
+     "<Transmit 'The Itsy-Bitsy Spider' on all wavelengths>",
+     "We do not need permission to pluck apart such an insignificant threat.",
+     "The hive has greater priorities than exterminating pests."},
+    {"", "Mind your own business!", kTaunt, kWorks, kFails},
+}};
+
+}  // namespace
+
+void PatrolDuty::commsShip() {
+  const Entity target = comms_target();
+  CommsData& data = *target.getOrCreate<CommsData>();
+  if (!data.friendlyness) data.friendlyness = random(0, 100);
+  const std::string type = target.getTypeName().value_or("");
+  const bool goods_freighter = type.find("Goods") != std::string::npos;
+  const bool equipment_freighter = type.find("Equipment") != std::string::npos;
+  if (data.goods.empty()) {
+    const auto stock = [&](const std::string& good) {
+      const double cost = random(20, 80);
+      data.goods[good] = GoodStock{1, cost};
+    };
+    const double roll = random(1, 100);
+    stock(roll < 50 ? randomMineral() : randomComponent());
+    if (goods_freighter) {
+      for (int tries = 0; tries < 1000; ++tries) {
+        const std::size_t count = data.goods.size();
+        if (count == 1) stock(randomMineral());
+        if (count == 2) stock(randomComponent());
+        if (count >= 3) {
+          stock(commonGoods[static_cast<std::size_t>(scriptIrandom(1, static_cast<int>(commonGoods.size())) - 1)]);
+          break;
+        }
+      }
+    }
+    for (int tries = 0; equipment_freighter && tries < 1000; ++tries) {
+      stock(randomComponent());
+      if (data.goods.size() >= 3) break;
+    }
+  }
+  setPlayers();
+  const Entity source = comms_source();
+  if (source.isFriendly(target)) {
+    friendlyComms(data);
+  } else if (source.isEnemy(target) && target.isFriendOrFoeIdentifiedBy(source)) {
+    enemyComms(data);
+  } else {
+    neutralComms(data);
+  }
+}
+
+void PatrolDuty::friendlyComms(CommsData& data) {
+  const Entity source = comms_source();
+  const Entity target = comms_target();
+  const auto back = [this] { addCommsReply("Back", [this] { commsShip(); }); };
+  setCommsMessage(_("shipAssist-comms", *data.friendlyness < 20 ? "What do you want?" : "Sir, how can we assist?"));
+  addCommsReply(_("shipAssist-comms", "Defend a waypoint"), [this, source, target, back] {
+    if (source.getWaypointCount() == 0) {
+      setCommsMessage(_("shipAssist-comms", "No waypoints set. Please set a waypoint first."));
+      back();
+      return;
+    }
+    setCommsMessage(_("shipAssist-comms", "Which waypoint should we defend?"));
+    for (int n = 1; n <= source.getWaypointCount(); ++n) {
+      const int id = source.getWaypointID(n);
+      addCommsReply(format(_("shipAssist-comms", "Defend WP %d"), id), [this, source, target, n, id, back] {
+        const Vec2 at = source.getWaypoint(n);
+        target.orderDefendLocation(at.x, at.y);
+        setCommsMessage(format(_("shipAssist-comms", "We are heading to assist at WP %d."), id));
+        back();
+      });
+    }
+  });
+  if (*data.friendlyness > 0.2) {
+    addCommsReply(_("shipAssist-comms", "Assist me"), [this, source, target, back] {
+      setCommsMessage(_("shipAssist-comms", "Heading toward you to assist."));
+      target.orderDefendTarget(source);
+      back();
+    });
+  }
+  addCommsReply(_("shipAssist-comms", "Report status"), [this, target, back] {
+    std::string msg = format(_("shipAssist-comms", "Hull: %d%%\n"), target.getHull() / target.getHullMax() * 100);
+    const int shields = target.getShieldCount();
+    if (shields == 1) {
+      msg += format(_("shipAssist-comms", "Shield: %d%%\n"), target.getShieldLevel(0) / target.getShieldMax(0) * 100);
+    } else if (shields == 2) {
+      msg += format(_("shipAssist-comms", "Front Shield: %d%%\n"),
+                    target.getShieldLevel(0) / target.getShieldMax(0) * 100);
+      msg += format(_("shipAssist-comms", "Rear Shield: %d%%\n"),
+                    target.getShieldLevel(1) / target.getShieldMax(1) * 100);
+    } else {
+      for (int n = 0; n < shields; ++n) {
+        msg += format(_("shipAssist-comms", "Shield %s: %d%%\n"), n,
+                      target.getShieldLevel(n) / target.getShieldMax(n) * 100);
+      }
+    }
+    for (const std::string_view missile : kMissileOrder) {
+      if (target.getWeaponStorageMax(missile) <= 0) continue;
+      msg += format(_("shipAssist-comms", "%s Missiles: %d/%d\n"), missile, target.getWeaponStorage(missile),
+                    target.getWeaponStorageMax(missile));
+    }
+    setCommsMessage(msg);
+    back();
+  });
+  for (const Entity object : target.getObjectsInRange(5000)) {
+    if (!isObjectType(object, "SpaceStation") || object.isEnemy(target)) continue;
+    addCommsReply(format(_("shipAssist-comms", "Dock at %s"), object.getCallSign()), [this, target, object, back] {
+      setCommsMessage(format(_("shipAssist-comms", "Docking at %s."), object.getCallSign()));
+      target.orderDock(object);
+      back();
+    });
+  }
+}
+
+void PatrolDuty::enemyComms(CommsData& data) {
+  if (*data.friendlyness <= 50) return;
+  const Entity target = comms_target();
+  const Entity source = comms_source();
+  const std::string faction = target.getFaction().value_or("");
+  const Taunt* row = &kTaunts.back();
+  for (const Taunt& taunt : kTaunts) {
+    if (taunt.faction == faction) {
+      row = &taunt;
+      break;
+    }
+  }
+  setCommsMessage(_("shipEnemy-comms", row->greeting));
+  const double lower = random(0, 10);
+  *data.friendlyness -= lower;
+  addCommsReply(_("shipEnemy-comms", row->taunt), [this, target, source, row] {
+    const double roll = random(0, 100);
+    if (roll < 30) {
+      target.orderAttack(source);
+      setCommsMessage(_("shipEnemy-comms", row->works));
+    } else {
+      setCommsMessage(_("shipEnemy-comms", row->fails));
+    }
+  });
+}
+
+void PatrolDuty::neutralComms(CommsData& data) {
+  const Entity target = comms_target();
+  const Entity source = comms_source();
+  const auto back = [this] { addCommsReply("Back", [this] { commsShip(); }); };
+  const std::string type = target.getTypeName().value_or("");
+  if (type.find("Freighter") == std::string::npos) {
+    setCommsMessage(_("ship-comms", *data.friendlyness > 50
+                                        ? "Sorry, we have no time to chat with you.\nWe are on an important mission."
+                                        : "We have nothing for you.\nGood day."));
+    return;
+  }
+  const bool trader = type.find("Goods") != std::string::npos || type.find("Equipment") != std::string::npos;
+  const double f = *data.friendlyness;
+  setCommsMessage(_("trade-comms", "Yes?"));
+  addCommsReply(_("trade-comms", "Do you have cargo you might sell?"), [this, target] {
+    const CommsData& record = *target.getOrCreate<CommsData>();
+    std::string list;
+    int total = 0;
+    for (const auto& [good, stock] : record.goods) {
+      total += stock.quantity;
+      if (stock.quantity <= 0) continue;
+      if (!list.empty()) list += ", ";
+      list += good;
+    }
+    setCommsMessage(_("trade-comms", "We've got ") + (total == 0 ? _("trade-comms", "nothing") : list));
+  });
+  const auto destination = [target] {
+    const patrol::FreighterFields* fields = target.get<patrol::FreighterFields>();
+    return fields && fields->target.isValid() ? fields->target.getCallSign() : std::string("?");
+  };
+  double multiplier = 3;
+  if (f > 66) {
+    setCommsMessage(_("trade-comms", "Yes?"));
+    addCommsReply(_("trade-comms", "Where are you headed?"), [this, destination, back] {
+      setCommsMessage(destination());
+      back();
+    });
+    multiplier = trader ? 1 : 2;
+  } else if (f > 33) {
+    setCommsMessage(_("shipAssist-comms", "What do you want?"));
+    const double price = random(1, 5);
+    addCommsReply(format(_("trade-comms", "Where are you headed? (cost: %f reputation)"), price),
+                  [this, source, price, destination, back] {
+                    setCommsMessage(source.takeReputationPoints(price) ? destination()
+                                                                      : _("needRep-comms", "Insufficient reputation"));
+                    back();
+                  });
+    multiplier = trader ? 2 : 3;
+  } else {
+    setCommsMessage(_("trade-comms", "Why are you bothering me?"));
+  }
+  if (distance(source, target) >= 5000) return;
+  patrol::PatrolShipFields& ship = fieldsOf(source);
+  if (f > 33 && ship.goods && !ship.goods->empty()) {
+    addCommsReply(_("trade-comms", "Jettison cargo"), [this, source, back] { jettisonPage(source, back); });
+  }
+  if (f > 66 && trader && ship.cargo.value_or(0) > 0 && heldCount(source, "luxury") > 0) {
+    for (const auto& [good, stock] : data.goods) {
+      if (stock.quantity <= 0) continue;
+      addCommsReply(format(_("trade-comms", "Trade luxury for %s"), good), [this, source, good, back] {
+        patrol::PatrolShipFields& fields = fieldsOf(source);
+        (*fields.goods)["luxury"] -= 1;
+        (*fields.goods)[good] += 1;
+        setCommsMessage(_("trade-comms", "Traded"));
+        back();
+      });
+    }
+  }
+  if (f <= 33 && !trader) return;
+  for (const auto& [good, stock] : data.goods) {
+    if (stock.quantity <= 0) continue;
+    const double price = stock.cost * multiplier;
+    addCommsReply(format(_("trade-comms", "Buy one %s for %i reputation"), good, std::floor(price)),
+                  [this, source, target, good, price, back] {
+                    if (source.takeReputationPoints(price)) {
+                      target.getOrCreate<CommsData>()->goods[good].quantity -= 1;
+                      patrol::PatrolShipFields& fields = fieldsOf(source);
+                      if (!fields.goods) fields.goods.emplace();
+                      (*fields.goods)[good] += 1;
+                      fields.cargo = fields.cargo.value_or(0) - 1;
+                      setCommsMessage(format(_("trade-comms", "Purchased %s from %s"), good, target.getCallSign()));
+                    } else {
+                      setCommsMessage(_("needRep-comms", "Insufficient reputation for purchase"));
+                    }
+                    back();
+                  });
+  }
+}
+
+void PatrolDuty::jettisonPage(Entity source, const std::function<void()>& back) {
+  patrol::PatrolShipFields& fields = fieldsOf(source);
+  setCommsMessage(format(_("trade-comms", "Available space: %i\nWhat would you like to jettison?"),
+                         fields.cargo.value_or(0)));
+  if (fields.goods) {
+    for (const auto& [good, count] : *fields.goods) {
+      if (count <= 0) continue;
+      addCommsReply(good, [this, source, good, back] {
+        patrol::PatrolShipFields& f = fieldsOf(source);
+        (*f.goods)[good] -= 1;
+        f.cargo = f.cargo.value_or(0) + 1;
+        setCommsMessage(format(_("trade-comms", "One %s jettisoned"), good));
+        back();
+      });
+    }
+  }
+  back();
+}
+
+}  // namespace tarnholm

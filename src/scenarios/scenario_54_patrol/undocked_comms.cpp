@@ -1,0 +1,166 @@
+// What a station offers a ship that hails it from afar: information, orders, and supplies or
+// reinforcements sent out to a waypoint.
+#include <cmath>
+
+#include "api/script.h"
+#include "host/format.h"
+#include "scenarios/scenario_54_patrol/patrol_duty.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnanceLines{{
+    {"Nuke", "\n   Nuke"}, {"EMP", "\n   EMP"}, {"Homing", "\n   Homing"}, {"Mine", "\n   Mine"}, {"HVLI", "\n   HVLI"}}};
+
+}  // namespace
+
+int PatrolDuty::getServiceCost(std::string_view service) const {
+  const CommsData& data = *comms_target().getOrCreate<CommsData>();
+  const auto cost = data.service_cost.find(service);
+  return static_cast<int>(std::ceil(cost == data.service_cost.end() ? 0 : cost->second));
+}
+
+void PatrolDuty::handleUndockedState() {
+  const Entity ship = comms_source();
+  const Entity station = comms_target();
+  const CommsData& data = *station.getOrCreate<CommsData>();
+  const bool friendly = ship.isFriendly(station);
+  std::string greeting = friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+                                  : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
+  if (station.areEnemiesInRange(20000)) {
+    greeting += _("station-comms",
+                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
+                  "with you.");
+  }
+  setCommsMessage(greeting);
+  addCommsReply(_("station-comms", "I need information"), [this] { undockedInformation(); });
+  if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { ordersPage(); });
+  const auto standing = [&data](std::string_view service) {
+    const auto found = data.services.find(service);
+    return found == data.services.end() ? std::string() : found->second;
+  };
+  if (isAllowedTo(standing("supplydrop"))) {
+    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"), getServiceCost("supplydrop")),
+                  [this] { waypointService(true); });
+  }
+  if (isAllowedTo(standing("reinforcements"))) {
+    addCommsReply(
+        format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"), getServiceCost("reinforcements")),
+        [this] { waypointService(false); });
+  }
+}
+
+void PatrolDuty::undockedInformation() {
+  const Entity station = comms_target();
+  const CommsData& data = *station.getOrCreate<CommsData>();
+  setCommsMessage(_("station-comms", "What kind of information do you need?"));
+  addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this] {
+    const CommsData& record = *comms_target().getOrCreate<CommsData>();
+    std::string lines;
+    int count = 0;
+    for (const auto& [missile, line] : kOrdnanceLines) {
+      const auto available = record.weapon_available.find(missile);
+      if (available == record.weapon_available.end() || !available->second) continue;
+      lines += _("ammo-comms", line);
+      ++count;
+    }
+    if (count == 0) {
+      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
+    } else if (count == 1) {
+      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
+    } else {
+      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
+    }
+    backReply();
+  });
+  bool in_stock = false;
+  for (const auto& [good, stock] : data.goods) in_stock |= stock.quantity > 0;
+  if (in_stock) {
+    addCommsReply(_("trade-comms", "What goods do you have available for sale or trade?"), [this] {
+      const Entity here = comms_target();
+      std::string text =
+          format(_("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
+                 here.getCallSign());
+      for (const auto& [good, stock] : here.getOrCreate<CommsData>()->goods) {
+        text += format(_("trade-comms", "\n   %14s: %2i, %3i"), good, stock.quantity, stock.cost);
+      }
+      setCommsMessage(text);
+      backReply();
+    });
+  }
+  addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this] {
+    const Entity ship = comms_source();
+    const Entity here = comms_target();
+    if (!ship.isFriendly(here)) {
+      setCommsMessage(_("helpfullWarning-comms", "Not really"));
+      ship.addReputationPoints(1);
+      backReply();
+      return;
+    }
+    int enemies = 0;
+    for (const Entity object : here.getObjectsInRange(30000)) enemies += object.isEnemy(ship) ? 1 : 0;
+    if (enemies > 1) {
+      setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
+      ship.addReputationPoints(2);
+    } else if (enemies == 1) {
+      setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
+      ship.addReputationPoints(2);
+    } else {
+      setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
+      ship.addReputationPoints(1);
+    }
+    backReply();
+  });
+  addCommsReply(_("trade-comms", "Where can I find particular goods?"), [this] { goodsKnowledgePage(); });
+  addStationInfoReply();
+}
+
+void PatrolDuty::waypointService(bool supplies) {
+  const Entity ship = comms_source();
+  const int waypoints = ship.getWaypointCount();
+  if (waypoints == 0) {
+    setCommsMessage(supplies ? _("stationAssist-comms", "You need to set a waypoint before you can request backup.")
+                             : _("stationAssist-comms",
+                                 "You need to set a waypoint before you can request reinforcements."));
+    backReply();
+    return;
+  }
+  setCommsMessage(supplies ? _("stationAssist-comms", "To which waypoint should we deliver your supplies?")
+                           : _("stationAssist-comms", "To which waypoint should we dispatch the reinforcements?"));
+  for (int n = 1; n <= waypoints; ++n) {
+    const int id = ship.getWaypointID(n);
+    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, ship, n, id, supplies] {
+      const Entity station = comms_target();
+      const int price = getServiceCost(supplies ? "supplydrop" : "reinforcements");
+      if (!ship.takeReputationPoints(price)) {
+        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
+        backReply();
+        return;
+      }
+      const Vec2 from = station.getPosition().value_or(Vec2{});
+      const Vec2 to = ship.getWaypoint(n);
+      if (supplies) {
+        ScriptHandle script = Script();
+        script.setVariable("position_x", from.x)
+            .setVariable("position_y", from.y)
+            .setVariable("target_x", to.x)
+            .setVariable("target_y", to.y)
+            .setVariable("faction_id", station.getFactionId().value_or(Entity()));
+        script.run("supply_drop");
+        setCommsMessage(format(_("stationAssist-comms", "We have dispatched a supply ship toward WP %d"), id));
+      } else {
+        const Entity helper = CpuShip();
+        helper.setFactionId(station.getFactionId().value_or(Entity()));
+        helper.setPosition(from.x, from.y).setTemplate("Adder MK5").setScanned(true);
+        helper.orderDefendLocation(to.x, to.y);
+        setCommsMessage(format(_("stationAssist-comms", "We have dispatched %s to assist at WP %d"),
+                               helper.getCallSign(), id));
+      }
+      backReply();
+    });
+  }
+  backReply();
+}
+
+}  // namespace tarnholm
