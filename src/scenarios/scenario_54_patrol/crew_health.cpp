@@ -1,5 +1,6 @@
 // Damage to a player ship's systems since the last check can cost it a repair crew member; a
 // ship without crew now and then has one revived.
+#include "libs/mission_kit/worn_systems.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
@@ -17,11 +18,6 @@ void tellEngineering(const Environment& env, Entity p, std::string_view text, st
   }
 }
 
-double shieldHealth(Entity p) {
-  if (p.getShieldCount() > 1) return (p.getSystemHealth("frontshield") + p.getSystemHealth("rearshield")) / 2;
-  return p.getSystemHealth("frontshield");
-}
-
 }  // namespace
 
 void PatrolDuty::healthCheck(double delta) {
@@ -31,23 +27,14 @@ void PatrolDuty::healthCheck(double delta) {
     patrol::PatrolShipFields& f = fieldsOf(p);
     if (p.getRepairCrewCount() > 0) {
       double chance = 0;
-      const auto wear = [&chance](double& baseline, double now) {
-        chance += baseline - now;
-        baseline = now;
-      };
-      const auto optionalWear = [&wear](std::optional<double>& baseline, bool counts, double now) {
-        if (!counts) return;
+      for (const WornSystemGroup& group : wornSystems()) {
+        if (!group.present(p)) continue;
+        std::optional<double>& baseline = f.prev[static_cast<std::size_t>(group.id)];
         if (!baseline) baseline = 1.0;
-        wear(*baseline, now);
-      };
-      wear(f.prevShield, shieldHealth(p));
-      wear(f.prevReactor, p.getSystemHealth("reactor"));
-      wear(f.prevManeuver, p.getSystemHealth("maneuver"));
-      wear(f.prevImpulse, p.getSystemHealth("impulse"));
-      optionalWear(f.prevBeam, p.getBeamWeaponRange(0) > 0, p.getSystemHealth("beamweapons"));
-      optionalWear(f.prevMissile, p.getWeaponTubeCount() > 0, p.getSystemHealth("missilesystem"));
-      optionalWear(f.prevWarp, p.hasWarpDrive(), p.getSystemHealth("warp"));
-      optionalWear(f.prevJump, p.hasJumpDrive(), p.getSystemHealth("jumpdrive"));
+        const double now = group.health(p);
+        chance += *baseline - now;
+        baseline = now;
+      }
       if (p.getRepairCrewCount() == 1) chance /= 2;
       if (chance > 0) crewFate(p, chance);
     } else {
@@ -72,14 +59,9 @@ void PatrolDuty::crewFate(Entity p, double fatalityChance) {
 
 void PatrolDuty::resetPreviousSystemHealth(Entity p) {
   patrol::PatrolShipFields& f = fieldsOf(p);
-  f.prevShield = shieldHealth(p);
-  f.prevReactor = p.getSystemHealth("reactor");
-  f.prevManeuver = p.getSystemHealth("maneuver");
-  f.prevImpulse = p.getSystemHealth("impulse");
-  if (p.getBeamWeaponRange(0) > 0) f.prevBeam = p.getSystemHealth("beamweapons");
-  if (p.getWeaponTubeCount() > 0) f.prevMissile = p.getSystemHealth("missilesystem");
-  if (p.hasWarpDrive()) f.prevWarp = p.getSystemHealth("warp");
-  if (p.hasJumpDrive()) f.prevJump = p.getSystemHealth("jumpdrive");
+  for (const WornSystemGroup& group : wornSystems()) {
+    if (group.present(p)) f.prev[static_cast<std::size_t>(group.id)] = group.health(p);
+  }
 }
 
 }  // namespace tarnholm

@@ -2,11 +2,13 @@
 
 // Script fields that the patrol mission keeps on entities, one struct per kind of entity, attached
 // like components (`ship.getOrCreate<PatrolShipFields>()`), so that every environment sees them.
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "api/entity.h"
+#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm::patrol {
 
@@ -31,15 +33,9 @@ struct PatrolShipFields {
   int maxRepairCrew = 0;
   /// Good to the count aboard; absent until the first good arrives.
   std::optional<Map<int>> goods;
-  /// Health at the last crew check; the optional ones exist once their system counts.
-  double prevShield = 1.0;
-  double prevReactor = 1.0;
-  double prevManeuver = 1.0;
-  double prevImpulse = 1.0;
-  std::optional<double> prevBeam;
-  std::optional<double> prevMissile;
-  std::optional<double> prevWarp;
-  std::optional<double> prevJump;
+  /// Health at the last crew check, by worn system group; a group's baseline exists once it
+  /// counts (the four that every ship has from its set-up on).
+  std::array<std::optional<double>, kWornSystems> prev{};
 
   /// Upgrades received at the maintenance bay (and the tuner's ride).
   bool kojakUpgrade = false;

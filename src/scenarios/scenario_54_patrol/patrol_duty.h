@@ -134,9 +134,19 @@ class PatrolDuty : public Scenario {
   std::optional<Entity> closestOrFirstPlayerTo(Entity obj) const;
   /// The valid player ships of slots 1 to 8, in slot order.
   std::vector<Entity> playerShips() const;
-  patrol::PatrolShipFields& fieldsOf(Entity ship) const { return *ship.getOrCreate<patrol::PatrolShipFields>(); }
+  /// An entity's fields; for one that is gone (a partner destroyed mid-dialogue), a scratch
+  /// record that nothing reads back.
+  patrol::PatrolShipFields& fieldsOf(Entity ship) const { return orScratch(ship.getOrCreate<patrol::PatrolShipFields>()); }
   patrol::PatrolStationFields& stationFieldsOf(Entity station) const {
-    return *station.getOrCreate<patrol::PatrolStationFields>();
+    return orScratch(station.getOrCreate<patrol::PatrolStationFields>());
+  }
+  CommsData& record(Entity e) const { return orScratch(e.getOrCreate<CommsData>()); }
+  template <class T>
+  static T& orScratch(T* fields) {
+    static T scratch;
+    if (fields) return *fields;
+    scratch = T{};
+    return scratch;
   }
   /// A station of the world by call sign; an empty handle for none.
   Entity stationNamed(std::string_view call_sign) const;

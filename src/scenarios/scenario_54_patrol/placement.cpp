@@ -54,7 +54,7 @@ std::optional<PatrolDuty::Picked> PatrolDuty::pickStation(std::optional<std::str
     station.setCommsFunction([this](EntityHandle, EntityHandle) { commsStation(); });
     station.setCallSign(*name);
     station.setDescription(row->second.description.value_or(""));
-    *station.getOrCreate<CommsData>() = std::move(row->second);
+    record(station) = std::move(row->second);
     rows.erase(row);
     return Picked{group, station};
   }

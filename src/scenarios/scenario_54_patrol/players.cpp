@@ -1,6 +1,7 @@
 // Each player ship of slots 1 to 8 gets its mission defaults once: starting reputation, leg
 // counters, a name from its type's pool, score, cargo, drives and the crew-health baselines.
 #include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_kit/worn_systems.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
@@ -49,11 +50,9 @@ void PatrolDuty::setPlayers() {
     if (fields.cargo) continue;
     fields.cargo = fields.maxCargo;
     fields.maxRepairCrew = ship.getRepairCrewCount();
-    fields.prevShield = fields.prevReactor = fields.prevManeuver = fields.prevImpulse = 1.0;
-    if (ship.getBeamWeaponRange(0) > 0) fields.prevBeam = 1.0;
-    if (ship.getWeaponTubeCount() > 0) fields.prevMissile = 1.0;
-    if (ship.hasWarpDrive()) fields.prevWarp = 1.0;
-    if (ship.hasJumpDrive()) fields.prevJump = 1.0;
+    for (const WornSystemGroup& group : wornSystems()) {
+      if (group.present(ship)) fields.prev[static_cast<std::size_t>(group.id)] = 1.0;
+    }
   }
 }
 

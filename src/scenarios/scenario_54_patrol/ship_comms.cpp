@@ -43,7 +43,7 @@ constexpr std::array<Taunt, 6> kTaunts{{
 
 void PatrolDuty::commsShip() {
   const Entity target = comms_target();
-  CommsData& data = *target.getOrCreate<CommsData>();
+  CommsData& data = record(target);
   if (!data.friendlyness) data.friendlyness = random(0, 100);
   const std::string type = target.getTypeName().value_or("");
   const bool goods_freighter = type.find("Goods") != std::string::npos;
@@ -186,10 +186,10 @@ void PatrolDuty::neutralComms(CommsData& data) {
   const double f = *data.friendlyness;
   setCommsMessage(_("trade-comms", "Yes?"));
   addCommsReply(_("trade-comms", "Do you have cargo you might sell?"), [this, target] {
-    const CommsData& record = *target.getOrCreate<CommsData>();
+    const CommsData& rec = record(target);
     std::string list;
     int total = 0;
-    for (const auto& [good, stock] : record.goods) {
+    for (const auto& [good, stock] : rec.goods) {
       total += stock.quantity;
       if (stock.quantity <= 0) continue;
       if (!list.empty()) list += ", ";
@@ -228,7 +228,8 @@ void PatrolDuty::neutralComms(CommsData& data) {
     addCommsReply(_("trade-comms", "Jettison cargo"), [this, source, back] { jettisonPage(source, back); });
   }
   if (f > 66 && trader && ship.cargo.value_or(0) > 0 && heldCount(source, "luxury") > 0) {
-    for (const auto& [good, stock] : data.goods) {
+    for (const auto& [offered, stock] : data.goods) {
+      const std::string good = offered;
       if (stock.quantity <= 0) continue;
       addCommsReply(format(_("trade-comms", "Trade luxury for %s"), good), [this, source, good, back] {
         patrol::PatrolShipFields& fields = fieldsOf(source);
@@ -240,13 +241,14 @@ void PatrolDuty::neutralComms(CommsData& data) {
     }
   }
   if (f <= 33 && !trader) return;
-  for (const auto& [good, stock] : data.goods) {
+  for (const auto& [offered, stock] : data.goods) {
+    const std::string good = offered;
     if (stock.quantity <= 0) continue;
     const double price = stock.cost * multiplier;
     addCommsReply(format(_("trade-comms", "Buy one %s for %i reputation"), good, std::floor(price)),
                   [this, source, target, good, price, back] {
                     if (source.takeReputationPoints(price)) {
-                      target.getOrCreate<CommsData>()->goods[good].quantity -= 1;
+                      record(target).goods[good].quantity -= 1;
                       patrol::PatrolShipFields& fields = fieldsOf(source);
                       if (!fields.goods) fields.goods.emplace();
                       (*fields.goods)[good] += 1;
@@ -265,7 +267,8 @@ void PatrolDuty::jettisonPage(Entity source, const std::function<void()>& back) 
   setCommsMessage(format(_("trade-comms", "Available space: %i\nWhat would you like to jettison?"),
                          fields.cargo.value_or(0)));
   if (fields.goods) {
-    for (const auto& [good, count] : *fields.goods) {
+    for (const auto& [held, count] : *fields.goods) {
+      const std::string good = held;
       if (count <= 0) continue;
       addCommsReply(good, [this, source, good, back] {
         patrol::PatrolShipFields& f = fieldsOf(source);

@@ -56,7 +56,7 @@ void PatrolDuty::backReply() {
 void PatrolDuty::commsStation() {
   const Entity station = comms_target();
   const Entity ship = comms_source();
-  CommsData& data = *station.getOrCreate<CommsData>();
+  CommsData& data = record(station);
   CommsData defaults;
   defaults.friendlyness = random(0.0, 100.0);
   defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
@@ -89,7 +89,7 @@ void PatrolDuty::commsStation() {
 void PatrolDuty::handleDockedState() {
   const Entity ship = comms_source();
   const Entity station = comms_target();
-  const CommsData& data = *station.getOrCreate<CommsData>();
+  const CommsData& data = record(station);
   std::string greeting;
   if (ship.isFriendly(station)) {
     const double f = data.friendlyness.value_or(0);
@@ -138,7 +138,7 @@ void PatrolDuty::handleDockedState() {
 
 void PatrolDuty::ordnancePage() {
   const Entity ship = comms_source();
-  const CommsData& data = *comms_target().getOrCreate<CommsData>();
+  const CommsData& data = record(comms_target());
   setCommsMessage(_("ammo-comms", "What type of ordnance?"));
   for (std::size_t i = 0; i < kOrdnanceOrder.size(); ++i) {
     const std::string_view missile = kOrdnanceOrder[i];
@@ -202,18 +202,18 @@ void PatrolDuty::dockedInformation() {
 }
 
 void PatrolDuty::addStationInfoReply() {
-  const CommsData& data = *comms_target().getOrCreate<CommsData>();
+  const CommsData& data = record(comms_target());
   if (data.general.value_or("").empty() && data.history.value_or("").empty()) return;
   addCommsReply(_("station-comms", "Tell me more about your station"), [this] {
-    const CommsData& record = *comms_target().getOrCreate<CommsData>();
+    const CommsData& rec = record(comms_target());
     setCommsMessage(_("station-comms", "What would you like to know?"));
     addCommsReply(_("stationGeneralInfo-comms", "General information"), [this] {
-      setCommsMessage(comms_target().getOrCreate<CommsData>()->general.value_or(""));
+      setCommsMessage(record(comms_target()).general.value_or(""));
       backReply();
     });
-    if (record.history) {
+    if (rec.history) {
       addCommsReply(_("stationStory-comms", "Station history"), [this] {
-        setCommsMessage(comms_target().getOrCreate<CommsData>()->history.value_or(""));
+        setCommsMessage(record(comms_target()).history.value_or(""));
         backReply();
       });
     }
@@ -271,7 +271,7 @@ void PatrolDuty::goodsKnowledgePage() {
       if (made >= 10) break;
       if (!other.isValid()) continue;
       const double chance = distance(station, other) > 75000 ? 20 : 60;
-      for (const auto& [good, stock] : other.getOrCreate<CommsData>()->goods) {
+      for (const auto& [good, stock] : record(other).goods) {
         const double roll = random(1, 100);
         if (roll > chance) continue;
         (*fields.goodsKnowledge)[good] = {other.getCallSign(), other.getSectorName(), stock.cost};
@@ -286,10 +286,12 @@ void PatrolDuty::goodsKnowledgePage() {
               ? _("trade-comms", " Beyond that, I have no knowledge of specific stations")
               : _("trade-comms", "\n\nWhat goods are you interested in?\nI've heard about these:");
   setCommsMessage(text);
-  for (const auto& [good, rumour] : *fields.goodsKnowledge) {
-    addCommsReply(good, [this, good, rumour] {
-      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
-                             rumour.sector, good, rumour.cost));
+  for (const auto& [heard, rumour] : *fields.goodsKnowledge) {
+    const std::string good = heard;
+    const patrol::GoodsRumour where = rumour;
+    addCommsReply(good, [this, good, where] {
+      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), where.station,
+                             where.sector, good, where.cost));
       backReply();
     });
   }
@@ -299,7 +301,7 @@ void PatrolDuty::goodsKnowledgePage() {
 void PatrolDuty::tradePage() {
   const Entity ship = comms_source();
   const Entity station = comms_target();
-  CommsData& data = *station.getOrCreate<CommsData>();
+  CommsData& data = record(station);
   patrol::PatrolShipFields& fields = fieldsOf(ship);
   std::string text = format(
       _("trade-comms", "Station %s:\nGoods or components available for sale: quantity, cost in reputation\n"),
@@ -325,7 +327,7 @@ void PatrolDuty::tradePage() {
     const std::string good = name;
     addCommsReply(format(_("trade-comms", "Buy one %s for %i reputation"), good, stock.cost), [this, ship, station,
                                                                                               good] {
-      GoodStock& offer = station.getOrCreate<CommsData>()->goods[good];
+      GoodStock& offer = record(station).goods[good];
       patrol::PatrolShipFields& f = fieldsOf(ship);
       std::string result = format(_("trade-comms", "Type: %s, Quantity: %i, Rep: %i"), good, offer.quantity, offer.cost);
       if (f.cargo.value_or(0) < 1) {
@@ -369,7 +371,7 @@ void PatrolDuty::tradePage() {
       const std::string good = name;
       const std::string paid_with = payment;
       addCommsReply(format(_("trade-comms", label), good), [this, ship, station, good, paid_with] {
-        GoodStock& offer = station.getOrCreate<CommsData>()->goods[good];
+        GoodStock& offer = record(station).goods[good];
         std::string result = format(_("trade-comms", "Type: %s,  Quantity: %i"), good, offer.quantity);
         if (offer.quantity < 1) {
           result += _("trade-comms", "\nInsufficient station inventory");

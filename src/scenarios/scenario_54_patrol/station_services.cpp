@@ -85,13 +85,13 @@ void eachBeam(Entity ship, F&& f) {
 }  // namespace
 
 double PatrolDuty::multiplier() const {
-  const CommsData& data = *comms_target().getOrCreate<CommsData>();
+  const CommsData& data = record(comms_target());
   const auto found = data.reputation_cost_multipliers.find(getFriendStatus());
   return found == data.reputation_cost_multipliers.end() ? 1.0 : found->second;
 }
 
 int PatrolDuty::getWeaponCost(std::string_view weapon) const {
-  const CommsData& data = *comms_target().getOrCreate<CommsData>();
+  const CommsData& data = record(comms_target());
   const auto cost = data.weapon_cost.find(weapon);
   return static_cast<int>(std::ceil((cost == data.weapon_cost.end() ? 0 : cost->second) * multiplier()));
 }
@@ -108,7 +108,7 @@ void PatrolDuty::handleWeaponRestock(std::string_view weapon) {
     setCommsMessage(_("station-comms", "You need to stay docked for that action."));
     return;
   }
-  const CommsData& data = *station.getOrCreate<CommsData>();
+  const CommsData& data = record(station);
   const auto standing = data.weapons.find(weapon);
   if (standing == data.weapons.end() || !isAllowedTo(standing->second)) {
     if (weapon == "Nuke") {

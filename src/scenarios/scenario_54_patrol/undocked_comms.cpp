@@ -2,8 +2,8 @@
 // reinforcements sent out to a waypoint.
 #include <cmath>
 
-#include "api/script.h"
 #include "host/format.h"
+#include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
@@ -16,7 +16,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnance
 }  // namespace
 
 int PatrolDuty::getServiceCost(std::string_view service) const {
-  const CommsData& data = *comms_target().getOrCreate<CommsData>();
+  const CommsData& data = record(comms_target());
   const auto cost = data.service_cost.find(service);
   return static_cast<int>(std::ceil(cost == data.service_cost.end() ? 0 : cost->second));
 }
@@ -24,7 +24,7 @@ int PatrolDuty::getServiceCost(std::string_view service) const {
 void PatrolDuty::handleUndockedState() {
   const Entity ship = comms_source();
   const Entity station = comms_target();
-  const CommsData& data = *station.getOrCreate<CommsData>();
+  const CommsData& data = record(station);
   const bool friendly = ship.isFriendly(station);
   std::string greeting = friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
                                   : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
@@ -53,15 +53,15 @@ void PatrolDuty::handleUndockedState() {
 
 void PatrolDuty::undockedInformation() {
   const Entity station = comms_target();
-  const CommsData& data = *station.getOrCreate<CommsData>();
+  const CommsData& data = record(station);
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this] {
-    const CommsData& record = *comms_target().getOrCreate<CommsData>();
+    const CommsData& rec = record(comms_target());
     std::string lines;
     int count = 0;
     for (const auto& [missile, line] : kOrdnanceLines) {
-      const auto available = record.weapon_available.find(missile);
-      if (available == record.weapon_available.end() || !available->second) continue;
+      const auto available = rec.weapon_available.find(missile);
+      if (available == rec.weapon_available.end() || !available->second) continue;
       lines += _("ammo-comms", line);
       ++count;
     }
@@ -82,7 +82,7 @@ void PatrolDuty::undockedInformation() {
       std::string text =
           format(_("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
                  here.getCallSign());
-      for (const auto& [good, stock] : here.getOrCreate<CommsData>()->goods) {
+      for (const auto& [good, stock] : record(here).goods) {
         text += format(_("trade-comms", "\n   %14s: %2i, %3i"), good, stock.quantity, stock.cost);
       }
       setCommsMessage(text);
@@ -117,50 +117,21 @@ void PatrolDuty::undockedInformation() {
 }
 
 void PatrolDuty::waypointService(bool supplies) {
-  const Entity ship = comms_source();
-  const int waypoints = ship.getWaypointCount();
-  if (waypoints == 0) {
-    setCommsMessage(supplies ? _("stationAssist-comms", "You need to set a waypoint before you can request backup.")
-                             : _("stationAssist-comms",
-                                 "You need to set a waypoint before you can request reinforcements."));
-    backReply();
+  const WaypointHelpDef def{
+      .price = [this, supplies](Entity) { return getServiceCost(supplies ? "supplydrop" : "reinforcements"); },
+      .back = [this] { backReply(); }};
+  if (supplies) {
+    supplyDropWaypoints(*this, comms_source(), def);
     return;
   }
-  setCommsMessage(supplies ? _("stationAssist-comms", "To which waypoint should we deliver your supplies?")
-                           : _("stationAssist-comms", "To which waypoint should we dispatch the reinforcements?"));
-  for (int n = 1; n <= waypoints; ++n) {
-    const int id = ship.getWaypointID(n);
-    addCommsReply(format(_("stationAssist-comms", "WP %d"), id), [this, ship, n, id, supplies] {
-      const Entity station = comms_target();
-      const int price = getServiceCost(supplies ? "supplydrop" : "reinforcements");
-      if (!ship.takeReputationPoints(price)) {
-        setCommsMessage(_("needRep-comms", "Not enough reputation!"));
-        backReply();
-        return;
-      }
-      const Vec2 from = station.getPosition().value_or(Vec2{});
-      const Vec2 to = ship.getWaypoint(n);
-      if (supplies) {
-        ScriptHandle script = Script();
-        script.setVariable("position_x", from.x)
-            .setVariable("position_y", from.y)
-            .setVariable("target_x", to.x)
-            .setVariable("target_y", to.y)
-            .setVariable("faction_id", station.getFactionId().value_or(Entity()));
-        script.run("supply_drop");
-        setCommsMessage(format(_("stationAssist-comms", "We have dispatched a supply ship toward WP %d"), id));
-      } else {
-        const Entity helper = CpuShip();
-        helper.setFactionId(station.getFactionId().value_or(Entity()));
-        helper.setPosition(from.x, from.y).setTemplate("Adder MK5").setScanned(true);
-        helper.orderDefendLocation(to.x, to.y);
-        setCommsMessage(format(_("stationAssist-comms", "We have dispatched %s to assist at WP %d"),
-                               helper.getCallSign(), id));
-      }
-      backReply();
-    });
-  }
-  backReply();
+  reinforcementWaypoints(*this, comms_source(), def, [this](Entity station, Vec2 at) {
+    const Vec2 from = station.getPosition().value_or(Vec2{});
+    const Entity ally = CpuShip();
+    ally.setFactionId(station.getFactionId().value_or(Entity()));
+    ally.setPosition(from.x, from.y).setTemplate("Adder MK5").setScanned(true);
+    ally.orderDefendLocation(at.x, at.y);
+    return ally;
+  });
 }
 
 }  // namespace tarnholm

@@ -336,7 +336,7 @@ void PatrolDuty::generateStaticWorld() {
                                                       cost_goods.begin());
       addGood(station, good, 5, scriptIrandom(costs[i][0], costs[i][1]));
     }
-    station.getOrCreate<CommsData>()->general = _(
+    record(station).general = _(
         "stationsKrk-comms",
         std::string("We've been able to extract ") + std::string(yield->phrase) +
             " from these rocks. Come get some if you want some");

@@ -188,3 +188,21 @@ TEST(PatrolEnds, ATimedGameAmbushesAtHalfTimeAndWinsAtTheEnd) {
 
 }  // namespace
 }  // namespace tarnholm
+
+namespace tarnholm {
+namespace {
+
+TEST(PatrolAudio, UnpressedPlayButtonsGoAfterThreeMinutes) {
+  PatrolGame game;
+  game->setHolder(patrol::Audio::velmoraSensor, game.player);
+  game->sendAudio(game->stationVelmora, game.player, patrol::Audio::velmoraSensor, "transcript");
+  EXPECT_EQ(PatrolGame::widget(game.player, "playMsgFromVelmoraButton"), "|> VLMRSNSR003");
+  game.session.run(179);
+  EXPECT_EQ(PatrolGame::widget(game.player, "playMsgFromVelmoraButtonOps"), "|> VLMRSNSR003");
+  game.session.run(2);
+  EXPECT_EQ(PatrolGame::widget(game.player, "playMsgFromVelmoraButton"), "");
+  EXPECT_EQ(PatrolGame::widget(game.player, "playMsgFromVelmoraButtonOps"), "");
+}
+
+}  // namespace
+}  // namespace tarnholm
