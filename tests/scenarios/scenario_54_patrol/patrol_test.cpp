@@ -156,13 +156,19 @@ TEST(PatrolEnds, TheStrongholdGetsElevenReinforcements) {
   game.session.pressGM("Skip to destroy S.C.");
   game.session.step();
   ASSERT_TRUE(game->stationScarletCitadel.isValid());
-  // Each reinforcement lowers the danger of the next by 0.1.
+  // Each reinforcement comes 300 s after the last and lowers the danger of the next by 0.1. The
+  // countdown is brought close to its end, then stepped over it.
   int reinforcements = 0;
-  double danger = game->scarletDanger;
-  for (int minute = 0; minute < 5 * 14; ++minute) {
-    game.session.run(60);
+  for (int turn = 0; turn < 14; ++turn) {
+    const double danger = game->scarletDanger;
+    game->scarletTimer = 0.5;
+    game.session.run(0.4);
+    EXPECT_EQ(game->scarletDanger, danger) << "before the countdown ends";
+    game.session.run(0.2);
     if (game->scarletDanger < danger) ++reinforcements;
-    danger = game->scarletDanger;
+    for (const Entity ship : game.all("CpuShip")) {
+      if (ship.getTypeName() != "Defense platform") game.session.destroy(ship);
+    }
   }
   EXPECT_EQ(reinforcements, 11);
   game.session.destroy(game->stationScarletCitadel);
