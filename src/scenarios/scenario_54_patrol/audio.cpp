@@ -58,8 +58,8 @@ std::span<const AudioMessage> audioMessages() { return kAudio; }
 
 void PatrolDuty::sendAudio(Entity sender, Entity ship, Audio id, const std::string& transcript) {
   const patrol::AudioMessage& message = patrol::audioMessages()[static_cast<std::size_t>(id)];
-  const std::string call = message.call.empty() ? std::string(patrol::kIntoLog) + std::string(message.tag)
-                                                : std::string(message.call);
+  const std::string call =
+      message.call.empty() ? std::string(patrol::kIntoLog) + std::string(message.tag) : std::string(message.call);
   sender.sendCommsMessage(ship, _(message.call_context, call));
   if (!transcript.empty()) ship.addToShipLog(transcript, "Yellow");
   addPlayButtons(ship, id);

@@ -65,9 +65,10 @@ void PatrolDuty::initialOrderMessage(double) {
   plot1 = &PatrolDuty::patrolVelmoraUtopiaPlanitiaTesquith;
   if (mission.difficulty > 0.5) plot11 = &PatrolDuty::jumpStart;
   for (const Entity ship : playerShips()) {
-    ship.addToShipLog(format(_("goal-shipLog", "Welcome to the delta quadrant, %s. The independent stations in the "
-                                               "area outnumber the human naval stations, but they all rely on us to "
-                                               "protect them."),
+    ship.addToShipLog(format(_("goal-shipLog",
+                               "Welcome to the delta quadrant, %s. The independent stations in the "
+                               "area outnumber the human naval stations, but they all rely on us to "
+                               "protect them."),
                              ship.getCallSign()),
                       "Magenta");
     ship.addToShipLog(

@@ -10,9 +10,9 @@ void PatrolDuty::setConstants() {
   transportList.clear();
   transportSpawnDelay = 10;
   mineralGoods = {"nickel", "platinum", "gold", "dilithium", "tritanium", "cobalt"};
-  componentGoods = {"impulse",     "warp",   "shield",        "tractor", "repulsor", "beam",    "optic",
-                    "robotic",     "filament", "transporter", "sensor",  "communication", "autodoc", "lifter",
-                    "android",     "nanites", "software",     "circuit", "battery"};
+  componentGoods = {"impulse", "warp",     "shield",      "tractor", "repulsor",      "beam",    "optic",
+                    "robotic", "filament", "transporter", "sensor",  "communication", "autodoc", "lifter",
+                    "android", "nanites",  "software",    "circuit", "battery"};
   commonGoods = {"food", "medicine", "nickel", "platinum", "gold", "dilithium", "tritanium", "luxury", "cobalt"};
   commonGoods.insert(commonGoods.end(), componentGoods.begin(), componentGoods.end());
   playerShipNamesFor = shipNamePool(patrol::playerShipNames());

@@ -16,8 +16,8 @@ constexpr double kLapStep = 12;
 }  // namespace
 
 double PatrolDuty::playerPower() const {
-  return tarnholm::playerPower(
-      const_cast<PatrolDuty&>(*this), [this](Entity ship) { return fieldsOf(ship).shipScore; }, {.slots = 8});
+  return tarnholm::playerPower(const_cast<PatrolDuty&>(*this), [this](Entity ship) { return fieldsOf(ship).shipScore; },
+                               {.slots = 8});
 }
 
 std::vector<Entity> PatrolDuty::spawnEnemies(double xOrigin, double yOrigin, double danger,

@@ -10,66 +10,71 @@ namespace tarnholm::patrol {
 namespace {
 
 constexpr std::array<std::string_view, 102> kRadadir{
-    "Abroten", "Agrank", "Angglig", "Arnzrum", "Atrakd", "Backvugt", "Bagdkukt", "Bamirn", "Bathuk",
-    "Bekgruzk", "Blarakd", "Blathakt", "Bledek", "Blesnum", "Bloktarg", "Blugurd", "Blunank", "Boglutr",
-    "Brokbluk", "Buxtogd", "Davrest", "Dogritr", "Drezisp", "Drokirg", "Dugtrakd", "Eklovokt", "Emklugt",
-    "Ertgnonk", "Estvrord", "Gabuck", "Ganirk", "Gavunk", "Gezkklog", "Glabrink", "Glikkogd", "Glikrong",
-    "Glogkum", "Gludram", "Gnivirt", "Gnodart", "Gnubusp", "Gnuzurn", "Grignakd", "Groknust", "Gronkud",
-    "Gusting", "Inkgragt", "Irnskern", "Iskunk", "Kespvrak", "Kiglast", "Klesnorn", "Kokrerd", "Maragt",
-    "Martdagt", "Mekdvrax", "Muksnux", "Nertkank", "Niblast", "Nortnak", "Nosneg", "Obrutr", "Odrist",
-    "Odrutart", "Ogdnuk", "Okdglax", "Okdmugd", "Okdrork", "Ozksnak", "Rumgluck", "Skikatr", "Skogerg",
-    "Skopgrek", "Skorkgak", "Snadrak", "Snikost", "Tethutr", "Thamart", "Todresp", "Tradrong", "Trozorn",
-    "Truggnok", "Tugdzom", "Turgvrox", "Ubrank", "Ugrekd", "Ukmekt", "Urnzrigd", "Usnoblix", "Vrukost",
-    "Vugdmenk", "Vutrug", "Zacktrope", "Zisnozok", "Zitrird", "Zongnang", "Zraborg", "Zragikok", "Zriblock",
-    "Zrigukd", "Zrugnukt", "Zrurazk",
+    "Abroten",  "Agrank",   "Angglig",   "Arnzrum",  "Atrakd",   "Backvugt", "Bagdkukt", "Bamirn",   "Bathuk",
+    "Bekgruzk", "Blarakd",  "Blathakt",  "Bledek",   "Blesnum",  "Bloktarg", "Blugurd",  "Blunank",  "Boglutr",
+    "Brokbluk", "Buxtogd",  "Davrest",   "Dogritr",  "Drezisp",  "Drokirg",  "Dugtrakd", "Eklovokt", "Emklugt",
+    "Ertgnonk", "Estvrord", "Gabuck",    "Ganirk",   "Gavunk",   "Gezkklog", "Glabrink", "Glikkogd", "Glikrong",
+    "Glogkum",  "Gludram",  "Gnivirt",   "Gnodart",  "Gnubusp",  "Gnuzurn",  "Grignakd", "Groknust", "Gronkud",
+    "Gusting",  "Inkgragt", "Irnskern",  "Iskunk",   "Kespvrak", "Kiglast",  "Klesnorn", "Kokrerd",  "Maragt",
+    "Martdagt", "Mekdvrax", "Muksnux",   "Nertkank", "Niblast",  "Nortnak",  "Nosneg",   "Obrutr",   "Odrist",
+    "Odrutart", "Ogdnuk",   "Okdglax",   "Okdmugd",  "Okdrork",  "Ozksnak",  "Rumgluck", "Skikatr",  "Skogerg",
+    "Skopgrek", "Skorkgak", "Snadrak",   "Snikost",  "Tethutr",  "Thamart",  "Todresp",  "Tradrong", "Trozorn",
+    "Truggnok", "Tugdzom",  "Turgvrox",  "Ubrank",   "Ugrekd",   "Ukmekt",   "Urnzrigd", "Usnoblix", "Vrukost",
+    "Vugdmenk", "Vutrug",   "Zacktrope", "Zisnozok", "Zitrird",  "Zongnang", "Zraborg",  "Zragikok", "Zriblock",
+    "Zrigukd",  "Zrugnukt", "Zrurazk",
 };
 
 constexpr std::array<std::string_view, 101> kDizede{
-    "Astonester", "Bakeltevex", "Beglitoquax", "Bimdarox", "Biqorox", "Bosetrix", "Brenobrerzex", "Brimezuk",
-    "Brinakix", "Busqualak", "Depabrok", "Dimabratax", "Dobertrux", "Dulstefik", "Dumnundik", "Fabusex",
-    "Fefiquaquik", "Fekagloqax", "Festoskix", "Fibopufux", "Fistalux", "Fivurdel", "Fokesstikex",
-    "Glaglokasax", "Glibamox", "Glizusoqex", "Glusonebax", "Gluzomqax", "Kolupak", "Koqonzuvux", "Korquistex",
-    "Kuplebix", "Lastilmix", "Liglabex", "Mastakox", "Motopluzex", "Mufaplak", "Mupopek", "Muqosex",
-    "Nagliglumrun", "Neglanipex", "Neplobrox", "Nequivonax", "Nosquutix", "Paluglax", "Plabimquox",
-    "Plaplapon", "Plevursaquox", "Ploglozamok", "Ploquunix", "Plubrelex", "Plulmalux", "Plurdukasux",
-    "Podistix", "Poreqax", "Pozeglex", "Qalbritix", "Qequastix", "Qitrokix", "Qorkisstunuk", "Quabrurqex",
-    "Quesostrex", "Quevosvaquox", "Quiquozak", "Quudemlix", "Rorotequax", "Ruldumix", "Rulimax",
-    "Runtelfitrek", "Sestumquix", "Silmetox", "Sofequex", "Sostumplux", "Sostuvex", "Sotinax", "Stenepux",
-    "Steplizer", "Stetrivix", "Stilburzik", "Stofeglux", "Stokoplox", "Subriplonak", "Tabatux", "Tadumix",
-    "Tapizik", "Tedeminex", "Tevafox", "Tomuglupux", "Traboquzux", "Tribanrosax", "Triqolumux", "Troqiglabrix",
-    "Trusarex", "Verutrizuk", "Vinarsilax", "Vutastaplek", "Zasostatuk", "Zetrinax", "Zidezuqux", "Ziquuqix",
-    "Zoplaglix",
+    "Astonester",   "Bakeltevex",  "Beglitoquax", "Bimdarox",     "Biqorox",      "Bosetrix",     "Brenobrerzex",
+    "Brimezuk",     "Brinakix",    "Busqualak",   "Depabrok",     "Dimabratax",   "Dobertrux",    "Dulstefik",
+    "Dumnundik",    "Fabusex",     "Fefiquaquik", "Fekagloqax",   "Festoskix",    "Fibopufux",    "Fistalux",
+    "Fivurdel",     "Fokesstikex", "Glaglokasax", "Glibamox",     "Glizusoqex",   "Glusonebax",   "Gluzomqax",
+    "Kolupak",      "Koqonzuvux",  "Korquistex",  "Kuplebix",     "Lastilmix",    "Liglabex",     "Mastakox",
+    "Motopluzex",   "Mufaplak",    "Mupopek",     "Muqosex",      "Nagliglumrun", "Neglanipex",   "Neplobrox",
+    "Nequivonax",   "Nosquutix",   "Paluglax",    "Plabimquox",   "Plaplapon",    "Plevursaquox", "Ploglozamok",
+    "Ploquunix",    "Plubrelex",   "Plulmalux",   "Plurdukasux",  "Podistix",     "Poreqax",      "Pozeglex",
+    "Qalbritix",    "Qequastix",   "Qitrokix",    "Qorkisstunuk", "Quabrurqex",   "Quesostrex",   "Quevosvaquox",
+    "Quiquozak",    "Quudemlix",   "Rorotequax",  "Ruldumix",     "Rulimax",      "Runtelfitrek", "Sestumquix",
+    "Silmetox",     "Sofequex",    "Sostumplux",  "Sostuvex",     "Sotinax",      "Stenepux",     "Steplizer",
+    "Stetrivix",    "Stilburzik",  "Stofeglux",   "Stokoplox",    "Subriplonak",  "Tabatux",      "Tadumix",
+    "Tapizik",      "Tedeminex",   "Tevafox",     "Tomuglupux",   "Traboquzux",   "Tribanrosax",  "Triqolumux",
+    "Troqiglabrix", "Trusarex",    "Verutrizuk",  "Vinarsilax",   "Vutastaplek",  "Zasostatuk",   "Zetrinax",
+    "Zidezuqux",    "Ziquuqix",    "Zoplaglix",
 };
 
 constexpr std::array<std::string_view, 106> kGhosts{
-    "Abstract", "Accumulator", "Address", "Algorithm", "Allocator", "Analog", "Array", "Assembler", "Backup",
-    "Bandwidth", "Binary", "Bitmap", "Bitwise", "Boolean", "Bootstrap", "Buffer", "Bus", "Byte", "Cache",
-    "Capacitor", "Checksum", "Chipset", "Cipher", "Circuit", "Clock", "Compiler", "Compute", "Conduit",
-    "Counter", "Cursor", "Daemon", "Datagram", "Debugger", "Decoder", "Diode", "Dispatch", "Driver",
-    "Emulator", "Encoder", "Endpoint", "Firmware", "Flag", "Float", "Framebuffer", "Function", "Gateway",
-    "Handle", "Handshake", "Hash", "Heap", "Hexadecimal", "Inductor", "Integer", "Interrupt", "Iterator",
-    "Kernel", "Latch", "Linker", "Logic", "Loop", "Macro", "Mainframe", "Matrix", "Modem", "Module",
-    "Multiplexer", "Mutex", "NAND", "NOR", "Nibble", "Node", "Octet", "Opcode", "Oscillator", "Packet",
-    "Parity", "Parser", "Ping", "Pixel", "Pointer", "Port", "Processor", "Protocol", "Query", "Queue",
-    "Register", "Relay", "Resistor", "Router", "Sector", "Semaphore", "Server", "Shader", "Socket", "Stack",
-    "Subroutine", "Switch", "Syntax", "Thread", "Token", "Transistor", "Vector", "Voltage", "Widget",
+    "Abstract", "Accumulator", "Address",     "Algorithm",   "Allocator",  "Analog",    "Array",     "Assembler",
+    "Backup",   "Bandwidth",   "Binary",      "Bitmap",      "Bitwise",    "Boolean",   "Bootstrap", "Buffer",
+    "Bus",      "Byte",        "Cache",       "Capacitor",   "Checksum",   "Chipset",   "Cipher",    "Circuit",
+    "Clock",    "Compiler",    "Compute",     "Conduit",     "Counter",    "Cursor",    "Daemon",    "Datagram",
+    "Debugger", "Decoder",     "Diode",       "Dispatch",    "Driver",     "Emulator",  "Encoder",   "Endpoint",
+    "Firmware", "Flag",        "Float",       "Framebuffer", "Function",   "Gateway",   "Handle",    "Handshake",
+    "Hash",     "Heap",        "Hexadecimal", "Inductor",    "Integer",    "Interrupt", "Iterator",  "Kernel",
+    "Latch",    "Linker",      "Logic",       "Loop",        "Macro",      "Mainframe", "Matrix",    "Modem",
+    "Module",   "Multiplexer", "Mutex",       "NAND",        "NOR",        "Nibble",    "Node",      "Octet",
+    "Opcode",   "Oscillator",  "Packet",      "Parity",      "Parser",     "Ping",      "Pixel",     "Pointer",
+    "Port",     "Processor",   "Protocol",    "Query",       "Queue",      "Register",  "Relay",     "Resistor",
+    "Router",   "Sector",      "Semaphore",   "Server",      "Shader",     "Socket",    "Stack",     "Subroutine",
+    "Switch",   "Syntax",      "Thread",      "Token",       "Transistor", "Vector",    "Voltage",   "Widget",
     "Wildcard", "XOR",
 };
 
 // Words in the Radadir manner, then in the Dizede manner, then computing terms.
 constexpr std::array<std::string_view, 72> kIndependent{
-    "Aggrark", "Akdroft", "Angrork", "Ardglox", "Begblung", "Blozrukd", "Budazk", "Darort", "Detrasp",
-    "Ekborg", "Gunggang", "Kurngikd", "Remakd", "Skabeng", "Skuzetr", "Snururg", "Trovrem", "Ukdzrust",
-    "Virdzog", "Vroskak", "Vroxkrix", "Zeltrag", "Avoltojop", "Bipisux", "Bromimquvox", "Dibozik", "Fumquopox",
-    "Glokopux", "Kisevix", "Nezordux", "Qokodazex", "Quenpiquux", "Sanstipletux", "Segloquok", "Sepurglax",
-    "Stiduglux", "Studaglax", "Treratotuk", "Troglifuzux", "Truniplek", "Trupostex", "Vukivek", "Alter",
-    "Append", "Archive", "Branch", "Commit", "Compress", "Convert", "Copy", "Decrypt", "Delete", "Deploy",
-    "Encrypt", "Execute", "Export", "Fetch", "Format", "Import", "Install", "Merge", "Parse", "Purge",
-    "Reboot", "Render", "Restore", "Retrieve", "Scan", "Sort", "Sync", "Update", "Upload",
+    "Aggrark",      "Akdroft",   "Angrork",   "Ardglox",   "Begblung",  "Blozrukd",   "Budazk",      "Darort",
+    "Detrasp",      "Ekborg",    "Gunggang",  "Kurngikd",  "Remakd",    "Skabeng",    "Skuzetr",     "Snururg",
+    "Trovrem",      "Ukdzrust",  "Virdzog",   "Vroskak",   "Vroxkrix",  "Zeltrag",    "Avoltojop",   "Bipisux",
+    "Bromimquvox",  "Dibozik",   "Fumquopox", "Glokopux",  "Kisevix",   "Nezordux",   "Qokodazex",   "Quenpiquux",
+    "Sanstipletux", "Segloquok", "Sepurglax", "Stiduglux", "Studaglax", "Treratotuk", "Troglifuzux", "Truniplek",
+    "Trupostex",    "Vukivek",   "Alter",     "Append",    "Archive",   "Branch",     "Commit",      "Compress",
+    "Convert",      "Copy",      "Decrypt",   "Delete",    "Deploy",    "Encrypt",    "Execute",     "Export",
+    "Fetch",        "Format",    "Import",    "Install",   "Merge",     "Parse",      "Purge",       "Reboot",
+    "Render",       "Restore",   "Retrieve",  "Scan",      "Sort",      "Sync",       "Update",      "Upload",
 };
 
-constexpr std::array<std::string_view, 14> kPosse{"Bubba",  "George", "Winifred", "Daniel", "Darla", "Stephen", "Ruv",
-                                                "Porky",  "Rirur",  "Tommy",    "Ravor",  "Johnny", "Lizzy",   "Billy"};
+constexpr std::array<std::string_view, 14> kPosse{"Bubba",   "George", "Winifred", "Daniel", "Darla",
+                                                  "Stephen", "Ruv",    "Porky",    "Rirur",  "Tommy",
+                                                  "Ravor",   "Johnny", "Lizzy",    "Billy"};
 
 constexpr std::array<std::string_view, 8> kMP52Hornet{
     "Gadfly", "Stinger", "Bramble", "Whisker", "Quickthorn", "Hummer", "Nettle", "Thistle",
@@ -96,12 +101,11 @@ constexpr std::array<std::string_view, 7> kFighter{
     "Sparrowhawk", "Swift", "Dart", "Flicker", "Skylark", "Wisp", "Zephyr",
 };
 constexpr std::array<std::string_view, 10> kBenedict{
-    "Hearthstone", "Lantern", "Waystation", "Harbor Light", "Beacon Fire", "Keystone", "Cornerstone",
-    "Threshold", "Gatehouse", "Milestone",
+    "Hearthstone", "Lantern",     "Waystation", "Harbor Light", "Beacon Fire",
+    "Keystone",    "Cornerstone", "Threshold",  "Gatehouse",    "Milestone",
 };
 constexpr std::array<std::string_view, 10> kKiriya{
-    "Nightjar", "Moonrise", "Duskfall", "Starwatch", "Eventide", "Gloaming", "Nocturne", "Twilight", "Umbra",
-    "Vesper",
+    "Nightjar", "Moonrise", "Duskfall", "Starwatch", "Eventide", "Gloaming", "Nocturne", "Twilight", "Umbra", "Vesper",
 };
 constexpr std::array<std::string_view, 7> kStriker{
     "Lunge", "Riposte", "Parry", "Feint", "Thrust", "Flourish", "Counter",
@@ -119,8 +123,8 @@ constexpr std::array<std::string_view, 10> kNautilus{
     "Spiral", "Chambered", "Conch", "Whorl", "Mantle", "Siphon", "Nacre", "Ammonite", "Helix", "Shellback",
 };
 constexpr std::array<std::string_view, 11> kMarrowick{
-    "Bonefire", "Hollow Oak", "Marrowfield", "Rootstock", "Heartwood", "Greyleaf", "Thornwall", "Ashgrove",
-    "Briarwood", "Deepvale", "Mossbank",
+    "Bonefire",  "Hollow Oak", "Marrowfield", "Rootstock", "Heartwood", "Greyleaf",
+    "Thornwall", "Ashgrove",   "Briarwood",   "Deepvale",  "Mossbank",
 };
 constexpr std::array<std::string_view, 5> kCrucible{
     "Forge", "Kiln", "Smelter", "Alloy", "Temper",
@@ -129,7 +133,9 @@ constexpr std::array<std::string_view, 5> kMaverick{
     "Stray", "Rover", "Outlier", "Wildcat", "Loner",
 };
 constexpr std::array<std::string_view, 3> kLeftovers{
-    "Odd Job", "Spare Part", "Makeshift",
+    "Odd Job",
+    "Spare Part",
+    "Makeshift",
 };
 
 constexpr std::array<ShipNameList, 19> kShipNames{{

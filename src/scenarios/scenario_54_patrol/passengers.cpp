@@ -30,7 +30,8 @@ void PatrolDuty::nabbitRideRequest(double) {
   const std::string sector = nabbitStation.getSectorName();
   if (const std::optional<Entity> ship = closestOrFirstPlayerTo(nabbitStation)) {
     ship->addToShipLog(
-        format(_("Nabbit1-shipLog", "[%s in sector %s] Engineer Dan McNabbit requests a ride to Tesquith"), name, sector),
+        format(_("Nabbit1-shipLog", "[%s in sector %s] Engineer Dan McNabbit requests a ride to Tesquith"), name,
+               sector),
         "Magenta");
   }
   plot3reminder = format(_("Nabbit1Orders-comms", "Pick up Dan McNabbit from %s in sector %s and take him to Tesquith"),
@@ -93,8 +94,9 @@ void PatrolDuty::stowawayMessage(double) {
                      stowawayName, sector));
   }
   plot4 = &PatrolDuty::getStowaway;
-  plot4reminder = format(_("Lisbon1AudioOrders-comms", "Retrieve Francis from freighter %s last reported in sector %s "
-                                                       "and return child to station Bethesda"),
+  plot4reminder = format(_("Lisbon1AudioOrders-comms",
+                           "Retrieve Francis from freighter %s last reported in sector %s "
+                           "and return child to station Bethesda"),
                          stowawayName, sector);
 }
 
@@ -137,11 +139,13 @@ void PatrolDuty::returnStowaway(double) {
 }
 
 void PatrolDuty::deliverAlgorithm(double) {
-  if (!francisShip.isValid() || !francisShip.isDocked(stationUtopiaPlanitia) || !fieldsOf(francisShip).lisbonAlgorithm) {
+  if (!francisShip.isValid() || !francisShip.isDocked(stationUtopiaPlanitia) ||
+      !fieldsOf(francisShip).lisbonAlgorithm) {
     return;
   }
-  francisShip.addToShipLog(_("Lisbon4-shipLog", "[Utopia Planitia] Received Commander Lisbon's beam cooling research. "
-                                                "Upgrade available to Diver Uvud ships"),
+  francisShip.addToShipLog(_("Lisbon4-shipLog",
+                             "[Utopia Planitia] Received Commander Lisbon's beam cooling research. "
+                             "Upgrade available to Diver Uvud ships"),
                            "Magenta");
   lisbonUpgrade = true;
   plot4 = nullptr;

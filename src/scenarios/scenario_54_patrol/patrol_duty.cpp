@@ -106,10 +106,10 @@ void PatrolDuty::update(double delta) {
     return;
   }
   // Each slot is read when its turn comes, so a step stored by an earlier one runs this tick.
-  for (Step PatrolDuty::*slot : {&PatrolDuty::plotArt, &PatrolDuty::plot1, &PatrolDuty::plot7, &PatrolDuty::plotH,
-                                 &PatrolDuty::plot8, &PatrolDuty::plotT, &PatrolDuty::plot2, &PatrolDuty::plot9,
-                                 &PatrolDuty::plot10, &PatrolDuty::plot3, &PatrolDuty::plot4, &PatrolDuty::plot5,
-                                 &PatrolDuty::plot11, &PatrolDuty::plotRS}) {
+  for (Step PatrolDuty::*slot :
+       {&PatrolDuty::plotArt, &PatrolDuty::plot1, &PatrolDuty::plot7, &PatrolDuty::plotH, &PatrolDuty::plot8,
+        &PatrolDuty::plotT, &PatrolDuty::plot2, &PatrolDuty::plot9, &PatrolDuty::plot10, &PatrolDuty::plot3,
+        &PatrolDuty::plot4, &PatrolDuty::plot5, &PatrolDuty::plot11, &PatrolDuty::plotRS}) {
     if (const Step step = this->*slot) (this->*step)(delta);
   }
   expirePlayButtons(delta);

@@ -136,7 +136,9 @@ class PatrolDuty : public Scenario {
   std::vector<Entity> playerShips() const;
   /// An entity's fields; for one that is gone (a partner destroyed mid-dialogue), a scratch
   /// record that nothing reads back.
-  patrol::PatrolShipFields& fieldsOf(Entity ship) const { return orScratch(ship.getOrCreate<patrol::PatrolShipFields>()); }
+  patrol::PatrolShipFields& fieldsOf(Entity ship) const {
+    return orScratch(ship.getOrCreate<patrol::PatrolShipFields>());
+  }
   patrol::PatrolStationFields& stationFieldsOf(Entity station) const {
     return orScratch(station.getOrCreate<patrol::PatrolStationFields>());
   }
@@ -156,7 +158,8 @@ class PatrolDuty : public Scenario {
 
   // ---- station pool and placement (station_pool.cpp, placement.cpp) ---------------------------
   void buildStationPool();
-  std::optional<Entity> placeStation(std::optional<double> x, std::optional<double> y, std::optional<std::string_view> name,
+  std::optional<Entity> placeStation(std::optional<double> x, std::optional<double> y,
+                                     std::optional<std::string_view> name,
                                      std::optional<std::string_view> faction = std::nullopt,
                                      std::optional<std::string_view> size = std::nullopt);
   struct Picked {

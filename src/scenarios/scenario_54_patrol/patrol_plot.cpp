@@ -302,8 +302,9 @@ void PatrolDuty::destroyEnemyStronghold(double delta) {
     }
     const std::string sector = stationScarletCitadel.getSectorName();
     if (const std::optional<Entity> target = reinforce(1)) {
-      target->addToShipLog(format(_("strongHold-shipLog", "Enemy base nearby located in sector %s. Fleet assembled "
-                                                          "near Utopia Planitia to assist if needed. Destroy base."),
+      target->addToShipLog(format(_("strongHold-shipLog",
+                                    "Enemy base nearby located in sector %s. Fleet assembled "
+                                    "near Utopia Planitia to assist if needed. Destroy base."),
                                   sector),
                            "Magenta");
     }

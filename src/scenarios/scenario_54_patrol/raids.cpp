@@ -17,8 +17,8 @@ void PatrolDuty::attack3(double) {
   if (attack3spawned == Marker::ready) {
     attack3spawned = Marker::done;
     // One arm of the pincer: a fleet at a drawn distance and bearing from a point.
-    const auto arm = [this](double x, double y, std::array<double, 2> range, double danger,
-                            std::string_view faction, std::string_view context, std::string_view warning) {
+    const auto arm = [this](double x, double y, std::array<double, 2> range, double danger, std::string_view faction,
+                            std::string_view context, std::string_view warning) {
       const double d = random(range[0], range[1]);
       const double bearing = random(0, 360);
       const Vec2 offset = vectorFromAngle(bearing, d);
@@ -34,16 +34,16 @@ void PatrolDuty::attack3(double) {
                       "[Velmora] Our sensors show enemies approximately %.2f units away");
     patrol::flyAllTowards(attack3list, velmorax, velmoray);
     if (mission.difficulty >= 1) {
-      const std::vector<Entity> ghosts = arm(tesquithx, tesquithy, {35000, 45000}, 0.667, "Ghosts",
-                                             "Tesquith1-shipLog",
-                                             "[Tesquith] Our long range sensors show enemies approximately %.2f units away");
+      const std::vector<Entity> ghosts =
+          arm(tesquithx, tesquithy, {35000, 45000}, 0.667, "Ghosts", "Tesquith1-shipLog",
+              "[Tesquith] Our long range sensors show enemies approximately %.2f units away");
       patrol::flyAllTowards(ghosts, tesquithx, tesquithy);
       attack3list.insert(attack3list.end(), ghosts.begin(), ghosts.end());
     }
     if (mission.difficulty >= 2) {
-      const std::vector<Entity> hive = arm(
-          utopiaPlanitiax, utopiaPlanitiay, {50000, 60000}, 0.5, "Vedodoza", "UPlanitia4-shipLog",
-          "[Utopia Planitia] Our long range sensors show enemies approximately %.2f units away");
+      const std::vector<Entity> hive =
+          arm(utopiaPlanitiax, utopiaPlanitiay, {50000, 60000}, 0.5, "Vedodoza", "UPlanitia4-shipLog",
+              "[Utopia Planitia] Our long range sensors show enemies approximately %.2f units away");
       attack3list.insert(attack3list.end(), hive.begin(), hive.end());
     }
   }

@@ -62,8 +62,7 @@ void PatrolDuty::stationStatus(Entity ship, Entity station, std::string_view key
   }
   const double fraction = segments == 1 ? weakest / station.getShieldMax(0) : weakest / 1000;
   const int hull = static_cast<int>(std::floor(station.getHull() / station.getHullMax() * 100));
-  showStatus(ship, key,
-             format(_("-tabRelay&Operations", caption), static_cast<int>(std::floor(fraction * 100)), hull));
+  showStatus(ship, key, format(_("-tabRelay&Operations", caption), static_cast<int>(std::floor(fraction * 100)), hull));
 }
 
 void PatrolDuty::relayStatus(double) {
@@ -83,8 +82,8 @@ void PatrolDuty::relayStatus(double) {
     }
     const patrol::PatrolShipFields& f = fieldsOf(ship);
     const double average = (f.patrolLegVelmora + f.patrolLegUtopiaPlanitia + f.patrolLegTesquith) / 3.0;
-    std::string line = format(_("-tabRelay&Operations", "%i%% Complete"),
-                              static_cast<int>(std::floor(average / patrolGoal * 100)));
+    std::string line =
+        format(_("-tabRelay&Operations", "%i%% Complete"), static_cast<int>(std::floor(average / patrolGoal * 100)));
     const int v = f.patrolLegVelmora;
     const int u = f.patrolLegUtopiaPlanitia;
     const int t = f.patrolLegTesquith;
@@ -98,7 +97,8 @@ void PatrolDuty::relayStatus(double) {
       }
     }
     showStatus(ship, "mission_status", line);
-    stationStatus(ship, stationVelmora, "velmora_status", 1, std::numeric_limits<double>::infinity(), "Velmora S:%i%% H:%i%%");
+    stationStatus(ship, stationVelmora, "velmora_status", 1, std::numeric_limits<double>::infinity(),
+                  "Velmora S:%i%% H:%i%%");
     stationStatus(ship, stationUtopiaPlanitia, "up_status", 3, 1000, "U.P. WS:%i%% H:%i%%");
     stationStatus(ship, stationTesquith, "tesquith_status", 4, 1200, "Tesquith WS:%i%% H:%i%%");
   }

@@ -119,8 +119,8 @@ void PatrolDuty::friendlyComms(CommsData& data) {
     } else if (shields == 2) {
       msg += format(_("shipAssist-comms", "Front Shield: %d%%\n"),
                     target.getShieldLevel(0) / target.getShieldMax(0) * 100);
-      msg += format(_("shipAssist-comms", "Rear Shield: %d%%\n"),
-                    target.getShieldLevel(1) / target.getShieldMax(1) * 100);
+      msg +=
+          format(_("shipAssist-comms", "Rear Shield: %d%%\n"), target.getShieldLevel(1) / target.getShieldMax(1) * 100);
     } else {
       for (int n = 0; n < shields; ++n) {
         msg += format(_("shipAssist-comms", "Shield %s: %d%%\n"), n,
@@ -215,7 +215,7 @@ void PatrolDuty::neutralComms(CommsData& data) {
     addCommsReply(format(_("trade-comms", "Where are you headed? (cost: %f reputation)"), price),
                   [this, source, price, destination, back] {
                     setCommsMessage(source.takeReputationPoints(price) ? destination()
-                                                                      : _("needRep-comms", "Insufficient reputation"));
+                                                                       : _("needRep-comms", "Insufficient reputation"));
                     back();
                   });
     multiplier = trader ? 2 : 3;
@@ -264,8 +264,8 @@ void PatrolDuty::neutralComms(CommsData& data) {
 
 void PatrolDuty::jettisonPage(Entity source, const std::function<void()>& back) {
   patrol::PatrolShipFields& fields = fieldsOf(source);
-  setCommsMessage(format(_("trade-comms", "Available space: %i\nWhat would you like to jettison?"),
-                         fields.cargo.value_or(0)));
+  setCommsMessage(
+      format(_("trade-comms", "Available space: %i\nWhat would you like to jettison?"), fields.cargo.value_or(0)));
   if (fields.goods) {
     for (const auto& [held, count] : *fields.goods) {
       const std::string good = held;

@@ -19,9 +19,8 @@ void PatrolDuty::sickMiner(double delta) {
   sickMinerStation = stationNamed(kMiningStations[static_cast<std::size_t>(scriptIrandom(1, 5) - 1)]);
   const std::string name = sickMinerStation.getCallSign();
   const std::string sector = sickMinerStation.getSectorName();
-  plot2reminder =
-      format(_("Kojak1AudioOrders-comms", "Pick up Joshua Kojak from %s in sector %s and take him to Bethesda"), name,
-             sector);
+  plot2reminder = format(
+      _("Kojak1AudioOrders-comms", "Pick up Joshua Kojak from %s in sector %s and take him to Bethesda"), name, sector);
   if (const std::optional<Entity> ship = closestPlayerTo(sickMinerStation)) {
     setHolder(Audio::sickStation, *ship);
     sendAudio(sickMinerStation, *ship, Audio::sickStation,
@@ -116,8 +115,8 @@ void PatrolDuty::minerEngineerEvaluate(double delta) {
       "weapons'";
   researchShip.addCustomMessage("Engineering", "engineerSendMessage", _("Kojak6-msgEngineer", text));
   researchShip.addCustomMessage("Engineering+", "engineerPlusSendMessage", _("Kojak6-msgEngineer+", text));
-  researchShip.addCustomButton("Engineering", "engineerSendToWeaponsButton", _("Kojak6-buttonEngineer", "Send to weapons"),
-                               [this] { insightToWeapons(); });
+  researchShip.addCustomButton("Engineering", "engineerSendToWeaponsButton",
+                               _("Kojak6-buttonEngineer", "Send to weapons"), [this] { insightToWeapons(); });
   researchShip.addCustomButton("Engineering+", "engineerPlusSendToWeaponsButton",
                                _("Kojak6-buttonEngineer+", "Send to weapons"), [this] { insightToWeapons(); });
   weaponsEvaluateMessageTimer = 30;

@@ -59,8 +59,8 @@ void PatrolDuty::commsStation() {
   CommsData& data = record(station);
   CommsData defaults;
   defaults.friendlyness = random(0.0, 100.0);
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
-                      {"EMP", "friend"}};
+  defaults.weapons = {
+      {"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
   const auto whole = [this](int a, int b) { return static_cast<double>(scriptIrandom(a, b)); };
   defaults.weapon_cost["Homing"] = whole(1, 4);
   defaults.weapon_cost["HVLI"] = whole(1, 3);
@@ -249,8 +249,8 @@ void PatrolDuty::ordersPage() {
         text += _("orders-comms", t > u ? "\n   Least patrolled station: Utopia Panitia"
                                         : "\n   Most patrolled station: Utopia Planitia");
       } else if (t == u) {
-        text += _("orders-comms",
-                  t > v ? "\n   Least patrolled station: Velmora" : "\n   Most patrolled station: Velmora");
+        text +=
+            _("orders-comms", t > v ? "\n   Least patrolled station: Velmora" : "\n   Most patrolled station: Velmora");
       } else {
         text += _("orders-comms",
                   v > t ? "\n   Least patrolled station: Tesquith" : "\n   Most patrolled station: Tesquith");
@@ -303,9 +303,9 @@ void PatrolDuty::tradePage() {
   const Entity station = comms_target();
   CommsData& data = record(station);
   patrol::PatrolShipFields& fields = fieldsOf(ship);
-  std::string text = format(
-      _("trade-comms", "Station %s:\nGoods or components available for sale: quantity, cost in reputation\n"),
-      station.getCallSign());
+  std::string text =
+      format(_("trade-comms", "Station %s:\nGoods or components available for sale: quantity, cost in reputation\n"),
+             station.getCallSign());
   for (const auto& [good, stock] : data.goods) {
     text += format(_("trade-comms", "     %s: %i, %i\n"), good, stock.quantity, stock.cost);
   }
@@ -320,33 +320,34 @@ void PatrolDuty::tradePage() {
     text += _("trade-comms", "     Empty\n");
   }
   const int reputation = static_cast<int>(ship.getReputationPoints().value_or(0));
-  text += format(_("trade-comms", "Available Space: %i, Available Reputation: %i\n"), fields.cargo.value_or(0),
-                 reputation);
+  text +=
+      format(_("trade-comms", "Available Space: %i, Available Reputation: %i\n"), fields.cargo.value_or(0), reputation);
   setCommsMessage(text);
   for (const auto& [name, stock] : data.goods) {
     const std::string good = name;
-    addCommsReply(format(_("trade-comms", "Buy one %s for %i reputation"), good, stock.cost), [this, ship, station,
-                                                                                              good] {
-      GoodStock& offer = record(station).goods[good];
-      patrol::PatrolShipFields& f = fieldsOf(ship);
-      std::string result = format(_("trade-comms", "Type: %s, Quantity: %i, Rep: %i"), good, offer.quantity, offer.cost);
-      if (f.cargo.value_or(0) < 1) {
-        result += _("trade-comms", "\nInsufficient cargo space for purchase");
-      } else if (offer.cost > static_cast<int>(ship.getReputationPoints().value_or(0))) {
-        result += _("needRep-comms", "\nInsufficient reputation for purchase");
-      } else if (offer.quantity < 1) {
-        result += _("trade-comms", "\nInsufficient station inventory");
-      } else if (ship.takeReputationPoints(offer.cost)) {
-        f.cargo = f.cargo.value_or(0) - 1;
-        offer.quantity -= 1;
-        giveGood(ship, good, 1);
-        result += _("trade-comms", "\npurchased");
-      } else {
-        result += _("needRep-comms", "\nInsufficient reputation for purchase");
-      }
-      setCommsMessage(result);
-      backReply();
-    });
+    addCommsReply(format(_("trade-comms", "Buy one %s for %i reputation"), good, stock.cost),
+                  [this, ship, station, good] {
+                    GoodStock& offer = record(station).goods[good];
+                    patrol::PatrolShipFields& f = fieldsOf(ship);
+                    std::string result =
+                        format(_("trade-comms", "Type: %s, Quantity: %i, Rep: %i"), good, offer.quantity, offer.cost);
+                    if (f.cargo.value_or(0) < 1) {
+                      result += _("trade-comms", "\nInsufficient cargo space for purchase");
+                    } else if (offer.cost > static_cast<int>(ship.getReputationPoints().value_or(0))) {
+                      result += _("needRep-comms", "\nInsufficient reputation for purchase");
+                    } else if (offer.quantity < 1) {
+                      result += _("trade-comms", "\nInsufficient station inventory");
+                    } else if (ship.takeReputationPoints(offer.cost)) {
+                      f.cargo = f.cargo.value_or(0) - 1;
+                      offer.quantity -= 1;
+                      giveGood(ship, good, 1);
+                      result += _("trade-comms", "\npurchased");
+                    } else {
+                      result += _("needRep-comms", "\nInsufficient reputation for purchase");
+                    }
+                    setCommsMessage(result);
+                    backReply();
+                  });
   }
   for (const auto& [name, price] : data.buy) {
     if (heldCount(ship, name) <= 0) continue;
@@ -363,9 +364,9 @@ void PatrolDuty::tradePage() {
     });
   }
   const TradeGoods trade = data.trade.value_or(TradeGoods{});
-  for (const auto& [payment, accepted, label] :
-       {std::tuple{"food", trade.food, "Trade food for %s"}, std::tuple{"medicine", trade.medicine, "Trade medicine for %s"},
-        std::tuple{"luxury", trade.luxury, "Trade luxury for %s"}}) {
+  for (const auto& [payment, accepted, label] : {std::tuple{"food", trade.food, "Trade food for %s"},
+                                                 std::tuple{"medicine", trade.medicine, "Trade medicine for %s"},
+                                                 std::tuple{"luxury", trade.luxury, "Trade luxury for %s"}}) {
     if (!accepted || heldCount(ship, payment) <= 0) continue;
     for (const auto& [name, stock] : data.goods) {
       const std::string good = name;

@@ -134,19 +134,22 @@ void PatrolDuty::handleWeaponRestock(std::string_view weapon) {
     return;
   }
   ship.setWeaponStorage(weapon, ship.getWeaponStorage(weapon) + amount);
-  setCommsMessage(ship.getWeaponStorage(weapon) == ship.getWeaponStorageMax(weapon)
-                      ? _("ammo-comms", "You are fully loaded and ready to explode things.")
-                      : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
+  setCommsMessage(
+      ship.getWeaponStorage(weapon) == ship.getWeaponStorageMax(weapon)
+          ? _("ammo-comms", "You are fully loaded and ready to explode things.")
+          : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
   backReply();
 }
 
 void PatrolDuty::maintenanceBay() {
   const Entity ship = comms_source();
-  setCommsMessage(format(_("upgrade-comms", "Greetings %s,\nWelcome to the ship maintenance bay of %s. What can we do "
-                                            "for you?"),
+  setCommsMessage(format(_("upgrade-comms",
+                           "Greetings %s,\nWelcome to the ship maintenance bay of %s. What can we do "
+                           "for you?"),
                          ship.getCallSign(), comms_target().getCallSign()));
   const auto offer = [this, ship](bool open, const BayUpgrade& upgrade, bool patrol::PatrolShipFields::*has,
-                                  std::optional<std::string> patrol::PatrolShipFields::*part, void (PatrolDuty::*apply)(Entity)) {
+                                  std::optional<std::string> patrol::PatrolShipFields::*part,
+                                  void (PatrolDuty::*apply)(Entity)) {
     if (!open) return;
     addCommsReply(_("upgrade-comms", upgrade.reply), [this, ship, &upgrade, has, part, apply] {
       patrol::PatrolShipFields& fields = fieldsOf(ship);
@@ -239,16 +242,17 @@ void PatrolDuty::tubeUpgrade(Entity ship) {
     ship.setWeaponTubeExclusiveFor(tube, "Homing");
     ship.setWeaponStorageMax("Homing", ship.getWeaponStorageMax("Homing") + 2);
     ship.setWeaponStorage("Homing", ship.getWeaponStorage("Homing") + 2);
-    setCommsMessage(format(_("upgrade-comms", "Thanks for the %s and %s. You now have an additional homing torpedo tube"),
-                           part1, part2));
+    setCommsMessage(format(
+        _("upgrade-comms", "Thanks for the %s and %s. You now have an additional homing torpedo tube"), part1, part2));
     f.flakyTubeCount = 0;
     if (plot8 != &PatrolDuty::flakyTube) {
       plot8 = &PatrolDuty::flakyTube;
       flakyTubeTimer = 300;
     }
   } else {
-    setCommsMessage(format(_("upgrade-comms", "We're running short of supplies. To add the homing torpedo tube, we "
-                                              "need you to bring us %s and %s"),
+    setCommsMessage(format(_("upgrade-comms",
+                             "We're running short of supplies. To add the homing torpedo tube, we "
+                             "need you to bring us %s and %s"),
                            part1, part2));
   }
   backReply();
@@ -281,8 +285,9 @@ void PatrolDuty::cartographyOffice() {
   if (!fields.cartographer_description) {
     fields.cartographer_description = _("cartographyOffice-comms", pickFrom(*this, kClerks));
   }
-  setCommsMessage(format(_("cartographyOffice-comms", "%s\n\nYou can examine the brochure on the coffee table, talk to "
-                                                      "the apprentice cartographer or talk to the master cartographer"),
+  setCommsMessage(format(_("cartographyOffice-comms",
+                           "%s\n\nYou can examine the brochure on the coffee table, talk to "
+                           "the apprentice cartographer or talk to the master cartographer"),
                          *fields.cartographer_description));
   addCommsReply(_("cartographyOffice-comms", "What's the difference between the apprentice and the master?"), [this] {
     setCommsMessage(_("cartographyOffice-comms",
@@ -294,8 +299,9 @@ void PatrolDuty::cartographyOffice() {
   const int brochure = getCartographerCost();
   addCommsReply(format(_("cartographyOffice-comms", "Examine brochure (%i rep)"), brochure), [this, brochure] {
     if (charge(brochure)) {
-      setCommsMessage(_("cartographyOffice-comms", "The brochure has a list of nearby stations and has a list of "
-                                                   "goods nearby"));
+      setCommsMessage(_("cartographyOffice-comms",
+                        "The brochure has a list of nearby stations and has a list of "
+                        "goods nearby"));
       const int list = getCartographerCost();
       addCommsReply(format(_("cartographyOffice-comms", "Examine station list (%i rep)"), list), [this, list] {
         if (charge(list)) {
@@ -316,10 +322,11 @@ void PatrolDuty::cartographyOffice() {
             const CommsData* data = s.get<CommsData>();
             if (!data) continue;
             for (const auto& [good, stock] : data->goods) {
-              text = text.empty() ? format(_("cartographyOffice-comms", "Good, quantity, cost, station:\n%s, %i, %i, %s"),
-                                           good, stock.quantity, stock.cost, s.getCallSign())
-                                  : format(_("cartographyOffice-comms", "%s\n%s, %i, %i, %s"), text, good,
-                                           stock.quantity, stock.cost, s.getCallSign());
+              text = text.empty()
+                         ? format(_("cartographyOffice-comms", "Good, quantity, cost, station:\n%s, %i, %i, %s"), good,
+                                  stock.quantity, stock.cost, s.getCallSign())
+                         : format(_("cartographyOffice-comms", "%s\n%s, %i, %i, %s"), text, good, stock.quantity,
+                                  stock.cost, s.getCallSign());
             }
           }
           setCommsMessage(text);
@@ -330,28 +337,28 @@ void PatrolDuty::cartographyOffice() {
     backReply();
   });
   const int apprentice = getCartographerCost("apprentice");
-  addCommsReply(format(_("cartographyOffice-comms", "Talk to apprentice cartographer (%i rep)"), apprentice),
-                [this, apprentice] {
-                  if (charge(apprentice)) {
-                    setCommsMessage(_("cartographyOffice-comms",
-                                      "Hi, would you like for me to locate a station or some goods for you?"));
-                    addCommsReply(_("cartographyOffice-comms", "Locate station"), [this] {
-                      const std::vector<Entity> near = cartographyCandidates(50000, std::nullopt);
-                      setCommsMessage(near.empty() ? _("cartographyOffice-comms", "I have learned of no stations yet")
-                                                   : _("cartographyOffice-comms", "These are stations I have learned"));
-                      for (const Entity s : near) {
-                        addCommsReply(s.getCallSign(), [this, s] { stationDetails(s, false, std::nullopt); });
-                      }
-                      backReply();
-                    });
-                    addCommsReply(_("cartographyOffice-comms", "Locate goods"), [this] {
-                      setCommsMessage(_("cartographyOffice-comms", "These are the goods I know about"));
-                      goodsReplies(cartographyCandidates(50000, std::nullopt), 20, false);
-                      backReply();
-                    });
-                  }
-                  backReply();
-                });
+  addCommsReply(
+      format(_("cartographyOffice-comms", "Talk to apprentice cartographer (%i rep)"), apprentice), [this, apprentice] {
+        if (charge(apprentice)) {
+          setCommsMessage(
+              _("cartographyOffice-comms", "Hi, would you like for me to locate a station or some goods for you?"));
+          addCommsReply(_("cartographyOffice-comms", "Locate station"), [this] {
+            const std::vector<Entity> near = cartographyCandidates(50000, std::nullopt);
+            setCommsMessage(near.empty() ? _("cartographyOffice-comms", "I have learned of no stations yet")
+                                         : _("cartographyOffice-comms", "These are stations I have learned"));
+            for (const Entity s : near) {
+              addCommsReply(s.getCallSign(), [this, s] { stationDetails(s, false, std::nullopt); });
+            }
+            backReply();
+          });
+          addCommsReply(_("cartographyOffice-comms", "Locate goods"), [this] {
+            setCommsMessage(_("cartographyOffice-comms", "These are the goods I know about"));
+            goodsReplies(cartographyCandidates(50000, std::nullopt), 20, false);
+            backReply();
+          });
+        }
+        backReply();
+      });
   const int master = getCartographerCost("master");
   addCommsReply(format(_("cartographyOffice-comms", "Talk to master cartographer (%i rep)"), master), [this] {
     if (comms_source().getWaypointCount() >= 9) {

@@ -37,8 +37,8 @@ void PatrolDuty::inheritanceMessage(double) {
                   name, sector),
            "Magenta");
   plot8reminder =
-      format(_("Sheila1Orders-comms", "Get Sheila Long's package from %s in sector %s and take to station Velmora"), name,
-             sector);
+      format(_("Sheila1Orders-comms", "Get Sheila Long's package from %s in sector %s and take to station Velmora"),
+             name, sector);
   plot8 = &PatrolDuty::dockWithTubeAddStation;
 }
 
@@ -86,7 +86,8 @@ void PatrolDuty::flakyTube(double delta) {
       flakyTubeVictim = victim;
       victim->setWeaponTubeCount(victim->getWeaponTubeCount() - 1);
       fieldsOf(*victim).flakyTubeCount += 1;
-      const std::string text = "Automated systems removed our new weapons tube due to malfunction. Technicians investigating";
+      const std::string text =
+          "Automated systems removed our new weapons tube due to malfunction. Technicians investigating";
       victim->addCustomMessage("Weapons", "failedTubeMessage", _("tube-msgWeapons", text));
       victim->addCustomMessage("Tactical", "failedTubeMessageTactical", _("tube-msgTactical", text));
     }
@@ -141,8 +142,9 @@ void PatrolDuty::scannedAnchors(double) {
   for (const Entity ship : playerShips()) {
     const patrol::PatrolShipFields& f = fieldsOf(ship);
     if (!f.artAnchor1 && !f.artAnchor2) continue;
-    ship.addToShipLog(_("UPlanitia5Audio-shipLog", "[UTPLNT116](Utopia Planitia) Scanned artifacts show promise for "
-                                                   "ship systems improvement. Recommend retrieval"),
+    ship.addToShipLog(_("UPlanitia5Audio-shipLog",
+                        "[UTPLNT116](Utopia Planitia) Scanned artifacts show promise for "
+                        "ship systems improvement. Recommend retrieval"),
                       "Yellow");
     plotArt = &PatrolDuty::suggestRetrieveAnchors;
     if (!first) continue;

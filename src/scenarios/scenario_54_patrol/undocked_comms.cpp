@@ -10,8 +10,11 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnanceLines{{
-    {"Nuke", "\n   Nuke"}, {"EMP", "\n   EMP"}, {"Homing", "\n   Homing"}, {"Mine", "\n   Mine"}, {"HVLI", "\n   HVLI"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnanceLines{{{"Nuke", "\n   Nuke"},
+                                                                                       {"EMP", "\n   EMP"},
+                                                                                       {"Homing", "\n   Homing"},
+                                                                                       {"Mine", "\n   Mine"},
+                                                                                       {"HVLI", "\n   HVLI"}}};
 
 }  // namespace
 
@@ -26,8 +29,9 @@ void PatrolDuty::handleUndockedState() {
   const Entity station = comms_target();
   const CommsData& data = record(station);
   const bool friendly = ship.isFriendly(station);
-  std::string greeting = friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                                  : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
+  std::string greeting =
+      friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+               : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
   if (station.areEnemiesInRange(20000)) {
     greeting += _("station-comms",
                   "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
@@ -41,8 +45,9 @@ void PatrolDuty::handleUndockedState() {
     return found == data.services.end() ? std::string() : found->second;
   };
   if (isAllowedTo(standing("supplydrop"))) {
-    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"), getServiceCost("supplydrop")),
-                  [this] { waypointService(true); });
+    addCommsReply(
+        format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"), getServiceCost("supplydrop")),
+        [this] { waypointService(true); });
   }
   if (isAllowedTo(standing("reinforcements"))) {
     addCommsReply(
@@ -68,9 +73,11 @@ void PatrolDuty::undockedInformation() {
     if (count == 0) {
       setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
     } else if (count == 1) {
-      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
+      setCommsMessage(
+          format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
     } else {
-      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
+      setCommsMessage(
+          format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
     }
     backReply();
   });

@@ -128,8 +128,8 @@ void PatrolDuty::generateStaticWorld() {
   artAnchor1 = anchor(150000, -30000, 3, 2, "artifact3", "Unusual object", "Potential object of scientific research");
   const double anchor2x = random(0, 100000);
   const double anchor2y = random(70000, 100000);
-  artAnchor2 = anchor(anchor2x, anchor2y, 2, 3, "artifact5", "Object outside of normal parameters",
-                      "Good research material");
+  artAnchor2 =
+      anchor(anchor2x, anchor2y, 2, 3, "artifact5", "Object outside of normal parameters", "Good research material");
 
   const auto place = [this](double x, double y, std::string_view name, std::string_view faction,
                             std::string_view size) {
@@ -332,14 +332,13 @@ void PatrolDuty::generateStaticWorld() {
     }
     for (const std::string_view good : yield->goods) {
       if (good.empty()) continue;
-      const std::size_t i = static_cast<std::size_t>(std::find(cost_goods.begin(), cost_goods.end(), good) -
-                                                      cost_goods.begin());
+      const std::size_t i =
+          static_cast<std::size_t>(std::find(cost_goods.begin(), cost_goods.end(), good) - cost_goods.begin());
       addGood(station, good, 5, scriptIrandom(costs[i][0], costs[i][1]));
     }
-    record(station).general = _(
-        "stationsKrk-comms",
-        std::string("We've been able to extract ") + std::string(yield->phrase) +
-            " from these rocks. Come get some if you want some");
+    record(station).general =
+        _("stationsKrk-comms", std::string("We've been able to extract ") + std::string(yield->phrase) +
+                                   " from these rocks. Come get some if you want some");
   };
   miningStation("Krik", -19500, -10500, 70500, 179500, kKrikTails, kKrikYields,
                 {{{65, 75}, {45, 55}, {45, 55}, {55, 65}}}, {"platinum", "tritanium", "dilithium", "cobalt"});
@@ -380,15 +379,16 @@ PatrolDuty::NearStations PatrolDuty::nearStations(Entity nobj, const std::vector
   if (found) {
     nearest_station_ = found;
     const std::string name = found->getCallSign();
-    const auto first = std::find_if(result.others.begin(), result.others.end(),
-                                    [&name](Entity e) { return e.getCallSign() == name; });
+    const auto first =
+        std::find_if(result.others.begin(), result.others.end(), [&name](Entity e) { return e.getCallSign() == name; });
     if (first != result.others.end()) result.others.erase(first);
   }
   result.nearest = nearest_station_;
   return result;
 }
 
-std::optional<Entity> PatrolDuty::randomNearStation(int pool, Entity nobj, const std::vector<Entity>& partialStationList) {
+std::optional<Entity> PatrolDuty::randomNearStation(int pool, Entity nobj,
+                                                    const std::vector<Entity>& partialStationList) {
   std::vector<std::optional<Entity>> places;
   std::vector<Entity> rest = partialStationList;
   for (int place = 0; place < pool; ++place) {

@@ -35,7 +35,8 @@ TEST(PatrolTranscript, AReplyAfterItsPageIsGoneChangesNothing) {
   ASSERT_FALSE(replies.empty());
   const int stock = game->record(station).goods.begin()->second.quantity;
   const std::string buy = "Buy one " + game->record(station).goods.begin()->first;
-  const auto offer = std::find_if(replies.begin(), replies.end(), [&](const std::string& r) { return r.starts_with(buy); });
+  const auto offer =
+      std::find_if(replies.begin(), replies.end(), [&](const std::string& r) { return r.starts_with(buy); });
   ASSERT_NE(offer, replies.end());
   game.session.closeComms(game.player);
   EXPECT_FALSE(game.session.reply(game.player, *offer));

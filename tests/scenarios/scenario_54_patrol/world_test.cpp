@@ -10,13 +10,13 @@ namespace tarnholm {
 namespace {
 
 constexpr std::array<std::string_view, 51> kStationOrder{
-    "Velmora",     "Utopia Planitia", "Tesquith",  "Bethesda", "Quellan",  "Calvin",   "Zefram",   "Pirevane",
-    "Shree",       "Veloquan",        "Soong",     "Starnet",  "Anderson", "Spot",     "Stavenhall", "Evondos",
-    "Ebberlin",    "Ripley",          "Okun",      "Prada",    "Sorrendal", "Panduit", "Research-19", "Grasberg",
-    "Impala",      "Cyrus",           "Ilvatra",   "Yarrowen", "O'Brien",  "Gessamir", "Jabba",    "Driscanth",
-    "Nexus-6",     "Fessaline",       "Kavrenne",  "Owen",     "Danrick",  "Barclay",  "Erickson", "Abernoss",
-    "Skandar",     "Tokra",           "Rubis",     "Olympus",  "Ysolder",  "Garvessa", "Krik",     "Krak",
-    "Kruk",        "Chatuchak",       "Zolvanne"};
+    "Velmora",  "Utopia Planitia", "Tesquith", "Bethesda", "Quellan",   "Calvin",   "Zefram",      "Pirevane",
+    "Shree",    "Veloquan",        "Soong",    "Starnet",  "Anderson",  "Spot",     "Stavenhall",  "Evondos",
+    "Ebberlin", "Ripley",          "Okun",     "Prada",    "Sorrendal", "Panduit",  "Research-19", "Grasberg",
+    "Impala",   "Cyrus",           "Ilvatra",  "Yarrowen", "O'Brien",   "Gessamir", "Jabba",       "Driscanth",
+    "Nexus-6",  "Fessaline",       "Kavrenne", "Owen",     "Danrick",   "Barclay",  "Erickson",    "Abernoss",
+    "Skandar",  "Tokra",           "Rubis",    "Olympus",  "Ysolder",   "Garvessa", "Krik",        "Krak",
+    "Kruk",     "Chatuchak",       "Zolvanne"};
 
 TEST(PatrolWorld, StandsAsBuiltForEverySeed) {
   for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
@@ -97,7 +97,8 @@ TEST(PatrolWorld, CallSignsRefillTheirPoolsAndWrapTheirNumber) {
   EXPECT_EQ(game->generateCallSign(std::nullopt, "Vedodoza").back(), '1');
   EXPECT_EQ(game->suffix_index, 1);
   const std::string letter = game->generateCallSign(std::nullopt, "Diver Uvud");
-  EXPECT_TRUE(std::isupper(static_cast<unsigned char>(letter[0])) && std::isdigit(static_cast<unsigned char>(letter[1])))
+  EXPECT_TRUE(std::isupper(static_cast<unsigned char>(letter[0])) &&
+              std::isdigit(static_cast<unsigned char>(letter[1])))
       << letter;
 }
 
