@@ -45,3 +45,20 @@ TEST(PatrolTranscript, AReplyAfterItsPageIsGoneChangesNothing) {
 
 }  // namespace
 }  // namespace tarnholm
+
+namespace tarnholm {
+namespace {
+
+TEST(PatrolTranscript, TheListShowsTheHeaderAndItsDefaults) {
+  const std::string listed = runnerOutput({"list", "scenario_54_patrol"});
+  for (const std::string_view line :
+       {"scenario_54_patrol: Delta quadrant patrol duty", "  Type: Mission", "    Enemies: ", "    Murphy: ",
+        "    Length: ", "    Timed: ", "      Normal (default): Normal number or strength of enemies",
+        "      Normal (default): Random factors are normal", "      Normal (default): Normal number of mission goals",
+        "      No (default): No game time limit"}) {
+    EXPECT_NE(listed.find(line), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+}  // namespace tarnholm
