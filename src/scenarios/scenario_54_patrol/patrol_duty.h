@@ -11,6 +11,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario.h"
