@@ -57,6 +57,8 @@ const std::string_view kInputForms =
                                   into tube TUBE, counted from 0
   TIME:power:SHIP:SYSTEM:LEVEL    engineering asks LEVEL percent power (0 to 300) for SYSTEM
   TIME:coolant:SHIP:SYSTEM:LEVEL  engineering asks LEVEL percent coolant (0 to 100) for SYSTEM
+  TIME:repair:SHIP:auto|manual    engineering lets the repair crew go by itself to the most
+                                  damaged system, or keeps it where it stands
   TIME:waypoint:SHIP:X,Y          relay sets a waypoint at (X, Y)
 SHIP is the call sign of a player ship; TARGET a call sign, or @X,Y for the object with a body
 (no nebula) nearest the point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
@@ -194,6 +196,11 @@ constexpr ActionForm kActions[] = {
     {"coolant", "SHIP:SYSTEM:LEVEL",
      [](Arguments a) -> Input::Action {
        return Input::Coolant{objectName(a[0]), oneOf(a[1], th::SYSTEMS, "system"), percent(a[2], kMostCoolant)};
+     }},
+    {"repair", "SHIP:auto|manual",
+     [](Arguments a) -> Input::Action {
+       if (a[1] != "auto" && a[1] != "manual") throw BadArgument{};
+       return Input::Repair{objectName(a[0]), a[1] == "auto"};
      }},
     {"waypoint", "SHIP:X,Y",
      [](Arguments a) -> Input::Action { return Input::Waypoint{objectName(a[0]), point(a[1])}; }},
@@ -577,6 +584,14 @@ void apply(GameSession& game, const Input& input, const Input::Coolant& coolant)
   if (!ship.has<Coolant>()) return noteNotApplied(game, input, ship.getCallSign() + " has no coolant");
   noteApplied(game, input);
   ship.commandSetSystemCoolantRequest(coolant.system, coolant.percent / 10.0);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Repair& repair) {
+  const Entity ship = playerShip(game, input, repair.ship);
+  if (!ship.isValid()) return;
+  if (ship.getRepairCrewCount() < 1) return noteNotApplied(game, input, ship.getCallSign() + " has no repair crew");
+  noteApplied(game, input);
+  ship.commandSetAutoRepair(repair.automatic);
 }
 
 void apply(GameSession& game, const Input& input, const Input::Waypoint& waypoint) {

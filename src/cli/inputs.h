@@ -113,13 +113,19 @@ struct Input {
     std::string system;
     double percent = 0.0;
   };
+  /// Engineering lets the repair crew go by itself to the most damaged system, or not.
+  struct Repair {
+    ObjectName ship;
+    bool automatic = false;
+  };
   struct Waypoint {
     ObjectName ship;
     Vec2 at;
   };
 
   using Action = std::variant<PressGm, ClickMap, Spawn, Pause, Hail, Reply, Answer, Reject, Close, Button, Fly,
-                              Course, Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Waypoint>;
+                              Course, Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Repair,
+                              Waypoint>;
 
   double time = 0.0;
   /// As given.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/inputs.h"
+#include "core/th.h"
 #include "game/game_session.h"
 #include "game/transcript_event.h"
 #include "host/components/all.h"
@@ -222,6 +223,23 @@ TEST_F(CrewInputs, ScienceScansAndWeaponsFireAndLoad) {
   EXPECT_EQ(apply("26:shields:Hawk:up"), "[  26.0] input: 26:shields:Hawk:up\n");
   run(10);
   EXPECT_TRUE(harbour->hawk.getShieldsActive());
+}
+
+// Members mend only the rooms they stand in until engineering lets them go where the damage is.
+TEST_F(CrewInputs, RepairCrewGoesToTheDamageOnlyWhenAutomatic) {
+  const Entity hawk = harbour->hawk;
+  const auto mended = [&] {
+    int count = 0;
+    for (const std::string_view system : th::SYSTEMS) count += hawk.getSystemHealth(system) > 0.5 ? 1 : 0;
+    return count;
+  };
+  for (const std::string_view system : th::SYSTEMS) hawk.setSystemHealth(system, 0.5);
+  run(300);
+  const int by_themselves = mended();
+  EXPECT_LT(by_themselves, static_cast<int>(std::size(th::SYSTEMS)));
+  EXPECT_EQ(apply("0:repair:Hawk:auto"), "[ 300.0] input: 0:repair:Hawk:auto\n");
+  run(300);
+  EXPECT_GT(mended(), by_themselves);
 }
 
 TEST_F(CrewInputs, EngineeringAndWaypoints) {

@@ -58,6 +58,8 @@ TEST(Inputs, ParsesTheCrewForms) {
   EXPECT_EQ(std::get<Input::Fire>(parseInput("1:fire:Hawk:CV7").action).target.text, "CV7");
   EXPECT_TRUE(std::get<Input::Shields>(parseInput("1:shields:Hawk:up").action).up);
   EXPECT_FALSE(std::get<Input::Shields>(parseInput("1:shields:Hawk:down").action).up);
+  EXPECT_TRUE(std::get<Input::Repair>(parseInput("1:repair:Hawk:auto").action).automatic);
+  EXPECT_FALSE(std::get<Input::Repair>(parseInput("1:repair:Hawk:manual").action).automatic);
 
   const auto load = std::get<Input::Load>(parseInput("1:load:Hawk:0:homing").action);
   EXPECT_EQ(load.tube, 0);
@@ -83,7 +85,7 @@ TEST(Inputs, ParsesTheCrewForms) {
 TEST(Inputs, MalformedInputsEchoTheText) {
   const std::string actions =
       "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, button, fly, course, dock, undock, "
-      "jump, scan, fire, aim, shields, load, power, coolant, waypoint";
+      "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint";
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
@@ -140,6 +142,8 @@ TEST(Inputs, MalformedInputsEchoTheText) {
       {"1:coolant:Hawk:warp:lots",
        "input \"1:coolant:Hawk:warp:lots\": coolant takes SHIP:SYSTEM:LEVEL, not \"Hawk:warp:lots\": LEVEL is a "
        "percentage from 0 to 100"},
+      {"1:repair:Hawk:often",
+       "input \"1:repair:Hawk:often\": repair takes SHIP:auto|manual, not \"Hawk:often\""},
       {"1:waypoint:Hawk:5", "input \"1:waypoint:Hawk:5\": waypoint takes SHIP:X,Y, not \"Hawk:5\""},
       {"1:course:Hawk:north", "input \"1:course:Hawk:north\": course takes SHIP:X,Y, not \"Hawk:north\""},
       {"1:jump:Hawk", "input \"1:jump:Hawk\": jump takes SHIP:DISTANCE, not \"Hawk\""},
@@ -193,7 +197,7 @@ TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
     EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
                                             "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, "
                                             "button, fly, course, dock, undock, jump, scan, fire, aim, shields, load, "
-                                            "power, coolant, waypoint");
+                                            "power, coolant, repair, waypoint");
   }
 }
 
