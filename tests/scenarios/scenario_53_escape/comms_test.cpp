@@ -81,6 +81,51 @@ TEST(EscapeStationComms, DockedTradeAndRestockFollowStanding) {
   EXPECT_EQ(s.getWeaponCost(station, "Homing"), 6) << "a neutral pays three times";
 }
 
+// The restock sells the full load only when the reputation exceeds its price, and fills a neutral
+// to half the capacity.
+TEST(EscapeStationComms, RestockFollowsReputationAndStanding) {
+  struct Case {
+    std::string_view faction;
+    double reputation;
+    std::string_view page;
+    int stock_after;
+  };
+  const Case cases[] = {
+      {"Independent", 7, "You are fully loaded and ready to explode things.", 4},
+      {"Independent", 6, "You can't afford as much as I'd like to give you", 1},
+      {"Independent", 2, "Not enough reputation.", 1},
+      {"Diver Uvud", 100, "We generously resupplied you with some weapon charges.\nPut them to good use.", 2},
+  };
+  for (const Case& c : cases) {
+    EscapeGame game;
+    Escape& s = game.scenario();
+    transferToPlunder(game);
+    const Entity plunder = s.playerRepulse;
+    const Entity station = s.stationList[6];
+    CommsData& record = *station.getOrCreate<CommsData>();
+    record.weapon_available = {{"Homing", true}};
+    record.weapon_cost["Homing"] = 2;
+    record.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 1.0}};
+    ASSERT_TRUE(dockAt(game, plunder, station));
+    plunder.setFaction(c.faction);
+    plunder.setReputationPoints(c.reputation);
+    // The phrasing of the request is drawn whenever the page is built.
+    const auto restock = [&] {
+      game.talk(plunder, station, {"I need ordnance restocked"});
+      for (const std::string& reply : game.session.replies(plunder)) {
+        if (reply.ends_with("(2 rep each)")) return game.choose(plunder, {reply});
+      }
+      return false;
+    };
+    ASSERT_TRUE(restock()) << testing::PrintToString(game.session.replies(plunder));
+    EXPECT_EQ(game.page(plunder), c.page) << c.reputation;
+    EXPECT_EQ(plunder.getWeaponStorage("Homing"), c.stock_after) << c.reputation;
+    if (c.faction != "Diver Uvud") continue;
+    ASSERT_TRUE(restock());
+    EXPECT_EQ(game.page(plunder), "Sorry, sir, but you are as fully stocked as I can allow.");
+  }
+}
+
 TEST(EscapeStationComms, SupplyDropWithoutWaypointTakesNothing) {
   EscapeGame game;
   Escape& s = game.scenario();
