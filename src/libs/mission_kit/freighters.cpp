@@ -1,0 +1,98 @@
+// Freighters of random kinds with their cargo, and the traffic that keeps them flying from station
+// to station.
+#include "libs/mission_kit/freighters.h"
+
+#include "api/environment.h"
+#include "host/components/identity.h"
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/random_picks.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::string_view kCargoKinds[] = {"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
+constexpr std::size_t kLeastTradingGoods = 3;
+
+bool tradesGoods(std::string_view type) {
+  return type.find("Freighter") != std::string_view::npos &&
+         (type.find("Goods") != std::string_view::npos || type.find("Equipment") != std::string_view::npos);
+}
+
+// A station that a docking order aims at and that still stands.
+bool dockingAtStandingStation(Entity ship) {
+  const auto* ai = ship.get<AiController>();
+  return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
+}
+
+}  // namespace
+
+Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
+  const std::string_view kind = kCargoKinds[randomIndex(env, std::size(kCargoKinds))];
+  std::string_view drive = "Freighter";
+  int size = 0;
+  if (env.random(1, 100) < 30) {
+    drive = "Jump Freighter";
+    size = env.irandom(3, 5);
+  } else {
+    size = env.irandom(1, 5);
+  }
+  const Entity ship = env.CpuShip().setTemplate(format("%s %s %i", kind, drive, size));
+  if (comms) ship.setCommsScript("").setCommsFunction(comms);
+  return {ship, size};
+}
+
+void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::vector<std::string>& goods,
+                 int max_repeat_loop) {
+  const auto addGood = [&] {
+    const std::string& good = goods[randomIndex(env, goods.size())];
+    const double cost = env.random(20, 80);
+    record.goods[good] = GoodStock{.quantity = 1, .cost = cost};
+  };
+  record.goods.clear();
+  addGood();
+  if (!tradesGoods(ship.getTypeName().value_or(""))) return;
+  for (int draws = 0; record.goods.size() < kLeastTradingGoods; ++draws) {
+    if (draws > max_repeat_loop) {
+      env.print("repeated too many times when setting up goods for freighter");
+      return;
+    }
+    addGood();
+  }
+}
+
+bool maintainTransports(Environment& env, std::vector<Entity>& transport_list,
+                        std::initializer_list<std::vector<Entity>*> station_lists) {
+  for (Entity& freighter : transport_list) {
+    if (freighter.isValid()) continue;
+    freighter = transport_list.back();
+    transport_list.pop_back();
+    return false;
+  }
+  const double now = env.getScenarioTime();
+  for (const Entity& freighter : transport_list) {
+    TransportFields& fields = *freighter.getOrCreate<TransportFields>();
+    const bool waiting = freighter.getDockedWith().has_value() || !dockingAtStandingStation(freighter);
+    if (waiting && !fields.dock_time) fields.dock_time = now + env.random(5, 30);
+    if (!fields.dock_time || now <= *fields.dock_time) continue;
+    std::vector<Entity> pool;
+    for (std::vector<Entity>* list : station_lists) {
+      for (Entity& station : *list) {
+        if (station.isValid()) {
+          if (!freighter.isEnemy(station)) pool.push_back(station);
+          continue;
+        }
+        station = list->back();
+        list->pop_back();
+        return false;
+      }
+    }
+    if (pool.empty()) continue;
+    freighter.orderDock(pool[randomIndex(env, pool.size())]);
+    fields.dock_time.reset();
+  }
+  return true;
+}
+
+}  // namespace tarnholm

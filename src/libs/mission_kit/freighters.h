@@ -1,0 +1,48 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/entity.h"
+#include "host/callbacks.h"
+
+namespace tarnholm {
+
+class Environment;
+struct CommsData;
+
+/// A freighter of a random kind and its size, 1 to 5.
+struct Freighter {
+  Entity ship;
+  int size = 0;
+};
+
+/// A CPU ship of the template "<kind> <drive> <size>": kind one of "Personnel", "Goods",
+/// "Garbage", "Equipment", "Fuel"; drive "Freighter" of size 1 to 5 or, when a roll from 1 to 100
+/// is below 30, "Jump Freighter" of size 3 to 5. It takes `comms` as its dialogue when one is set.
+/// The caller gives faction, position and orders.
+Freighter randomTransportType(Environment& env, const CommsFunction& comms);
+
+/// A new goods map in `record`: one good of `goods` with quantity 1 and a price from 20 to 80; a
+/// goods or equipment freighter draws on until it holds three different goods or has made
+/// `max_repeat_loop` + 1 draws, when it says so in the log.
+void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::vector<std::string>& goods,
+                 int max_repeat_loop);
+
+/// When a freighter under traffic control leaves the station it rests at.
+struct TransportFields {
+  std::optional<double> dock_time;
+};
+
+/// One tick of freighter traffic between the stations of `station_lists`: the first freighter of
+/// `transport_list` that is gone leaves the list (the last taking its place) and ends the tick; else
+/// each freighter resting, idle or docking at what is gone gets a departure time 5 to 30 seconds on,
+/// and once that has passed docks at a station drawn from those that are no enemy of it. The first
+/// station found gone while they are gathered leaves its list, and no freighter gets an order for
+/// the rest of the tick. True when the traffic ran undisturbed: no freighter and no station lost.
+bool maintainTransports(Environment& env, std::vector<Entity>& transport_list,
+                        std::initializer_list<std::vector<Entity>*> station_lists);
+
+}  // namespace tarnholm

@@ -1,0 +1,238 @@
+#include "scenarios/scenario_34_cadet/cadet_patrol.h"
+
+#include <cmath>
+
+#include "host/components/crew.h"
+#include "host/components/identity.h"
+#include "host/components/placement.h"
+#include "host/components/radar.h"
+#include "host/components/rendering.h"
+#include "host/components/ship.h"
+#include "host/format.h"
+#include "libs/comms_library/player_ship_fields.h"
+#include "libs/utils.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::string_view kIncomingCall = "centralcommandGoal-incCall";
+constexpr double kNormalLongRangeRadar = 20000;
+constexpr int kMaxRepeatLoop = 50;
+
+struct KindTest {
+  std::string_view kind;
+  bool (*test)(Entity);
+};
+
+// The kinds as the entity's components tell them. A visual asteroid takes the asteroids' meshes,
+// so it counts as one.
+constexpr KindTest kKindTests[] = {
+    {"SpaceStation",
+     [](Entity e) {
+       const auto* physics = e.get<Physics>();
+       return e.has<DockingBay>() && physics && physics->type == PhysicsType::Static;
+     }},
+    {"PlayerSpaceship", [](Entity e) { return e.has<PlayerControl>(); }},
+    {"ScanProbe", [](Entity e) { return e.has<AllowRadarLink>(); }},
+    {"CpuShip", [](Entity e) { return e.has<AiController>(); }},
+    {"Asteroid",
+     [](Entity e) {
+       const auto* mesh = e.get<MeshRender>();
+       return mesh && mesh->mesh.starts_with("Astroid");
+     }},
+};
+
+}  // namespace
+
+CadetPatrol::CadetPatrol(Host& host)
+    : Scenario(host),
+      comms_(*this, mission),
+      placement_(*this, mission),
+      call_signs_(*this, mission),
+      variants_(*this, mission),
+      spawn_ships_(*this, mission) {
+  // The mission's own object-kind test and freighter cargo serve the library's callers too.
+  comms_.isObjectType = [this](Entity obj, std::string_view kind) { return isObjectType(obj, kind); };
+  comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, &record); };
+  comms_.scenarioMissions = [this] { return scenarioMissions(); };
+  comms_.scenarioMissionsUndocked = [this] { scenarioMissionsUndocked(); };
+}
+
+void CadetPatrol::init() {
+  print(format("    ----    Scenario: Cadet Patrol    ----    Version %s    ----    Tested with TH version %s    ----",
+               scenario_version, th_version));
+  comms_.ECS = true;
+  store_cadet = unStringStore();
+  setConstants();
+  setGlobals();
+  mission.mainGMButtons = [this] { mainGMButtons(); };
+  mainGMButtons();
+
+  player = PlayerSpaceship().setTemplate("Phobos M3P").setTypeName("Phobos M5P");
+  allowNewPlayerShips(false);
+  player.setPosition(player_spawn_x, player_spawn_y)
+      .setCanCombatManeuver(false)
+      .setCanHack(false)
+      .setCanSelfDestruct(false)
+      .setCanLaunchProbe(false)
+      .setCanDock(false)
+      .setLongRangeRadarRange(kNormalLongRangeRadar)
+      .setWeaponStorageMax("Nuke", 0)
+      .setWeaponStorage("Nuke", 0)
+      .setWeaponStorageMax("EMP", 0)
+      .setWeaponStorage("EMP", 0)
+      .setWeaponTubeCount(4)
+      .setWeaponTubeDirection(0, 5)
+      .setWeaponTubeExclusiveFor(0, "HVLI")
+      .weaponTubeAllowMissle(0, "Homing")
+      .setWeaponTubeDirection(1, -5)
+      .setWeaponTubeExclusiveFor(1, "HVLI")
+      .weaponTubeAllowMissle(1, "Homing")
+      .setWeaponTubeDirection(2, 0)
+      .setWeaponTubeExclusiveFor(2, "HVLI")
+      .setTubeSize(2, "small")
+      .setWeaponTubeDirection(3, 180)
+      .setWeaponTubeExclusiveFor(3, "Mine");
+  player.getOrCreate<PlayerShipFields>()->normal_long_range_radar = kNormalLongRangeRadar;
+
+  missions.assign(cadet::missionRows().begin(), cadet::missionRows().end());
+  constructEnvironment();
+}
+
+void CadetPatrol::setConstants() {
+  const double center_dx = random(-15000, 15000);
+  center_x = 130000 + center_dx;
+  const double center_dy = random(-15000, 15000);
+  center_y = 130000 + center_dy;
+  const double spawn_angle = random(0, 360);
+  const double spawn_distance = random(2500, 4000);
+  const Vec2 spawn = Vec2{center_x, center_y} + vectorFromAngle(spawn_angle, spawn_distance);
+  player_spawn_x = spawn.x;
+  player_spawn_y = spawn.y;
+  mission.max_repeat_loop = kMaxRepeatLoop;
+  // The library's goods lists and display names serve freighters and stations alike.
+  comms_.initializeCommonGoods();
+  mission.max_repeat_loop = kMaxRepeatLoop;
+  comms_.initializeGoodDescription();
+}
+
+void CadetPatrol::setGlobals() {
+  player_ship_names_for = shipNamePool(cadet::playerShipNames());
+  for (const cadet::WarpJammerLetter& letter : cadet::warpJammerLetters()) {
+    warp_jammer_info[std::string(letter.faction)] = {letter.id, 0};
+  }
+  star_names.assign(cadet::starNames().begin(), cadet::starNames().end());
+}
+
+void CadetPatrol::mainGMButtons() {
+  clearGMFunctions();
+  addGMFunction(_("buttonGM", "+Spawn Ship(s)"), [this] { spawn_ships_.spawnGMShips(); });
+  if (store_cadet.empty()) return;
+  addGMFunction(_("buttonGM", "Stored ships"), [this] {
+    std::string out = _("msgGM", "These are the ships encrypted in storage:");
+    for (const auto& [key, saved] : store_cadet) {
+      out = format(_("msgGM", "%s\nKey:%s Name:%s Level:%s"), out, key, saved.name, saved.level);
+    }
+    addGMMessage(out);
+  });
+  addGMFunction(_("buttonGM", "Delete storage"), [this] {
+    ScriptStorage& store = getScriptStorage();
+    std::string out = _("msgGM", "Deleted these encrypted ships:");
+    int slot = 1;
+    for (const auto& [key, saved] : store_cadet) {
+      store.set(format("%s-%s-name", store_name, key), "");
+      store.set(format("%s-%s-level", store_name, key), "");
+      store.set(format("%i", slot), "");
+      ++slot;
+      out = format(_("msgGM", "%s\n%s"), out, key);
+    }
+    store_cadet.clear();
+    addGMMessage(out);
+    mainGMButtons();
+  });
+}
+
+bool CadetPatrol::isObjectType(Entity obj, std::string_view kind) const {
+  if (!obj.isValid()) return false;
+  for (const KindTest& test : kKindTests) {
+    if (test.kind == kind) return test.test(obj);
+  }
+  return false;
+}
+
+bool CadetPatrol::availableForComms(Entity ship) const {
+  return ship.isCommsInactive() && !ship.isCommsOpening() && !ship.isCommsBeingHailed() &&
+         !ship.isCommsBeingHailedByGM() && !ship.isCommsChatOpen() && !ship.isCommsChatOpenToGM() &&
+         !ship.isCommsChatOpenToPlayer() && !ship.isCommsScriptOpen();
+}
+
+cadet::PlayerFields& CadetPatrol::fieldsOf(Entity ship) { return *ship.getOrCreate<cadet::PlayerFields>(); }
+
+void CadetPatrol::homeStationHails(const std::string& text) { home_station.sendCommsMessage(player, text); }
+
+void CadetPatrol::update(double delta) {
+  if (delta == 0) return;
+  if (player.isValid()) crewWork();
+  if (home_station.isValid()) {
+    const auto* turning = home_station.get<cadet::StationFields>();
+    if (turning && turning->defensive_rotation) {
+      home_station.setRotation(std::fmod(home_station.getRotation().value_or(0) + 0.1, 360));
+    }
+  } else {
+    globalMessage(_("msgMainscreen", "Your home station has been destroyed"));
+    victory("Radadir");
+  }
+  if (!nemesis_station.isValid()) {
+    globalMessage(_("msgMainscreen", "You have destroyed the Radadir primary military station"));
+    victory("Diver Uvud");
+  }
+  if (player.isValid()) updatePlayerLongRangeSensors(delta, player);
+  maintainTransports();
+  buildDefensePlatforms();
+  cleanUpMessages();
+  handleVoiceQueue();
+}
+
+void CadetPatrol::crewWork() {
+  cadet::PlayerFields& fields = fieldsOf(player);
+  if (!fields.opening_message_sent && availableForComms(player)) {
+    const std::string home = home_station.getCallSign();
+    homeStationHails(format(_(kIncomingCall,
+                              "You have been assigned patrol duty to the region in and around %s. Request permission "
+                              "to dock with %s and then dock with %s to get started. Redock with %s periodically to "
+                              "get your next assignment from the dispatch office."),
+                            home, home, home, home));
+    playVoice("WelcomeToTiberius");
+    fields.opening_message_sent = true;
+  }
+  if (!fields.level) return;
+  if (*fields.level <= missions.back().level) {
+    for (cadet::MissionRow& row : missions) {
+      if (row.level != *fields.level) continue;
+      if (!row.enemy) {
+        nonCombatMissions(row);
+        continue;
+      }
+      missionAgainstEnemies(row);
+      break;
+    }
+    return;
+  }
+  if (!fields.final_mission_message_sent && build_defense_platforms.empty() && availableForComms(player)) {
+    homeStationHails(format(
+        _(kIncomingCall,
+          "The Radadir finally communicated a formal declaration of war against the Diver Uvud. Your task is no "
+          "longer a simple patrol mission. Your task is to destroy their primary military station %s located "
+          "in sector %s while at the same time protect %s in sector %s. Good luck."),
+        nemesis_station.getCallSign(), nemesis_station.getSectorName(), home_station.getCallSign(),
+        home_station.getSectorName()));
+    playVoice("WarWithTheRadadir");
+    fields.final_mission_message_sent = true;
+  }
+  formalWar();
+}
+
+}  // namespace tarnholm
+
+TARNHOLM_SCENARIO(CadetPatrol)
