@@ -71,6 +71,7 @@ void CadetPatrol::init() {
 
   player = PlayerSpaceship().setTemplate("Phobos M3P").setTypeName("Phobos M5P");
   allowNewPlayerShips(false);
+  if (const auto* port = player.get<DockingPort>()) template_port_ = *port;
   player.setPosition(player_spawn_x, player_spawn_y)
       .setCanCombatManeuver(false)
       .setCanHack(false)

@@ -8,6 +8,7 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "host/components/ship.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
@@ -105,6 +106,8 @@ class CadetPatrol : public Scenario {
   int commsEncryptDecrypt();
   void scenarioMissionsUndocked();
   int scenarioMissions();
+  /// Lets the ship dock, with the docking port that its template gave it.
+  void grantDockingPermission(Entity ship);
 
   // ---- state -----------------------------------------------------------------------------------
   Entity player;
@@ -189,6 +192,9 @@ class CadetPatrol : public Scenario {
   void keyDigitPage(std::string prefix, int digit,
                     std::function<void(bool success, const std::string& ship_key)> nextFunction);
 
+  /// The port that the template fitted, kept while the ship may not dock: a port made anew has
+  /// no dock class, and no station would take the ship.
+  std::optional<DockingPort> template_port_;
   CommsLibrary comms_;
   StationPlacement placement_;
   FactionCallSigns call_signs_;

@@ -132,8 +132,13 @@ void CadetPatrol::scenarioMissionsUndocked() {
       setCommsMessage(
           format(_(kStation, "%s\nYou have the option to restore a previously encrypted ship when docked."), granted));
     }
-    comms_source().setCanDock(true);
+    grantDockingPermission(comms_source());
   });
+}
+
+void CadetPatrol::grantDockingPermission(Entity ship) {
+  ship.setCanDock(true);
+  if (template_port_ && ship == player) *ship.getOrCreate<DockingPort>() = *template_port_;
 }
 
 int CadetPatrol::scenarioMissions() {

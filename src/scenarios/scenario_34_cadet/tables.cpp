@@ -235,6 +235,14 @@ std::span<const std::string_view> transportFactions() { return kTransportFaction
 std::span<const std::string_view> stationFactions(bool with_radadir) {
   return std::span(kStationFactions).first(with_radadir ? 10 : 9);
 }
+std::optional<std::size_t> terrainRowFor(std::span<const TerrainKind> kinds, double roll) {
+  double sum = 0;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    sum += kinds[i].chance;
+    if (sum >= roll) return i;
+  }
+  return std::nullopt;
+}
 bool sinisterFaction(std::string_view faction) { return std::ranges::find(kSinisterFactions, faction) != std::end(kSinisterFactions); }
 
 }  // namespace tarnholm::cadet

@@ -83,6 +83,9 @@ struct TerrainDef {
   std::string_view desc;
 };
 std::span<const TerrainDef> terrainDefs();
+/// The row that a roll from 0 to 100 selects: the first whose running sum of chances reaches it;
+/// nothing above the table's total.
+std::optional<std::size_t> terrainRowFor(std::span<const TerrainKind> kinds, double roll);
 /// The radius of a class, drawn anew each call by `draw(low, high)`; 200 for a class of no row.
 struct RadiusClass {
   std::string_view name;

@@ -140,20 +140,17 @@ void CadetPatrol::terrainRolls() {
   const cadet::TerrainKind lone{.radius = "Tiny", .obj = cadet::TerrainObject::asteroid, .desc = "Lone"};
   for (int roll_count = 0; roll_count < kTerrainRolls; ++roll_count) {
     const double roll = random(0, 100);
-    double sum = 0;
-    bool placed = false;
-    for (cadet::TerrainKind& kind : kinds) {
-      sum += kind.chance;
-      if (sum < roll) continue;
-      if (kind.max == -1 || kind.count < kind.max) {
-        if (placeTerrain(cadet::kCircleRegion, kind)) ++kind.count;
-      } else {
-        placeTerrain(cadet::kCircleRegion, lone);
-      }
-      placed = true;
-      break;
+    const std::optional<std::size_t> row = cadet::terrainRowFor(kinds, roll);
+    if (!row) {
+      placeTerrain(cadet::kCircleRegion, lone);
+      continue;
     }
-    if (!placed) placeTerrain(cadet::kCircleRegion, lone);
+    cadet::TerrainKind& kind = kinds[*row];
+    if (kind.max == -1 || kind.count < kind.max) {
+      if (placeTerrain(cadet::kCircleRegion, kind)) ++kind.count;
+    } else {
+      placeTerrain(cadet::kCircleRegion, lone);
+    }
   }
 }
 
