@@ -31,7 +31,8 @@ Vec2 candidate(Environment& env, const ClearSpotArea& area) {
       return area.point + offset(angle, env.random(lo, hi));
     }
     case AreaShape::central_rectangle:
-    case AreaShape::rectangle: break;
+    case AreaShape::rectangle:
+      break;
   }
   const double along_from = area.shape == AreaShape::central_rectangle ? -area.distance / 2 : 0;
   const double along_to = area.shape == AreaShape::central_rectangle ? area.distance / 2 : area.distance;

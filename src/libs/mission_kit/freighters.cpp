@@ -20,13 +20,12 @@ bool tradesGoods(std::string_view type) {
          (type.find("Goods") != std::string_view::npos || type.find("Equipment") != std::string_view::npos);
 }
 
-// A station that a docking order aims at and that still stands.
+}  // namespace
+
 bool dockingAtStandingStation(Entity ship) {
   const auto* ai = ship.get<AiController>();
   return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
 }
-
-}  // namespace
 
 Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
   const std::string_view kind = kCargoKinds[randomIndex(env, std::size(kCargoKinds))];
@@ -71,11 +70,12 @@ bool maintainTransports(Environment& env, std::vector<Entity>& transport_list,
     return false;
   }
   const double now = env.getScenarioTime();
+  bool disturbed = false;
   for (const Entity& freighter : transport_list) {
     TransportFields& fields = *freighter.getOrCreate<TransportFields>();
     const bool waiting = freighter.getDockedWith().has_value() || !dockingAtStandingStation(freighter);
     if (waiting && !fields.dock_time) fields.dock_time = now + env.random(5, 30);
-    if (!fields.dock_time || now <= *fields.dock_time) continue;
+    if (disturbed || !fields.dock_time || now <= *fields.dock_time) continue;
     std::vector<Entity> pool;
     for (std::vector<Entity>* list : station_lists) {
       for (Entity& station : *list) {
@@ -85,14 +85,16 @@ bool maintainTransports(Environment& env, std::vector<Entity>& transport_list,
         }
         station = list->back();
         list->pop_back();
-        return false;
+        disturbed = true;
+        break;
       }
+      if (disturbed) break;
     }
-    if (pool.empty()) continue;
+    if (disturbed || pool.empty()) continue;
     freighter.orderDock(pool[randomIndex(env, pool.size())]);
     fields.dock_time.reset();
   }
-  return true;
+  return !disturbed;
 }
 
 }  // namespace tarnholm

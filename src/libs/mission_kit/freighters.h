@@ -31,6 +31,9 @@ Freighter randomTransportType(Environment& env, const CommsFunction& comms);
 void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::vector<std::string>& goods,
                  int max_repeat_loop);
 
+/// Whether the ship's order is to dock at a station that still stands.
+bool dockingAtStandingStation(Entity ship);
+
 /// When a freighter under traffic control leaves the station it rests at.
 struct TransportFields {
   std::optional<double> dock_time;
@@ -41,7 +44,8 @@ struct TransportFields {
 /// each freighter resting, idle or docking at what is gone gets a departure time 5 to 30 seconds on,
 /// and once that has passed docks at a station drawn from those that are no enemy of it. The first
 /// station found gone while they are gathered leaves its list, and no freighter gets an order for
-/// the rest of the tick. True when the traffic ran undisturbed: no freighter and no station lost.
+/// the rest of the tick (departure times are still given). True when the traffic ran undisturbed: no freighter and no
+/// station lost.
 bool maintainTransports(Environment& env, std::vector<Entity>& transport_list,
                         std::initializer_list<std::vector<Entity>*> station_lists);
 

@@ -38,9 +38,9 @@ Entity sensorJammer(Environment& env, SensorJammerList& list, int& artifact_numb
   artifact_number += env.irandom(1, 4);
   const char letter = static_cast<char>('A' + env.irandom(0, 25));
   const std::string call_sign = format("SJ%i%s", artifact_number, std::string(1, letter));
-  const std::string scanned =
-      format(env._(kJammerContext, "Source of emanations interfering with long range sensors. Range:%.1fu Impact:%.1fu"),
-             strength.range / 1000, strength.impact / 1000);
+  const std::string scanned = format(
+      env._(kJammerContext, "Source of emanations interfering with long range sensors. Range:%.1fu Impact:%.1fu"),
+      strength.range / 1000, strength.impact / 1000);
   const Entity jammer = env.Artifact()
                             .setPosition(x, y)
                             .setScanningParameters(strength.scan_complexity, strength.scan_depth)

@@ -221,13 +221,13 @@ void CadetPatrol::crewWork() {
     return;
   }
   if (!fields.final_mission_message_sent && build_defense_platforms.empty() && availableForComms(player)) {
-    homeStationHails(format(
-        _(kIncomingCall,
-          "The Radadir finally communicated a formal declaration of war against the Diver Uvud. Your task is no "
-          "longer a simple patrol mission. Your task is to destroy their primary military station %s located "
-          "in sector %s while at the same time protect %s in sector %s. Good luck."),
-        nemesis_station.getCallSign(), nemesis_station.getSectorName(), home_station.getCallSign(),
-        home_station.getSectorName()));
+    homeStationHails(
+        format(_(kIncomingCall,
+                 "The Radadir finally communicated a formal declaration of war against the Diver Uvud. Your task is no "
+                 "longer a simple patrol mission. Your task is to destroy their primary military station %s located "
+                 "in sector %s while at the same time protect %s in sector %s. Good luck."),
+               nemesis_station.getCallSign(), nemesis_station.getSectorName(), home_station.getCallSign(),
+               home_station.getSectorName()));
     playVoice("WarWithTheRadadir");
     fields.final_mission_message_sent = true;
   }

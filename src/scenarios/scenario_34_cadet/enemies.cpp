@@ -116,18 +116,20 @@ void CadetPatrol::missionAgainstEnemies(cadet::MissionRow& row) {
     fields.level = *fields.level + 2;
     fields.rescued_freighter = true;
   } else {
-    row.fleet = spawnGroup("Chasers", home + vectorFromAngleNorth(row.spawn_angle, kPursuitDistance),
-                           kPursuitStrength, row.faction);
+    row.fleet = spawnGroup("Chasers", home + vectorFromAngleNorth(row.spawn_angle, kPursuitDistance), kPursuitStrength,
+                           row.faction);
   }
   if (row.message_sent || !availableForComms(player)) return;
-  std::string text = format(_(kIncomingCall, "Our sensors detect one or more ships approaching from bearing %.1f. "
-                                             "Please investigate."),
+  std::string text = format(_(kIncomingCall,
+                              "Our sensors detect one or more ships approaching from bearing %.1f. "
+                              "Please investigate."),
                             row.spawn_angle);
   if (row.level == 0) {
     text = format(_(kIncomingCall, "Welcome to your first patrol mission, cadets.\n%s"), text);
   } else if (row.level == kEscortLevel) {
-    text = format(_(kIncomingCall, "%s\nMake sure Devudored freighter %s arrives safely. They have critical supplies "
-                                   "for us."),
+    text = format(_(kIncomingCall,
+                    "%s\nMake sure Devudored freighter %s arrives safely. They have critical supplies "
+                    "for us."),
                   text, row.freighter.getCallSign());
     playVoice("MakeSureThatFreighterGetsHere");
   } else {

@@ -89,7 +89,18 @@ struct MissionRow {
 };
 
 /// What a terrain roll places.
-enum class TerrainObject { planet, black_hole, scan_probe, warp_jammer, artifact, worm_hole, nebula, mine, asteroid, cpu_ship };
+enum class TerrainObject {
+  planet,
+  black_hole,
+  scan_probe,
+  warp_jammer,
+  artifact,
+  worm_hole,
+  nebula,
+  mine,
+  asteroid,
+  cpu_ship
+};
 
 /// One row of the terrain table, with its maximum drawn for this map; -1 is no limit.
 struct TerrainKind {

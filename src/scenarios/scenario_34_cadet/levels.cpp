@@ -29,7 +29,9 @@ void CadetPatrol::applyChange(Entity ship, cadet::UpgradeChange change) {
       ship.setLongRangeRadarRange(30000);
       ship.getOrCreate<PlayerShipFields>()->normal_long_range_radar = 30000;
       return;
-    case combat_maneuver: ship.setCanCombatManeuver(true); return;
+    case combat_maneuver:
+      ship.setCanCombatManeuver(true);
+      return;
     case jump_drive: {
       PlayerShipFields& fields = *ship.getOrCreate<PlayerShipFields>();
       fields.max_jump_range = 30000;
@@ -41,8 +43,12 @@ void CadetPatrol::applyChange(Entity ship, cadet::UpgradeChange change) {
       ship.setWeaponStorageMax("Nuke", 2).setWeaponStorage("Nuke", 2);
       ship.weaponTubeAllowMissle(0, "Nuke").weaponTubeAllowMissle(1, "Nuke");
       return;
-    case probes: ship.setCanLaunchProbe(true); return;
-    case hacking: ship.setCanHack(true); return;
+    case probes:
+      ship.setCanLaunchProbe(true);
+      return;
+    case hacking:
+      ship.setCanHack(true);
+      return;
   }
 }
 

@@ -96,7 +96,8 @@ void CadetPatrol::clearStore() {
 std::string CadetPatrol::generateShipEncryptionKey() {
   std::vector<std::string_view> pool;
   for (const std::string_view word : cadet::stems()) {
-    const bool used = std::ranges::any_of(store_cadet, [word](const auto& save) { return save.first.starts_with(word); });
+    const bool used =
+        std::ranges::any_of(store_cadet, [word](const auto& save) { return save.first.starts_with(word); });
     if (!used) pool.push_back(word);
   }
   // Saves of every word can only come from a store written outside the game.

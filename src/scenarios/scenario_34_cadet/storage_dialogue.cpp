@@ -74,8 +74,9 @@ void CadetPatrol::decryptShip(bool success, const std::string& ship_key) {
     if (step.home_turns && home_station.isValid()) {
       home_station.getOrCreate<cadet::StationFields>()->defensive_rotation = true;
     }
-    const int reputation = step.reputation_high > step.reputation_low ? irandom(step.reputation_low, step.reputation_high)
-                                                                      : step.reputation_low;
+    const int reputation = step.reputation_high > step.reputation_low
+                               ? irandom(step.reputation_low, step.reputation_high)
+                               : step.reputation_low;
     player.addReputationPoints(reputation);
   }
   setCommsMessage(_(kCrypto, "Ship has been decrypted and restored"));
@@ -148,8 +149,9 @@ int CadetPatrol::scenarioMissions() {
   if (!fieldsOf(ship).level) {
     addCommsReply(_(kStation, "Ready for our first patrol mission"), [this] {
       beginFirstPatrol();
-      setCommsMessage(format(_(kStation, "Your call sign is now %s. You will be contacted for your first mission "
-                                         "shortly."),
+      setCommsMessage(format(_(kStation,
+                               "Your call sign is now %s. You will be contacted for your first mission "
+                               "shortly."),
                              player.getCallSign()));
     });
   }

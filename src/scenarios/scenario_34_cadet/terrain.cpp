@@ -118,8 +118,8 @@ bool CadetPatrol::placeTerrain(std::string_view placement_area, const cadet::Ter
   }
   if (terrain.desc == "Blob" || terrain.desc == "Rectangle") {
     const bool asteroids = terrain.obj == TerrainObject::asteroid;
-    const std::vector<Entity> objects = terrain.desc == "Blob" ? growBlob(spot, radius, asteroids)
-                                                               : placeMineRectangle(spot, radius);
+    const std::vector<Entity> objects =
+        terrain.desc == "Blob" ? growBlob(spot, radius, asteroids) : placeMineRectangle(spot, radius);
     for (const Entity& obj : objects) {
       if (!asteroids) {
         addCircle(obj, kBlobSpacing);
@@ -227,9 +227,14 @@ bool CadetPatrol::placeTerrain(std::string_view placement_area, const cadet::Ter
       Nebula().setPosition(fourth.x, fourth.y);
       return true;
     }
-    case TerrainObject::black_hole: addCircle(BlackHole().setPosition(spot.x, spot.y), 6000); return true;
-    case TerrainObject::mine: addCircle(Mine().setPosition(spot.x, spot.y), 1000); return true;
-    default: break;
+    case TerrainObject::black_hole:
+      addCircle(BlackHole().setPosition(spot.x, spot.y), 6000);
+      return true;
+    case TerrainObject::mine:
+      addCircle(Mine().setPosition(spot.x, spot.y), 1000);
+      return true;
+    default:
+      break;
   }
   // The lone asteroid: one of the default size at the spot, unrecorded, and one more elsewhere.
   Asteroid().setPosition(spot.x, spot.y);
@@ -283,9 +288,9 @@ void CadetPatrol::placeAsteroidField(Vec2 spot, double field_size) {
   const int asteroids = static_cast<int>(std::floor(field_size / random(300, 500)));
   for (int n = 1; n <= asteroids; ++n) {
     const double size = asteroidSize(*this, 200);
-    const std::optional<Vec2> at = findClearSpot(*this, field,
-                                                 {.shape = AreaShape::circle, .point = spot, .distance = field_size},
-                                                 {.new_buffer = size, .max_tries = mission.max_repeat_loop});
+    const std::optional<Vec2> at =
+        findClearSpot(*this, field, {.shape = AreaShape::circle, .point = spot, .distance = field_size},
+                      {.new_buffer = size, .max_tries = mission.max_repeat_loop});
     if (!at) return;
     const Entity asteroid = Asteroid().setPosition(at->x, at->y).setSize(size);
     addCircle(asteroid, size);

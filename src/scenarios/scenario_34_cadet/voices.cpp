@@ -30,7 +30,8 @@ void CadetPatrol::handleVoiceQueue() {
   if (const cadet::VoiceClip* known = findRow(cadet::voiceClips(), clip)) {
     voice_play_time = getScenarioTime() + known->length + 1;
   } else {
-    print(format("voice clip %s has no length: the next clip waits %i seconds", clip, static_cast<int>(kUnknownClipGap)));
+    print(
+        format("voice clip %s has no length: the next clip waits %i seconds", clip, static_cast<int>(kUnknownClipGap)));
     voice_play_time = getScenarioTime() + kUnknownClipGap;
   }
   voice_queue.erase(voice_queue.begin());
@@ -38,9 +39,9 @@ void CadetPatrol::handleVoiceQueue() {
 
 void CadetPatrol::updatePlayerLongRangeSensors(double delta, Entity ship) {
   // No station of the patrol lends its sensor boost.
-  comms_.updateLongRangeSensors(delta, ship,
-                                {.jammers = sensor_jammer_list, .lends = [](Entity) { return false; },
-                                 .sensor_impact = sensor_impact});
+  comms_.updateLongRangeSensors(
+      delta, ship,
+      {.jammers = sensor_jammer_list, .lends = [](Entity) { return false; }, .sensor_impact = sensor_impact});
 }
 
 }  // namespace tarnholm

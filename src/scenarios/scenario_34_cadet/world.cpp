@@ -16,12 +16,8 @@ constexpr double kFirstPassReach = 8000;
 constexpr double kSecondPassReach = 12000;
 constexpr std::size_t kBellRanges = 10;
 
-constexpr JammerDraw kNemesisJammer{.mix_low = 6,
-                                    .mix_high = 8,
-                                    .range_low = 20000,
-                                    .range_high = 40000,
-                                    .impact_low = 20000,
-                                    .impact_high = 40000};
+constexpr JammerDraw kNemesisJammer{
+    .mix_low = 6, .mix_high = 8, .range_low = 20000, .range_high = 40000, .impact_low = 20000, .impact_high = 40000};
 
 }  // namespace
 
@@ -45,9 +41,9 @@ void CadetPatrol::stationPass(std::span<const std::string_view> factions) {
   for (const std::string_view faction : factions) {
     const std::optional<Vec2> spot = findClearSpot(
         *this, inner_space, {.shape = AreaShape::bell_torus, .point = {center_x, center_y}, .ranges = distort_bell},
-        {.new_buffer = kStationBuffer,
-         .max_tries = mission.max_repeat_loop,
-         .is_station = [this](Entity e) { return isObjectType(e, "SpaceStation"); }});
+        {.new_buffer = kStationBuffer, .max_tries = mission.max_repeat_loop, .is_station = [this](Entity e) {
+           return isObjectType(e, "SpaceStation");
+         }});
     if (!spot) {
       print(format("could not find a place for a %s station", faction));
       continue;
@@ -94,7 +90,8 @@ void CadetPatrol::constructEnvironment() {
 
   const double nemesis_distance = random(50000, 80000);
   const double nemesis_jitter = random(-8, 8);
-  const Vec2 nemesis_at = centre + vectorFromAngle(std::fmod(nemesis_angle + nemesis_jitter + 360, 360), nemesis_distance);
+  const Vec2 nemesis_at =
+      centre + vectorFromAngle(std::fmod(nemesis_angle + nemesis_jitter + 360, 360), nemesis_distance);
   nemesis_station = *placeListedStation(nemesis_at, "Sinister", "Radadir", "Large Station");
 
   drawSensorJammer(kNemesisJammer);
@@ -117,9 +114,9 @@ void CadetPatrol::constructEnvironment() {
   for (int i = 0; i < 5; ++i) {
     const std::optional<Vec2> spot = findClearSpot(
         *this, inner_space, {.shape = AreaShape::bell_torus, .point = centre, .ranges = distort_bell},
-        {.new_buffer = kStationBuffer,
-         .max_tries = mission.max_repeat_loop,
-         .is_station = [this](Entity e) { return isObjectType(e, "SpaceStation"); }});
+        {.new_buffer = kStationBuffer, .max_tries = mission.max_repeat_loop, .is_station = [this](Entity e) {
+           return isObjectType(e, "SpaceStation");
+         }});
     if (!spot) {
       print("Could not find a place for an Independent station");
       continue;

@@ -33,6 +33,7 @@ std::optional<Vec2> ZezezoviraRud::clearSpotIn(std::string_view area_name, doubl
     case AreaShape::rectangle:
       return findClearSpot(*area->space, area->shape, area->center_x, area->center_y, area->width, area->height,
                            connection_angle, clearance);
+    case AreaShape::bell_torus: break;  // no area of this mission has that shape
   }
   return std::nullopt;
 }

@@ -2,7 +2,6 @@
 // are replaced at stations until the mission again has its planned number.
 #include <algorithm>
 
-#include "host/components/identity.h"
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_state.h"
@@ -13,36 +12,13 @@ namespace tarnholm {
 namespace {
 
 constexpr double kFreighterClearance = 600;
-constexpr std::string_view kCargoKinds[] = {"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
-constexpr std::size_t kLeastTradingGoods = 3;
-
-// A station that a docking order aims at and that still stands.
-bool dockingAtStandingStation(Entity ship) {
-  const auto* ai = ship.get<AiController>();
-  return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
-}
-
-bool tradesGoods(std::string_view type) {
-  return type.find("Freighter") != std::string_view::npos &&
-         (type.find("Goods") != std::string_view::npos || type.find("Equipment") != std::string_view::npos);
-}
 
 }  // namespace
 
 ZezezoviraRud::Transport ZezezoviraRud::randomTransportType() {
-  const std::string_view kind = kCargoKinds[randomIndex(*this, std::size(kCargoKinds))];
-  std::string_view drive = "Freighter";
-  int size = 0;
-  if (random(1, 100) < 30) {
-    drive = "Jump Freighter";
-    size = irandom(3, 5);
-  } else {
-    size = irandom(1, 5);
-  }
-  const Entity ship = CpuShip().setTemplate(format("%s %s %i", kind, drive, size));
   // Until the comms library's ship dialogue is loaded, freighters keep the standard one.
-  if (mission.commsShip) ship.setCommsScript("").setCommsFunction(mission.commsShip);
-  return {ship, size};
+  const Freighter freighter = tarnholm::randomTransportType(*this, mission.commsShip);
+  return {freighter.ship, freighter.size};
 }
 
 Entity ZezezoviraRud::addTransport(std::string_view faction, double x, double y) {
@@ -64,22 +40,7 @@ bool ZezezoviraRud::placeTransport(std::string_view placement_area) {
 }
 
 void ZezezoviraRud::goodsOnShip(Entity comms_target, CommsData& comms_data) {
-  const std::vector<std::string>& goods = *mission.commonGoods;
-  const auto addGood = [&] {
-    const std::string& good = goods[randomIndex(*this, goods.size())];
-    const double cost = random(20, 80);
-    comms_data.goods[good] = GoodStock{.quantity = 1, .cost = cost};
-  };
-  comms_data.goods.clear();
-  addGood();
-  if (!tradesGoods(comms_target.getTypeName().value_or(""))) return;
-  for (int draws = 0; comms_data.goods.size() < kLeastTradingGoods; ++draws) {
-    if (draws > mission.max_repeat_loop) {
-      print("repeated too many times when setting up goods for freighter");
-      return;
-    }
-    addGood();
-  }
+  tarnholm::goodsOnShip(*this, comms_target, comms_data, *mission.commonGoods, mission.max_repeat_loop);
 }
 
 void ZezezoviraRud::maintainTransports() {

@@ -14,7 +14,10 @@
 #include "libs/comms_library/comms_library.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/clear_spot.h"
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/sensor_jammers.h"
 #include "libs/spawn_ships/spawn_ships.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -30,20 +33,11 @@ namespace nova {
 template <class V>
 using Map = std::map<std::string, V, std::less<>>;
 
-/// The shape of an area that the clear-spot search draws candidates in.
-enum class AreaShape { circle, torus, central_rectangle, rectangle };
-
-/// What a clearance entry keeps candidates away from: a circle about an object, or a zone.
-enum class ClearShape { circle, zone };
-/// One object that new placements keep clear of. A circle reads the object's position at every
-/// test; a zone tests the candidate against the zone's polygon.
-struct ClearanceEntry {
-  Entity obj;
-  std::optional<ClearShape> shape;
-  /// The clearance radius of a circle, map units.
-  std::optional<double> dist;
-};
-using ClearanceList = std::vector<ClearanceEntry>;
+// The clear-spot search and its lists are the mission kit's.
+using AreaShape = tarnholm::AreaShape;
+using ClearShape = tarnholm::ClearShape;
+using ClearanceEntry = tarnholm::ClearanceEntry;
+using ClearanceList = tarnholm::ClearanceList;
 
 /// One member of a blob of asteroids or mines: where it stands and its size.
 struct BlobMember {

@@ -35,7 +35,8 @@ TEST(CadetFrame, OpeningCallWaitsForIdleCommsAndPlaysOnce) {
   game.session.closeComms(p);
   game.session.step();
   EXPECT_TRUE(game.fields().opening_message_sent);
-  EXPECT_EQ(game.logEntriesStartingWith(p, "You have been assigned patrol duty to the region in and around Tiberius."), 1);
+  EXPECT_EQ(game.logEntriesStartingWith(p, "You have been assigned patrol duty to the region in and around Tiberius."),
+            1);
   game.session.run(30);
   EXPECT_EQ(std::ranges::count(game.host().game().soundsPlayed(), kWelcomeClip), 1);
 }
@@ -104,13 +105,14 @@ TEST(CadetFrame, StationsStandApartAndFailuresAreCounted) {
 
 TEST(CadetFrame, TerrainRollPicksTheFirstRowItReaches) {
   std::vector<cadet::TerrainKind> kinds;
-  for (const cadet::TerrainDef& def : cadet::terrainDefs()) kinds.push_back({.chance = def.chance, .obj = def.obj, .desc = def.desc});
+  for (const cadet::TerrainDef& def : cadet::terrainDefs())
+    kinds.push_back({.chance = def.chance, .obj = def.obj, .desc = def.desc});
   struct Case {
     double roll;
     std::optional<std::size_t> row;
   };
-  for (const Case c : {Case{0, 0}, Case{4, 0}, Case{4.001, 1}, Case{85.99, 15}, Case{86, 15}, Case{86.001, std::nullopt},
-                       Case{100, std::nullopt}}) {
+  for (const Case c : {Case{0, 0}, Case{4, 0}, Case{4.001, 1}, Case{85.99, 15}, Case{86, 15},
+                       Case{86.001, std::nullopt}, Case{100, std::nullopt}}) {
     EXPECT_EQ(cadet::terrainRowFor(kinds, c.roll), c.row) << c.roll;
   }
 }

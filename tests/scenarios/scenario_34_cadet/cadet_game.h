@@ -34,8 +34,8 @@ class CadetGame : public ScenarioGame<CadetPatrol> {
     EXPECT_TRUE(session.dockAt(p, station)) << station.getCallSign();
     session.closeComms(p);
     EXPECT_TRUE(session.hail(p, station)) << station.getCallSign();
-    EXPECT_TRUE(chooseAny(p, {"Dispatch office", "Visit the dispatch office", "Mission dispatch",
-                              "Check the dispatch office"}))
+    EXPECT_TRUE(
+        chooseAny(p, {"Dispatch office", "Visit the dispatch office", "Mission dispatch", "Check the dispatch office"}))
         << testing::PrintToString(session.replies(p));
     return session.replies(p);
   }

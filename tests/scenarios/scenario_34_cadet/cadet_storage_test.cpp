@@ -194,12 +194,24 @@ TEST(CadetStoredEntries, BadEntriesAreSkippedWithALine) {
     std::string level;
   };
   const Case cases[] = {
-      {"OAK123", "Pennant", ""},   {"OAK123", "Pennant", "abc"}, {"OAK123", "Pennant", "7.5"},
-      {"OAK123", "Pennant", "-1"}, {"OAK123", "Pennant", "17"},  {"OAK123", "Pennant", " 7"},
-      {"OAK123", "Pennant", "07"}, {"OAK123", "Pennant", "0x10"}, {"OAK123", "Pennant", "1e1"},
-      {"OAK123", "Pennant", std::string(40, '9')}, {"OAK123", "", "3"}, {"OAK123", "Pen\nnant", "3"},
-      {"OAK123", "Pen\x01nant", "3"}, {"oak123", "Pennant", "3"}, {"OAKS12", "Pennant", "3"},
-      {"OAK1234", "Pennant", "3"}, {"OA123", "Pennant", "3"}, {"ABCDEFGHI123", "Pennant", "3"},
+      {"OAK123", "Pennant", ""},
+      {"OAK123", "Pennant", "abc"},
+      {"OAK123", "Pennant", "7.5"},
+      {"OAK123", "Pennant", "-1"},
+      {"OAK123", "Pennant", "17"},
+      {"OAK123", "Pennant", " 7"},
+      {"OAK123", "Pennant", "07"},
+      {"OAK123", "Pennant", "0x10"},
+      {"OAK123", "Pennant", "1e1"},
+      {"OAK123", "Pennant", std::string(40, '9')},
+      {"OAK123", "", "3"},
+      {"OAK123", "Pen\nnant", "3"},
+      {"OAK123", "Pen\x01nant", "3"},
+      {"oak123", "Pennant", "3"},
+      {"OAKS12", "Pennant", "3"},
+      {"OAK1234", "Pennant", "3"},
+      {"OA123", "Pennant", "3"},
+      {"ABCDEFGHI123", "Pennant", "3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key + "/" + c.name + "/" + c.level);
