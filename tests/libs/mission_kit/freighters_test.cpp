@@ -1,0 +1,78 @@
+#include "libs/mission_kit/freighters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "libs/comms_data.h"
+#include "libs/mission_kit/kit_world.h"
+
+namespace tarnholm {
+namespace {
+
+class FreightersTest : public testing::Test, protected testing_kit::KitWorld {};
+
+TEST_F(FreightersTest, KindsAndSizesOfEveryDrive) {
+  std::set<int> freighter_sizes;
+  std::set<int> jump_sizes;
+  for (int i = 0; i < 400; ++i) {
+    const Freighter f = randomTransportType(env, {});
+    const std::string type = f.ship.getTypeName().value_or("");
+    (type.find("Jump Freighter") != std::string::npos ? jump_sizes : freighter_sizes).insert(f.size);
+    EXPECT_TRUE(type.ends_with(std::to_string(f.size))) << type;
+  }
+  EXPECT_EQ(freighter_sizes, (std::set<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(jump_sizes, (std::set<int>{3, 4, 5}));
+}
+
+TEST_F(FreightersTest, GoodsAndEquipmentFreightersCarryThreeGoodsOthersOne) {
+  const std::vector<std::string> goods = {"gold", "food", "medicine", "luxury", "nickel", "tritanium"};
+  struct Case {
+    std::string_view template_name;
+    std::size_t goods;
+  };
+  for (const Case c : {Case{"Goods Freighter 3", 3}, Case{"Equipment Jump Freighter 4", 3}, Case{"Fuel Freighter 2", 1},
+                       Case{"Adder MK5", 1}}) {
+    const Entity ship = env.CpuShip().setTemplate(c.template_name);
+    CommsData record;
+    goodsOnShip(env, ship, record, goods, 50);
+    EXPECT_EQ(record.goods.size(), c.goods) << c.template_name;
+    for (const auto& [good, stock] : record.goods) {
+      EXPECT_EQ(stock.quantity, 1);
+      EXPECT_GE(stock.cost, 20);
+      EXPECT_LE(stock.cost, 80);
+    }
+  }
+}
+
+TEST_F(FreightersTest, TooFewGoodsToChooseFromStopsWithALine) {
+  const Entity ship = env.CpuShip().setTemplate("Goods Freighter 3");
+  CommsData record;
+  goodsOnShip(env, ship, record, {"gold", "food"}, 50);
+  EXPECT_EQ(record.goods.size(), 2u);
+  const std::vector<std::string>& log = host.log().lines();
+  EXPECT_NE(std::ranges::find(log, "repeated too many times when setting up goods for freighter"), log.end());
+}
+
+TEST_F(FreightersTest, TrafficSendsRestedFreightersOnAndDropsLostOnes) {
+  std::vector<Entity> stations = {env.SpaceStation().setTemplate("Small Station").setPosition(0, 0),
+                                  env.SpaceStation().setTemplate("Small Station").setPosition(20000, 0)};
+  std::vector<Entity> freighters = {env.CpuShip().setTemplate("Goods Freighter 1").setPosition(5000, 0)};
+  EXPECT_TRUE(maintainTransports(env, freighters, {&stations}));
+  const std::optional<double> due = freighters[0].get<TransportFields>()->dock_time;
+  ASSERT_TRUE(due);
+  EXPECT_GE(*due, 5);
+  EXPECT_LE(*due, 30);
+  while (host.game().time() <= *due) host.tick(0.5);
+  EXPECT_TRUE(maintainTransports(env, freighters, {&stations}));
+  EXPECT_FALSE(freighters[0].get<TransportFields>()->dock_time) << "sent on";
+  stations[1].destroy();
+  freighters.push_back(env.CpuShip().setTemplate("Goods Freighter 1"));
+  freighters[0].destroy();
+  EXPECT_FALSE(maintainTransports(env, freighters, {&stations}));
+  EXPECT_EQ(freighters.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarnholm
