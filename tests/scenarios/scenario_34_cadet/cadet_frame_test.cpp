@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/console_widgets.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_34_cadet/cadet_game.h"
 
@@ -183,6 +184,15 @@ TEST(CadetFrame, UnscannedJammerFriesTheScannersAndJammersCutTheRange) {
   strong.destroy();
   s.sensorJammerPickupProcess(jammer, p);
   EXPECT_FALSE(p.getCanScan());
+  const ConsoleWidgets* widgets = p.get<ConsoleWidgets>();
+  ASSERT_NE(widgets, nullptr);
+  for (const auto& [key, position] :
+       {std::pair{"scanner_dead", "Science"}, std::pair{"scanner_dead_ops", "Operations"}}) {
+    const ConsoleWidget* message = widgets->find(key);
+    ASSERT_NE(message, nullptr) << key;
+    EXPECT_EQ(message->position, position);
+    EXPECT_EQ(message->caption, "The unscanned artifact we just picked up has fried our scanners");
+  }
   EXPECT_EQ(game.fields().scanner_dead, "scanner_dead");
   EXPECT_EQ(game.fields().scanner_dead_ops, "scanner_dead_ops");
 }

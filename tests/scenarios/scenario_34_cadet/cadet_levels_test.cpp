@@ -160,6 +160,29 @@ TEST(CadetLevels, WarCallWaitsForThePlatformsButTheWavesDoNot) {
   EXPECT_EQ(game->fleet_strength, 40);
 }
 
+TEST(CadetLevels, DryMissileShipsAreRestockedAndTheNextWaveFallsDue) {
+  CadetGame game;
+  game.fields().level = 16;
+  game.session.step();
+  for (const Entity& ship : *game->attack_fleet) ship.destroy();
+  game.session.runWhile([&] { return !game->attack_fleet->empty(); }, 60);
+  game->respite_time.reset();
+  // Two missile frigates with their magazines empty.
+  const Entity dry = game->CpuShip().setTemplate("Phobos T3").setTypeName("Phobos T3");
+  const Entity other = game->CpuShip().setTemplate("Piranha F12").setTypeName("Piranha F12");
+  for (const Entity& ship : {dry, other}) {
+    for (const char* type : {"Homing", "Nuke", "Mine", "EMP", "HVLI"}) ship.setWeaponStorage(type, 0);
+  }
+  ASSERT_GT(dry.getWeaponStorageMax("Homing"), 0);
+  game->attack_fleet = std::vector<Entity>{dry, other};
+  game.session.step();
+  EXPECT_EQ(dry.getWeaponStorage("Homing"), dry.getWeaponStorageMax("Homing"));
+  EXPECT_TRUE(game->respite_time);
+  game->respite_time.reset();
+  game.session.step();
+  EXPECT_FALSE(game->respite_time) << "restocked ships are no longer dry";
+}
+
 TEST(CadetLevels, PlatformBuildersSetSixPlatformsEach) {
   CadetGame game;
   CadetPatrol& s = game.scenario();
