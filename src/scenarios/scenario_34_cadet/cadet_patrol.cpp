@@ -9,7 +9,9 @@
 #include "host/components/rendering.h"
 #include "host/components/ship.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/player_ship_fields.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 
 namespace tarnholm {

@@ -2,6 +2,7 @@
 // dispatch office, the cargo run of level 11 and its hand-over, and the timed clean-up of the
 // console messages that the upgrades leave.
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_34_cadet/cadet_patrol.h"

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_34_cadet/cadet_patrol.h"
 

@@ -1,5 +1,7 @@
 // Freighters' cargo and traffic, and the sensor jammers of the patrol region.
+#include "libs/comms_data.h"
 #include "libs/mission_kit/freighters.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_34_cadet/cadet_patrol.h"
 
 namespace tarnholm {

@@ -2,7 +2,9 @@
 // far out beyond three nebulae and a jammer, the two platform builders, two passes of faction
 // stations and 100 terrain rolls.
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_34_cadet/cadet_patrol.h"
 
