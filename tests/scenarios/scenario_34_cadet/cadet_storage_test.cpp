@@ -120,6 +120,20 @@ TEST_F(CadetStorage, SavedShipComesBackInTheNextGame) {
   EXPECT_LE(gained, 9 + 5 + 5);
 }
 
+TEST_F(CadetStorage, ShipSavedBeforeItsFirstPatrolIsStoredAtLevelZero) {
+  write({{"1", "OAK123"}, {"Cadet-OAK123-name", "Pennant"}, {"Cadet-OAK123-level", "2"}});
+  std::string key;
+  {
+    Game game(path_);
+    const std::vector<std::string> replies = game.dispatch();
+    EXPECT_TRUE(offers(replies, "Ready for our first patrol mission"));
+    EXPECT_FALSE(CadetPatrol::fieldsOf(game.player()).level) << "a listed save leaves the start to the crew";
+    key = game.saveNew();
+    EXPECT_FALSE(key.starts_with("OAK")) << "a new key takes a word of no listed save";
+  }
+  EXPECT_EQ(read("Cadet-" + key + "-level"), "0");
+}
+
 TEST_F(CadetStorage, UnknownKeyChangesNothing) {
   write({{"1", "OAK123"}, {"Cadet-OAK123-name", "Pennant"}, {"Cadet-OAK123-level", "2"}});
   Game game(path_);
