@@ -33,7 +33,7 @@ constexpr Band kBands[] = {
 
 // ---- Swarm Command ------------------------------------------------------------------------------
 
-void GhostFromThePast::swarmCommandComms() { swarmCommandPage(1); }
+void GhostFromThePast::swarmCommandComms(Entity, Entity) { swarmCommandPage(1); }
 
 void GhostFromThePast::swarmCommandPage(int page) {
   switch (page) {
@@ -61,7 +61,7 @@ void GhostFromThePast::swarmCommandPage(int page) {
 
 // ---- the sensor array ---------------------------------------------------------------------------
 
-void GhostFromThePast::commsNSA() {
+void GhostFromThePast::commsNSA(Entity, Entity) {
   setCommsMessage(_(kNsa, "The Nosy Sensing Array deploys a phalanx of antique sensors, ready for action."));
   addCommsReply(_(kNsa, "Locate the infected Swarm Commander."), [this](Entity, Entity array) {
     if (array.getDescription() == _(kStationDescription, kSignalClear)) {
@@ -93,7 +93,7 @@ void GhostFromThePast::commsNSA() {
 
 // ---- Lightbringer -------------------------------------------------------------------------------
 
-void GhostFromThePast::commsLightbringer() {
+void GhostFromThePast::commsLightbringer(Entity, Entity) {
   setCommsMessage(_(kLightbringerComms, "Hello, human lifeform. What help can we provide today?"));
   addCommsReply(_(kLightbringerComms, "You are polluting the frequencies with your research."),
                 [this] { lightbringerOffer(); });
@@ -116,7 +116,7 @@ void GhostFromThePast::lightbringerOffer() {
 
 // ---- hacked ships -------------------------------------------------------------------------------
 
-void GhostFromThePast::commsHackedShip() {
+void GhostFromThePast::commsHackedShip(Entity, Entity) {
   if (!(distance(comms_source(), comms_target()) < kInjectionRange)) {
     setCommsMessage(
         _(kHackedShip, "Static fills the channel. It seems that the hacked ship is too far away for near-field "

@@ -112,7 +112,7 @@ void GhostFromThePast::createLightbringer() {
 
 void GhostFromThePast::createSwarmCommand() {
   swarm_command = ship(kSwarmCommand);
-  swarm_command.setCommsFunction([this](Entity, Entity) { swarmCommandComms(); });
+  swarm_command.setCommsFunction([this](Entity source, Entity target) { swarmCommandComms(source, target); });
   for (std::size_t i = 0; i < drones.size(); ++i) drones[i] = ship(kDrones[i]).orderDefendTarget(swarm_command);
   Nebula().setPosition(kSwarmCommandStart.x, kSwarmCommandStart.y);
   create([this] { return Nebula(); }, 3, 4500, 5500, kSwarmCommandStart.x, kSwarmCommandStart.y);

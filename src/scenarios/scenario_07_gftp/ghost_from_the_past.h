@@ -64,10 +64,10 @@ class GhostFromThePast : public Scenario {
   static double round(double num, int idp = 0);
 
   // ---- dialogues (dialogues.cpp) --------------------------------------------------------------
-  void swarmCommandComms();
-  void commsNSA();
-  void commsLightbringer();
-  void commsHackedShip();
+  void swarmCommandComms(Entity comms_source, Entity comms_target);
+  void commsNSA(Entity comms_source, Entity comms_target);
+  void commsLightbringer(Entity comms_source, Entity comms_target);
+  void commsHackedShip(Entity comms_source, Entity comms_target);
   /// The injection through the band from `freq_min` to `freq_max` THz, both included.
   void commsHackedShipCompare(double freq_min, double freq_max);
 

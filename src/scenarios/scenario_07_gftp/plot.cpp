@@ -118,7 +118,7 @@ void GhostFromThePast::hackDefenders(bool patchable) {
     if (!defender.isValid()) continue;
     defender.setFaction("Ghosts").setScanned(false);
     if (patchable) {
-      defender.setCommsFunction([this](Entity, Entity) { commsHackedShip(); });
+      defender.setCommsFunction([this](Entity source, Entity target) { commsHackedShip(source, target); });
     } else {
       defender.setCommsScript("");
     }
@@ -152,8 +152,8 @@ void GhostFromThePast::savedStates() {
              "a few months ago. The mass-energy balance of the swarm's jump shows that a large structure jumped with "
              "it and joined no assault: it must be a command platform hidden in a nebula. Strike first: use the Nosy "
              "Sensing Array in sector F5 to locate it, then destroy it.")) {
-    nsa.setCommsFunction([this](Entity, Entity) { commsNSA(); });
-    lightbringer.setCommsFunction([this](Entity, Entity) { commsLightbringer(); });
+    nsa.setCommsFunction([this](Entity source, Entity target) { commsNSA(source, target); });
+    lightbringer.setCommsFunction([this](Entity source, Entity target) { commsLightbringer(source, target); });
     main_mission = 9;
   }
   if (main_mission == 9 && !lightbringer.isValid()) {

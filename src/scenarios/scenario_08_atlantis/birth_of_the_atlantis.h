@@ -83,8 +83,8 @@ class BirthOfTheAtlantis : public Scenario {
   void putRadadirDefenseLineOnFullOffense();
 
   // ---- comms, carrier and static (comms.cpp) ----------------------------------------------------
-  void shipyardGammaComms();
-  void jc88Comms();
+  void shipyardGammaComms(Entity comms_source, Entity comms_target);
+  void jc88Comms(Entity comms_source, Entity comms_target);
   void artifactReportComms();
   /// One step of a carrier trip; true in the tick in which a trip with the player ship is done.
   bool handleJumpCarrier(Entity jc, double source_x, double source_y, double dest_x, double dest_y,

@@ -38,7 +38,7 @@ constexpr std::array<Question, 4> kQuestions{{
 
 // ---- Shipyard-Gamma and JC-88 -------------------------------------------------------------------
 
-void BirthOfTheAtlantis::shipyardGammaComms() {
+void BirthOfTheAtlantis::shipyardGammaComms(Entity, Entity) {
   if (mission_state == &Atlantis::phase3FindHoleInTheRadadirDefenseLine) return;
   if (mission_state == &Atlantis::phase1WaitForContact) {
     setCommsMessage(_(kStation, "Atlantis-1, are you ready for your first mission?"));
@@ -68,7 +68,7 @@ void BirthOfTheAtlantis::shipyardGammaComms() {
   setCommsMessage(_(kStation, "Good day, Atlantis-1.\n\nPlease continue with your current objective."));
 }
 
-void BirthOfTheAtlantis::jc88Comms() {
+void BirthOfTheAtlantis::jc88Comms(Entity, Entity) {
   if (mission_state == &Atlantis::phase3FindHoleInTheRadadirDefenseLine) return;
   if (mission_state == &Atlantis::phase2SeekArtifact || mission_state == &Atlantis::phase2ReportArtifactReadings) {
     artifactReportComms();

@@ -92,7 +92,7 @@ void BirthOfTheAtlantis::createStartingArea() {
                        .setFaction("Diver Uvud")
                        .setCallSign("Shipyard-Gamma")
                        .setPosition(25276, 134550);
-  shipyard_gamma.setCommsFunction([this](Entity, Entity) { shipyardGammaComms(); });
+  shipyard_gamma.setCommsFunction([this](Entity source, Entity target) { shipyardGammaComms(source, target); });
   player.commandDock(shipyard_gamma);
   player.addReputationPoints(50);
 
@@ -163,7 +163,7 @@ void BirthOfTheAtlantis::createJumpCarrier() {
              .setScanned(true)
              .setPosition(18972, 135882)
              .orderIdle();
-  jc88.setCommsFunction([this](Entity, Entity) { jc88Comms(); });
+  jc88.setCommsFunction([this](Entity source, Entity target) { jc88Comms(source, target); });
 }
 
 Entity BirthOfTheAtlantis::shipNear(std::string_view faction, std::string_view template_name, Vec2 centre) {

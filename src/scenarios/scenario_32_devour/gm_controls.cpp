@@ -13,8 +13,9 @@ constexpr std::string_view kButtonContext = "buttonGM";
 }  // namespace
 
 void RizuriRorurido::setGMButtons() {
-  mainGMButtons = &RizuriRorurido::mainGMButtonsDuringPause;
-  (this->*mainGMButtons)();
+  main_gm_set = &RizuriRorurido::mainGMButtonsDuringPause;
+  mission.mainGMButtons = [this] { (this->*main_gm_set)(); };
+  mission.mainGMButtons();
 }
 
 void RizuriRorurido::mainGMButtonsStart() {
@@ -41,7 +42,7 @@ void RizuriRorurido::mainGMButtonsAfterPause() {
 void RizuriRorurido::valueMenu(std::string_view back, std::span<const NamedValue> values,
                                std::string_view caption, double& global, ButtonSet again) {
   clearGMFunctions();
-  addGMFunction(_(kButtonContext, back), [this] { (this->*mainGMButtons)(); });
+  addGMFunction(_(kButtonContext, back), [this] { mission.mainGMButtons(); });
   for (const NamedValue& value : values) {
     std::string text = format(_(kButtonContext, caption), _(kButtonContext, value.name), value.value);
     if (global == value.value) text += "*";

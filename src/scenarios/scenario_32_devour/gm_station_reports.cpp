@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 namespace tarnholm {
@@ -24,7 +25,7 @@ std::string_view flagText(bool flag) { return flag ? "true" : "false"; }
 
 void RizuriRorurido::stationReports() {
   clearGMFunctions();
-  addGMFunction(_("buttonGM", "-Main"), [this] { (this->*mainGMButtons)(); });
+  addGMFunction(_("buttonGM", "-Main"), [this] { mission.mainGMButtons(); });
   const Entity stand_in = createEntity().setFaction(player_faction);
   bool listed = false;
   for (const Entity& station : station_list) {
@@ -37,7 +38,7 @@ void RizuriRorurido::stationReports() {
   stand_in.destroy();
   if (!listed) {
     addGMMessage(_(kReport, "No applicable stations. Reports useless. No action taken"));
-    (this->*mainGMButtons)();
+    mission.mainGMButtons();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 namespace tarnholm {
@@ -40,9 +41,9 @@ void RizuriRorurido::updateInner(double delta) {
     setBanner(reason);
     victory("Radadir");
   }
-  if (mainGMButtons == &RizuriRorurido::mainGMButtonsDuringPause) {
-    mainGMButtons = &RizuriRorurido::mainGMButtonsAfterPause;
-    (this->*mainGMButtons)();
+  if (main_gm_set == &RizuriRorurido::mainGMButtonsDuringPause) {
+    main_gm_set = &RizuriRorurido::mainGMButtonsAfterPause;
+    mission.mainGMButtons();
   }
   if (devourer.isValid()) devourPlanets();
   explodeDevourer();

@@ -29,7 +29,7 @@ void RizuriRorurido::init() {
   mission.commsServiceJonque = [this](Entity ship, Entity target) { commsServiceJonque(ship, target); };
   constructEnvironment();
   setGMButtons();
-  (this->*mainGMButtons)();
+  mission.mainGMButtons();
   onNewPlayerShip([this](Entity ship) { setPlayers(ship); });
 }
 

@@ -253,7 +253,8 @@ class RizuriRorurido : public Scenario {
   Step plotH = nullptr;
   Step plotRevert = nullptr;
   Step plotContinuum = nullptr;
-  ButtonSet mainGMButtons = nullptr;
+  /// The main set in force; `mission.mainGMButtons` shows it.
+  ButtonSet main_gm_set = nullptr;
   double healthCheckTimerInterval = 8;
   double healthCheckTimer = 8;
   double revert_timer_interval = 7;

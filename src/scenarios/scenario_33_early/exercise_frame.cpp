@@ -99,8 +99,8 @@ void TraineeExercise::registerPausedShips() {
 
 void TraineeExercise::postPauseInitialization() {
   game_state = "post pause initialization";
-  if (mainGMButtons == &TraineeExercise::mainGMButtonsDuringPause) {
-    mainGMButtons = &TraineeExercise::mainGMButtonsAfterPause;
+  if (main_gm_set == &TraineeExercise::mainGMButtonsDuringPause) {
+    main_gm_set = &TraineeExercise::mainGMButtonsAfterPause;
     showMainGMButtons();
   }
   if (!trainee_player_count) {

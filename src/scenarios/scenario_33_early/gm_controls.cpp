@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/th.h"
+#include "libs/mission_state.h"
 #include "scenarios/scenario_33_early/evaluation.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -53,9 +54,12 @@ struct TraineeExercise::ReportMenu {
 // ---- main sets --------------------------------------------------------------------------------
 
 void TraineeExercise::setGMButtons() {
-  mainGMButtons = &TraineeExercise::mainGMButtonsDuringPause;
+  main_gm_set = &TraineeExercise::mainGMButtonsDuringPause;
+  mission.mainGMButtons = [this] { (this->*main_gm_set)(); };
   showMainGMButtons();
 }
+
+void TraineeExercise::showMainGMButtons() { mission.mainGMButtons(); }
 
 void TraineeExercise::mainGMButtonsDuringPause() {
   clearGMFunctions();

@@ -228,7 +228,7 @@ class TraineeExercise : public Scenario {
   void setGMButtons();
   void mainGMButtonsDuringPause();
   void mainGMButtonsAfterPause();
-  void showMainGMButtons() { (this->*mainGMButtons)(); }
+  void showMainGMButtons();
   void addVersionButton();
   void showControlCodes();
   void resetControlCodes();
@@ -243,8 +243,8 @@ class TraineeExercise : public Scenario {
   void showEvaluations();
   void reportMenu(const ReportMenu& menu);
   void posthumousEvaluations();
-  /// The main set in force, called by every back button.
-  Menu mainGMButtons = &TraineeExercise::mainGMButtonsDuringPause;
+  /// The main set in force; `mission.mainGMButtons` shows it, and every back button calls that.
+  Menu main_gm_set = &TraineeExercise::mainGMButtonsDuringPause;
 
   // ---- task machine and the dock task (task_machine.cpp, crutch.cpp) ----------------------------
   void playerTask(Entity p);

@@ -26,10 +26,10 @@ std::string ZezezoviraRud::controlCodeHint() const {
 }
 
 void ZezezoviraRud::addBackToDevice(Entity device) {
-  addCommsReply(_("artifact-comms", "Back"), [this, device] { commsNova(device); });
+  addCommsReply(_("artifact-comms", "Back"), [this, device] { commsNova(comms_source(), device); });
 }
 
-void ZezezoviraRud::commsNova(Entity device) {
+void ZezezoviraRud::commsNova(Entity, Entity device) {
   const bool beta = device == final_nova_artifact;
   const std::string welcome =
       _("artifact-comms", "Welcome to the Nova Fireworks Display\nA fine product of the Dizede Exclamatory Enterprise");

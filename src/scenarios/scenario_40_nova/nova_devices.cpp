@@ -53,7 +53,7 @@ Entity ZezezoviraRud::makeDevice(Vec2 at, Entity star, double delay) {
   fields.scan_time = getScenarioTime() + 1;
   if (cloak_level >= 0) device.setRadarTraceColor(kDark, kDark, kDark);
   // The standard dialogues have nothing to say for a device.
-  device.setCommsScript("").setCommsFunction([this](Entity, Entity self) { commsNova(self); });
+  device.setCommsScript("").setCommsFunction([this](Entity source, Entity self) { commsNova(source, self); });
   device.setDescriptions(
       _("scienceDescription-artifact", "Anomalous high tech object"),
       _("scienceDescription-artifact", "Nova Fireworks - product of the Dizede Exclamatory Enterprise"));

@@ -298,7 +298,7 @@ class ZezezoviraRud : public Scenario {
   void finalNova();
   void cloakDevice();
   /// The devices' comms: their main page and, on the second device, the control panel.
-  void commsNova(Entity device);
+  void commsNova(Entity comms_source, Entity device);
 
   // ---- the nova (nova.cpp, ejecta.cpp) --------------------------------------------------------
   void finalNovaExplosion();

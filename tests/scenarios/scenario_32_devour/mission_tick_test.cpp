@@ -61,7 +61,7 @@ TEST(MissionTick, APausedTickRegistersEachShipOnceAndRunsNothingElse) {
   const std::string name = ships[0].getCallSign();
   game.host().tick(0);
   EXPECT_EQ(ships[0].getCallSign(), name) << "a second paused tick sets nothing up again";
-  EXPECT_EQ(game->mainGMButtons, &RizuriRorurido::mainGMButtonsDuringPause);
+  EXPECT_EQ(game->main_gm_set, &RizuriRorurido::mainGMButtonsDuringPause);
   EXPECT_EQ(widget(ships[0], "name_tag_hlm"), nullptr);
   EXPECT_TRUE(logOf(ships[0]).empty());
 }
