@@ -44,7 +44,8 @@ const std::string_view kInputForms =
                                   orders
   TIME:course:SHIP:X,Y            the helm flies at full impulse to the point (X, Y) and stops
                                   within 500 of it
-  TIME:dock:SHIP:TARGET           the helm docks with TARGET, once within 1000 of its hull
+  TIME:dock:SHIP:TARGET           the helm flies to TARGET as fly does and docks with it there,
+                                  as soon as TARGET lets it
   TIME:undock:SHIP                the helm leaves the dock
   TIME:jump:SHIP:DISTANCE         the helm jumps DISTANCE ahead, within the jump drive's range,
                                   once the drive is charged
@@ -60,6 +61,11 @@ const std::string_view kInputForms =
   TIME:repair:SHIP:auto|manual    engineering lets the repair crew go by itself to the most
                                   damaged system, or keeps it where it stands
   TIME:waypoint:SHIP:X,Y          relay sets a waypoint at (X, Y)
+  TIME:frequency:SHIP:beams|shields:THZ
+                                  weapons tune the beams, or calibrate the shields, to THZ (400
+                                  to 800 in steps of 20)
+  TIME:warp:SHIP:LEVEL            the helm flies its courses at up to warp LEVEL (0 to 4),
+                                  dropping out of warp in time to arrive; 0 flies on impulse
 SHIP is the call sign of a player ship; TARGET a call sign, or @X,Y for the object with a body
 (no nebula) nearest the point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
 maneuver, impulse, warp, jumpdrive, frontshield or rearshield.)";
@@ -133,6 +139,28 @@ constexpr std::array<std::string_view, th::SYSTEMS.size() + 1> kAimPoints = [] {
   return points;
 }();
 
+// Crews see frequency index n as 400 + 20 n THz.
+constexpr int kLowestTerahertz = 400;
+constexpr int kTerahertzStep = 20;
+constexpr int kHighestFrequency = 20;
+
+int frequencyIndex(std::string_view text) {
+  const auto terahertz = parseNumber<int>(text);
+  const int index = terahertz ? (*terahertz - kLowestTerahertz) / kTerahertzStep : -1;
+  if (!terahertz || (*terahertz - kLowestTerahertz) % kTerahertzStep != 0 || index < 0 || index > kHighestFrequency) {
+    throw BadArgument{"THZ is one of 400, 420 ... 800"};
+  }
+  return index;
+}
+
+int warpLevel(std::string_view text) {
+  const auto level = parseNumber<int>(text);
+  if (!level || *level < 0 || *level > GameSession::kMostWarp) {
+    throw BadArgument{"LEVEL is a whole number from 0 to " + std::to_string(GameSession::kMostWarp)};
+  }
+  return *level;
+}
+
 int tubeIndex(std::string_view text) {
   const auto index = parseNumber<int>(text);
   if (!index || *index < 0) throw BadArgument{"TUBE is a whole number from 0"};
@@ -204,6 +232,12 @@ constexpr ActionForm kActions[] = {
      }},
     {"waypoint", "SHIP:X,Y",
      [](Arguments a) -> Input::Action { return Input::Waypoint{objectName(a[0]), point(a[1])}; }},
+    {"frequency", "SHIP:beams|shields:THZ",
+     [](Arguments a) -> Input::Action {
+       if (a[1] != "beams" && a[1] != "shields") throw BadArgument{};
+       return Input::Frequency{objectName(a[0]), a[1] == "shields", frequencyIndex(a[2])};
+     }},
+    {"warp", "SHIP:LEVEL", [](Arguments a) -> Input::Action { return Input::Warp{objectName(a[0]), warpLevel(a[1])}; }},
 };
 
 std::string actionNames() {
@@ -605,6 +639,28 @@ void apply(GameSession& game, const Input& input, const Input::Waypoint& waypoin
   }
   noteApplied(game, input);
   ship.commandAddWaypoint(waypoint.at.x, waypoint.at.y);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Frequency& frequency) {
+  const Entity ship = playerShip(game, input, frequency.ship);
+  if (!ship.isValid()) return;
+  if (frequency.shields ? !ship.has<Shields>() : !ship.has<BeamWeapons>()) {
+    return noteNotApplied(game, input, ship.getCallSign() + (frequency.shields ? " has no shields" : " has no beams"));
+  }
+  noteApplied(game, input);
+  if (frequency.shields) {
+    ship.commandSetShieldFrequency(frequency.index);
+  } else {
+    ship.commandSetBeamFrequency(frequency.index);
+  }
+}
+
+void apply(GameSession& game, const Input& input, const Input::Warp& warp) {
+  const Entity ship = playerShip(game, input, warp.ship);
+  if (!ship.isValid()) return;
+  if (!ship.hasWarpDrive()) return noteNotApplied(game, input, ship.getCallSign() + " has no warp drive");
+  noteApplied(game, input);
+  game.cruiseAtWarp(ship, warp.level);
 }
 
 }  // namespace

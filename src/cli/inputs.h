@@ -122,10 +122,21 @@ struct Input {
     ObjectName ship;
     Vec2 at;
   };
+  /// Weapons tune the beams or calibrate the shields to a frequency, as its index (0 to 20).
+  struct Frequency {
+    ObjectName ship;
+    bool shields = false;
+    int index = 0;
+  };
+  /// The helm's highest warp level for the ship's courses.
+  struct Warp {
+    ObjectName ship;
+    int level = 0;
+  };
 
   using Action = std::variant<PressGm, ClickMap, Spawn, Pause, Hail, Reply, Answer, Reject, Close, Button, Fly,
                               Course, Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Repair,
-                              Waypoint>;
+                              Waypoint, Frequency, Warp>;
 
   double time = 0.0;
   /// As given.

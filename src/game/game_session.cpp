@@ -8,6 +8,7 @@
 #include "game/game_setup.h"
 #include "host/components/all.h"
 #include "host/ship_log_book.h"
+#include "host/systems/piloting.h"
 
 namespace tarnholm {
 
@@ -154,11 +155,17 @@ void GameSession::flyTo(Entity ship, Entity target) {
 
 void GameSession::dock(Entity ship, Entity target) {
   std::erase_if(courses_, [&](const Course& c) { return c.ship == ship; });
-  ship.commandDock(target);
+  courses_.push_back({ship, target.getPosition().value_or(Vec2{}), target, true, true});
 }
 
 bool GameSession::flying(Entity ship) const {
   return std::ranges::any_of(courses_, [&](const Course& c) { return c.ship == ship; });
+}
+
+void GameSession::cruiseAtWarp(Entity ship, int level) {
+  std::erase_if(cruise_warps_, [&](const CruiseWarp& c) { return c.ship == ship || !c.ship.isValid(); });
+  cruise_warps_.push_back({ship, std::clamp(level, 0, kMostWarp)});
+  if (!flying(ship)) ship.commandWarp(0);
 }
 
 namespace {
@@ -171,15 +178,32 @@ double arrivalAt(Entity ship, Entity target) {
   return target.has<Hull>() ? touching + GameSession::kArrival : touching / 2;
 }
 
+// Degrees off the heading within which the helm goes to warp: more, and it would fly an arc.
+constexpr double kWarpAlignment = 5.0;
+
 }  // namespace
 
+int GameSession::warpFor(Entity ship, double remaining, double off) const {
+  const auto cruise = std::ranges::find(cruise_warps_, ship, &CruiseWarp::ship);
+  const auto* drive = ship.get<WarpDrive>();
+  if (cruise == cruise_warps_.end() || !drive || std::abs(off) > kWarpAlignment) return 0;
+  const double per_level = drive->speed_per_level * effectiveness(drive->system);
+  if (!(per_level > 0.0)) return 0;
+  // The drive drops a level a second, so from level w it covers less than w (w + 1) / 2 levels'
+  // seconds before it rests.
+  int level = cruise->level;
+  while (level > 0 && per_level * level * (level + 1) / 2.0 > remaining) --level;
+  return level;
+}
+
 void GameSession::steer() {
-  std::erase_if(courses_, [](Course& course) {
+  std::erase_if(courses_, [this](Course& course) {
     const auto at = course.ship.getPosition();
     if (course.follows) {
       const auto target_at = course.target.getPosition();
       if (!target_at) {
         course.ship.commandImpulse(0);
+        course.ship.commandWarp(0);
         return true;
       }
       course.point = *target_at;
@@ -189,9 +213,16 @@ void GameSession::steer() {
     const double dy = course.point.y - at->y;
     const double heading = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
     const double arrival = course.follows ? arrivalAt(course.ship, course.target) : kArrival;
-    if (std::hypot(dx, dy) <= arrival) {
+    const double to_go = std::hypot(dx, dy);
+    if (to_go <= arrival) {
       course.ship.commandImpulse(0);
+      course.ship.commandWarp(0);
       if (!course.follows) return true;
+      // Asked again on every tick until the docking begins: the target may refuse it for now.
+      if (course.docks) {
+        if (course.ship.getDockingState() != 0) return true;
+        course.ship.commandDock(course.target);
+      }
       course.ship.commandTargetRotation(heading);
       return false;
     }
@@ -200,6 +231,7 @@ void GameSession::steer() {
     const double off = std::remainder(heading - course.ship.getRotation().value_or(heading), 360.0);
     course.ship.commandTargetRotation(heading);
     course.ship.commandImpulse(std::max(0.0, std::cos(off * std::numbers::pi / 180.0)));
+    course.ship.commandWarp(warpFor(course.ship, to_go - arrival, off));
     return false;
   });
 }

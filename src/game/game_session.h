@@ -120,7 +120,12 @@ class GameSession {
   static constexpr double kArrival = 500.0;
   /// Whether the ship still has a course to fly.
   bool flying(Entity ship) const;
-  /// The helm gives up its course and asks to dock with `target`; the simulation docks once in range.
+  /// The helm flies the ship's courses at up to warp `level` (0 to `kMostWarp`), dropping out of
+  /// warp in time to arrive; 0, as at the start, flies them on impulse alone.
+  void cruiseAtWarp(Entity ship, int level);
+  static constexpr int kMostWarp = 4;
+  /// The helm gives up its course, flies to `target` as `flyTo` does and, once there, asks on
+  /// every tick to dock with it until the docking begins.
   void dock(Entity ship, Entity target);
   /// The helm leaves the dock the ship is in, if any (one tick).
   void undock(Entity ship);
@@ -163,8 +168,17 @@ class GameSession {
     /// Followed while it exists, in place of `point`, when the course follows one.
     Entity target;
     bool follows = false;
+    /// Ends in a dock with the target.
+    bool docks = false;
+  };
+  struct CruiseWarp {
+    Entity ship;
+    int level = 0;
   };
   void steer();
+  // The warp level that the helm asks for on a course with `remaining` to go, the bow `off`
+  // degrees from the heading: no more than it can drop from in time to stop.
+  int warpFor(Entity ship, double remaining, double off) const;
   // The world object nearest to `at` within `kPickRadius`, among those with a body if asked.
   Entity nearest(Vec2 at, bool with_body);
 
@@ -174,6 +188,7 @@ class GameSession {
   Transcript transcript_;
   std::vector<TranscriptEvent> events_;  // not yet taken
   std::vector<Course> courses_;
+  std::vector<CruiseWarp> cruise_warps_;
 };
 
 }  // namespace tarnholm

@@ -10,6 +10,7 @@
 #include "game/game_session.h"
 #include "game/transcript_event.h"
 #include "host/components/all.h"
+#include "host/systems/simulation.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -184,6 +185,56 @@ TEST_F(CrewInputs, TheHelmJumpsWithinTheDrivesRangeOnceItIsCharged) {
   hawk.setJumpDrive(false);
   EXPECT_EQ(apply("101:jump:Hawk:5000"),
             "[ 101.0] input: 101:jump:Hawk:5000 (not applied: Hawk has no jump drive)\n");
+}
+
+// Docking flies there first; a course at warp drops out of it in time to stop where it was going,
+// and flies on impulse alone while the bow is off the heading.
+TEST_F(CrewInputs, TheHelmDocksFromAfarAndCruisesAtWarp) {
+  const Entity hawk = harbour->hawk;
+  hawk.setPosition(-6000, 0);
+  apply("0:dock:Hawk:DS3");
+  game.runWhile([&] { return !hawk.isDocked(harbour->station); }, 120);
+  EXPECT_TRUE(hawk.isDocked(harbour->station));
+  EXPECT_FALSE(game.flying(hawk));
+  apply("0:undock:Hawk");
+
+  const auto warpAsked = [&] { return hawk.get<Helm>()->warp_request; };
+  EXPECT_TRUE(apply("0:warp:Hawk:4").ends_with("] input: 0:warp:Hawk:4 (not applied: Hawk has no warp drive)\n"));
+  hawk.setWarpDrive(true).setPosition(0, 0).setRotation(0).commandTargetRotation(0);
+  EXPECT_TRUE(apply("0:warp:Hawk:4").ends_with("] input: 0:warp:Hawk:4\n"));
+  game.step();
+  EXPECT_EQ(warpAsked(), 0);  // no course yet
+  apply("0:course:Hawk:60000,0");
+  game.step();
+  EXPECT_EQ(warpAsked(), 4);
+  game.runWhile([&] { return game.flying(hawk); }, 120);
+  EXPECT_FALSE(game.flying(hawk));
+  EXPECT_EQ(warpAsked(), 0);
+  run(10);
+  EXPECT_NEAR(hawk.getPosition()->x, 60000.0, 1500.0);
+
+  // Turned away from the heading, the helm keeps out of warp until the bow comes round.
+  apply("0:course:Hawk:0,0");
+  game.step();
+  EXPECT_EQ(warpAsked(), 0);
+  game.runWhile([&] { return warpAsked() == 0; }, 60);
+  EXPECT_EQ(warpAsked(), 4);
+  EXPECT_NEAR(std::remainder(*hawk.getRotation() - 180.0, 360.0), 0.0, 5.0);
+}
+
+TEST_F(CrewInputs, WeaponsTuneTheBeamsAndCalibrateTheShields) {
+  const Entity hawk = harbour->hawk;
+  EXPECT_EQ(apply("0:frequency:Hawk:beams:460"), "[   0.0] input: 0:frequency:Hawk:beams:460\n");
+  EXPECT_EQ(hawk.getBeamFrequency(), 3);
+  EXPECT_EQ(apply("0:frequency:Hawk:shields:800"), "[   0.0] input: 0:frequency:Hawk:shields:800\n");
+  run(10);
+  EXPECT_EQ(hawk.getShieldsFrequency(), 20);
+  hawk.remove<BeamWeapons>();
+  EXPECT_EQ(apply("10:frequency:Hawk:beams:400"),
+            "[  10.0] input: 10:frequency:Hawk:beams:400 (not applied: Hawk has no beams)\n");
+  hawk.remove<Shields>();
+  EXPECT_EQ(apply("10:frequency:Hawk:shields:400"),
+            "[  10.0] input: 10:frequency:Hawk:shields:400 (not applied: Hawk has no shields)\n");
 }
 
 TEST_F(CrewInputs, WeaponsAimTheBeamsAtASystemOrTheHull) {

@@ -76,6 +76,16 @@ TEST(Inputs, ParsesTheCrewForms) {
   EXPECT_EQ(std::get<Input::Jump>(parseInput("1:jump:Hawk:25e3").action).distance, 25000.0);
   EXPECT_EQ(std::get<Input::Aim>(parseInput("1:aim:Hawk:Impulse").action).system, "impulse");
   EXPECT_EQ(std::get<Input::Aim>(parseInput("1:aim:Hawk:HULL").action).system, "");
+  EXPECT_EQ(std::get<Input::Warp>(parseInput("1:warp:Hawk:4").action).level, 4);
+  EXPECT_EQ(std::get<Input::Warp>(parseInput("1:warp:Hawk:0").action).level, 0);
+
+  // The frequencies run from 400 THz, index 0, to 800 THz, index 20.
+  const auto beams = std::get<Input::Frequency>(parseInput("1:frequency:Hawk:beams:400").action);
+  EXPECT_FALSE(beams.shields);
+  EXPECT_EQ(beams.index, 0);
+  const auto shields = std::get<Input::Frequency>(parseInput("1:frequency:Hawk:shields:800").action);
+  EXPECT_TRUE(shields.shields);
+  EXPECT_EQ(shields.index, 20);
 
   const auto waypoint = std::get<Input::Waypoint>(parseInput("1:waypoint:Hawk:-500,2500").action);
   EXPECT_EQ(waypoint.at.x, -500.0);
@@ -85,7 +95,7 @@ TEST(Inputs, ParsesTheCrewForms) {
 TEST(Inputs, MalformedInputsEchoTheText) {
   const std::string actions =
       "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, button, fly, course, dock, undock, "
-      "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint";
+      "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint, frequency, warp";
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
@@ -156,6 +166,24 @@ TEST(Inputs, MalformedInputsEchoTheText) {
       {"1:aim:Hawk:engines",
        "input \"1:aim:Hawk:engines\": aim takes SHIP:SYSTEM|hull, not \"Hawk:engines\": no aim point \"engines\"; "
        "the aim points: hull, " + systems},
+      {"1:frequency:Hawk:beams", "input \"1:frequency:Hawk:beams\": frequency takes SHIP:beams|shields:THZ, not "
+                                 "\"Hawk:beams\""},
+      {"1:frequency:Hawk:hull:400",
+       "input \"1:frequency:Hawk:hull:400\": frequency takes SHIP:beams|shields:THZ, not \"Hawk:hull:400\""},
+      {"1:frequency:Hawk:beams:380", "input \"1:frequency:Hawk:beams:380\": frequency takes SHIP:beams|shields:THZ, "
+                                     "not \"Hawk:beams:380\": THZ is one of 400, 420 ... 800"},
+      {"1:frequency:Hawk:beams:820", "input \"1:frequency:Hawk:beams:820\": frequency takes SHIP:beams|shields:THZ, "
+                                     "not \"Hawk:beams:820\": THZ is one of 400, 420 ... 800"},
+      {"1:frequency:Hawk:shields:410", "input \"1:frequency:Hawk:shields:410\": frequency takes "
+                                       "SHIP:beams|shields:THZ, not \"Hawk:shields:410\": THZ is one of 400, 420 ... "
+                                       "800"},
+      {"1:warp:Hawk", "input \"1:warp:Hawk\": warp takes SHIP:LEVEL, not \"Hawk\""},
+      {"1:warp:Hawk:5",
+       "input \"1:warp:Hawk:5\": warp takes SHIP:LEVEL, not \"Hawk:5\": LEVEL is a whole number from 0 to 4"},
+      {"1:warp:Hawk:-1",
+       "input \"1:warp:Hawk:-1\": warp takes SHIP:LEVEL, not \"Hawk:-1\": LEVEL is a whole number from 0 to 4"},
+      {"1:warp:Hawk:1.5",
+       "input \"1:warp:Hawk:1.5\": warp takes SHIP:LEVEL, not \"Hawk:1.5\": LEVEL is a whole number from 0 to 4"},
       {std::string("1:gm-buton:A\0B", 14),
        "input \"1:gm-buton:A\\x00B\": no action \"gm-buton\"; the actions: " + actions},
   };
@@ -197,7 +225,7 @@ TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
     EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
                                             "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, "
                                             "button, fly, course, dock, undock, jump, scan, fire, aim, shields, load, "
-                                            "power, coolant, repair, waypoint");
+                                            "power, coolant, repair, waypoint, frequency, warp");
   }
 }
 
