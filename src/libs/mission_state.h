@@ -30,8 +30,12 @@ struct MissionState {
   MissionState(const MissionState&) = delete;
   MissionState& operator=(const MissionState&) = delete;
 
-  /// 1 is normal; each scenario maps its own setting ("Difficulty", "Enemies") onto it.
-  double difficulty = 1.0;
+  /// 1 is normal, 0.5 easy, 2 hard; each scenario maps its own setting ("Difficulty", "Murphy")
+  /// onto it. Unset until the scenario sets it or the station pool is built, which sets 1; the
+  /// station defaults roll their missiles otherwise while it is unset.
+  std::optional<double> difficulty;
+  /// The difficulty for the rules that need one: normal (1) while it is unset.
+  double difficultyLevel() const { return difficulty.value_or(1.0); }
   /// The bound of the search loops that stop after so many tries. Several modules set it; the
   /// value set last counts.
   int max_repeat_loop = 100;

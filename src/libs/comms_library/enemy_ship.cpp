@@ -180,7 +180,7 @@ void CommsLibrary::enemyTaunt(const std::string& faction, double threshold, doub
   }
   if (ship_immolation) {
     const double disruption = env_.random(1, 100);
-    if (disruption < immolation_base + mission_.difficulty) {
+    if (disruption < immolation_base + mission_.difficultyLevel()) {
       env_.setCommsMessage(env_._(kEnemy, "Subspace and time continuum disruption authorized"));
       PlayerShipFields* fields = shipFields();
       fields->continuum_target = true;

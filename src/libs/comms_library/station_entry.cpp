@@ -15,8 +15,10 @@ namespace {
 
 struct MissileTerms {
   std::string_view type;
-  /// Available when a draw from 1 to 13 is at most this minus the difficulty.
+  /// Available while the difficulty is unset when a draw from 1 to 10 is at most this.
   double availability;
+  /// Available once the difficulty is set when a draw from 1 to 13 is at most this minus it.
+  double availability_by_difficulty;
   int cost_min;
   int cost_max;
   int fixed_cost;
@@ -25,8 +27,8 @@ struct MissileTerms {
 };
 
 constexpr MissileTerms kMissileTerms[] = {
-    {"Homing", 9, 1, 4, 2, "neutral"}, {"HVLI", 10, 1, 3, 2, "neutral"}, {"Mine", 8, 2, 5, 2, "neutral"},
-    {"Nuke", 6, 12, 18, 15, "friend"}, {"EMP", 7, 7, 13, 10, "friend"},
+    {"Homing", 7, 9, 1, 4, 2, "neutral"}, {"HVLI", 8, 10, 1, 3, 2, "neutral"}, {"Mine", 6, 8, 2, 5, 2, "neutral"},
+    {"Nuke", 4, 6, 12, 18, 15, "friend"}, {"EMP", 5, 7, 7, 13, 10, "friend"},
 };
 
 struct ServiceTerms {
@@ -94,10 +96,14 @@ CommsData CommsLibrary::stationDefaults() {
   CommsData d;
   d.friendlyness = setCommsStationFriendliness ? setCommsStationFriendliness() : env_.random(0, 100);
   for (const MissileTerms& terms : kMissileTerms) {
+    // A set difficulty replaces the first roll, which is then not drawn at all.
     bool available = true;
-    if (!fixed_weapon_availability) {
+    if (!fixed_weapon_availability && mission_.difficulty) {
       const double roll = env_.random(1, 13);
-      available = roll <= terms.availability - mission_.difficulty;
+      available = roll <= terms.availability_by_difficulty - *mission_.difficulty;
+    } else if (!fixed_weapon_availability) {
+      const double roll = env_.random(1, 10);
+      available = roll <= terms.availability;
     }
     d.weapon_available.emplace(terms.type, available);
     d.weapons.emplace(terms.type, terms.standing);

@@ -73,7 +73,7 @@ void CommsLibrary::stationTalkPage() {
   const CommsData* data = stationData();
   if (!data) return;
   int known = 0;
-  if (station_gossip && data->gossip && friendliness() > kGossipBase + kGossipPerDifficulty * mission_.difficulty) {
+  if (station_gossip && data->gossip && friendliness() > kGossipBase + kGossipPerDifficulty * mission_.difficultyLevel()) {
     stationGossip();
     ++known;
   }

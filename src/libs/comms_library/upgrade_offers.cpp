@@ -304,7 +304,7 @@ void CommsLibrary::payForUpgrade(const WayOffer& offer) {
   upgradePlayerShip(ship, offer.system);
   const auto complete = [&] { return say("upgrade-comms", kUpgradeComplete, {station_name, ship.getCallSign()}); };
   env_.setCommsMessage(complete());
-  const double side_effect_below = 50 - 10 * mission_.difficulty;
+  const double side_effect_below = 50 - 10 * mission_.difficultyLevel();
   switch (offer.way) {
     case Way::standard: {
       const double roll = env_.random(1, 100);

@@ -71,6 +71,7 @@ bool drawTrade(Environment& env, int chance) {
 }  // namespace
 
 void StationPlacement::populateStationPool() {
+  if (!mission_.difficulty) mission_.difficulty = 1;
   StationPool pool;
   for (const auto group_table : kGroups) {
     const GroupTable table = group_table();
@@ -102,7 +103,7 @@ void StationPlacement::drawTerms(const StationRow& station, CommsData& record) {
     bool available = stock == Stock::always;
     if (stock == Stock::rolled) {
       const double roll = env_.random(1, station.missile_roll_top);
-      available = roll <= rule.threshold - mission_.difficulty;
+      available = roll <= rule.threshold - *mission_.difficulty;
     }
     record.weapon_available[std::string(rule.type)] = available;
   }

@@ -56,7 +56,7 @@ void RizuriRorurido::healthCheck(double delta) {
       if (p.getRepairCrewCount() == 1) chance /= 2;
       if (healthDiagnostic) print("health check:", p.getCallSign(), "fatality chance:", chance);
       if (chance > 0) crewFate(p, chance);
-    } else if (random(1, 100) <= 4 - mission.difficulty) {
+    } else if (random(1, 100) <= 4 - mission.difficultyLevel()) {
       p.setRepairCrewCount(1);
       tellEngineers(p, "Medical team has revived one of your repair crew",
                     {"repairCrewRecovery", "repairCrewRecoveryPlus", "repairCrewRecoveryDmg"}, "repairCrew", *this);

@@ -224,12 +224,12 @@ void RizuriRorurido::defendDevourer(Entity p) {
     if (now > *fields.devourer_fleet) fields.devourer_fleet.reset();
     return;
   }
-  fields.devourer_fleet = now + 700 - 60 * mission.difficulty;
+  fields.devourer_fleet = now + 700 - 60 * mission.difficultyLevel();
   const double start = random(0, 360);
   const std::string prefix = call_signs_.generateCallSignPrefix();
   int wing = 3;
-  if (mission.difficulty < 1) wing = 2;
-  if (mission.difficulty > 1) wing = 5;
+  if (mission.difficultyLevel() < 1) wing = 2;
+  if (mission.difficultyLevel() > 1) wing = 5;
   const Vec2 at = positionOf(devourer);
   const std::string faction = devourer.getFaction().value_or("Radadir");
   for (int i = 1; i <= wing; ++i) {

@@ -111,7 +111,7 @@ bool RizuriRorurido::enemyComms(Entity, Entity target) {
         }
         t.orderAttack(s);
         setCommsMessage(_(kEnemy, taunt.success));
-      } else if (random(1, 100) < voice.immolation_threshold + mission.difficulty) {
+      } else if (random(1, 100) < voice.immolation_threshold + mission.difficultyLevel()) {
         setCommsMessage(_(kEnemy, "Subspace and time continuum disruption authorized"));
         devour::PlayerFields& fields = fieldsOf(s);
         fields.continuum_target = true;

@@ -39,8 +39,9 @@ void RizuriRorurido::mainGMButtonsAfterPause() {
   addGMFunction(_(kButtonContext, "Protector End"), [this] { enforcerEnd(); });
 }
 
+template <class Value>
 void RizuriRorurido::valueMenu(std::string_view back, std::span<const NamedValue> values,
-                               std::string_view caption, double& global, ButtonSet again) {
+                               std::string_view caption, Value& global, ButtonSet again) {
   clearGMFunctions();
   addGMFunction(_(kButtonContext, back), [this] { mission.mainGMButtons(); });
   for (const NamedValue& value : values) {

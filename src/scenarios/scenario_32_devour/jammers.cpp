@@ -59,7 +59,7 @@ void RizuriRorurido::warpJammerMaintenance(double) {
 
 void RizuriRorurido::placeSensorJammer() {
   if (sensor_jammer_count <= 0) return placeAsteroid();
-  const int mix = irandom(2, 10 - (4 - 2 * static_cast<int>(std::floor(mission.difficulty))));
+  const int mix = irandom(2, 10 - (4 - 2 * static_cast<int>(std::floor(mission.difficultyLevel()))));
   int depth = 0;
   if (mix > 5) {
     depth = std::min(8, irandom(mix - 4, mix));

@@ -111,7 +111,7 @@ void RizuriRorurido::checkContinuum(double delta) {
     const Entity initiator = fields.continuum_initiator;
     if (initiator.isValid()) {
       for (const std::string_view system : kDisruptedSystems) {
-        if (random(1, 100) < 30 + 4 * mission.difficulty) p.setSystemHealth(system, (p.getSystemHealth(system) - 1) / 2);
+        if (random(1, 100) < 30 + 4 * mission.difficultyLevel()) p.setSystemHealth(system, (p.getSystemHealth(system) - 1) / 2);
       }
       const Vec2 at = devour::positionOf(initiator);
       initiator.destroy();

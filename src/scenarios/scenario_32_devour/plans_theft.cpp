@@ -161,7 +161,7 @@ void RizuriRorurido::uploadVirus(Entity p, std::size_t console) {
 
 void RizuriRorurido::nerfDevourer() {
   if (!devourer.isValid()) return;
-  const double difficulty = mission.difficulty;
+  const double difficulty = mission.difficultyLevel();
   for (const BeamRow& beam : kWeakenedBeams) {
     if (beam.mount >= 6 && !(difficulty < 1)) continue;
     if (beam.mount >= 4 && !(difficulty <= 1)) continue;

@@ -324,8 +324,10 @@ class RizuriRorurido : public Scenario {
   // ---- GM helpers ----
   /// Clears the GM buttons and adds the two that both main sets begin with.
   void mainGMButtonsStart();
+  /// `Value` is a double or an optional one, which compare and assign alike.
+  template <class Value>
   void valueMenu(std::string_view back, std::span<const NamedValue> values, std::string_view caption,
-                 double& global, ButtonSet again);
+                 Value& global, ButtonSet again);
 
   // ---- terrain ----
   void reserve(Entity obj, double dist) { place_space.push_back({obj, std::nullopt, dist}); }

@@ -58,7 +58,7 @@ VirusCounts virusCounts(double difficulty) {
 
 }  // namespace
 
-bool RizuriRorurido::gossipRoll() { return random(1, 100) < 100 - 30 * (mission.difficulty - 0.5); }
+bool RizuriRorurido::gossipRoll() { return random(1, 100) < 100 - 30 * (mission.difficultyLevel() - 0.5); }
 
 bool RizuriRorurido::stationHasStories(Entity ship, Entity station, bool gossip_ok) const {
   const CommsData& record = recordOf(station);
@@ -131,7 +131,7 @@ void RizuriRorurido::plansDialogue(Entity ship, Entity) {
   if (fieldsOf(ship).plan_extractor == devour::PlanExtractor::Extracted) {
     setCommsMessage(_(kMission, "Were you able to get the plans?"));
     addCommsReply(_(kMission, "We got the plans. Now what?"), [this](Entity, Entity) {
-      const VirusCounts counts = virusCounts(mission.difficulty);
+      const VirusCounts counts = virusCounts(mission.difficultyLevel());
       const std::string name = devourer.getCallSign();
       setCommsMessage(format(_(kMission, kVirusPlan), name, counts.beams, counts.tubes, name));
       addCommsReply(_(kMission, "How do we upload this virus?"), [this](Entity s, Entity) {

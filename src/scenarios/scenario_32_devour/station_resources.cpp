@@ -91,7 +91,7 @@ void RizuriRorurido::recruitRepairCrew(Entity ship, Entity station, bool friendl
   };
   if (*stock.available_repair_crew > 0) {
     if (now > stock.crew_available_delay) {
-      if (random(1, 5) <= 3 - mission.difficulty) {
+      if (random(1, 5) <= 3 - mission.difficultyLevel()) {
         const int price = resourcePrice(friendly, ship.getRepairCrewCount() < fieldsOf(ship).maxRepairCrew);
         setCommsMessage(_("trade-comms", "We have a repair crew candidate for you to consider"));
         addCommsReply(format(_("trade-comms", "Recruit repair crew member for %i reputation"), price),
@@ -141,7 +141,7 @@ void RizuriRorurido::purchaseCoolant(Entity ship, Entity station, bool friendly)
   const double now = getScenarioTime();
   if (*stock.coolant_inventory > 0) {
     if (now > stock.coolant_packaging_delay) {
-      if (irandom(1, 5) <= 3 - mission.difficulty) {
+      if (irandom(1, 5) <= 3 - mission.difficultyLevel()) {
         const devour::PlayerFields& fields = fieldsOf(ship);
         const int price = resourcePrice(friendly, ship.getMaxCoolant() < fields.initialCoolant.value_or(0));
         setCommsMessage(_("trade-comms", "We've got some coolant available for you"));

@@ -60,7 +60,7 @@ void RizuriRorurido::undockedInformation(Entity ship, Entity station) {
                   [this, gossip_ok](Entity s, Entity t) { stationInfoPage(s, t, gossip_ok, false); });
   }
   const auto* dialogue = station.get<devour::StationDialogue>();
-  if (dialogue && dialogue->character && random(1, 100) < 70 - 20 * mission.difficulty) {
+  if (dialogue && dialogue->character && random(1, 100) < 70 - 20 * mission.difficultyLevel()) {
     addCommsReply(format(_("characterInfo-comms", "Tell me about %s"), *dialogue->character),
                   [this](Entity s, Entity t) { characterPage(s, t); });
   }

@@ -65,7 +65,7 @@ void RizuriRorurido::constructEnvironment() {
   makePlanets();
   transport_list.clear();
   far_enough_fail = false;
-  black_hole_count = mission.difficulty > 1 ? 1 : irandom(3, 9);
+  black_hole_count = mission.difficultyLevel() > 1 ? 1 : irandom(3, 9);
   warp_jammer_count = irandom(2, 7);
   worm_hole_count = irandom(2, 7);
   sensor_jammer_count = irandom(3, 10);

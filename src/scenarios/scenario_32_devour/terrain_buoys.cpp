@@ -19,7 +19,7 @@ constexpr int kRecorded = 3;
 void RizuriRorurido::placeSensorBuoy() {
   const auto spot = environmentObject(center_x, center_y, 200);
   if (!spot) return;
-  const int scan_top = static_cast<int>(2 * mission.difficulty);
+  const int scan_top = static_cast<int>(2 * mission.difficultyLevel());
   const int complexity = irandom(1, scan_top);
   const int depth = irandom(1, scan_top);
   const double gravity = random(0, 1);

@@ -84,7 +84,7 @@ void RizuriRorurido::placeAdBuoy() {
   const Entity buoy = Artifact()
                           .setPosition(spot->x, spot->y)
                           .setModel("SensorBuoyMKIII")
-                          .setScanningParameters(2 * mission.difficulty, 1)
+                          .setScanningParameters(2 * mission.difficultyLevel(), 1)
                           .setRadarSignatureInfo(gravity, electrical, biological)
                           .setDescriptions(_("scienceDescription-buoy", "Automated data gathering device"),
                                            _("scienceDescription-buoy", texts[static_cast<std::size_t>(text - 1)]));
@@ -125,7 +125,7 @@ void RizuriRorurido::placeMineField() {
   placeRing(*this, *spot, rings.inner, 1000 * size, start);
   placeRing(*this, *spot, rings.middle, 1000 * size + 1200, start);
   reservePoint(*spot, 3000 + 1000 * size);
-  if (random(1, 100) < 30 + 20 * mission.difficulty) {
+  if (random(1, 100) < 30 + 20 * mission.difficultyLevel()) {
     const double angle = random(0, 360);
     const Vec2 at = *spot + vectorFromAngle(angle, random(50, 2000));
     Nebula().setPosition(at.x, at.y);

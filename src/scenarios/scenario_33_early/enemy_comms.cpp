@@ -109,7 +109,7 @@ bool TraineeExercise::enemyComms(Entity, Entity target) {
         return;
       }
       const double disruption = random(1, 100);
-      if (disruption < immolation_threshold + mission.difficulty) {
+      if (disruption < immolation_threshold + mission.difficultyLevel()) {
         setCommsMessage(_(kEnemy, "Subspace and time continuum disruption authorized"));
         fieldsOf(source).continuum_target = true;
         fieldsOf(source).continuum_initiator = hailed;

@@ -59,7 +59,7 @@ std::string ZezezoviraRud::sensorRecordOfFreighters() {
 bool ZezezoviraRud::placeSensorBuoy(std::string_view placement_area) {
   const auto spot = clearSpotIn(placement_area, kBuoyClearance);
   if (!spot) return placeFallbackAsteroid(placement_area);
-  const int hardest = static_cast<int>(2 * mission.difficulty);
+  const int hardest = static_cast<int>(2 * mission.difficultyLevel());
   const int complexity = irandom(1, hardest);
   const int depth = irandom(1, hardest);
   const double gravity = random(0, 1);
@@ -97,7 +97,7 @@ bool ZezezoviraRud::placeAdBuoy(std::string_view placement_area) {
   const std::string_view advert = texts[randomIndex(*this, texts.size())];
   const Entity buoy = Artifact()
                           .setPosition(spot->x, spot->y)
-                          .setScanningParameters(2 * mission.difficulty, 1)
+                          .setScanningParameters(2 * mission.difficultyLevel(), 1)
                           .setRadarSignatureInfo(gravity, electrical, biological)
                           .setModel("SensorBuoyMKIII")
                           .setDescriptions(_(kBuoyContext, "Automated data gathering device"), _(kBuoyContext, advert));

@@ -59,7 +59,7 @@ bool ZezezoviraRud::placeMineField(std::string_view placement_area) {
   };
   ring(rings.inner, 1000.0 * size);
   ring(rings.middle, 1000.0 * size + 1200);
-  if (random(1, 100) < 30 + 20 * mission.difficulty) {
+  if (random(1, 100) < 30 + 20 * mission.difficultyLevel()) {
     const double direction = random(0, 360);
     const Vec2 at = *spot + vectorFromAngle(direction, random(50, 2000));
     Nebula().setPosition(at.x, at.y);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "host/components/all.h"
 #include "libs/comms_data.h"
@@ -89,23 +91,51 @@ TEST_F(CommsLibraryTest, ARecordKeepsItsTermsAndGainsOnlyWhatItLacks) {
 }
 
 TEST_F(CommsLibraryTest, AvailabilityIsRolledAgainstTheDifficulty) {
-  // Nuke is available on a draw from 1 to 13 of at most 6 minus the difficulty.
+  // Per type in the order of the draws: the highest roll from 1 to 10 that makes it available
+  // while the difficulty is unset, and from 1 to 13 once it is set, before the difficulty.
+  struct Threshold {
+    std::string_view type;
+    double unset;
+    double set;
+  };
+  constexpr Threshold kThresholds[] = {{"Homing", 7, 9}, {"HVLI", 8, 10}, {"Mine", 6, 8}, {"Nuke", 4, 6}, {"EMP", 5, 7}};
   struct Case {
-    double difficulty;
-    double roll;
-    bool fixed;
+    std::optional<double> difficulty;
+    double above_threshold;  // added to each type's threshold
     bool available;
   };
-  const Case cases[] = {{2, 4, false, true}, {2, 4.5, false, false}, {1, 5, false, true}, {2, 13, true, true}};
+  const Case cases[] = {{std::nullopt, 0, true}, {std::nullopt, 0.5, false}, {2, 0, true},
+                        {2, 0.5, false},         {0.5, 0, true},            {0.5, 0.5, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.roll);
+    SCOPED_TRACE(testing::Message() << c.difficulty.value_or(-1) << " +" << c.above_threshold);
     scenario->mission.difficulty = c.difficulty;
-    comms().fixed_weapon_availability = c.fixed;
     const Entity home = station();
-    for (int type = 0; type < 3; ++type) nextDraw(1, 13, 1);  // Homing, HVLI and Mine come first
-    nextDraw(1, 13, c.roll);
+    for (const Threshold& t : kThresholds) {
+      if (c.difficulty) {
+        nextDraw(1, 13, t.set - *c.difficulty + c.above_threshold);
+      } else {
+        nextDraw(1, 10, t.unset + c.above_threshold);
+      }
+    }
     ASSERT_TRUE(game.hail(ship(), home));
-    EXPECT_EQ(record(home).weapon_available.at("Nuke"), c.available);
+    EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U);
+    for (const Threshold& t : kThresholds) EXPECT_EQ(record(home).weapon_available.at(std::string(t.type)), c.available) << t.type;
+  }
+}
+
+TEST_F(CommsLibraryTest, FixedAvailabilityStocksEveryTypeWhateverTheDifficulty) {
+  // Rolled, all five together come up at about one station in twenty.
+  for (const std::optional<double> difficulty : {std::optional<double>(), std::optional<double>(2)}) {
+    SCOPED_TRACE(difficulty.value_or(-1));
+    scenario->mission.difficulty = difficulty;
+    comms().fixed_weapon_availability = true;
+    const Entity crew = ship();
+    for (int i = 0; i < 20; ++i) {
+      const Entity home = station();
+      ASSERT_TRUE(game.hail(crew, home));
+      EXPECT_EQ(record(home).weapon_available,
+                (Map<bool>{{"Homing", true}, {"HVLI", true}, {"Mine", true}, {"Nuke", true}, {"EMP", true}}));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -170,6 +171,18 @@ TEST_F(StationPool, MissilesAreAvailableUpToTheirThresholdLessTheDifficulty) {
             (CommsData::Map<bool>{{"EMP", false}, {"HVLI", true}, {"Homing", true}, {"Mine", true}, {"Nuke", true}}));
   EXPECT_EQ(recordOf(*placement.station_pool, "Chatuchak").weapon_available,
             (CommsData::Map<bool>{{"EMP", true}, {"HVLI", false}, {"Homing", true}, {"Mine", false}, {"Nuke", false}}));
+}
+
+TEST_F(StationPool, TheBuildSetsAnUnsetDifficultyToNormalAndKeepsASetOne) {
+  // Velmora's HVLI threshold is 9 less the difficulty: 8 when the build sets it to 1.
+  for (const std::optional<double> difficulty : {std::optional<double>(), std::optional<double>(2)}) {
+    SCOPED_TRACE(difficulty.value_or(-1));
+    mission.difficulty = difficulty;
+    host.rng().queueTestDraw(1, 13, 8);
+    placement.populateStationPool();
+    EXPECT_EQ(mission.difficulty, difficulty.value_or(1));
+    EXPECT_EQ(recordOf(*placement.station_pool, "Velmora").weapon_available.at("HVLI"), !difficulty);
+  }
 }
 
 TEST_F(StationPool, TradeIsRolledAgainstTheRecordsChance) {
