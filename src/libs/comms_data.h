@@ -61,8 +61,9 @@ struct CommsData {
   /// Good ("food", "warp" ...) to what the station sells of it.
   Map<GoodStock> goods;
   std::optional<TradeGoods> trade;
-  /// Good to the reputation the station pays per unit.
-  Map<double> buy;
+  /// Good to the reputation the station pays per unit. Unset: the station buys nothing; set, even
+  /// empty, it is a buyer.
+  std::optional<Map<double>> buy;
   /// The station's science description, its own words about itself, and its story.
   std::optional<std::string> description;
   std::optional<std::string> general;

@@ -125,10 +125,13 @@ void CommsLibrary::commercialEnquiry() {
   };
   const std::vector<std::string> on_sale = stations_sell_goods ? goodsInStock(data) : std::vector<std::string>{};
   if (!on_sale.empty()) sentence("We sell goods (%s).", "%s We sell goods (%s).", joinedGoods(on_sale));
-  const bool buys = stations_buy_goods && !data->buy.empty();
+  const bool buys = stations_buy_goods && data->buy;
   std::vector<std::string> wanted;
-  for (const auto& [good, price] : data->buy) wanted.push_back(good);
-  const std::vector<std::string> matching = goodsInHold(data->buy);
+  std::vector<std::string> matching;
+  if (data->buy) {
+    for (const auto& [good, price] : *data->buy) wanted.push_back(good);
+    matching = goodsInHold(*data->buy);
+  }
   if (buys) sentence("We buy goods (%s).", "%s We buy goods (%s).", joinedGoods(wanted));
   if (stations_trade_goods && data->trade) {
     std::vector<std::string> traded;
@@ -176,7 +179,9 @@ void CommsLibrary::commercialEnquiry() {
       const CommsData* terms = stationData();
       const std::string call_sign = station().getCallSign();
       std::string text = say(kContext, kWillBuyHeader, {call_sign});
-      for (const auto& [good, price] : terms->buy) text = format("%s\n%s, %s", text, entryOr(*good_desc, good, good), price);
+      if (terms && terms->buy) {
+        for (const auto& [good, price] : *terms->buy) text = format("%s\n%s, %s", text, entryOr(*good_desc, good, good), price);
+      }
       text = matching.empty() ? format("%s\n\n%s", text, say(kContext, kNoMatch, {call_sign}))
                               : format("%s\n\n%s: %s", text, say(kContext, kMatchLabel, {call_sign}), joinedGoods(matching));
       env_.setCommsMessage(text);
@@ -235,13 +240,13 @@ void CommsLibrary::otherStationCommerce() {
         line = format(env_._(kContext, "%s in %s sells %s"), other.getCallSign(), other.getSectorName(), joinedGoods(sold));
       }
     }
-    if (stations_buy_goods && data && !data->buy.empty()) {
+    if (stations_buy_goods && data && data->buy) {
       std::vector<std::string> bought;
-      for (const auto& [good, price] : data->buy) bought.push_back(good);
+      for (const auto& [good, price] : *data->buy) bought.push_back(good);
       line = line.empty() ? format(env_._(kContext, "%s in %s buys %s"), other.getCallSign(), other.getSectorName(),
                                    joinedGoods(bought))
                           : format(env_._(kContext, "%s and buys %s"), line, joinedGoods(bought));
-      const std::vector<std::string> held = goodsInHold(data->buy);
+      const std::vector<std::string> held = goodsInHold(*data->buy);
       line = held.empty() ? format(env_._(kContext, "%s (none in cargo hold)"), line)
                           : format(env_._(kContext, "%s (%s in cargo hold)"), line, joinedGoods(held));
     }

@@ -247,14 +247,16 @@ void CommsLibrary::goodsCommerce() {
     if (stock.quantity > 0) sale.push_back(goodName(good));
   }
   std::vector<std::string> buying;
-  for (const auto& [good, price] : data->buy) buying.push_back(goodName(good));
+  if (data->buy) {
+    for (const auto& [good, price] : *data->buy) buying.push_back(goodName(good));
+  }
   std::vector<std::string> taken;
   for (const std::string& good : goodsTakenInTrade(*data)) taken.push_back(goodName(good));
   std::vector<std::string> hold;
   for (const std::string& good : goodsAboard(*fields)) hold.push_back(goodName(good));
   const bool sells = !sale.empty();
-  // A station that buys nothing holds no `buy` entries.
-  const bool buys = !data->buy.empty();
+  // A `buy` map makes a buyer, even an empty one.
+  const bool buys = data->buy.has_value();
   const bool trades = sells && !taken.empty();
   const bool has_goods = !hold.empty();
 
@@ -273,7 +275,8 @@ void CommsLibrary::goodsCommerce() {
       }
     };
     const bool ship_has_key = [&] {
-      return std::ranges::any_of(fields->goods, [&](const auto& entry) { return data->buy.contains(entry.first); });
+      return buys &&
+             std::ranges::any_of(fields->goods, [&](const auto& entry) { return data->buy->contains(entry.first); });
     }();
     if (sells) {
       add("%s sells %s.", "%s\n%s sells %s.", {station_name, joined(sale)});
@@ -368,12 +371,12 @@ void CommsLibrary::sellGoodsToStation() {
   const PlayerShipFields* fields = shipFields();
   if (!data || !fields) return;
   const std::string station_name = station().getCallSign();
-  if (data->buy.empty()) {
+  if (!data->buy) {
     env_.setCommsMessage(say(kTrade, kNoLongerBuying, {station_name}));
   } else {
     env_.setCommsMessage(say(kTrade, kSellQuestion));
     bool any = false;
-    for (const auto& [good, price] : data->buy) {
+    for (const auto& [good, price] : *data->buy) {
       if (entryOr(fields->goods, good, 0) <= 0) continue;
       any = true;
       const std::string key = good;
@@ -446,7 +449,7 @@ void CommsLibrary::giveGoodsToStation() {
         count -= 1;
         f->cargo = f->cargo.value_or(0) + 1;
         double gain = 0;
-        if (const auto price = entryOf(data->buy, good)) {
+        if (const auto price = data->buy ? entryOf(*data->buy, good) : std::nullopt) {
           gain = *price / 2;
           const double points = std::floor(*price / 2);
           if (points > 0) ship().addReputationPoints(points);

@@ -91,9 +91,9 @@ void CommsLibrary::statusReport() {
     }
     if (!line.empty()) report = std::move(line);
   }
-  if (include_goods_wanted_in_status && data) {
+  if (include_goods_wanted_in_status && data && data->buy) {
     std::string line;
-    for (const auto& [good, price] : data->buy) {
+    for (const auto& [good, price] : *data->buy) {
       if (price <= 0) continue;
       if (line.empty()) line = format(tr("%s\nWill buy these goods:"), report);
       line = format(tr("%s %s@%s"), line, entryOr(*good_desc, good, good), price);

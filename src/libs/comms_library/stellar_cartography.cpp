@@ -356,9 +356,9 @@ void CommsLibrary::stationDetails(Entity other, std::optional<double> far_distan
         text = format("%s\n   %s, %i, %i", text, entryOr(*good_desc, good, good), stock.quantity, stock.cost);
       }
     }
-    if (!data->buy.empty()) {
+    if (data->buy) {
       text = format(env_._(kContext, "%s\nStation buys: (good, price)"), text);
-      for (const auto& [good, price] : data->buy) text = format("%s\n   %s, %i", text, entryOr(*good_desc, good, good), price);
+      for (const auto& [good, price] : *data->buy) text = format("%s\n   %s, %i", text, entryOr(*good_desc, good, good), price);
     }
     if (data->general_information) {
       text = format(env_._("stationGeneralInfo-comms", "%s\nGeneral Information:\n   %s"), text, *data->general_information);

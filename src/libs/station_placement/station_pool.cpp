@@ -129,7 +129,9 @@ void StationPlacement::drawTerms(const StationRow& station, CommsData& record) {
     if (buy.kind == BuyKind::none) continue;
     const auto other_than = buy.other_than.empty() ? std::nullopt : std::optional(buy.other_than);
     const std::optional<std::string> good = buy.kind == BuyKind::mineral ? randomMineral() : randomComponent(other_than);
-    if (good) record.buy[*good] = env_.irandom(40, 200);
+    if (!good) continue;
+    if (!record.buy) record.buy.emplace();
+    (*record.buy)[*good] = env_.irandom(40, 200);
   }
 }
 

@@ -74,7 +74,7 @@ void RizuriRorurido::stationReport(Entity station) {
   out = format(_(kReport, "%s\nServices and their costs and availability:"), out);
   for (const auto& [service, cost] : record.service_cost) out = format(_(kReport, "%s\n      %s: %s"), out, service, cost);
   if (record.jump_overcharge.value_or(false)) out = format(_(kReport, "%s\n      jump overcharge: 10"), out);
-  if (!record.goods.empty() || record.trade || !record.buy.empty()) {
+  if (!record.goods.empty() || record.trade || record.buy) {
     out = format(_(kReport, "%s\nGoods:"), out);
     if (!record.goods.empty()) {
       out = format(_(kReport, "%s\n    Sell:"), out);
@@ -90,9 +90,9 @@ void RizuriRorurido::stationReport(Entity station) {
         out = format(_(kReport, "%s\n        %s: %s"), out, good, flagText(taken));
       }
     }
-    if (!record.buy.empty()) {
+    if (record.buy) {
       out = format(_(kReport, "%s\n    Buy:"), out);
-      for (const auto& [good, price] : record.buy) out = format(_(kReport, "%s\n        %s: %s"), out, good, price);
+      for (const auto& [good, price] : *record.buy) out = format(_(kReport, "%s\n        %s: %s"), out, good, price);
     }
   }
   addGMMessage(out);

@@ -37,9 +37,9 @@ void RizuriRorurido::stationGoodsTrade(Entity ship, Entity station) {
   for (const auto& [good, stock] : record.goods) {
     text = format(_("trade-comms", "%s     %s: %i, %i\n"), text, goodName(good), stock.quantity, stock.cost);
   }
-  if (!record.buy.empty()) {
+  if (record.buy) {
     text = format(_("trade-comms", "%sGoods or components station will buy: price in reputation\n"), text);
-    for (const auto& [good, price] : record.buy) {
+    for (const auto& [good, price] : *record.buy) {
       text = format(_("trade-comms", "%s     %s: %i\n"), text, goodName(good), price);
     }
   }
@@ -55,7 +55,7 @@ void RizuriRorurido::stationGoodsTrade(Entity ship, Entity station) {
     addCommsReply(format(_("trade-comms", "Buy one %s for %i reputation"), goodName(good), stock.cost),
                   [this, good = good](Entity s, Entity t) { buyStationGood(s, t, good); });
   }
-  for (const auto& [good, price] : record.buy) {
+  for (const auto& [good, price] : record.buy.value_or(CommsData::Map<double>{})) {
     if (heldOf(fields, good) <= 0) continue;
     addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), goodName(good), price),
                   [this, good = good, price = price](Entity s, Entity t) {

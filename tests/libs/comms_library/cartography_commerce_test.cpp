@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "libs/comms_data.h"
@@ -109,8 +111,8 @@ class CommercialEnquiry : public CommsLibraryTest {
     comms().stations_sell_goods = true;
     crew = ship();
   }
-  /// The other-stations page of an undocked enquiry, in its first phrasing.
-  std::string otherStations() {
+  /// Opens the enquiry page of an undocked hail.
+  void enquire() {
     EXPECT_TRUE(game.hail(crew, home));
     std::string enquiry;
     for (const std::string& caption : replies(crew)) {
@@ -120,8 +122,12 @@ class CommercialEnquiry : public CommsLibraryTest {
     }
     EXPECT_FALSE(enquiry.empty());
     choose(crew, enquiry);
+  }
+  /// The other-stations page of an undocked enquiry, in its first phrasing.
+  std::string otherStations() {
+    enquire();
     firstPhrasing(4);
-    chooseAt(crew, 0);
+    chooseAt(crew, replies(crew).size() - 1);
     return message(crew);
   }
   std::size_t known() const {
@@ -169,6 +175,38 @@ TEST_F(CommercialEnquiry, KnownStationsReportWhatTheySell) {
   EXPECT_EQ(otherStations(), "This is what I know about commerce options at other stations:\nBrask in " +
                                  other.getSectorName() + " sells food.\nBare in " + bare.getSectorName() +
                                  " does not buy or sell goods.");
+}
+
+TEST_F(CommercialEnquiry, AnEmptyPurchaseListStillMakesABuyer) {
+  comms().stations_sell_goods = false;
+  comms().stations_buy_goods = true;
+  struct Case {
+    std::optional<CommsData::Map<double>> buy;
+    std::string_view sentence;  // empty: none
+  };
+  const Case cases[] = {{std::nullopt, ""}, {CommsData::Map<double>{}, "We buy goods ()."},
+                        {CommsData::Map<double>{{"nickel", 50}}, "We buy goods (nickel)."}};
+  double x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    x += 100000;
+    home = station("Diver Uvud", x, 0);
+    record(home).friendlyness = 70;
+    record(home).buy = c.buy;
+    crew.setPosition(x, 3000);
+    enquire();
+    // The purchase list before the other stations.
+    EXPECT_EQ(replies(crew).size(), c.buy ? 2U : 1U);
+    if (c.sentence.empty()) {
+      EXPECT_EQ(message(crew).find("We buy"), std::string::npos) << message(crew);
+      continue;
+    }
+    EXPECT_TRUE(message(crew).starts_with(std::string(c.sentence) + "\n")) << message(crew);
+    firstPhrasing(4);
+    chooseAt(crew, 0);
+    EXPECT_TRUE(message(crew).starts_with("Goods station " + home.getCallSign() + " will buy (good name, reputation):"))
+        << message(crew);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,15 @@ class GoodsCommerce : public ShipCommsTest {
   void buyPage() {
     commerce();
     chooseAt(crew, 0);
+  }
+  /// A station that buys gold at 60 buys one of the two in the hold.
+  void sellOneOfTwoGold() {
+    record(home).buy = {{"gold", 60}};
+    fields(crew).goods = {{"gold", 2}};
+    fields(crew).cargo = 1;
+    commerce();
+    chooseAt(crew, 0);  // sell page
+    chooseAt(crew, 0);  // one gold
   }
 
   Entity home;
@@ -152,13 +163,42 @@ TEST_F(GoodsCommerce, NoSaleOnceTheShipHasUndocked) {
   EXPECT_EQ(crew.getReputationPoints(), 1000);
 }
 
-TEST_F(GoodsCommerce, ASaleGoesAtThePriceOnTheLabel) {
-  record(home).buy = {{"gold", 60}};
-  fields(crew).goods = {{"gold", 2}};
-  fields(crew).cargo = 1;
+TEST_F(GoodsCommerce, AnEmptyBuyMapMakesABuyerThatWantsNothing) {
+  record(home).buy = CommsData::Map<double>{};
   commerce();
-  chooseAt(crew, 0);  // sell page
-  chooseAt(crew, 0);  // one gold
+  EXPECT_TRUE(message(crew).starts_with(home.getCallSign() + " buys .\n")) << message(crew);
+  EXPECT_EQ(replies(crew), std::vector<std::string>{"Back"});
+}
+
+TEST_F(GoodsCommerce, TheSellPageTellsAStationThatLeftTheMarketFromOneThatWantsNothing) {
+  struct Case {
+    std::optional<CommsData::Map<double>> buy_after_sale;
+    std::vector<std::string> texts;
+  };
+  const std::string name = home.getCallSign();
+  const Case cases[] = {
+      {std::nullopt,
+       {"This station is no longer in the market to buy goods", name + " is no longer in the market to buy goods",
+        name + " has left the goods buying market", name + " no longer wants to buy any goods"}},
+      {CommsData::Map<double>{},
+       {"You no longer have anything the station is interested in.", "You have nothing " + name + " is interested in.",
+        name + " is not interested in any goods you have.",
+        "[" + name + " purchasing agent]\n'Sorry, " + crew.getCallSign() +
+            ". You have nothing that interests us.'\nYou hear the sound of a ledger book closing just before the mic "
+            "cuts off."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buy_after_sale ? "empty" : "absent");
+    sellOneOfTwoGold();
+    record(home).buy = c.buy_after_sale;
+    choose(crew, "Back to sell to station options");
+    EXPECT_NE(std::ranges::find(c.texts, message(crew)), c.texts.end()) << message(crew);
+    EXPECT_EQ(replies(crew), std::vector<std::string>{"Back"});
+  }
+}
+
+TEST_F(GoodsCommerce, ASaleGoesAtThePriceOnTheLabel) {
+  sellOneOfTwoGold();
   EXPECT_EQ(crew.getReputationPoints(), 1060);
   EXPECT_EQ(fields(crew).goods["gold"], 1);
   EXPECT_EQ(fields(crew).cargo, 2);

@@ -422,7 +422,7 @@ std::string placementTranscript(std::uint64_t seed) {
     for (const auto& [good, stock] : data.goods) {
       transcript += " " + good + ":" + std::to_string(stock.quantity) + "x" + std::to_string(stock.cost);
     }
-    for (const auto& [good, price] : data.buy) transcript += " buys " + good + "=" + std::to_string(price);
+    for (const auto& [good, price] : data.buy.value_or(CommsData::Map<double>{})) transcript += " buys " + good + "=" + std::to_string(price);
     for (const auto& [missile, available] : data.weapon_available) transcript += available ? " " + missile : "";
     for (const auto& [system, repair] : data.system_repair) transcript += repair.avail ? " " + system : "";
     for (const auto& [system, repaired] : data.coolant_pump_repair) transcript += repaired ? " c-" + system : "";

@@ -82,8 +82,8 @@ TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
         neutral_3 += data.reputation_cost_multipliers.at("neutral") == 3.0;
         neutral_2 += data.reputation_cost_multipliers.at("neutral") == 2.0;
       }
-      buyers += !data.buy.empty();
-      for (const auto& [good, price] : data.buy) {
+      buyers += data.buy.has_value();
+      for (const auto& [good, price] : data.buy.value_or(CommsData::Map<double>{})) {
         EXPECT_GE(price, 40);
         EXPECT_LE(price, 200);
       }
@@ -101,9 +101,9 @@ TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
   // The only full record without a description.
   EXPECT_EQ(recordOf(pool, "Outpost-8").description, "");
   EXPECT_EQ(recordOf(pool, "Tiberius").goods, (CommsData::Map<GoodStock>{{"food", {5, 1}}}));
-  EXPECT_EQ(recordOf(pool, "Nexus-6").buy.size(), 2U);
-  EXPECT_FALSE(recordOf(pool, "Nexus-6").buy.contains("android"));
-  EXPECT_FALSE(recordOf(pool, "Calvin").buy.contains("robotic"));
+  EXPECT_EQ(recordOf(pool, "Nexus-6").buy->size(), 2U);
+  EXPECT_FALSE(recordOf(pool, "Nexus-6").buy->contains("android"));
+  EXPECT_FALSE(recordOf(pool, "Calvin").buy->contains("robotic"));
   EXPECT_EQ(recordOf(pool, "Lando").weapon_cost.at("HVLI"), 2);
   EXPECT_EQ(recordOf(pool, "Lando").weapon_available,
             (CommsData::Map<bool>{{"EMP", false}, {"HVLI", true}, {"Homing", true}, {"Mine", true}, {"Nuke", false}}));
@@ -214,9 +214,9 @@ TEST_F(StationPool, GoodsComeFromTheScenariosLists) {
   mission.mineralGoods = {"cobalt"};
   mission.componentGoods = {"android", "warp"};
   placement.populateStationPool();
-  EXPECT_EQ(recordOf(*placement.station_pool, "Nexus-6").buy.size(), 2U);
-  EXPECT_TRUE(recordOf(*placement.station_pool, "Nexus-6").buy.contains("cobalt"));
-  EXPECT_TRUE(recordOf(*placement.station_pool, "Nexus-6").buy.contains("warp"));
+  EXPECT_EQ(recordOf(*placement.station_pool, "Nexus-6").buy->size(), 2U);
+  EXPECT_TRUE(recordOf(*placement.station_pool, "Nexus-6").buy->contains("cobalt"));
+  EXPECT_TRUE(recordOf(*placement.station_pool, "Nexus-6").buy->contains("warp"));
   for (int i = 0; i < 50; ++i) {
     EXPECT_EQ(placement.randomComponent("android"), "warp");
     EXPECT_EQ(placement.randomMineral(), "cobalt");
@@ -246,7 +246,7 @@ TEST_F(StationPool, AListWithNothingElseToDrawGivesNothing) {
 
   // The record that would buy it buys nothing rather than the good it sells.
   placement.populateStationPool();
-  EXPECT_TRUE(recordOf(*placement.station_pool, "Calvin").buy.empty());
+  EXPECT_FALSE(recordOf(*placement.station_pool, "Calvin").buy);
 }
 
 }  // namespace
