@@ -136,13 +136,19 @@ void CommsWindows::reject(EntityHandle ship) {
   transmitter->state = CommsState::Inactive;
 }
 
-void CommsWindows::runReply(EntityHandle ship, std::function<void(EntityHandle, EntityHandle)> callback) {
+bool CommsWindows::runReply(EntityHandle ship, std::function<void(EntityHandle, EntityHandle)> callback) {
   const auto* transmitter = ship.get<CommsTransmitter>();
   const EntityHandle target = transmitter ? transmitter->target : EntityHandle();
+  // Every page opened with a partner; a reply would read it and its records after it is gone.
+  if (!ship.isValid() || !target.isValid()) {
+    close(ship);
+    return false;
+  }
   const bool answered = runHandler(ship, target, "comms reply", [&] {
     if (callback) callback(ship, target);
   });
   if (!answered) close(ship);
+  return true;
 }
 
 bool CommsWindows::choose(EntityHandle ship, std::string_view caption) {
@@ -151,15 +157,13 @@ bool CommsWindows::choose(EntityHandle ship, std::string_view caption) {
   const auto& replies = it->second.replies;
   auto reply = std::find_if(replies.begin(), replies.end(), [&](const CommsReply& r) { return r.caption == caption; });
   if (reply == replies.end()) return false;
-  runReply(ship, reply->callback);
-  return true;
+  return runReply(ship, reply->callback);
 }
 
 bool CommsWindows::choose(EntityHandle ship, int index) {
   auto it = open_.find(ship);
   if (it == open_.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.replies.size()) return false;
-  runReply(ship, it->second.replies[static_cast<std::size_t>(index)].callback);
-  return true;
+  return runReply(ship, it->second.replies[static_cast<std::size_t>(index)].callback);
 }
 
 void CommsWindows::say(EntityHandle ship, std::string_view line) {

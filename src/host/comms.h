@@ -51,9 +51,10 @@ class CommsWindows {
   bool accept(EntityHandle ship);
   /// The crew rejects an incoming hail ("inactive"); a player ship that is hailing sees it fail.
   void reject(EntityHandle ship);
-  /// Chooses the reply with this caption on the open page; false when there is none.
+  /// Chooses the reply with this caption on the open page. False when there is none, and when
+  /// the ship or the partner of its page is gone: the reply then runs nothing and the window closes.
   bool choose(EntityHandle ship, std::string_view caption);
-  /// Chooses reply `index` (0 the first) on the open page; false when there is none.
+  /// Chooses reply `index` (0 the first) on the open page; false as for a caption.
   bool choose(EntityHandle ship, int index);
   /// Sends a line to the open chat: "call sign: line" joins the text that both sides see (with
   /// the GM, the ship's own).
@@ -69,8 +70,9 @@ class CommsWindows {
   // Runs `target`'s comms receiver for `ship`; true when it set a message.
   bool answer(EntityHandle ship, EntityHandle target);
   // Runs a reply of the open page, copied: the reply rebuilds the page it lives on. Closes the
-  // window when it set no message.
-  void runReply(EntityHandle ship, std::function<void(EntityHandle, EntityHandle)> callback);
+  // window when it set no message, or without running it when the ship or its partner is gone;
+  // false then.
+  bool runReply(EntityHandle ship, std::function<void(EntityHandle, EntityHandle)> callback);
   template <class F>
   bool runHandler(EntityHandle ship, EntityHandle target, std::string_view where, F&& handler);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "api/environment.h"
 #include "api/script.h"
@@ -78,6 +79,37 @@ TEST_F(Comms, ReplyThatSetsNoMessageClosesTheWindow) {
   ASSERT_TRUE(host.comms().choose(ship, "Leave"));
   EXPECT_EQ(host.comms().page(ship), nullptr);
   EXPECT_EQ(state(ship), CommsState::Inactive);
+}
+
+TEST_F(Comms, AReplyAfterThePartnerOrTheShipIsGoneRunsNothingAndClosesTheWindow) {
+  struct Case {
+    std::string_view gone;
+    bool by_index;
+  };
+  const Case cases[] = {{"partner", false}, {"partner", true}, {"ship", false}, {"ship", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gone << (c.by_index ? " by index" : " by caption"));
+    const Entity crew = makeShip("Crew");
+    const Entity partner = env.createEntity();
+    int ran = 0;
+    partner.setCommsFunction([&](Entity, Entity) {
+      env.setCommsMessage("Partner here.");
+      env.addCommsReply("Go on", [&] {
+        ++ran;
+        env.setCommsMessage("Went on.");
+      });
+    });
+    ASSERT_TRUE(host.comms().hail(crew, partner));
+    (c.gone == "ship" ? crew : partner).destroy();
+    EXPECT_FALSE(c.by_index ? host.comms().choose(crew, 0) : host.comms().choose(crew, "Go on"));
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(host.comms().page(crew), nullptr);
+    if (c.gone == "partner") {
+      EXPECT_EQ(state(crew), CommsState::Inactive);
+      EXPECT_EQ(crew.get<CommsTransmitter>()->target, Entity());
+    }
+    EXPECT_TRUE(host.log().lines().empty());
+  }
 }
 
 TEST_F(Comms, CommsFunctionAnswersBeforeTheScriptWithSourceAndTarget) {

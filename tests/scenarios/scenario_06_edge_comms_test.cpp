@@ -255,7 +255,9 @@ TEST_F(CentralCommandTest, StaleRepliesAndAGoneStationChangeNothing) {
   hail();
   reply(kServices[1]);
   command.destroy();
-  EXPECT_TRUE(reply("WP 1"));
+  // A reply to a station that is gone runs nothing and closes the window.
+  EXPECT_FALSE(reply("WP 1"));
+  EXPECT_EQ(game.commsPage(player), nullptr);
   EXPECT_EQ(reputation(), 250.0);
   EXPECT_FALSE(game.session.hail(player, command));
   game.session.run(1);

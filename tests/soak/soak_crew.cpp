@@ -1,6 +1,7 @@
 #include "soak/soak_crew.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "api/object_kinds.h"
@@ -34,6 +35,7 @@ const std::vector<SoakCrew::Move>& SoakCrew::moves() {
       {"hail", 10, &SoakCrew::hail},
       {"answer a hail", 2, &SoakCrew::answerHail},
       {"reply", 30, &SoakCrew::reply},
+      {"reply after the partner is gone", 3, &SoakCrew::replyAfterThePartnerIsGone},
       {"close comms", 2, &SoakCrew::closeComms},
       {"destroy the hailed object", 1, &SoakCrew::destroyHailed},
       {"press a custom button", 4, &SoakCrew::pressCustomButton},
@@ -133,15 +135,19 @@ void SoakCrew::answerHail() {
   if (ship.isValid()) game_.answerHail(ship);
 }
 
-void SoakCrew::reply() {
-  // A ship in a dialogue, when one is: the deeper pages are where the faults hide.
+std::vector<Entity> SoakCrew::talkingShips() {
   std::vector<Entity> talking;
   if (game_.scenario()) {
     for (const Entity ship : game_.scenario()->getActivePlayerShips()) {
       if (game_.commsPage(ship)) talking.push_back(ship);
     }
   }
-  const Entity ship = pickFrom(talking);
+  return talking;
+}
+
+void SoakCrew::reply() {
+  // A ship in a dialogue, when one is: the deeper pages are where the faults hide.
+  const Entity ship = pickFrom(talkingShips());
   const std::vector<std::string> replies = game_.replies(ship);
   // A page with nothing left to choose is closed, so that the ship can hail again.
   if (replies.empty()) {
@@ -149,6 +155,18 @@ void SoakCrew::reply() {
     return;
   }
   game_.reply(ship, replies[dice_.drawIndex(replies.size())]);
+}
+
+void SoakCrew::replyAfterThePartnerIsGone() {
+  // The station or ship on the other side goes (to enemies, to the GM) before the crew's choice
+  // arrives: the choice must run nothing and close the window.
+  const Entity ship = pickFrom(talkingShips());
+  const auto* transmitter = ship.get<CommsTransmitter>();
+  const std::vector<std::string> replies = game_.replies(ship);
+  if (!transmitter || replies.empty()) return;
+  game_.destroy(Entity(transmitter->target));
+  const bool applied = game_.reply(ship, replies[dice_.drawIndex(replies.size())]);
+  if (applied || game_.commsPage(ship)) throw std::logic_error("a reply on the page of a destroyed partner ran");
 }
 
 void SoakCrew::closeComms() {

@@ -41,6 +41,7 @@ class SoakCrew {
   void hail();
   void answerHail();
   void reply();
+  void replyAfterThePartnerIsGone();
   void closeComms();
   void destroyHailed();
   void pressCustomButton();
@@ -56,6 +57,8 @@ class SoakCrew {
   Entity pickFrom(const std::vector<Entity>& list);
   Entity anyObject();
   Entity anyPlayerShip();
+  /// The player ships with a comms page open.
+  std::vector<Entity> talkingShips();
   /// A map point near a random object, or anywhere within the play area.
   Vec2 anyPoint();
 
