@@ -147,14 +147,14 @@ TEST_F(EdgeOfSpaceTest, WarningsNearEndlineComeOnceEach) {
   moveTo(68000, 38800);  // within 40000 of K-Endline, not within 10000
   game.session.run(1);
   EXPECT_EQ(logged("The Radadir's Endline station is near our E.O.S. scope."), 1);
-  EXPECT_EQ(logged("Attention, Human Naval cruiser!"), 0);
+  EXPECT_EQ(logged("Attention, Diver Uvud cruiser!"), 0);
   moveTo(72000, 38800);
   game.session.run(1);
-  EXPECT_EQ(logged("Attention, Human Naval cruiser!"), 1);
+  EXPECT_EQ(logged("Attention, Diver Uvud cruiser!"), 1);
   moveTo(60500, 45000);
   game.session.run(1);
   EXPECT_EQ(state(), 2);
-  EXPECT_EQ(logged("Human Naval vessel, we have noted your expansion"), 1);
+  EXPECT_EQ(logged("Diver Uvud vessel, we have noted your expansion"), 1);
   EXPECT_EQ(logged("The Radadir's Endline station is near our E.O.S. scope."), 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(EdgeOfSpaceTest, ScopeReachedInOneTickWarnsThenThreatens) {
   const std::vector<std::string> log = GameSession::shipLog(player);
   ASSERT_EQ(log.size(), 3U);
   EXPECT_TRUE(log[1].starts_with("The Radadir's Endline station"));
-  EXPECT_TRUE(log[2].starts_with("Human Naval vessel"));
+  EXPECT_TRUE(log[2].starts_with("Diver Uvud vessel"));
 }
 
 TEST_F(EdgeOfSpaceTest, TheWholePlotToVictory) {
@@ -209,7 +209,7 @@ TEST_F(EdgeOfSpaceTest, TheWholePlotToVictory) {
 
   attackEndline();
   EXPECT_EQ(state(), 8);
-  EXPECT_EQ(logged("Broadcast on all Human Naval frequencies:"), 1);
+  EXPECT_EQ(logged("Broadcast on all Diver Uvud frequencies:"), 1);
   EXPECT_EQ(logged("Apollo, you've incited a war!"), 0);
   EXPECT_FALSE(game.session.winner());
   clearMidline();
@@ -324,7 +324,7 @@ TEST_P(EdgeOfSpaceEndlineLate, EndlineLostInStateFiveSkipsTheDeclaration) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EdgeOfSpaceEndlineLate,
-    testing::Values(EndlineLateCase{"MidlineBroadcasts", false, false, 8, "Broadcast on all Human Naval frequencies:"},
+    testing::Values(EndlineLateCase{"MidlineBroadcasts", false, false, 8, "Broadcast on all Diver Uvud frequencies:"},
                     EndlineLateCase{"MidlineGone", false, true, 8,
                                     "Apollo, come in.\n\nOur cease-fire with the Radadir is at a bitter end. Destroy"},
                     EndlineLateCase{"MidlineGuardGone", true, false, 9,

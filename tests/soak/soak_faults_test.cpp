@@ -26,8 +26,8 @@ class SmallWorld : public Scenario {
  public:
   using Scenario::Scenario;
   void init() override {
-    station = SpaceStation().setTemplate("Small Station").setFaction("Human Navy").setPosition(0, 0);
-    PlayerSpaceship().setTemplate("Atlantis").setFaction("Human Navy").setPosition(1500, 0);
+    station = SpaceStation().setTemplate("Small Station").setFaction("Diver Uvud").setPosition(0, 0);
+    PlayerSpaceship().setTemplate("Atlantis").setFaction("Diver Uvud").setPosition(1500, 0);
   }
   Entity station;
 };
@@ -41,7 +41,7 @@ class UncheckedReply : public SmallWorld {
   using SmallWorld::SmallWorld;
   void init() override {
     SmallWorld::init();
-    freighter_ = CpuShip().setTemplate("Adder MK5").setFaction("Human Navy").setPosition(-3000, 0);
+    freighter_ = CpuShip().setTemplate("Adder MK5").setFaction("Diver Uvud").setPosition(-3000, 0);
     station.setCommsFunction([this](Entity, Entity) {
       setCommsMessage("Station here.");
       addCommsReply("How is the freighter?", [this] {

@@ -114,7 +114,7 @@ void EdgeOfSpace::stateTravelToScope() {
   warTest();
   if (distance(Player, Radadir_Eline) < 10000 && !radadir_warning) {
     send(Radadir_Eline, kEndline,
-         "Attention, Human Naval cruiser! Are you encroaching on Radadir space?\n\n"
+         "Attention, Diver Uvud cruiser! Are you encroaching on Radadir space?\n\n"
          "Come any nearer to the Endline territory and we will take it as an act of hostility. Our indestructible "
          "fleet will make short work of your little ship.");
     radadir_warning = true;
@@ -127,7 +127,7 @@ void EdgeOfSpace::stateTravelToScope() {
   }
   if (distance(Player, EOS_Station) < 5000 && command_warning && !radadir_threat) {
     send(Radadir_Eline, kEndline,
-         "Human Naval vessel, we have noted your expansion toward the Endline territory.\n\n"
+         "Diver Uvud vessel, we have noted your expansion toward the Endline territory.\n\n"
          "The slightest act of aggression will be met by purging every human ship and station from our sector. Do "
          "what maintenance you must, but know that we consider your telescope station a potential threat.");
     setMissionState(2);
@@ -247,7 +247,7 @@ void EdgeOfSpace::afterEndline() {
   }
   if (Radadir_Mline.isValid()) {
     send(Radadir_Mline, kMidline,
-         "Broadcast on all Human Naval frequencies:\n\nHuman scum, we warned you to stay out of Radadir territory!");
+         "Broadcast on all Diver Uvud frequencies:\n\nHuman scum, we warned you to stay out of Radadir territory!");
   } else {
     send(Central_Command, kCentralCommand,
          "Apollo, come in.\n\nOur cease-fire with the Radadir is at a bitter end. Destroy the remaining Radadir ships "
