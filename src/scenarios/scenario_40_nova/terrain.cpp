@@ -3,6 +3,8 @@
 // asteroid instead and reports false.
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
@@ -146,6 +148,36 @@ bool ZezezoviraRud::placeWarpJammer(std::string_view placement_area) {
   }
   addCircle(placement_area, jammer, kSmallObject);
   warp_jammer_list.push_back(jammer);
+  return true;
+}
+
+bool ZezezoviraRud::placeWormHole(std::string_view placement_area) {
+  constexpr double kMouthClearance = 6000;
+  constexpr double kExitClearance = 500;
+  constexpr double kExitApart = 50000;
+  const auto mouth = clearSpotIn(placement_area, kMouthClearance);
+  if (!mouth) return placeFallbackAsteroid(placement_area);
+  // The mouth is not listed yet, so an exit may fall near it; only the distance tells them apart.
+  std::optional<Vec2> exit;
+  int searches = 0;
+  do {
+    exit = clearSpotIn(placement_area, kExitClearance);
+    ++searches;
+  } while (!(exit && distance(mouth->x, mouth->y, exit->x, exit->y) > kExitApart) &&
+           searches <= mission.max_repeat_loop);
+  if (searches > mission.max_repeat_loop) {
+    print("repeated too many times while placing a wormhole");
+    const std::string exit_x = exit ? numberText(exit->x) : "nil";
+    const std::string exit_y = exit ? numberText(exit->y) : "nil";
+    print(format("eo_x:\t%s\teo_y:\t%s\twe_x:\t%s\twe_y:\t%s", mouth->x, mouth->y, exit_x, exit_y));
+  }
+  if (!exit) return placeFallbackAsteroid(placement_area);
+  const Entity hole = WormHole().setPosition(mouth->x, mouth->y).setTargetPosition(exit->x, exit->y);
+  hole.onTeleportation([](Entity, Entity traveller) {
+    if (isObjectType(traveller, "PlayerSpaceship")) traveller.setEnergy(traveller.getMaxEnergy() / 2);
+  });
+  addCircle(placement_area, hole, kMouthClearance);
+  addCircle(placement_area, VisualAsteroid().setPosition(exit->x, exit->y), kExitClearance);
   return true;
 }
 

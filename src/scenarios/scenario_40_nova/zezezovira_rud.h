@@ -259,6 +259,9 @@ class ZezezoviraRud : public Scenario {
   bool placeBlackHole(std::string_view placement_area);
   bool placeProbe(std::string_view placement_area);
   bool placeWarpJammer(std::string_view placement_area);
+  /// A wormhole whose exit, marked by a visual asteroid, lies more than 50000 away when the area
+  /// allows it; no terrain table offers it.
+  bool placeWormHole(std::string_view placement_area);
   bool placeSensorJammer(std::string_view placement_area);
   bool placeSensorBuoy(std::string_view placement_area);
   bool placeAdBuoy(std::string_view placement_area);

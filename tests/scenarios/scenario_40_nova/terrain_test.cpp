@@ -1,5 +1,6 @@
 // The terrain the nova mission lays in its placement areas: the freighters of the Doomed Ring, mine
-// fields, jammers and their call signs, and what a crew meets when it picks up a sensor jammer.
+// fields, jammers and their call signs, wormholes, and what a crew meets when it picks up a sensor
+// jammer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +9,12 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/console_widgets.h"
+#include "api/object_kinds.h"
+#include "host/format.h"
 #include "scenarios/scenario_40_nova/nova_game.h"
 
 namespace tarnholm::testing_nova {
@@ -123,6 +128,110 @@ TEST_F(NovaTerrain, AnAreaWithoutARecordPlacesNothing) {
   EXPECT_FALSE(m->placeMine("Nowhere"));
   EXPECT_FALSE(m->placeAsteroid("Nowhere"));
   EXPECT_EQ(game.host().getAllObjects<Entity>().size(), objects);
+}
+
+class NovaWormHole : public NovaTerrain {
+ protected:
+  static constexpr std::string_view kArea = "Open Circle";
+  static constexpr double kRadius = 100000;
+  static constexpr Vec2 kCentre{4000000, 4000000};  // far from the mission's world
+  /// An empty circle of its own, so that the draws alone decide where things go.
+  void SetUp() override {
+    NovaTerrain::SetUp();
+    m->placement_areas.emplace(
+        kArea, ZezezoviraRud::PlacementArea{.space = &space, .shape = nova::AreaShape::circle, .center_x = kCentre.x,
+                                            .center_y = kCentre.y, .radius = kRadius});
+  }
+  /// The next search in the area finds the point `distance` north of its centre.
+  void nextSpot(double distance) {
+    game.host().rng().queueTestDraw(0, 360, 0);
+    game.host().rng().queueTestDraw(0, kRadius, distance);
+  }
+  std::size_t logLines() const { return game.host().log().lines().size(); }
+
+  nova::ClearanceList space;
+};
+
+TEST_F(NovaWormHole, TheExitIsSoughtUntilItLiesMoreThan50000AwayAtMost51Times) {
+  struct Case {
+    int near_exits;  // exits exactly 50000 from the mouth, before the last one
+    double last_exit;
+    bool warned;
+  };
+  const Case cases[] = {{49, 50000.5, false}, {50, 50000.5, true}, {50, 50000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.near_exits);
+    space.clear();
+    const std::size_t lines_before = logLines();
+    nextSpot(0);
+    for (int i = 0; i < c.near_exits; ++i) nextSpot(50000);
+    nextSpot(c.last_exit);
+    ASSERT_TRUE(m->placeWormHole(kArea));
+    EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U);
+
+    ASSERT_EQ(space.size(), 2U);
+    const Entity hole = space[0].obj;
+    EXPECT_TRUE(kind::isGravityWell(hole) && !kind::isBlackHole(hole));
+    EXPECT_EQ(space[0].dist, 6000);
+    const Vec2 exit = hole.getTargetPosition().value_or(Vec2{});
+    EXPECT_DOUBLE_EQ(distance(at(hole).x, at(hole).y, exit.x, exit.y), c.last_exit);
+    EXPECT_TRUE(kind::isVisualAsteroid(space[1].obj));
+    EXPECT_EQ(at(space[1].obj), exit);
+    EXPECT_EQ(space[1].dist, 500);
+
+    const std::vector<std::string>& log = game.host().log().lines();
+    if (!c.warned) {
+      EXPECT_EQ(logLines(), lines_before);
+      continue;
+    }
+    ASSERT_EQ(logLines(), lines_before + 2);
+    EXPECT_EQ(log[lines_before], "repeated too many times while placing a wormhole");
+    EXPECT_EQ(log[lines_before + 1], "eo_x:\t" + numberText(at(hole).x) + "\teo_y:\t" + numberText(at(hole).y) +
+                                         "\twe_x:\t" + numberText(exit.x) + "\twe_y:\t" + numberText(exit.y));
+  }
+}
+
+TEST_F(NovaWormHole, AnAreaWithoutRoomForTheMouthGetsAnAsteroidInstead) {
+  // Nothing lies 6000 clear of the listed object, but an asteroid of up to 800 fits.
+  const Entity marker = m->Artifact().setPosition(kCentre.x, kCentre.y);
+  m->placement_areas.at(std::string(kArea)).radius = 10000;
+  space = {{marker, nova::ClearShape::circle, 5000}};
+  EXPECT_FALSE(m->placeWormHole(kArea));
+  ASSERT_EQ(space.size(), 2U);
+  EXPECT_TRUE(isObjectType(space[1].obj, "Asteroid"));
+}
+
+TEST_F(NovaWormHole, APlayerShipComesOutWithHalfItsMaximumEnergy) {
+  nextSpot(0);
+  nextSpot(60000);
+  ASSERT_TRUE(m->placeWormHole(kArea));
+  const Entity hole = space[0].obj;
+  const Vec2 exit = hole.getTargetPosition().value_or(Vec2{});
+  // Above and below half, and a ship without a crew, which fares as its twin outside the hole.
+  struct Case {
+    bool player;
+    double energy;
+  };
+  for (const Case c : {Case{true, 1000}, Case{true, 100}, Case{false, 100}}) {
+    SCOPED_TRACE(testing::Message() << c.player << " " << c.energy);
+    const auto make = [&] {
+      return c.player ? game.session->spawnPlayerShip("Atlantis") : m->CpuShip().setTemplate("Atlantis X23");
+    };
+    const Entity ship = make();
+    const Entity twin = make();
+    ship.setEnergy(c.energy).setPosition(at(hole).x, at(hole).y);
+    twin.setEnergy(c.energy).setPosition(kCentre.x, kCentre.y - 2 * kRadius);
+    game.session->step();
+    EXPECT_EQ(at(ship), exit);
+    if (c.player) {
+      // One tick of the reactor at most on top.
+      EXPECT_NEAR(ship.getEnergy(), ship.getMaxEnergy() / 2, 1);
+    } else {
+      EXPECT_EQ(ship.getEnergy(), twin.getEnergy());
+    }
+    ship.destroy();
+    twin.destroy();
+  }
 }
 
 class NovaSensorJammerPickUp : public NovaTerrain {
