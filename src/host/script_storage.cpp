@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -100,9 +102,7 @@ class ScriptStorage::Database {
     const int step = sqlite3_step(statement);
     if (step == SQLITE_DONE) return {};
     if (step != SQLITE_ROW) failSqlite("cannot read");
-    const auto* text = sqlite3_column_text(statement, 0);
-    const int size = sqlite3_column_bytes(statement, 0);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
+    return columnText(statement, 0);
   }
 
   void set(std::string_view key, std::string_view text) {
@@ -140,8 +140,9 @@ class ScriptStorage::Database {
     fail(what, db_ ? sqlite3_errmsg(db_.get()) : "out of memory");
   }
 
-  // Opens the file and makes it ours: a new or empty database gets the table and the mark, one
-  // that another program made is refused untouched.
+  // Opens the file and makes it ours: a new or empty database gets the table and the mark; one
+  // that another program made, one whose table has another shape and a damaged one are refused
+  // before anything is written, so that they stay byte for byte as they were.
   void open() {
     sqlite3* db = nullptr;
     const int opened =
@@ -149,12 +150,21 @@ class ScriptStorage::Database {
     db_.reset(db);  // a handle comes back even when opening fails
     if (opened != SQLITE_OK) failSqlite("cannot open");
     sqlite3_busy_timeout(db, 5000);
+    if (std::string check = firstText("PRAGMA quick_check"); check != "ok") {
+      // One line: the check puts each finding on a line of its own.
+      for (std::size_t at; (at = check.find('\n')) != std::string::npos;) check.replace(at, 1, "; ");
+      fail("cannot open", "it is damaged: " + check);
+    }
     const int mark = count("PRAGMA application_id");
+    // Unmarked and holding nothing but our table: a new file, or ours from before the mark.
+    if (mark != kApplicationId &&
+        (mark != 0 || count("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'script_storage'") != 0)) {
+      fail("cannot open", "it holds another program's database");
+    }
+    if (count("SELECT count(*) FROM sqlite_master WHERE name = 'script_storage'") != 0 && !tableHasOurShape()) {
+      fail("cannot open", "its script_storage table has another shape");
+    }
     if (mark != kApplicationId) {
-      // Unmarked and holding nothing but our table: a new file, or ours from before the mark.
-      if (mark != 0 || count("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'script_storage'") != 0) {
-        fail("cannot open", "it holds another program's database");
-      }
       transaction("cannot open", [&] {
         exec("CREATE TABLE IF NOT EXISTS script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
              "cannot open");
@@ -165,6 +175,29 @@ class ScriptStorage::Database {
     upsert_ = prepare(
         "INSERT INTO script_storage (key, value) VALUES (?1, ?2) "
         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  }
+
+  // Whether `script_storage` has the two columns that the table made above has, and nothing more.
+  bool tableHasOurShape() {
+    struct Column {
+      std::string_view name;
+      bool primary_key;
+    };
+    constexpr Column kColumns[] = {{"key", true}, {"value", false}};
+    const Statement columns = prepare("PRAGMA table_info(script_storage)");
+    std::size_t seen = 0;
+    for (int step; (step = sqlite3_step(columns.get())) != SQLITE_DONE; ++seen) {
+      if (step != SQLITE_ROW) failSqlite("cannot open");
+      if (seen == std::size(kColumns)) return false;
+      const Column& expected = kColumns[seen];
+      const bool not_null = sqlite3_column_int(columns.get(), 3) != 0;
+      const bool primary_key = sqlite3_column_int(columns.get(), 5) != 0;
+      if (columnText(columns.get(), 1) != expected.name || columnText(columns.get(), 2) != "TEXT" || !not_null ||
+          primary_key != expected.primary_key) {
+        return false;
+      }
+    }
+    return seen == std::size(kColumns);
   }
 
   // Binds `text` to parameter `index`, the empty text as a text, never as NULL. SQLite copies
@@ -195,6 +228,19 @@ class ScriptStorage::Database {
     const Statement statement = prepare(sql);
     if (sqlite3_step(statement.get()) != SQLITE_ROW) failSqlite("cannot open");
     return sqlite3_column_int(statement.get(), 0);
+  }
+
+  // The text in the first column of the statement's first row.
+  std::string firstText(const char* sql) {
+    const Statement statement = prepare(sql);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) failSqlite("cannot open");
+    return columnText(statement.get(), 0);
+  }
+
+  static std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
   }
 
   Statement prepare(const char* sql) {

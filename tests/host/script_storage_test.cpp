@@ -139,22 +139,27 @@ TEST_F(ScriptStorageFile, NamesBeginningFileAreFileNames) {
   std::filesystem::current_path(here);
 }
 
+// The whole file, byte for byte.
+std::string fileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Makes the database file `path` with the statements `sql`, as another program would.
+void makeDatabase(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
 TEST_F(ScriptStorageFile, AnotherProgramsDatabaseIsRefusedUntouched) {
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "theirs.db").string();
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE crew (name TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  }
-  const auto bytes = [&] {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  };
-  const std::string before = bytes();
+  makeDatabase(path, "CREATE TABLE crew (name TEXT)");
+  const std::string before = fileBytes(path);
   expectOpenFails(path, "it holds another program's database");
-  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(fileBytes(path), before);
 
   std::ofstream(folder / "notes.txt") << "Some notes that are no database at all, but long enough to be read.";
   expectOpenFails((folder / "notes.txt").string(), "file is not a database");
@@ -163,6 +168,60 @@ TEST_F(ScriptStorageFile, AnotherProgramsDatabaseIsRefusedUntouched) {
   const std::string ours = (folder / "ours.db").string();
   ScriptStorage(ours).set("key", "value");
   EXPECT_EQ(ScriptStorage(ours).get("key"), "value");
+}
+
+TEST_F(ScriptStorageFile, ATableOfAnotherShapeIsRefusedBeforeAnythingIsWritten) {
+  std::filesystem::create_directories(folder);
+  const std::string marked = "PRAGMA application_id = " + std::to_string(0x54726e68) + "; ";
+  const std::string tables[] = {
+      "CREATE TABLE script_storage (key TEXT, value TEXT)",
+      "CREATE TABLE script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, saved INTEGER)",
+      "CREATE TABLE script_storage (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)",
+      "CREATE TABLE script_storage (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+      marked + "CREATE TABLE script_storage (key TEXT PRIMARY KEY NOT NULL)",
+      "CREATE TABLE kept (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL); "
+      "CREATE VIEW script_storage AS SELECT key, value FROM kept",
+  };
+  int n = 0;
+  for (const std::string& sql : tables) {
+    SCOPED_TRACE(sql);
+    const std::string path = (folder / ("shape" + std::to_string(++n) + ".db")).string();
+    makeDatabase(path, sql);
+    const std::string before = fileBytes(path);
+    // The view's file holds another table of its own.
+    expectOpenFails(path, sql.find("VIEW") != std::string::npos ? "it holds another program's database"
+                                                                 : "its script_storage table has another shape");
+    EXPECT_EQ(fileBytes(path), before);
+  }
+  // The shape that this storage makes opens, marked or not.
+  for (const std::string& mark : {std::string(), marked}) {
+    const std::string path = (folder / ("ours" + std::to_string(++n) + ".db")).string();
+    makeDatabase(path, mark + "CREATE TABLE script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    ScriptStorage(path).set("key", "value");
+    EXPECT_EQ(ScriptStorage(path).get("key"), "value");
+  }
+}
+
+TEST_F(ScriptStorageFile, ADatabaseWithDamagedPagesIsRefusedUntouched) {
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "damaged.db").string();
+  // Ours from before the mark, with enough rows for several pages of 1024 bytes.
+  std::string sql =
+      "PRAGMA page_size = 1024; "
+      "CREATE TABLE script_storage (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+  for (int i = 0; i < 40; ++i) {
+    sql += " INSERT INTO script_storage VALUES ('key " + std::to_string(i) + "', '" + std::string(200, 'v') + "');";
+  }
+  makeDatabase(path, sql);
+  std::string damaged = fileBytes(path);
+  ASSERT_GE(damaged.size(), 4U * 1024);
+  // The header and the schema on page 1 stay sound; the third page is overwritten.
+  for (std::size_t i = 2 * 1024; i < 3 * 1024; ++i) damaged[i] = static_cast<char>(0xA5);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+
+  expectOpenFails(path, "it is damaged: *** in database main ***; Page 3: btreeInitPage() returns error code 11");
+  EXPECT_EQ(fileBytes(path), damaged);
+  EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
 }
 
 TEST(ScriptStorage, PublishedFunctionsAreCalledByExactName) {
