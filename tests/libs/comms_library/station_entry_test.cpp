@@ -119,7 +119,9 @@ TEST_F(CommsLibraryTest, AvailabilityIsRolledAgainstTheDifficulty) {
     }
     ASSERT_TRUE(game.hail(ship(), home));
     EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U);
-    for (const Threshold& t : kThresholds) EXPECT_EQ(record(home).weapon_available.at(std::string(t.type)), c.available) << t.type;
+    for (const Threshold& t : kThresholds) {
+      EXPECT_EQ(record(home).weapon_available.at(std::string(t.type)), c.available) << t.type;
+    }
   }
 }
 
