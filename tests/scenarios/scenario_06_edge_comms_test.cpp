@@ -257,12 +257,13 @@ TEST_F(CentralCommandTest, StaleRepliesAndAGoneStationChangeNothing) {
   command.destroy();
   // A reply to a station that is gone runs nothing and closes the window.
   EXPECT_FALSE(reply("WP 1"));
-  EXPECT_EQ(game.commsPage(player), nullptr);
+  EXPECT_EQ(game.session.commsPage(player), nullptr);
   EXPECT_EQ(reputation(), 250.0);
   EXPECT_FALSE(game.session.hail(player, command));
   game.session.run(1);
   EXPECT_EQ(game.session.winner(), "Radadir");
-  for (const std::string& line : game.session.log()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+  for (const std::string& line : game.session.log())
+    EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
 }  // namespace

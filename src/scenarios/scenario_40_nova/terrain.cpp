@@ -8,6 +8,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 

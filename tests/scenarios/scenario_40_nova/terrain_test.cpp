@@ -147,7 +147,7 @@ class NovaWormHole : public NovaTerrain {
     game.host().rng().queueTestDraw(0, 360, 0);
     game.host().rng().queueTestDraw(0, kRadius, distance);
   }
-  std::size_t logLines() const { return game.host().log().lines().size(); }
+  std::size_t logLines() { return game.host().log().lines().size(); }
 
   nova::ClearanceList space;
 };
@@ -215,13 +215,13 @@ TEST_F(NovaWormHole, APlayerShipComesOutWithHalfItsMaximumEnergy) {
   for (const Case c : {Case{true, 1000}, Case{true, 100}, Case{false, 100}}) {
     SCOPED_TRACE(testing::Message() << c.player << " " << c.energy);
     const auto make = [&] {
-      return c.player ? game.session->spawnPlayerShip("Atlantis") : m->CpuShip().setTemplate("Atlantis X23");
+      return c.player ? game.session.spawnPlayerShip("Atlantis") : m->CpuShip().setTemplate("Atlantis X23");
     };
     const Entity ship = make();
     const Entity twin = make();
     ship.setEnergy(c.energy).setPosition(at(hole).x, at(hole).y);
     twin.setEnergy(c.energy).setPosition(kCentre.x, kCentre.y - 2 * kRadius);
-    game.session->step();
+    game.session.step();
     EXPECT_EQ(at(ship), exit);
     if (c.player) {
       // One tick of the reactor at most on top.
