@@ -38,9 +38,9 @@ void Escape::tradePage(Entity ship, Entity station) {
   for (const auto& [good, stock] : record.goods) {
     text += format(_("trade-comms", "     %s: %i, %i\n"), good, stock.quantity, stock.cost);
   }
-  if (!record.buy.empty()) {
+  if (record.buy && !record.buy->empty()) {
     text += _("trade-comms", "Goods or components station will buy: price in reputation\n");
-    for (const auto& [good, price] : record.buy) text += format(_("trade-comms", "     %s: %i\n"), good, price);
+    for (const auto& [good, price] : *record.buy) text += format(_("trade-comms", "     %s: %i\n"), good, price);
   }
   text += format(_("trade-comms", "Current cargo aboard %s:\n"), ship.getCallSign());
   for (const auto& [good, count] : crew.goods) text += format(_("trade-comms", "     %s: %i\n"), good, count);
@@ -75,18 +75,20 @@ void Escape::tradePage(Entity ship, Entity station) {
                     addBackToStation();
                   });
   }
-  for (const auto& [good_name, price_value] : record.buy) {
-    if (held(crew, good_name) <= 0) continue;
-    const std::string good = good_name;
-    const double price = price_value;
-    addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), good, price),
-                  [this, good, price](Entity source, Entity) {
-                    takeGood(source, good);
-                    source.addReputationPoints(price);
-                    setCommsMessage(format(_("trade-comms", "Type: %s,  Reputation price: %i"), good, price) +
-                                    _("trade-comms", "\nOne sold"));
-                    addBackToStation();
-                  });
+  if (record.buy) {
+    for (const auto& [good_name, price_value] : *record.buy) {
+      if (held(crew, good_name) <= 0) continue;
+      const std::string good = good_name;
+      const double price = price_value;
+      addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), good, price),
+                    [this, good, price](Entity source, Entity) {
+                      takeGood(source, good);
+                      source.addReputationPoints(price);
+                      setCommsMessage(format(_("trade-comms", "Type: %s,  Reputation price: %i"), good, price) +
+                                      _("trade-comms", "\nOne sold"));
+                      addBackToStation();
+                    });
+    }
   }
   const TradeGoods trade = record.trade.value_or(TradeGoods{});
   const std::pair<std::string_view, bool> offered[] = {

@@ -63,7 +63,7 @@ std::string PatrolDuty::getFactionPrefix(std::string_view faction) {
 
 void PatrolDuty::initialOrderMessage(double) {
   plot1 = &PatrolDuty::patrolVelmoraUtopiaPlanitiaTesquith;
-  if (mission.difficulty > 0.5) plot11 = &PatrolDuty::jumpStart;
+  if (mission.difficultyLevel() > 0.5) plot11 = &PatrolDuty::jumpStart;
   for (const Entity ship : playerShips()) {
     ship.addToShipLog(format(_("goal-shipLog",
                                "Welcome to the delta quadrant, %s. The independent stations in the "

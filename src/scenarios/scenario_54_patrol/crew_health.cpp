@@ -39,7 +39,7 @@ void PatrolDuty::healthCheck(double delta) {
       if (chance > 0) crewFate(p, chance);
     } else {
       const double roll = random(1, 100);
-      if (roll <= 4 - mission.difficulty) {
+      if (roll <= 4 - mission.difficultyLevel()) {
         p.setRepairCrewCount(1);
         tellEngineering(*this, p, "Medical team has revived one of your repair crew", "repairCrewRecovery",
                         "repairCrewRecoveryPlus");

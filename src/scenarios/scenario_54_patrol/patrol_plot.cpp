@@ -135,7 +135,7 @@ void PatrolDuty::harass(double delta) {
     }
   }
   const double less = random(1, 60);
-  sporadicHarassTimer = delta + sporadicHarassInterval - 30 * mission.difficulty - less;
+  sporadicHarassTimer = delta + sporadicHarassInterval - 30 * mission.difficultyLevel() - less;
 }
 
 void PatrolDuty::nuisance(double delta) {
@@ -257,7 +257,7 @@ void PatrolDuty::defendUtopia(double delta) {
     case 5: wave(4, {-10000, 10000}, {30000, 40000}, 1, 120); break;
     default:
       if (countAll({&longWaveLists[2], &longWaveLists[3], &longWaveLists[4]}) > 0) break;
-      if (mission.difficulty > 1) {
+      if (mission.difficultyLevel() > 1) {
         plot1 = &PatrolDuty::destroyEnemyStronghold;
         removeGMButton("Skip to destroy S.C.");
       } else {

@@ -28,7 +28,7 @@ void PatrolDuty::setPlayers() {
     ++concurrentPlayerCount;
     patrol::PatrolShipFields& fields = fieldsOf(ship);
     if (!fields.initialRep) {
-      ship.addReputationPoints(250 - 6 * mission.difficulty);
+      ship.addReputationPoints(250 - 6 * mission.difficultyLevel());
       fields.initialRep = true;
     }
     if (fields.nameAssigned) continue;

@@ -33,14 +33,14 @@ void PatrolDuty::attack3(double) {
     attack3list = arm(velmorax, velmoray, {20000, 30000}, 1, "Radadir", "Velmora2-shipLog",
                       "[Velmora] Our sensors show enemies approximately %.2f units away");
     patrol::flyAllTowards(attack3list, velmorax, velmoray);
-    if (mission.difficulty >= 1) {
+    if (mission.difficultyLevel() >= 1) {
       const std::vector<Entity> ghosts =
           arm(tesquithx, tesquithy, {35000, 45000}, 0.667, "Ghosts", "Tesquith1-shipLog",
               "[Tesquith] Our long range sensors show enemies approximately %.2f units away");
       patrol::flyAllTowards(ghosts, tesquithx, tesquithy);
       attack3list.insert(attack3list.end(), ghosts.begin(), ghosts.end());
     }
-    if (mission.difficulty >= 2) {
+    if (mission.difficultyLevel() >= 2) {
       const std::vector<Entity> hive =
           arm(utopiaPlanitiax, utopiaPlanitiay, {50000, 60000}, 0.5, "Vedodoza", "UPlanitia4-shipLog",
               "[Utopia Planitia] Our long range sensors show enemies approximately %.2f units away");
@@ -59,7 +59,7 @@ void PatrolDuty::nebulaAmbush(Step& slot, Marker& marker, std::optional<double>&
   list = spawnEnemies(at.x, at.y, danger, "Radadir");
   for (const Entity ship : list) {
     ship.orderStandGround();
-    if (mission.difficulty >= 2) {
+    if (mission.difficultyLevel() >= 2) {
       ship.setWarpDrive(true);
       ship.setWarpSpeed(750);
     }

@@ -159,7 +159,7 @@ void PatrolDuty::dockedInformation() {
   const bool friendly = ship.isFriendly(station);
   setCommsMessage(format(_("station-comms", "What kind of information do you need, %s"), ship.getCallSign()));
   if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { ordersPage(); });
-  if (scriptIrandom(1, 8) <= 6 - mission.difficulty) {
+  if (scriptIrandom(1, 8) <= 6 - mission.difficultyLevel()) {
     const bool short_crew = ship.getRepairCrewCount() < fieldsOf(ship).maxRepairCrew;
     // Friends pay less, and anyone pays less to fill a crew that is short.
     const int low = (friendly ? 30 : 45) + (short_crew ? 0 : 15);
@@ -180,8 +180,8 @@ void PatrolDuty::dockedInformation() {
       station == stationVelmora || station == stationUtopiaPlanitia || station == stationTesquith;
   if (friendly && patrol_station && !stationFieldsOf(station).telemetry) {
     const double roll = random(1, 10);
-    if (roll <= 6 - mission.difficulty) {
-      const int price = static_cast<int>(10 * mission.difficulty);
+    if (roll <= 6 - mission.difficultyLevel()) {
+      const int price = static_cast<int>(10 * mission.difficultyLevel());
       addCommsReply(format(_("defTelemetry-comms", "Establish defensive telemetry link (%i rep)"), price),
                     [this, ship, station, price] {
                       if (ship.takeReputationPoints(price)) {
@@ -309,9 +309,9 @@ void PatrolDuty::tradePage() {
   for (const auto& [good, stock] : data.goods) {
     text += format(_("trade-comms", "     %s: %i, %i\n"), good, stock.quantity, stock.cost);
   }
-  if (!data.buy.empty()) {
+  if (data.buy && !data.buy->empty()) {
     text += _("trade-comms", "Goods or components station will buy: price in reputation\n");
-    for (const auto& [good, price] : data.buy) text += format(_("trade-comms", "     %s: %i\n"), good, price);
+    for (const auto& [good, price] : *data.buy) text += format(_("trade-comms", "     %s: %i\n"), good, price);
   }
   text += format(_("trade-comms", "Current cargo aboard %s:\n"), ship.getCallSign());
   if (fields.goods && !fields.goods->empty()) {
@@ -349,19 +349,21 @@ void PatrolDuty::tradePage() {
                     backReply();
                   });
   }
-  for (const auto& [name, price] : data.buy) {
-    if (heldCount(ship, name) <= 0) continue;
-    const std::string good = name;
-    const double paid = price;
-    addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), good, paid), [this, ship, good, paid] {
-      giveGood(ship, good, -1);
-      ship.addReputationPoints(paid);
-      patrol::PatrolShipFields& f = fieldsOf(ship);
-      f.cargo = f.cargo.value_or(0) + 1;
-      setCommsMessage(format(_("trade-comms", "Type: %s,  Reputation price: %i"), good, paid) +
-                      _("trade-comms", "\nOne sold"));
-      backReply();
-    });
+  if (data.buy) {
+    for (const auto& [name, price] : *data.buy) {
+      if (heldCount(ship, name) <= 0) continue;
+      const std::string good = name;
+      const double paid = price;
+      addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), good, paid), [this, ship, good, paid] {
+        giveGood(ship, good, -1);
+        ship.addReputationPoints(paid);
+        patrol::PatrolShipFields& f = fieldsOf(ship);
+        f.cargo = f.cargo.value_or(0) + 1;
+        setCommsMessage(format(_("trade-comms", "Type: %s,  Reputation price: %i"), good, paid) +
+                        _("trade-comms", "\nOne sold"));
+        backReply();
+      });
+    }
   }
   const TradeGoods trade = data.trade.value_or(TradeGoods{});
   for (const auto& [payment, accepted, label] : {std::tuple{"food", trade.food, "Trade food for %s"},

@@ -379,7 +379,7 @@ void PatrolDuty::buildStationPool() {
       bool available = row.weapons[i] == 'Y';
       if (row.weapons[i] == 'R') {
         const double roll = random(1, row.roll_top);
-        available = roll <= kMissileThresholds[i] - mission.difficulty;
+        available = roll <= kMissileThresholds[i] - mission.difficultyLevel();
       }
       data.weapon_available[std::string(kMissiles[i])] = available;
     }
@@ -404,7 +404,10 @@ void PatrolDuty::buildStationPool() {
     }
     data.trade = TradeGoods{trades[0], trades[1], trades[2]};
     const std::string own = row.goods[0].name.empty() ? std::string() : std::string(row.goods[0].name);
-    const auto buyOne = [&](const std::string& good) { data.buy[good] = scriptIrandom(40, 200); };
+    const auto buyOne = [&](const std::string& good) {
+      if (!data.buy) data.buy.emplace();
+      (*data.buy)[good] = scriptIrandom(40, 200);
+    };
     switch (row.buy) {
       case Buy::none: break;
       case Buy::mineral: buyOne(randomMineral()); break;

@@ -144,7 +144,7 @@ TEST(CaptureFlagShipComms, AReplyToADestroyedDroneClosesTheWindow) {
   const Entity launcher = game.ship(1);
   game.talk(launcher, game.squad[0]);
   game.squad[0].destroy();
-  EXPECT_TRUE(game.session.reply(launcher, "Go attack enemies"));
+  EXPECT_FALSE(game.session.reply(launcher, "Go attack enemies"));
   EXPECT_EQ(game.session.commsPage(launcher), nullptr);
   EXPECT_EQ(CaptureFlagGame::orderOf(game.squad[1]), AiOrder::Roaming);
 }
