@@ -271,18 +271,25 @@ std::string ScriptStorage::get(std::string_view key) { return database().get(key
 
 void ScriptStorage::set(std::string_view key, std::string_view text) { database().set(key, text); }
 
-void ScriptStorage::setFunction(std::string name, Function function) {
-  published_.insert_or_assign(std::move(name), std::move(function));
+void ScriptStorage::setFunction(std::string name, Function function, FunctionKind kind) {
+  published_.insert_or_assign(std::move(name), Published{std::move(function), kind});
 }
 
 void ScriptStorage::setRecord(std::string name, StorageRecord record) {
   setFunction(std::move(name), [record = std::move(record)] { return record; });
 }
 
-std::optional<StorageRecord> ScriptStorage::call(std::string_view name) const {
+std::optional<ScriptStorage::FunctionKind> ScriptStorage::kindOf(std::string_view name) const {
+  const auto it = published_.find(name);
+  if (it == published_.end()) return std::nullopt;
+  return it->second.kind;
+}
+
+std::optional<StorageRecord> ScriptStorage::call(std::string_view name, bool allow_changes) const {
   auto it = published_.find(name);
   if (it == published_.end()) return std::nullopt;
-  const Function function = it->second;  // the function may publish again
+  if (it->second.kind == FunctionKind::changes_game && !allow_changes) return std::nullopt;
+  const Function function = it->second.function;  // the function may publish again
   return function();
 }
 

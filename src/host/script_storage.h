@@ -35,12 +35,19 @@ class ScriptStorage {
   /// ScriptError, and keeps the old text, when the database cannot be written.
   void set(std::string_view key, std::string_view text);
 
+  /// What a published function does to the game: only reads it, or changes it (makes ships,
+  /// moves the plot on). Outside callers run the second kind only when told they may.
+  enum class FunctionKind { reads, changes_game };
+
   /// Publishes a function under `name`, replacing any function or record of that name.
-  void setFunction(std::string name, Function function);
+  void setFunction(std::string name, Function function, FunctionKind kind = FunctionKind::reads);
   /// Publishes a record under `name`, replacing any function or record of that name.
   void setRecord(std::string name, StorageRecord record);
-  /// The result of the function, or the record, published under exactly `name`; nothing when none.
-  std::optional<StorageRecord> call(std::string_view name) const;
+  /// The kind of the function published under exactly `name` (a record reads); nothing when none.
+  std::optional<FunctionKind> kindOf(std::string_view name) const;
+  /// The result of the function, or the record, published under exactly `name`; nothing when none,
+  /// and nothing, without a call, for a function that changes the game unless `allow_changes`.
+  std::optional<StorageRecord> call(std::string_view name, bool allow_changes = false) const;
   /// The names published, in name order.
   std::vector<std::string> published() const;
 
@@ -56,7 +63,11 @@ class ScriptStorage {
 
   std::string path_;
   std::unique_ptr<Database> database_;
-  std::map<std::string, Function, std::less<>> published_;
+  struct Published {
+    Function function;
+    FunctionKind kind;
+  };
+  std::map<std::string, Published, std::less<>> published_;
 };
 
 /// Where script storage lives unless told otherwise: "tarnholm/storage.db" under

@@ -243,6 +243,26 @@ TEST(ScriptStorage, PublishedFunctionsAreCalledByExactName) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST(ScriptStorage, FunctionsThatChangeTheGameRunOnlyWhenAllowed) {
+  ScriptStorage storage(":memory:");
+  int ships = 0;
+  storage.setFunction("createShip", [&] { return StorageRecord(++ships); }, ScriptStorage::FunctionKind::changes_game);
+  storage.setFunction("count", [&] { return StorageRecord(ships); });
+  storage.setRecord("stats", StorageRecord(1));
+
+  EXPECT_EQ(storage.kindOf("createShip"), ScriptStorage::FunctionKind::changes_game);
+  EXPECT_EQ(storage.kindOf("count"), ScriptStorage::FunctionKind::reads);
+  EXPECT_EQ(storage.kindOf("stats"), ScriptStorage::FunctionKind::reads);
+  EXPECT_FALSE(storage.kindOf("createship").has_value());
+
+  EXPECT_FALSE(storage.call("createShip").has_value());
+  EXPECT_EQ(ships, 0);
+  EXPECT_EQ(storage.call("createShip", true)->toJson(), "1");
+  EXPECT_EQ(storage.call("createShip", true)->toJson(), "2");
+  EXPECT_EQ(storage.call("count")->toJson(), "2");
+  EXPECT_EQ(storage.call("count", true)->toJson(), "2");
+}
+
 TEST(ScriptStorage, DefaultPathUnderTheUsersDataFolder) {
   const struct {
     const char* xdg;

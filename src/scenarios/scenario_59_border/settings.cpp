@@ -1,0 +1,79 @@
+// What the six settings set.
+#include <string>
+
+#include "libs/mission_kit/row_lookup.h"
+#include "scenarios/scenario_59_border/border_war.h"
+
+namespace tarnholm {
+
+using namespace border;
+
+namespace {
+
+constexpr double kEnemyDestructionBase = 70;
+constexpr double kFriendlyDestructionBase = 50;
+constexpr double kDestructionDifferenceBase = 20;
+constexpr double kMiningDrainPerDifficulty = 0.00025;
+
+struct UniqueShip {
+  std::string_view name;
+  void (BorderWar::*create)();
+};
+
+constexpr UniqueShip kUniqueShips[] = {
+    {"Spinstar", &BorderWar::createPlayerShipSpinstar},     {"Narsil", &BorderWar::createPlayerShipNarsil},
+    {"Blazon", &BorderWar::createPlayerShipBlazon},         {"Simian", &BorderWar::createPlayerShipSimian},
+    {"Spyder", &BorderWar::createPlayerShipSpyder},         {"Sting", &BorderWar::createPlayerShipSting},
+    {"Headhunter", &BorderWar::createPlayerShipHeadhunter},
+};
+
+}  // namespace
+
+void BorderWar::setVariations() {
+  enemyDestructionVictoryCondition = kEnemyDestructionBase;
+  friendlyDestructionDefeatCondition = kFriendlyDestructionBase;
+  destructionDifferenceEndCondition = kDestructionDifferenceBase;
+  const std::string enemies = getScenarioSetting("Enemies");
+  if (enemies.empty()) {
+    enemy_power = 1;
+    mission.difficulty = 1;
+    adverseEffect = 0.995;
+    coolant_loss = 0.99995;
+    coolant_gain = 0.001;
+    ersAdj = 0;
+    mining_drain = kMiningDrainPerDifficulty;
+    playWithTimeLimit = false;
+    defaultGameTimeLimitInMinutes = 0;
+    gameTimeLimit = 0;
+    plot2 = nullptr;
+    starting_reputation = 400;
+    return;
+  }
+  enemy_power = valueOf(enemyPowers(), enemies).value_or(1);
+
+  if (const MurphyLevel* murphy = findRow(murphyLevels(), getScenarioSetting("Murphy"))) {
+    mission.difficulty = murphy->difficulty;
+    adverseEffect = murphy->adverseEffect;
+    coolant_loss = murphy->coolant_loss;
+    coolant_gain = murphy->coolant_gain;
+    ersAdj = murphy->ersAdj;
+  }
+  mining_drain = kMiningDrainPerDifficulty * mission.difficulty;
+
+  if (const EndingLevel* ending = findRow(endingLevels(), getScenarioSetting("Ending"))) {
+    enemyDestructionVictoryCondition = kEnemyDestructionBase * ending->enemy_destruction;
+    friendlyDestructionDefeatCondition = kFriendlyDestructionBase * ending->friendly_destruction;
+    destructionDifferenceEndCondition = kDestructionDifferenceBase * ending->destruction_difference;
+  }
+
+  defaultGameTimeLimitInMinutes = valueOf(timeLimits(), getScenarioSetting("Timed")).value_or(0);
+  playWithTimeLimit = defaultGameTimeLimitInMinutes > 0;
+  gameTimeLimit = defaultGameTimeLimitInMinutes * 60;
+  plot2 = playWithTimeLimit ? &BorderWar::timedGame : nullptr;
+
+  starting_reputation = valueOf(reputationLevels(), getScenarioSetting("Reputation")).value_or(400);
+
+  if (const UniqueShip* ship = findRow(kUniqueShips, getScenarioSetting("Unique Ship"))) (this->*ship->create)();
+}
+
+}  // namespace tarnholm
