@@ -362,6 +362,8 @@ class BorderWar : public Scenario {
   bool placeStationFor(Vec2 point, int sequence);
   void placeCoolantNebulae();
   void recordStationAssets();
+  /// The length of the stages before the war, shorter in a timed game.
+  double stageLength();
 
   // ---- statistics ----
   /// The first count and value of a side's stations, fixed once the assets are recorded.

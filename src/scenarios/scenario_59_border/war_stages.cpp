@@ -23,17 +23,23 @@ constexpr int kDetected = 2;
 
 }  // namespace
 
+double BorderWar::stageLength() {
+  const double lower = playWithTimeLimit ? lrr4 : lrr5;
+  const double upper = playWithTimeLimit ? urr4 : urr5;
+  return random(lower, upper);
+}
+
 void BorderWar::treatyHolds(double delta) {
   game_state = "treaty holds";
   primaryOrders = _("orders-comms", "Treaty holds. Stay out of the neutral border zones and out of Radadir space.");
-  if (!treatyTimer) treatyTimer = playWithTimeLimit ? random(lrr4, urr4) : random(lrr5, urr5);
+  if (!treatyTimer) treatyTimer = stageLength();
   *treatyTimer -= delta;
   const bool assets_due = playWithTimeLimit ? getScenarioTime() > kTimedAssetsTime : *treatyTimer < kUntimedAssetsLeft;
   if (assets_due && !initialAssetsEvaluated) recordStationAssets();
   if (*treatyTimer >= 0) return;
   // The GM can end the treaty before the assets are due; the evaluation needs its base all the same.
   if (!initialAssetsEvaluated) recordStationAssets();
-  treatyStressTimer = playWithTimeLimit ? random(lrr4, urr4) : random(lrr5, urr5);
+  treatyStressTimer = stageLength();
   if (GMBelligerentRadadirs) removeGMFunction(*GMBelligerentRadadirs);
   GMBelligerentRadadirs.reset();
   globalMessage(_("msgMainscreen", "Radadirs Belligerent"));
