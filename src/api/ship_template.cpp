@@ -76,6 +76,8 @@ ShipTemplate& ShipTemplate::setType(std::string_view template_type) {
     components.remove<AiController>();
     if (auto* port = components.find<DockingPort>()) port->set(&DockingPort::auto_reload_missiles, false);
   } else if (template_type == "station") {
+    // A station sees as far as its radar reaches; scenarios size its short range.
+    components.set<LongRangeRadar>();
     components.getOrCreate<DockingBay>()
         .set(&DockingBay::repair, true)
         .set(&DockingBay::restock_probes, true)

@@ -32,8 +32,8 @@ constexpr std::string_view kExitCodes = R"(Exit codes:
   1  the scenario failed to load: its top level or init raised an error, which the log shows
   2  bad usage: an unknown command, option, module, setting, value or template, a stray
      argument, a malformed input or inputs file, an empty --inputs or --storage, a storage file
-     that cannot be opened or is no database or whose folder cannot be examined, or a --call
-     name with nothing published)";
+     that cannot be opened or is no database or whose folder cannot be examined, a --call name
+     with nothing published, or one that changes the game without --allow-changes)";
 
 constexpr double kWeek = 7 * 24 * 3600;
 
@@ -58,6 +58,7 @@ struct CommandLine {
   std::string format = "text";
   std::string storage;
   std::vector<std::string> calls;
+  bool allow_changes = false;
   // Given at all: an option given the empty text is refused.
   const CLI::Option* inputs_given = nullptr;
   const CLI::Option* storage_given = nullptr;
@@ -72,6 +73,7 @@ struct RunOptions {
   OutputFormat format = OutputFormat::Text;
   std::string storage;
   std::vector<std::string> calls;
+  bool allow_changes = false;
 };
 
 void describeList(CLI::App& list, std::string& module) {
@@ -123,8 +125,12 @@ void describeRun(CLI::App& run, CommandLine& line) {
                  "at the end, call the function the scenario published in script\n"
                  "storage under NAME and print its result as JSON (repeatable); a\n"
                  "name with nothing published once the scenario is set up stops the run\n"
-                 "before it starts")
+                 "before it starts, and so does one that changes the game unless\n"
+                 "--allow-changes is given")
       ->type_name("NAME");
+  run.add_flag("--allow-changes", line.allow_changes,
+               "let --call run the functions that change the game (that make ships,\n"
+               "say); without it they are refused");
   run.footer(
       "Runs the scenario MODULE headless, in steps of 1/20 s of game time, until a faction wins or\n"
       "the time limit is reached, and prints what crews and the GM would see. The first line names\n"
@@ -157,6 +163,7 @@ RunOptions resolve(const CommandLine& line) {
   }
   options.storage = line.storage;
   options.calls = line.calls;
+  options.allow_changes = line.allow_changes;
   const auto seed = parseNumber<std::uint64_t>(line.seed);
   if (!seed) throw UsageError("--seed takes a whole number from 0, not " + inQuotes(line.seed));
   options.seed = *seed;
@@ -260,22 +267,26 @@ std::string publishedNames(Host& host) {
 
 // Each name of --call must have something published once the scenario is set up, before the
 // game runs for nothing.
-void checkPublished(Host& host, const std::vector<std::string>& names) {
+void checkPublished(Host& host, const std::vector<std::string>& names, bool allow_changes) {
   const auto published = host.storage().published();
   for (const std::string& name : names) {
     if (std::ranges::find(published, name) == published.end()) {
       throw UsageError("nothing is published under " + inQuotes(name) + publishedNames(host));
     }
+    if (host.storage().kindOf(name) == ScriptStorage::FunctionKind::changes_game && !allow_changes) {
+      throw UsageError(inQuotes(name) + " changes the game; --allow-changes lets --call run it");
+    }
   }
 }
 
 // Calls each published function by its exact name; 2 when a name has nothing published.
-int callPublished(GameSession& game, const std::vector<std::string>& names, RunOutput& output, std::ostream& err) {
+int callPublished(GameSession& game, const RunOptions& options, RunOutput& output, std::ostream& err) {
   Host& host = game.host();
   int code = 0;
-  for (const std::string& name : names) {
+  for (const std::string& name : options.calls) {
     std::optional<StorageRecord> result;
-    host.call(game.scenario(), "script storage call", [&] { result = host.storage().call(name); });
+    host.call(game.scenario(), "script storage call",
+              [&] { result = host.storage().call(name, options.allow_changes); });
     output.write(game.takeEvents());
     if (result) {
       output.writeCall(game.time(), name, *result);
@@ -306,7 +317,7 @@ int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostre
     err << "tarnholm: " << options.module << " failed to load; the log above says why\n";
     return kLoadFailure;
   }
-  checkPublished(game.host(), options.calls);
+  checkPublished(game.host(), options.calls, options.allow_changes);
   output.write({describeStart(game.host(), module, options.seed)});
   output.write(game.takeEvents());
 
@@ -322,7 +333,7 @@ int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostre
   for (; next != options.inputs.end(); ++next) game.note(transcript::Input{next->text, false, "the run ended first"});
   game.noteFates();
   output.write(game.takeEvents());
-  const int code = callPublished(game, options.calls, output, err);
+  const int code = callPublished(game, options, output, err);
   output.finish();
   return code;
 }

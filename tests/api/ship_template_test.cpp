@@ -146,6 +146,7 @@ TEST(ShipTemplate, StationTypeGivesServicesBlipIconAndStationDialogue) {
   EXPECT_FALSE(names(*bay, &DockingBay::restock_missiles));
   EXPECT_EQ(record<RadarTrace>(plain)->value.icon, "radar/blip.png");
   EXPECT_EQ(record<CommsReceiver>(plain)->value.script, "comms_station");
+  EXPECT_NE(record<LongRangeRadar>(plain), nullptr);
 
   ShipTemplate chosen(host);
   chosen.setRadarTrace("vedodoza_destroyer.png").setType("station");

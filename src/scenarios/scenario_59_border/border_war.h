@@ -11,6 +11,7 @@
 #include "core/math_types.h"
 #include "host/storage_record.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/mission_state.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -144,6 +145,35 @@ class BorderWar : public Scenario {
   void personalAmbush(double delta);
 
   // ---- statistics (statistics.cpp) ------------------------------------------------------------
+  /// The first count and value of a side's stations, fixed once the assets are recorded.
+  struct Originals {
+    std::optional<int> count;
+    std::optional<double> value;
+  };
+  struct SideStations {
+    int count = 0;
+    double value = 0;
+    int original_count = 0;
+    double original_value = 0;
+    double percentage = 100;
+  };
+  struct SideShips {
+    double value = 0;
+    double original_value = 0;
+    double percentage = 100;
+  };
+  /// What `gatherStats` reports, as numbers.
+  struct WarStats {
+    SideStations human;
+    SideStations radadir;
+    SideStations independent;
+    SideShips human_ships;
+    SideShips radadir_ships;
+    double human_evaluation = 100;
+    double radadir_evaluation = 100;
+  };
+  /// The stations and ships of each side against their values at the start, and the evaluations.
+  WarStats warStats();
   StorageRecord gatherStats();
   void enemyVesselDestroyed(Entity ship, Entity instigator);
   void friendlyVesselDestroyed(Entity ship, Entity instigator);
@@ -366,36 +396,8 @@ class BorderWar : public Scenario {
   double stageLength();
 
   // ---- statistics ----
-  /// The first count and value of a side's stations, fixed once the assets are recorded.
-  struct Originals {
-    std::optional<int> count;
-    std::optional<double> value;
-  };
-  struct SideStations {
-    int count = 0;
-    double value = 0;
-    int original_count = 0;
-    double original_value = 0;
-    double percentage = 100;
-  };
-  struct SideShips {
-    double value = 0;
-    double original_value = 0;
-    double percentage = 100;
-  };
-  /// What `gatherStats` reports, as numbers.
-  struct WarStats {
-    SideStations human;
-    SideStations radadir;
-    SideStations independent;
-    SideShips human_ships;
-    SideShips radadir_ships;
-    double human_evaluation = 100;
-    double radadir_evaluation = 100;
-  };
   SideStations stationsOf(std::string_view faction, Originals& originals);
   SideShips shipsOf(std::vector<Entity>& fleet, double original);
-  WarStats warStats();
   /// Sets the game state, shows the end reason with the evaluations and gives the victory.
   void endGame(std::string_view faction, std::string_view state, std::string_view reason);
   void setSecondaryOrders();

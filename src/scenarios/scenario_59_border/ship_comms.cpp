@@ -1,6 +1,7 @@
 // What CPU ships say: a friendly ship takes orders that keep to the treaty, a neutral one
 // greets, an enemy does not answer.
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_59_border/border_war.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_59_border/border_war.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "scenarios/scenario_59_border/border_war.h"
 
 namespace tarnholm {

@@ -2,6 +2,7 @@
 // from the spawn point on a grid, the station's side decided by where it lands against the
 // border zones; then the nebulae.
 #include "host/format.h"
+#include "libs/comms_data.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/row_lookup.h"
