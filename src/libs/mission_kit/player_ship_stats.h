@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace tarnholm {
@@ -19,6 +20,12 @@ struct PlayerShipStats {
   int probes = 0;
   /// The reach kept clear around the ship, in map units.
   double distance = 0;
+  /// Whether the ship can tow and mine.
+  bool tractor = false;
+  bool mining = false;
+  /// The type's combat manoeuvre, forward and sideways, where the mission keeps it.
+  std::optional<double> cm_boost = std::nullopt;
+  std::optional<double> cm_strafe = std::nullopt;
 };
 
 }  // namespace tarnholm

@@ -190,7 +190,7 @@ class BorderWar : public Scenario {
   /// The mission's fields of a player ship, made on first use.
   static border::PlayerFields& fieldsOf(Entity p);
   /// The row of `playerShipStats` for the ship's type; null for a type without one.
-  static const border::PlayerShipStats* statsOf(Entity p);
+  static const PlayerShipStats* statsOf(Entity p);
 
   // ---- GM menus (gm_menus.cpp, gm_player_info_menu.cpp, ship_sheets.cpp) ---------------------
   void mainGMButtons();

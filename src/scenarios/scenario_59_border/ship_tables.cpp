@@ -11,34 +11,47 @@ using V = CpuShipVariants;
 constexpr double kLong = 30000;
 constexpr double kShort = 5000;
 
+constexpr PlayerShipStats row(std::string_view name, double strength, int cargo, double long_range, double short_range,
+                              bool tractor, bool mining, double boost, std::optional<double> strafe) {
+  return {.name = name,
+          .strength = strength,
+          .cargo = cargo,
+          .long_range_radar = long_range,
+          .short_range_radar = short_range,
+          .tractor = tractor,
+          .mining = mining,
+          .cm_boost = boost,
+          .cm_strafe = strafe};
+}
+
 // The stock rows follow the data sheets (score, cargo, combat manoeuvre); the unique types keep
 // their base's manoeuvre and add a little to its score.
 constexpr PlayerShipStats kPlayerShipStats[] = {
-    {"Atlantis", 52, 6, kLong, kShort, true, false, 400, 250},
-    {"Benedict", 10, 9, kLong, kShort, true, false, 400, 250},
-    {"Crucible", 45, 5, 20000, 6000, false, false, 400, 250},
-    {"Ender", 100, 20, 45000, 7000, true, false, 800, 500},
-    {"Flavia P.Falcon", 13, 15, 40000, 5000, true, true, 250, 150},
-    {"Kiriya", 10, 9, 35000, kShort, true, false, 400, 250},
-    {"Marrowick", 30, 6, kLong, kShort, false, true, 200, 150},
-    {"Maverick", 45, 5, 20000, 4000, false, false, 400, 250},
-    {"MP52 Hornet", 7, 3, 18000, 4000, false, false, 600, std::nullopt},
-    {"Nautilus", 12, 7, 22000, 4000, false, true, 250, 150},
-    {"Phobos M3P", 19, 10, 25000, kShort, true, false, 400, 250},
-    {"Piranha", 16, 8, 25000, 6000, false, false, 200, 150},
-    {"Player Cruiser", 40, 6, kLong, kShort, false, false, 400, 250},
-    {"Player Fighter", 7, 3, 15000, 4500, false, false, 600, std::nullopt},
-    {"Player Missile Cr.", 45, 8, 35000, 6000, false, false, 450, 150},
-    {"Repulse", 14, 12, 38000, kShort, true, true, 250, 150},
-    {"Saipan", 30, 4, 25000, 4500, true, false, 300, 200},
-    {"Striker", 8, 4, 35000, kShort, false, false, 250, 150},
-    {"ZX-Lindworm", 8, 3, 18000, 5500, false, false, 250, 150},
-    {"Proto-Atlantis", 55, 6, kLong, kShort, true, false, 400, 250},
-    {"Redhook", 20, 8, 25000, 6000, false, true, 200, 150},
-    {"Stricken", 11, 4, 35000, kShort, false, false, 250, 150},
-    {"Destroyer III", 25, 7, 35000, 6000, false, false, 450, 150},
-    {"Ulvareth", 31, 6, kLong, kShort, false, true, 200, 150},
-    {"Atlantis II", 56, 6, kLong, kShort, true, false, 400, 250},
+    row("Atlantis", 52, 6, kLong, kShort, true, false, 400, 250),
+    row("Benedict", 10, 9, kLong, kShort, true, false, 400, 250),
+    row("Crucible", 45, 5, 20000, 6000, false, false, 400, 250),
+    row("Ender", 100, 20, 45000, 7000, true, false, 800, 500),
+    row("Flavia P.Falcon", 13, 15, 40000, 5000, true, true, 250, 150),
+    row("Kiriya", 10, 9, 35000, kShort, true, false, 400, 250),
+    row("Marrowick", 30, 6, kLong, kShort, false, true, 200, 150),
+    row("Maverick", 45, 5, 20000, 4000, false, false, 400, 250),
+    row("MP52 Hornet", 7, 3, 18000, 4000, false, false, 600, std::nullopt),
+    row("Nautilus", 12, 7, 22000, 4000, false, true, 250, 150),
+    row("Phobos M3P", 19, 10, 25000, kShort, true, false, 400, 250),
+    row("Piranha", 16, 8, 25000, 6000, false, false, 200, 150),
+    row("Player Cruiser", 40, 6, kLong, kShort, false, false, 400, 250),
+    row("Player Fighter", 7, 3, 15000, 4500, false, false, 600, std::nullopt),
+    row("Player Missile Cr.", 45, 8, 35000, 6000, false, false, 450, 150),
+    row("Repulse", 14, 12, 38000, kShort, true, true, 250, 150),
+    row("Saipan", 30, 4, 25000, 4500, true, false, 300, 200),
+    row("Striker", 8, 4, 35000, kShort, false, false, 250, 150),
+    row("ZX-Lindworm", 8, 3, 18000, 5500, false, false, 250, 150),
+    row("Proto-Atlantis", 55, 6, kLong, kShort, true, false, 400, 250),
+    row("Redhook", 20, 8, 25000, 6000, false, true, 200, 150),
+    row("Stricken", 11, 4, 35000, kShort, false, false, 250, 150),
+    row("Destroyer III", 25, 7, 35000, 6000, false, false, 450, 150),
+    row("Ulvareth", 31, 6, kLong, kShort, false, true, 200, 150),
+    row("Atlantis II", 56, 6, kLong, kShort, true, false, 400, 250),
 };
 
 // Weakest first.

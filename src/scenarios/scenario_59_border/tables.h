@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/setting_values.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
@@ -55,20 +56,8 @@ struct StationSize {
 std::span<const StationSize> stationSizes();
 
 // ---- ships ----------------------------------------------------------------------------------
-/// What a player ship type brings to the mission; ranges in map units.
-struct PlayerShipStats {
-  std::string_view name;
-  /// The ship's `shipScore`, which sizes the enemy groups.
-  double strength;
-  int cargo;
-  double long_range_radar;
-  double short_range_radar;
-  bool tractor;
-  bool mining;
-  /// The type's combat manoeuvre, where the type has the value.
-  std::optional<double> cm_boost;
-  std::optional<double> cm_strafe;
-};
+/// What each player ship type brings to the mission: score, cargo, radars, tractor and mining,
+/// combat manoeuvre.
 std::span<const PlayerShipStats> playerShipStats();
 
 /// One list of names per player ship type that has one, then the list under `kLeftovers`.
