@@ -76,8 +76,10 @@ ShipTemplate& ShipTemplate::setType(std::string_view template_type) {
     components.remove<AiController>();
     if (auto* port = components.find<DockingPort>()) port->set(&DockingPort::auto_reload_missiles, false);
   } else if (template_type == "station") {
-    // A station sees as far as its radar reaches; scenarios size its short range.
-    components.set<LongRangeRadar>();
+    // Stations see as far as a ship without a radar of its own is taken to; scenarios may size it.
+    components.getOrCreate<LongRangeRadar>()
+        .set(&LongRangeRadar::long_range, 50000.0)
+        .set(&LongRangeRadar::short_range, 5000.0);
     components.getOrCreate<DockingBay>()
         .set(&DockingBay::repair, true)
         .set(&DockingBay::restock_probes, true)

@@ -146,7 +146,9 @@ TEST(ShipTemplate, StationTypeGivesServicesBlipIconAndStationDialogue) {
   EXPECT_FALSE(names(*bay, &DockingBay::restock_missiles));
   EXPECT_EQ(record<RadarTrace>(plain)->value.icon, "radar/blip.png");
   EXPECT_EQ(record<CommsReceiver>(plain)->value.script, "comms_station");
-  EXPECT_NE(record<LongRangeRadar>(plain), nullptr);
+  ASSERT_NE(record<LongRangeRadar>(plain), nullptr);
+  EXPECT_EQ(record<LongRangeRadar>(plain)->value.long_range, 50000);
+  EXPECT_EQ(record<LongRangeRadar>(plain)->value.short_range, 5000);
 
   ShipTemplate chosen(host);
   chosen.setRadarTrace("vedodoza_destroyer.png").setType("station");

@@ -64,6 +64,8 @@ void BorderWar::setConstants() {
   mission.commonGoods = texts(border::commonGoods());
   mission.mineralGoods = texts(border::mineralGoods());
   mission.max_repeat_loop = repeatExitBoundary;
+  // Diver Uvud stations offer their services more readily than the others.
+  mission.faction_station_service_chance = MissionState::Map<double>{{"Diver Uvud", 20}, {"Radadir", 0}, {"Independent", 0}};
 }
 
 }  // namespace tarnholm

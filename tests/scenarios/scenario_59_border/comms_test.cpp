@@ -32,6 +32,7 @@ class DockedAtAFriend : public testing::Test {
 };
 
 TEST_F(DockedAtAFriend, TheDockedPageOffersOrdersTalkTheCharacterAndGoods) {
+  game->enemyEverDetected = false;
   game.talk(ship, station);
   EXPECT_TRUE(offers(game, ship, "What are my current orders?"));
   EXPECT_TRUE(offers(game, ship, "Tell me more about your station"));

@@ -193,11 +193,14 @@ TEST(BorderEnds, StationsDestroyedEndTheWarEachWay) {
 TEST(BorderEnds, TheRadadirGiveUpOnlyBelowTheirThreshold) {
   BorderGame game;
   recordAssets(game);
-  const Entity station = stationsOf(game, "Radadir").front();
-  station.destroy();
+  // Without fleets nothing moves the evaluations but what the test destroys.
+  for (const Entity ship : game->enemyFleetList) ship.destroy();
+  for (const Entity ship : game->friendlyFleetList) ship.destroy();
+  stationsOf(game, "Radadir").front().destroy();
   const double radadir = game->warStats().radadir_evaluation;
-  ASSERT_LT(radadir, 100);
+  ASSERT_LT(radadir, 65);
   game->destructionDifferenceEndCondition = 100;
+  game->friendlyDestructionDefeatCondition = 0;
   game->enemyDestructionVictoryCondition = radadir;
   game.session.run(3.2);
   EXPECT_FALSE(game.session.winner());

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BorderWorld, testing::Values(std::uint64_t{1}, s
 
 TEST(BorderWorldBuild, ALayoutThatFailsIsBuiltAgainAndTheUniqueShipSurvives) {
   // With this seed the first layout puts a station spot inside both territories.
-  BorderGame game({{"Unique Ship", "Sting"}}, 73);
+  BorderGame game({{"Unique Ship", "Sting"}}, 59);
   EXPECT_EQ(std::ranges::count(game.session.log(), std::string("resetting stations, counter: 1")), 1);
   ASSERT_TRUE(game->playerSting);
   EXPECT_TRUE(game->playerSting->isValid());
