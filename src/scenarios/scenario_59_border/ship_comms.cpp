@@ -10,6 +10,8 @@ namespace tarnholm {
 using namespace border;
 
 void BorderWar::commsShip(Entity ship, Entity target) {
+  // A reply on the page of a ship destroyed meanwhile finds nobody to answer, and the window closes.
+  if (!target.isValid()) return;
   ShipFields& fields = *target.getOrCreate<ShipFields>();
   if (!fields.goods_given) {
     fields.goods_given = true;

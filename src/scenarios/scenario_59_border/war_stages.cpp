@@ -79,6 +79,7 @@ void BorderWar::playerBorderCheck(double) {
   if (!treaty) return;
   // A zone counts the checks on which a player ship was inside it, and forgives one per check without.
   const auto check = [this](Entity zone) {
+    if (!zone.isValid()) return;  // the GM may delete a zone
     bool inside = false;
     for (int slot = 1; slot <= PlayerRegistry::kSlotCount && !inside; ++slot) {
       const std::optional<Entity> p = getPlayerShip(slot);
@@ -113,6 +114,7 @@ void BorderWar::enemyBorderCheck(double delta) {
   enemyBorderCheckTimer = delta + enemyBorderCheckInterval;
   for (std::size_t z = 0; z < std::min(kWatchedZones, borderZone.size()); ++z) {
     const Entity zone = borderZone[z];
+    if (!zone.isValid()) continue;
     const bool inside =
         std::ranges::any_of(enemyFleetList, [&](Entity ship) { return ship.isValid() && zone.isInside(ship); });
     ZoneFields& fields = *zone.getOrCreate<ZoneFields>();

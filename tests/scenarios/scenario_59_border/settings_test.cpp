@@ -11,7 +11,7 @@ namespace tarnholm::testing_border {
 namespace {
 
 TEST(BorderSettings, IsListedWithItsTypeVersionAndSixSettings) {
-  const std::string listed = runnerOutput({"list"});
+  const std::string listed = runnerOutput({"list", BorderWar::kModule});
   const std::size_t at = listed.find("scenario_59_border: Vaziririza Vizaz\n  Type: Replayable Mission\n");
   ASSERT_NE(at, std::string::npos) << listed;
   const std::string entry = listed.substr(at, listed.find("\nscenario_", at + 1) - at);
