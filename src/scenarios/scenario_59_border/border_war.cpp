@@ -66,7 +66,9 @@ void BorderWar::updateInner(double delta) {
     healthCheck(delta, *p);
     cargoInventory(*p);
     showPlayerInfoOnConsole(delta, *p);
+    boostCountdown(delta, *p);
   }
+  if (delta > 0 && !wreck_mod_debris.empty()) flotsamAction();
   if (players != banner.number_of_players) resetBanner();
   if (delta == 0) return;
   for (const Step slot : {plot1, plot2}) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "host/format.h"
 #include "host/storage_record.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/mission_state.h"
@@ -16,6 +18,7 @@
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_59_border/fields.h"
+#include "scenarios/scenario_59_border/salvage.h"
 #include "scenarios/scenario_59_border/tables.h"
 
 namespace tarnholm {
@@ -181,6 +184,36 @@ class BorderWar : public Scenario {
   void enemyStationDestroyed(Entity station, Entity instigator);
   void neutralStationDestroyed(Entity station, Entity instigator);
 
+  // ---- salvage (salvage_*.cpp, boost_kinds.cpp, boost_buttons.cpp, crew_fate.cpp) ------------
+  /// The salvage of kind 1 to 32 at (x, y), made as its row of `wreck_mod_type` says, with the
+  /// kind's pickup; the one creation function of every row.
+  Entity wreckModCreate(int kind, double x, double y);
+  void wreckModCommonArtifact(Entity artifact);
+  /// Drops the wreck's salvage: none for a type without a strength row or a wreck without a place.
+  void dropSalvage(Entity ship, Entity instigator);
+  void flotsamAction();
+  /// Offers the boost's button on `position` when it is one of the kind's two consoles, a player
+  /// sits there and the button is not shown yet (`wmCombatBoostButton` and its nine siblings).
+  void wmBoostButton(Entity p, const border::BoostKind& kind, std::string_view position);
+  void boostCountdown(double delta, Entity p);
+  void wmCoolantPump(Entity p, std::string_view position, std::string_view system);
+  void resetCoolantPumpButtons(Entity p);
+  /// Battle damage: with a chance of `fatalityChance` in 100, the loss of one capability the ship
+  /// has, or a reactor coolant pump at its normal rate halved.
+  void crewFate(Entity p, double fatalityChance);
+  static border::SalvageFields& salvageFieldsOf(Entity p);
+  // The pickups of the kinds' families, as the rows of `wreck_mod_type` name them.
+  void healthPickup(const border::SalvageItem& item, Entity p);
+  void capabilityPickup(const border::SalvageItem& item, Entity p);
+  void changePickup(const border::SalvageItem& item, Entity p);
+  void boostPickup(const border::SalvageItem& item, Entity p);
+  void probePickup(const border::SalvageItem& item, Entity p);
+  void missilePickup(const border::SalvageItem& item, Entity p);
+  void cargoPickup(const border::SalvageItem& item, Entity p);
+  void coolantPumpPickup(const border::SalvageItem& item, Entity p);
+  /// The outcome rolls of pickups, from 1 to 100: tests may script them; unset, they are drawn.
+  std::function<double()> salvage_rolls;
+
   // ---- player ships (players.cpp) -------------------------------------------------------------
   void setPlayer(Entity p);
   void nameShip(Entity p, std::string_view type_name);
@@ -282,6 +315,8 @@ class BorderWar : public Scenario {
   int info_choice = 0;
   int info_choice_max = 5;
   int wreck_debris_label_count = 1;
+  /// Salvage still drifting, or at rest and not yet labelled.
+  std::vector<Entity> wreck_mod_debris;
 
   // ---- constants ------------------------------------------------------------------------------
   /// Coloured set-up zones and extra lines in the log while the world is built.
@@ -304,6 +339,9 @@ class BorderWar : public Scenario {
   std::vector<std::string> characterNames;
   std::vector<std::string> gossipSnippets;
   int repeatExitBoundary = 100;
+  /// The chance in percent that salvage helps, and what each unit of `difficulty` takes off it.
+  double base_wreck_mod_positive = 70;
+  double wreck_mod_interval = 8;
 
   // ---- world ----------------------------------------------------------------------------------
   std::vector<Entity> borderZone;
@@ -406,6 +444,21 @@ class BorderWar : public Scenario {
   Originals human_originals_;
   Originals radadir_originals_;
   Originals independent_originals_;
+
+  // ---- salvage ----
+  double salvageThreshold(const border::SalvageItem& item, Entity p);
+  double salvageRoll();
+  bool salvageSucceeds(double threshold);
+  /// The effect message on each crewed console of the group, under `key` and the console's
+  /// suffix, translated in `prefix` and the console's context.
+  void tellConsoles(Entity p, border::Consoles group, std::string_view prefix, std::string_view key,
+                    std::string_view text, std::initializer_list<FormatArg> args);
+  void shieldHealthPickup(const border::SalvageItem& item, Entity p);
+  void boostPress(Entity p, const border::BoostKind& kind, std::size_t console);
+  void boostRunOut(Entity p, const border::BoostKind& kind);
+  void removeBoostButtons(Entity p, const border::BoostKind& kind);
+  bool pumpDamaged(Entity p, std::string_view system);
+  void pumpRepair(Entity p, std::string_view system, std::size_t console);
 
   // ---- GM menus ----
   void namesSwitch();

@@ -3,8 +3,10 @@
 // Script fields that the border war keeps on entities, one struct per kind of entity, attached
 // like components (`ship.getOrCreate<PlayerFields>()`), so that every environment and callback
 // sees them for as long as the entity lives.
+#include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tarnholm::border {
@@ -44,6 +46,36 @@ struct PlayerFields {
   std::optional<std::string> name_helm;
   std::optional<std::string> name_weapons;
   std::optional<std::string> name_engineer;
+};
+
+/// One kind of stored boost on a player ship: the fields named after its stem (`cm_boost_count`,
+/// `cm_boost_active`, `cm_boost_timer`) and the keys of its buttons and countdown lines, each set
+/// while its widget stands.
+struct BoostFields {
+  std::optional<int> count;
+  std::optional<bool> active;
+  std::optional<double> timer;
+  /// On the first and the second console (`activate_cm_boost_button`, `..._tac`).
+  std::array<std::optional<std::string>, 2> buttons;
+  /// On each console of the countdown (`cm_boost_timer_info`, `..._tac`).
+  std::array<std::optional<std::string>, 3> timer_info;
+};
+
+/// What salvage leaves on a player ship: stored boosts by kind, coolant pump parts and buttons,
+/// and the key of every effect message shown.
+struct SalvageFields {
+  std::array<BoostFields, 10> boosts;
+  std::optional<int> coolant_pump_part_count;
+  /// System to repair button key, on "Engineering", "Engineering+" and "DamageControl"; made by
+  /// the first pump parts.
+  std::optional<std::array<Map<std::string>, 3>> coolant_pump_fix_buttons;
+  std::set<std::string, std::less<>> message_keys;
+};
+
+/// Where a salvage item drifts to.
+struct DebrisFields {
+  double debris_end_x = 0;
+  double debris_end_y = 0;
 };
 
 /// The cycle of the Spinstar's spinal beam.

@@ -33,6 +33,7 @@ void BorderWar::setGlobals() {
   info_choice = 0;
   info_choice_max = 5;
   wreck_debris_label_count = 1;
+  wreck_mod_debris.clear();
 
   // Each member runs in this environment, so a ship made from outside is the same as one the
   // setting or the GM makes. Only the statistics leave the game as it was.

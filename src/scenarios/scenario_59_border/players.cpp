@@ -11,9 +11,6 @@ using namespace border;
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kCoolantSystems{
-    "reactor", "beamweapons", "missilesystem", "maneuver", "impulse", "warp", "jumpdrive", "frontshield", "rearshield"};
-
 // What a type without a row of its own gets.
 constexpr double kDefaultScore = 24;
 constexpr int kDefaultCargo = 5;

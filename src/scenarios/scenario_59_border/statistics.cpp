@@ -179,8 +179,9 @@ void append(BorderWar::Destroyed& list, Entity gone, bool with_type, double stre
 
 }  // namespace
 
-void BorderWar::enemyVesselDestroyed(Entity ship, Entity) {
+void BorderWar::enemyVesselDestroyed(Entity ship, Entity instigator) {
   append(enemyVesselDestroyedList, ship, true, shipStrength(ship));
+  dropSalvage(ship, instigator);
 }
 
 void BorderWar::friendlyVesselDestroyed(Entity ship, Entity) {
