@@ -102,11 +102,11 @@ void BorderWar::boostRunOut(Entity p, const BoostKind& kind) {
     const PlayerShipStats* row = statsOf(p);
     if (row) p.setCombatManeuver(row->cm_boost.value_or(0), row->cm_strafe.value_or(0));
   } else {
+    // Cycle times grow back by 5 to 15 percent, every other value loses 5 to 10.
     const bool cycle = kind.value == Boosted::beam_cycle;
-    scaleBoosted(p, kind.value, fieldsOf(p), [this, cycle] {
-      const double factor = cycle ? random(1.05, 1.15) : random(0.9, 0.95);
-      return factor;
-    });
+    const double lowest = cycle ? 1.05 : 0.9;
+    const double highest = cycle ? 1.15 : 0.95;
+    scaleBoosted(p, kind.value, fieldsOf(p), [this, lowest, highest] { return random(lowest, highest); });
   }
   removeBoostButtons(p, kind);
   for (std::optional<std::string>& key : boost.timer_info) removeWidget(p, key);
