@@ -45,6 +45,8 @@ void BorderWar::friendlyComms(Entity ship, Entity target) {
     });
   }
   addCommsReply(_("shipAssist-comms", "Report status"), [this](Entity, Entity t) {
+    // A ship destroyed meanwhile gives no report, and the window closes.
+    if (!t.isValid() || t.getHullMax() <= 0) return;
     setCommsMessage(format(_("shipAssist-comms", "Hull: %i%%"), static_cast<int>(t.getHull() / t.getHullMax() * 100)));
     addCommsReply(_("Back"), [this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); });
   });
