@@ -68,7 +68,7 @@ void BorderWar::setBorderZones() {
   };
   const auto makeBuoy = [&](Vec2 at) {
     const Entity buoy = Artifact().setPosition(at.x, at.y);
-    buoy.setScanningParameters(mission.difficulty * 2, mission.difficulty * 2);
+    buoy.setScanningParameters(mission.difficultyLevel() * 2, mission.difficultyLevel() * 2);
     const double gravity = random(0, 1);
     const double electrical = random(0, 1);
     const double biological = random(0, 1);

@@ -111,8 +111,8 @@ void BorderWar::wreckModCommonArtifact(Entity artifact) {
 
 double BorderWar::salvageThreshold(const SalvageItem& item, Entity p) {
   const bool scanned = item.artifact.isScannedByFaction(p.getFaction().value_or(""));
-  const double bonus = scanned ? mission.difficulty * 5 : 0;
-  return base_wreck_mod_positive - mission.difficulty * wreck_mod_interval + bonus;
+  const double bonus = scanned ? mission.difficultyLevel() * 5 : 0;
+  return base_wreck_mod_positive - mission.difficultyLevel() * wreck_mod_interval + bonus;
 }
 
 double BorderWar::salvageRoll() { return salvage_rolls ? salvage_rolls() : random(1, 100); }

@@ -58,7 +58,7 @@ void BorderWar::setVariations() {
     coolant_gain = murphy->coolant_gain;
     ersAdj = murphy->ersAdj;
   }
-  mining_drain = kMiningDrainPerDifficulty * mission.difficulty;
+  mining_drain = kMiningDrainPerDifficulty * mission.difficultyLevel();
 
   if (const EndingLevel* ending = findRow(endingLevels(), getScenarioSetting("Ending"))) {
     enemyDestructionVictoryCondition = kEnemyDestructionBase * ending->enemy_destruction;

@@ -116,7 +116,7 @@ void BorderWar::stationTalk(Entity station) {
   if (record && record->history) text += (text.empty() ? "" : "\n\n") + *record->history;
   setCommsMessage(text.empty() ? _("station-comms", "We are a station like any other.") : text);
   const double roll = random(1, 100);
-  if (record && record->gossip && roll < 100 - 30 * (mission.difficulty - 0.5)) {
+  if (record && record->gossip && roll < 100 - 30 * (mission.difficultyLevel() - 0.5)) {
     addCommsReply(_("station-comms", "Gossip"), [this, gossip = *record->gossip] {
       setCommsMessage(gossip);
       addBackToStation();

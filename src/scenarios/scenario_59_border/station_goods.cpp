@@ -33,8 +33,10 @@ void BorderWar::goodsTrade(Entity ship, Entity station) {
   const PlayerFields& fields = fieldsOf(ship);
   std::string text = _("trade-comms", "For sale, units and reputation a unit:");
   for (const auto& [good, stock] : record.goods) text += format("\n    %s: %i, %i", good, stock.quantity, stock.cost);
-  if (!record.buy.empty()) text += _("trade-comms", "\nWe buy, reputation a unit:");
-  for (const auto& [good, price] : record.buy) text += format("\n    %s: %i", good, price);
+  if (record.buy && !record.buy->empty()) {
+    text += _("trade-comms", "\nWe buy, reputation a unit:");
+    for (const auto& [good, price] : *record.buy) text += format("\n    %s: %i", good, price);
+  }
   text += format(_("trade-comms", "\nFree cargo slots: %i"), fields.cargo);
   setCommsMessage(text);
 
@@ -60,19 +62,21 @@ void BorderWar::goodsTrade(Entity ship, Entity station) {
                     addBackToStation();
                   });
   }
-  for (const auto& [good, price] : record.buy) {
-    if (unitsOf(fields, good) <= 0) continue;
-    addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), good, price),
-                  [this, good = good, price = price](Entity s, Entity) {
-                    PlayerFields& seller = fieldsOf(s);
-                    if (unitsOf(seller, good) > 0) {
-                      --seller.goods[good];
-                      ++seller.cargo;
-                      s.addReputationPoints(price);
-                      setCommsMessage(format(_("trade-comms", "One %s sold"), good));
-                    }
-                    addBackToStation();
-                  });
+  if (record.buy) {
+    for (const auto& [good, price] : *record.buy) {
+      if (unitsOf(fields, good) <= 0) continue;
+      addCommsReply(format(_("trade-comms", "Sell one %s for %i reputation"), good, price),
+                    [this, good = good, price = price](Entity s, Entity) {
+                      PlayerFields& seller = fieldsOf(s);
+                      if (unitsOf(seller, good) > 0) {
+                        --seller.goods[good];
+                        ++seller.cargo;
+                        s.addReputationPoints(price);
+                        setCommsMessage(format(_("trade-comms", "One %s sold"), good));
+                      }
+                      addBackToStation();
+                    });
+    }
   }
   for (const Barter& barter : kBarters) {
     if (!record.trade || !(*record.trade.*barter.taken) || unitsOf(fields, barter.good) <= 0) continue;

@@ -65,7 +65,7 @@ TEST(BorderSalvageChance, AScanByTheShipsFactionRaisesTheThresholdByFivePerDiffi
     BorderGame game({{"Murphy", c.murphy}});
     const Entity ship = shipAt(game, "Atlantis", kFar, kFar);
     seat(game, ship, {"Engineering"});
-    const double unscanned = game->base_wreck_mod_positive - game->mission.difficulty * game->wreck_mod_interval;
+    const double unscanned = game->base_wreck_mod_positive - game->mission.difficultyLevel() * game->wreck_mod_interval;
     // A roll just below the scanned threshold succeeds only for a scanned item, one at it never.
     const struct {
       std::string_view by;

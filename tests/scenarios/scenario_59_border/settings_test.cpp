@@ -64,7 +64,7 @@ TEST_F(BorderSettingValues, MurphySetsTheFactorsOfAdversity) {
   };
   for (const auto& c : cases) {
     choose("Murphy", c.value);
-    EXPECT_DOUBLE_EQ(game->mission.difficulty, c.difficulty) << c.value;
+    EXPECT_DOUBLE_EQ(game->mission.difficulty.value_or(-1), c.difficulty) << c.value;
     EXPECT_DOUBLE_EQ(game->adverseEffect, c.adverse) << c.value;
     EXPECT_DOUBLE_EQ(game->coolant_loss, c.loss) << c.value;
     EXPECT_DOUBLE_EQ(game->coolant_gain, c.gain) << c.value;
@@ -141,7 +141,7 @@ TEST_F(BorderSettingValues, WithoutSettingsEveryValueIsItsDefault) {
   choose("Timed", "45");
   choose("Enemies", "");
   EXPECT_DOUBLE_EQ(game->enemy_power, 1);
-  EXPECT_DOUBLE_EQ(game->mission.difficulty, 1);
+  EXPECT_DOUBLE_EQ(game->mission.difficulty.value_or(-1), 1);
   EXPECT_DOUBLE_EQ(game->mining_drain, 0.00025);
   EXPECT_DOUBLE_EQ(game->enemyDestructionVictoryCondition, 70);
   EXPECT_FALSE(game->playWithTimeLimit);
