@@ -17,9 +17,17 @@ class GameState {
     std::string text;
   };
 
-  void setSetting(std::string key, std::string value) { settings_[std::move(key)] = std::move(value); }
+  /// Chooses `value` for setting `key`; the values declared for the key, if any, stay.
+  void setSetting(std::string key, std::string value) { settings_[std::move(key)].value = std::move(value); }
+  /// Records the values that the scenario's header offers for `key` and chooses `value`.
+  void declareSetting(std::string key, std::vector<std::string> values, std::string value);
   /// The chosen option's name, or the empty text for a key that was never set.
   std::string setting(std::string_view key) const;
+  /// The chosen option's name; null for a key that was never set.
+  const std::string* findSetting(std::string_view key) const;
+  /// The values declared for `key`: null for a key that was never set, empty for one set without
+  /// its values (by hand, in a test).
+  const std::vector<std::string>* settingValues(std::string_view key) const;
 
   double time() const { return time_; }
   void advance(double delta) { time_ += delta; }
@@ -40,7 +48,11 @@ class GameState {
   void setPerSystemDamage(bool on) { per_system_damage_ = on; }
 
  private:
-  std::map<std::string, std::string, std::less<>> settings_;
+  struct Setting {
+    std::string value;
+    std::vector<std::string> values;
+  };
+  std::map<std::string, Setting, std::less<>> settings_;
   double time_ = 0.0;
   std::optional<std::string> winner_;
   std::vector<ScreenMessage> messages_;

@@ -1,5 +1,7 @@
 #include "scenarios/scenario.h"
 
+#include <algorithm>
+
 #include "data/faction_info.h"
 #include "data/science_database.h"
 #include "libs/mission_state.h"
@@ -39,6 +41,25 @@ Scenario::Scenario(Host& host)
 
 Scenario::~Scenario() = default;
 
+const std::string& Scenario::setting(std::string_view key) const {
+  if (const std::string* value = host().game().findSetting(key)) return *value;
+  throw ScenarioError("the scenario reads setting \"" + std::string(key) + "\", which its header does not declare");
+}
+
+bool Scenario::settingIs(std::string_view key, std::string_view value) const {
+  const std::string& chosen = setting(key);
+  checkDeclared(key, value);
+  return chosen == value;
+}
+
+void Scenario::checkDeclared(std::string_view key, std::string_view value) const {
+  const std::vector<std::string>* values = host().game().settingValues(key);
+  // A setting chosen by hand, without its header's values, cannot be checked.
+  if (!values || values->empty() || std::ranges::find(*values, value) != values->end()) return;
+  throw ScenarioError("the scenario reads value \"" + std::string(value) + "\" of setting \"" + std::string(key) +
+                      "\", which its header does not offer");
+}
+
 void ScenarioRegistry::add(std::string module, std::string_view header, ScenarioModule::Factory create) {
   if (modules_.contains(module)) throw HeaderError(module + " is registered twice");
   ScenarioInfo info = parseScenarioHeader(header);
@@ -71,7 +92,9 @@ Scenario* startScenario(Host& host, const ScenarioModule& module, const Scenario
   }
   for (const ScenarioSetting& setting : module.info.settings) {
     auto it = chosen.find(setting.key);
-    host.game().setSetting(setting.key, it == chosen.end() ? setting.default_value : it->second);
+    std::vector<std::string> values;
+    for (const ScenarioSettingValue& value : setting.values) values.push_back(value.name);
+    host.game().declareSetting(setting.key, std::move(values), it == chosen.end() ? setting.default_value : it->second);
   }
 
   std::unique_ptr<Scenario> made;

@@ -3,12 +3,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "api/environment.h"
+#include "libs/mission_kit/row_lookup.h"
+#include "libs/mission_kit/setting_values.h"
 #include "scenarios/header_parser.h"
 
 namespace tarnholm {
@@ -29,7 +34,36 @@ class Scenario : public Environment {
   /// Called once after the top level; the world, GM buttons and lists are built here.
   virtual void init() {}
 
+  // ---- settings: the one way a scenario reads them ---------------------------------------------
+  // Each read checks the key, and every value named, against the scenario's header: a read the
+  // header does not back throws ScenarioError (at the top level or in `init`, the start fails).
+
+  /// The value chosen for setting `key`.
+  const std::string& setting(std::string_view key) const;
+  /// Whether `value` is the value chosen for `key`.
+  bool settingIs(std::string_view key, std::string_view value) const;
+  /// The row of `rows` (a table keyed by the member `key_member`, `name` by default) for the value
+  /// chosen for `key`; null when no row names it. Every row must name a value the header offers.
+  template <std::ranges::contiguous_range Rows, class Row, class Key>
+  const Row* findSettingRow(std::string_view key, const Rows& rows, Key Row::*key_member) const {
+    const std::string& chosen = setting(key);
+    for (const Row& row : rows) checkDeclared(key, row.*key_member);
+    return findRow(rows, chosen, key_member);
+  }
+  template <std::ranges::contiguous_range Rows>
+  const std::ranges::range_value_t<Rows>* findSettingRow(std::string_view key, const Rows& rows) const {
+    return findSettingRow(key, rows, &std::ranges::range_value_t<Rows>::name);
+  }
+  /// The number that `table` gives the value chosen for `key`; nothing when no row names it.
+  std::optional<double> settingValue(std::string_view key, std::span<const NamedValue> table) const {
+    const NamedValue* row = findSettingRow(key, table);
+    if (!row) return std::nullopt;
+    return row->value;
+  }
+
  private:
+  void checkDeclared(std::string_view key, std::string_view value) const;
+
   // Out of line, so that a scenario file that does not read the state needs no definition of it.
   std::unique_ptr<MissionState> mission_state_;
 

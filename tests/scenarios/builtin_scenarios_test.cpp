@@ -68,6 +68,23 @@ TEST_P(EveryScenario, PlaysAMinuteWithoutFaults) {
   for (const std::string& line : game.log()) EXPECT_FALSE(isFault(line)) << line;
 }
 
+// Each value of each setting in turn, the others at their defaults: every read of a setting the
+// scenario makes, at its start or in its first seconds, is one that its header backs.
+TEST_P(EveryScenario, ReadsOnlySettingsItsHeaderDeclares) {
+  for (const ScenarioSetting& setting : module().info.settings) {
+    for (const ScenarioSettingValue& value : setting.values) {
+      SCOPED_TRACE(setting.key + " = " + value.name);
+      GameSession game({.seed = 1});
+      Scenario* started = game.start(GetParam(), {{setting.key, value.name}});
+      std::string log;
+      for (const std::string& line : game.log()) log += "\n  " + line;
+      ASSERT_NE(started, nullptr) << log;
+      game.run(2);
+      for (const std::string& line : game.log()) EXPECT_FALSE(isFault(line)) << line;
+    }
+  }
+}
+
 // Each world object's type, call sign, whole-unit position and hull, in creation order.
 std::uint64_t worldHash(GameSession& game) {
   std::uint64_t hash = 14695981039346656037ULL;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,8 @@ TEST_F(ScenarioFrame, UnsetSettingsTakeTheirDefaults) {
     TestHost fresh({.storage_path = ":memory:"});
     Scenario* scenario = startScenario(fresh, registry.get(Countdown::kModule), c.chosen);
     ASSERT_NE(scenario, nullptr);
-    EXPECT_EQ(scenario->getScenarioSetting("Length"), c.length);
-    EXPECT_EQ(scenario->getScenarioSetting("Winner"), c.winner);
+    EXPECT_EQ(scenario->setting("Length"), c.length);
+    EXPECT_EQ(scenario->setting("Winner"), c.winner);
   }
 }
 
@@ -74,6 +76,46 @@ TEST_F(ScenarioFrame, UnknownKeysAndValuesAreRefusedBeforeAnythingRuns) {
     }
     EXPECT_TRUE(fresh.log().lines().empty());
     EXPECT_TRUE(fresh.factions().empty());
+  }
+}
+
+TEST_F(ScenarioFrame, ReadsOfSettingsAreCheckedAgainstTheHeader) {
+  const Countdown& scenario = start({{"Length", "Long"}});
+  const NamedValue seconds[] = {{"Short", 1}, {"Long", 3}};
+  const NamedValue short_only[] = {{"Short", 1}};
+  const NamedValue beyond_header[] = {{"Short", 1}, {"Long", 3}, {"Forever", 1e9}};
+  EXPECT_EQ(scenario.setting("Length"), "Long");
+  EXPECT_TRUE(scenario.settingIs("Length", "Long"));
+  EXPECT_FALSE(scenario.settingIs("Length", "Short"));
+  EXPECT_EQ(scenario.settingValue("Length", seconds), 3.0);
+  EXPECT_EQ(scenario.settingValue("Length", short_only), std::nullopt);
+  EXPECT_EQ(scenario.findSettingRow("Length", seconds), &seconds[1]);
+
+  const struct {
+    std::string_view read;
+    std::function<void()> call;
+    std::string error;
+  } refused[] = {
+      {"setting", [&] { scenario.setting("Speed"); },
+       "the scenario reads setting \"Speed\", which its header does not declare"},
+      {"settingIs, key", [&] { scenario.settingIs("length", "Long"); },
+       "the scenario reads setting \"length\", which its header does not declare"},
+      // "Forever" stands below the header: no value of the scenario's.
+      {"settingIs, value", [&] { scenario.settingIs("Length", "Forever"); },
+       "the scenario reads value \"Forever\" of setting \"Length\", which its header does not offer"},
+      {"settingValue, row", [&] { scenario.settingValue("Length", beyond_header); },
+       "the scenario reads value \"Forever\" of setting \"Length\", which its header does not offer"},
+      {"settingValue, key", [&] { scenario.settingValue("Time", seconds); },
+       "the scenario reads setting \"Time\", which its header does not declare"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.read);
+    try {
+      c.call();
+      ADD_FAILURE() << "no error";
+    } catch (const ScenarioError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
   }
 }
 

@@ -35,10 +35,10 @@ class Countdown : public Scenario {
   }
 
   void init() override {
-    print("init", getScenarioSetting("Length"), getScenarioSetting("Winner"), irandom(1, 1000000));
-    remaining = getScenarioSetting("Length") == "Long" ? 3.0 : 1.0;
+    print("init", setting("Length"), setting("Winner"), irandom(1, 1000000));
+    remaining = settingIs("Length", "Long") ? 3.0 : 1.0;
     addGMFunction("Win", [this] {
-      victory(getScenarioSetting("Winner"));
+      victory(setting("Winner"));
       clearGMFunctions();
       addGMMessage("The GM ended the game.\nWell played.");
     });
@@ -48,7 +48,7 @@ class Countdown : public Scenario {
     ++updates;
     remaining -= delta;
     if (remaining > 1e-9) return;
-    victory(getScenarioSetting("Winner"));
+    victory(setting("Winner"));
     // After the victory: the call goes on.
     globalMessage("Game over");
     setBanner("The end");
