@@ -38,7 +38,7 @@ constexpr int kMaxRepeatLoop = 100;
 void CommsLibrary::initializeGoodDescription() {
   Map<std::string> names;
   for (const std::string& good : standardCommonGoods()) names.emplace(good, env_._("trade-comms", good));
-  good_desc = std::move(names);
+  config_.good_desc = std::move(names);
 }
 
 void CommsLibrary::initializeCommonGoods() {
@@ -63,14 +63,14 @@ void CommsLibrary::initializePrettySystems() {
     pretty.emplace(names.key, env_._("stationServices-comms", names.pretty));
     pretty_short.emplace(names.key, env_._("stationServices-comms", names.pretty_short));
   }
-  pretty_system = std::move(pretty);
-  pretty_short_system = std::move(pretty_short);
+  config_.pretty_system = std::move(pretty);
+  config_.pretty_short_system = std::move(pretty_short);
 }
 
 void CommsLibrary::initializeSystemList() {
   std::vector<std::string> systems;
   for (const ShipSystemNames& names : kShipSystems) systems.emplace_back(names.key);
-  system_list = std::move(systems);
+  config_.system_list = std::move(systems);
 }
 
 }  // namespace tarnholm

@@ -33,7 +33,7 @@ void CommsLibrary::initializeCharacters() {
                     env_._("characterInfo-comms", man ? "his" : "her")});
     man = !man;
   }
-  characters = std::move(pool);
+  config_.characters = std::move(pool);
 }
 
 }  // namespace tarnholm

@@ -83,10 +83,10 @@ constexpr Phrasing kKnownHeader[] = {
 }  // namespace
 
 std::string CommsLibrary::joinedGoods(const std::vector<std::string>& goods) {
-  if (!good_desc) initializeGoodDescription();
+  if (!config_.good_desc) initializeGoodDescription();
   std::string joined;
   for (const std::string& good : goods) {
-    const std::string name = entryOr(*good_desc, good, good);
+    const std::string name = entryOr(*config_.good_desc, good, good);
     joined = joined.empty() ? name : format("%s, %s", joined, name);
   }
   return joined;
@@ -114,7 +114,7 @@ std::vector<std::string> CommsLibrary::goodsInHold(const CommsData::Map<double>&
 void CommsLibrary::commercialEnquiry() {
   const CommsData* data = stationData();
   if (!data) return;
-  if (stations_sell_goods && !good_desc) initializeGoodDescription();
+  if (config_.stations_sell_goods && !config_.good_desc) initializeGoodDescription();
   std::string summary;
   const auto sentence = [&](std::string_view alone, std::string_view after, std::optional<std::string> list = {}) {
     if (summary.empty()) {
@@ -123,9 +123,9 @@ void CommsLibrary::commercialEnquiry() {
       summary = list ? format(env_._(kContext, after), summary, *list) : format(env_._(kContext, after), summary);
     }
   };
-  const std::vector<std::string> on_sale = stations_sell_goods ? goodsInStock(data) : std::vector<std::string>{};
+  const std::vector<std::string> on_sale = config_.stations_sell_goods ? goodsInStock(data) : std::vector<std::string>{};
   if (!on_sale.empty()) sentence("We sell goods (%s).", "%s We sell goods (%s).", joinedGoods(on_sale));
-  const bool buys = stations_buy_goods && data->buy;
+  const bool buys = config_.stations_buy_goods && data->buy;
   std::vector<std::string> wanted;
   std::vector<std::string> matching;
   if (data->buy) {
@@ -133,7 +133,7 @@ void CommsLibrary::commercialEnquiry() {
     matching = goodsInHold(*data->buy);
   }
   if (buys) sentence("We buy goods (%s).", "%s We buy goods (%s).", joinedGoods(wanted));
-  if (stations_trade_goods && data->trade) {
+  if (config_.stations_trade_goods && data->trade) {
     std::vector<std::string> traded;
     if (data->trade->food) traded.emplace_back("food");
     if (data->trade->medicine) traded.emplace_back("medicine");
@@ -141,14 +141,14 @@ void CommsLibrary::commercialEnquiry() {
     if (!traded.empty()) sentence("We trade our goods for %s.", "%s We trade our goods for %s.", joinedGoods(traded));
   }
   const PlayerShipFields* fields = ship().get<PlayerShipFields>();
-  if (stations_support_transport_missions) {
+  if (config_.stations_support_transport_missions) {
     const bool free = !fields || !fields->transport_mission || !fields->transport_mission->destination.isValid();
-    if (!characters) initializeCharacters();
-    if (free && !characters->empty()) sentence("We have potential passengers.", "%s We have potential passengers.");
+    if (!config_.characters) initializeCharacters();
+    if (free && !config_.characters->empty()) sentence("We have potential passengers.", "%s We have potential passengers.");
   }
   const StationFields* station_fields = station().get<StationFields>();
   const bool residents = station_fields && station_fields->residents && !station_fields->residents->empty();
-  if (stations_support_cargo_missions && residents) {
+  if (config_.stations_support_cargo_missions && residents) {
     const std::optional<CargoMission> cargo = fields ? fields->cargo_mission : std::nullopt;
     const bool free = !cargo || (cargo->loaded ? !cargo->destination.isValid() : !cargo->origin.isValid());
     if (free) {
@@ -168,7 +168,7 @@ void CommsLibrary::commercialEnquiry() {
       const CommsData* terms = stationData();
       std::string text = say(kContext, kForSaleHeader, {station().getCallSign()});
       for (const auto& [good, stock] : terms->goods) {
-        text = format("%s\n%s, %s, %s", text, entryOr(*good_desc, good, good), stock.quantity, stock.cost);
+        text = format("%s\n%s, %s, %s", text, entryOr(*config_.good_desc, good, good), stock.quantity, stock.cost);
       }
       env_.setCommsMessage(text);
       commerceReturnReplies(summary);
@@ -180,7 +180,7 @@ void CommsLibrary::commercialEnquiry() {
       const std::string call_sign = station().getCallSign();
       std::string text = say(kContext, kWillBuyHeader, {call_sign});
       if (terms && terms->buy) {
-        for (const auto& [good, price] : *terms->buy) text = format("%s\n%s, %s", text, entryOr(*good_desc, good, good), price);
+        for (const auto& [good, price] : *terms->buy) text = format("%s\n%s, %s", text, entryOr(*config_.good_desc, good, good), price);
       }
       text = matching.empty() ? format("%s\n\n%s", text, say(kContext, kNoMatch, {call_sign}))
                               : format("%s\n\n%s: %s", text, say(kContext, kMatchLabel, {call_sign}), joinedGoods(matching));
@@ -190,8 +190,8 @@ void CommsLibrary::commercialEnquiry() {
   }
   env_.setCommsMessage(summary.empty() ? say(kContext, kNoCommerce)
                                        : format("%s\n%s", summary, say(kContext, kInterested)));
-  if (scenarioUndockedCommercialOptions) scenarioUndockedCommercialOptions();
-  if (stations_sell_goods || stations_buy_goods) {
+  if (config_.scenarioUndockedCommercialOptions) config_.scenarioUndockedCommercialOptions();
+  if (config_.stations_sell_goods || config_.stations_buy_goods) {
     reply(say(kContext, kOtherStations), [this, summary] {
       otherStationCommerce();
       commerceReturnReplies(summary);
@@ -234,13 +234,13 @@ void CommsLibrary::otherStationCommerce() {
     if (text.empty()) text = say(kContext, kKnownHeader);
     const CommsData* data = other.get<CommsData>();
     std::string line;
-    if (stations_sell_goods) {
+    if (config_.stations_sell_goods) {
       const std::vector<std::string> sold = goodsInStock(data);
       if (!sold.empty()) {
         line = format(env_._(kContext, "%s in %s sells %s"), other.getCallSign(), other.getSectorName(), joinedGoods(sold));
       }
     }
-    if (stations_buy_goods && data && data->buy) {
+    if (config_.stations_buy_goods && data && data->buy) {
       std::vector<std::string> bought;
       for (const auto& [good, price] : *data->buy) bought.push_back(good);
       line = line.empty() ? format(env_._(kContext, "%s in %s buys %s"), other.getCallSign(), other.getSectorName(),

@@ -15,6 +15,7 @@
 #include "core/math_types.h"
 #include "host/callbacks.h"
 #include "host/format.h"
+#include "libs/comms_library/comms_config.h"
 #include "libs/comms_library/mission_records.h"
 #include "libs/comms_library/phrasing.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
@@ -33,42 +34,11 @@ struct WayOffer;
 struct OrderTerms;
 }  // namespace comms_detail
 
-/// The bounds from which a station rolls its stock of repair crew or coolant and their prices.
-struct StockEconomy {
-  int inventory_min = 0;
-  int inventory_max = 5;
-  /// At a station whose friendliness is at most this, the stranger fee is added.
-  int very_friendly_threshold = 66;
-  int cost_excess_fee_min = 20;
-  int cost_excess_fee_max = 40;
-  int stranger_fee_min = 20;
-  int stranger_fee_max = 40;
-  int friendly_min = 30;
-  int friendly_max = 60;
-  int neutral_min = 45;
-  int neutral_max = 90;
-};
-
-/// One mount of the shield-weakening beams: beam index, arc and direction in degrees, range in map
-/// units, cycle time in seconds, damage; a turret also has its arc and rotation rate.
-struct ShieldBeamMount {
-  int index = 0;
-  double arc = 0.0;
-  double dir = 0.0;
-  double range = 0.0;
-  double cyc = 0.0;
-  double dmg = 0.0;
-  std::optional<double> tarc{};
-  std::optional<double> tspd{};
-};
-
-/// Player ship type name to the mounts that the shield-weakening beams take.
-using ShieldBeamTemplates = std::map<std::string, std::vector<ShieldBeamMount>, std::less<>>;
-
 /// The comms of a scenario's stations: one dialogue with default terms that the station's record
 /// completes, greetings and menus graded by friendliness, and the docked services that restock,
-/// repair and improve player ships for reputation. The scenario owns one, sets its flags and
-/// hooks, and gives stations `commsStation` (placement does, through the `MissionState`).
+/// repair and improve player ships for reputation. The scenario owns one, hands it its flags and
+/// hooks in one `CommsConfig`, and gives stations `commsStation` (placement does, through the
+/// `MissionState`).
 ///
 /// Every page works on the hail's ship (`comms_source`) and station (`comms_target`). A reply
 /// chosen after the ship or the station is gone closes the dialogue; every reply "Back" runs
@@ -76,7 +46,7 @@ using ShieldBeamTemplates = std::map<std::string, std::vector<ShieldBeamMount>, 
 class CommsLibrary {
  public:
   template <class V>
-  using Map = std::map<std::string, V, std::less<>>;
+  using Map = CommsConfig::Map<V>;
 
   static constexpr std::string_view kModule = "comms_scenario_utility";
   static constexpr std::string_view kHeader = R"(-- Name: Comms Utility
@@ -84,150 +54,45 @@ class CommsLibrary {
 )";
 
   /// Makes `commsStation` the station dialogue that placement installs.
-  CommsLibrary(Environment& env, MissionState& mission);
+  CommsLibrary(Environment& env, MissionState& mission, CommsConfig config = {});
   // Stations' dialogues hold the library's address.
   CommsLibrary(const CommsLibrary&) = delete;
   CommsLibrary& operator=(const CommsLibrary&) = delete;
 
-  // ---- configuration flags: off until the scenario sets them -------------------------------------
-  // Station terms that the first hail fills in.
-  bool fixed_weapon_availability = false;
-  bool fixed_ordnance_cost = false;
-  bool fixed_service_cost = false;
-  /// Every hail of a ship that is no enemy files the station in the science database.
-  bool add_station_to_database = false;
-  /// Every hail calls `setPlayers`.
-  bool set_players = false;
-  /// The emergency radius is the station's short-range radar range instead of 5000.
-  bool handle_enemies_in_short_range = false;
-  /// Less friendly stations answer with the automated menu.
-  bool snub_if_less_friendly = false;
-  bool current_orders_button = false;
-  bool current_orders_at_neutral_stations = false;
-  bool defense_fleet_button = false;
-  bool generate_defense_fleet = false;
-  bool service_jonque_button = false;
-  bool expedite_dock_button = false;
-  bool stellar_cartography_button = false;
-  bool stations_sell_goods = false;
-  bool stations_buy_goods = false;
-  bool stations_trade_goods = false;
-  bool stations_support_transport_missions = false;
-  bool stations_support_cargo_missions = false;
-  bool stations_repair_ships = false;
-  bool stations_improve_ships = false;
-  bool station_gossip = false;
-  bool station_general_information = false;
-  bool station_history = false;
-  /// Stations hire out repair crew and sell coolant.
-  bool add_repair_crew = false;
-  bool add_coolant = false;
-  /// The enhancement page offers upgrades along the upgrade path.
-  bool upgrade_downgrade_path = false;
-  bool overcharge_jump_drive = false;
-  bool overcharge_shields = false;
-  // Each turns on the minor upgrade of its name.
-  bool hull_banner = false;
-  bool shield_banner = false;
-  bool way_dist = false;
-  bool proximity_scanner = false;
-  bool max_health_widgets = false;
-  bool powered_sensor_boost = false;
-  bool beams_for_shields = false;
-  // Station services and missions.
-  bool jump_ship_supply_drops = false;
-  bool flinger_supply_drops = false;
-  bool include_major_systems_repair_in_status = false;
-  bool include_minor_systems_repair_in_status = false;
-  bool include_goods_for_sale_in_status = false;
-  bool include_goods_wanted_in_status = false;
-  bool upgrade_button_in_status = false;
-  bool station_improvement_button_in_status = false;
-  /// The status lines report ordnance, and missile types out of stock become improvements.
-  bool include_ordnance_in_status = false;
+  // ---- set-up ------------------------------------------------------------------------------------
+  /// Hands over the scenario's set-up, all at once: what the library learnt during the game goes
+  /// with the old one.
+  void configure(CommsConfig config) { config_ = std::move(config); }
+  /// Changes some fields of the set-up in force, keeping the rest.
+  void reconfigure(const std::function<void(CommsConfig&)>& change) { change(config_); }
+  /// The set-up in force, with what the library learnt since: the players' faction, the interface
+  /// mode, the catalogues built.
+  const CommsConfig& config() const { return config_; }
 
-  // ---- settings ---------------------------------------------------------------------------------
-  /// The price of the shield-weakening beams; 40 when first needed unset.
-  std::optional<double> beams_for_shields_reputation_cost;
-  /// Their mounts by ship type; the standard table when the first station wins its roll unset.
-  std::optional<ShieldBeamTemplates> beams_for_shields_templates;
-  /// The players' faction; taken from the first hailing ship while stations are filed in the
-  /// science database.
-  std::optional<std::string> player_faction;
-  /// The interface mode, set on every hail: kinds are told by components. Before, `isObjectType`
-  /// tells kinds as their creation functions made them.
-  std::optional<bool> ECS;
-  /// Expedited docking: minutes and price of the short, medium and long contract; 3 and 10, 5
-  /// and 15, 8 and 20 while unset.
-  std::optional<double> fast_dock_short_minutes;
-  std::optional<double> fast_dock_short_cost;
-  std::optional<double> fast_dock_medium_minutes;
-  std::optional<double> fast_dock_medium_cost;
-  std::optional<double> fast_dock_long_minutes;
-  std::optional<double> fast_dock_long_cost;
-  /// The scenario's stations that passengers travel to and cargo comes from.
-  std::vector<Entity> inner_stations;
-  std::vector<Entity> outer_stations;
-  std::vector<Entity> friendly_spike_stations;
-  std::vector<Entity> station_list;
-  /// The stations whose improvement missions `initializeImprovementMissions` seeds.
-  std::vector<Entity> regionStations;
-
-  // ---- hooks: the scenario's, called only when set ---------------------------------------------
-  /// The friendliness, 0 to 100, of a station on every hail.
-  std::function<double()> setCommsStationFriendliness;
-  /// Called on every hail of a ship that is no enemy: true when it has set an emergency page.
-  /// While set, the greetings are graded by the distance of enemies.
-  std::function<bool()> handleEnemiesInRange;
-  /// Called on every hail while `set_players` is on.
-  std::function<void()> setPlayers;
-  /// Adds the current-orders reply while `current_orders_button` is on.
-  std::function<void()> getCurrentOrders;
-  /// Add the scenario's replies to the undocked menu, the information page and the enhancement
-  /// page.
-  std::function<void()> scenarioMissionsUndocked;
-  std::function<void()> scenarioInformation;
-  std::function<void()> scenarioShipEnhancements;
-  /// Adds the scenario's reinforcement replies; the number added, nothing counting as 0.
-  std::function<std::optional<int>()> scenarioReinforcements;
-  /// Adds the scenario's replies to the commercial enquiry.
-  std::function<void()> scenarioUndockedCommercialOptions;
-  /// Adds the scenario's missions to the dispatch office; the number added.
-  std::function<int()> scenarioMissions;
-  /// The dialogue of a station's defenders while the station stands; unset, they answer as any
-  /// CPU ship (`commsShip` of the mission state).
-  CommsFunction commsDefendShip;
-
-  // ---- replaceable functions: each starts as the library's own, and a scenario's replacement
-  // ---- serves the library's own calls too
+  // ---- replaceable functions: the scenario's replacement where it set one, else the library's own
   /// Whether `obj` is a valid object of the kind ("SpaceStation", "PlayerSpaceship", "ScanProbe",
   /// "CpuShip", "Asteroid").
-  std::function<bool(Entity obj, std::string_view kind)> isObjectType;
-  std::function<double(double p1x, double p1y, double p2x, double p2y)> angleFromVectorNorth;
-  std::function<Vec2(double angle, double distance)> vectorFromAngleNorth;
+  bool isObjectType(Entity obj, std::string_view kind) const;
+  double angleFromVectorNorth(double p1x, double p1y, double p2x, double p2y) const;
+  Vec2 vectorFromAngleNorth(double angle, double distance) const;
+  /// Files a station in the science database.
+  void addStationToDatabase(Entity station);
+  /// Fills `record.goods` for the ship.
+  void goodsOnShip(Entity ship, CommsData& record);
 
-  // ---- catalogues: built on first use where the scenario set none -------------------------------
-  /// Good key to display name.
-  std::optional<Map<std::string>> good_desc;
-  /// The nine ship systems, "reactor" to "rearshield".
-  std::optional<std::vector<std::string>> system_list;
-  /// System key to its display name, long and short.
-  std::optional<Map<std::string>> pretty_system;
-  std::optional<Map<std::string>> pretty_short_system;
-  std::optional<StockEconomy> station_repair_crew_economy;
-  std::optional<StockEconomy> station_coolant_economy;
-  /// Reputation per level step of an upgrade.
-  std::optional<double> upgrade_price;
-  /// The passengers not yet drawn.
-  std::optional<std::vector<Character>> characters;
-  /// Every station there was when first needed; never rebuilt.
-  std::optional<std::vector<Entity>> improvement_mission_stations;
-  /// The ships that hold an expedited docking contract.
-  std::optional<std::map<Entity, bool>> expedite_dock_players;
+  // ---- what the library records for the scenario ------------------------------------------------
+  /// The ships that hold an expedited docking contract; unset before the first.
+  const std::optional<std::map<Entity, bool>>& expedite_dock_players() const { return expedite_dock_players_; }
   /// Written by `initializeImprovementMissions`: by improvement kind, the goods that could restore
   /// it, and the good chosen with its seller.
-  std::optional<Map<std::vector<std::string>>> mission_goods;
-  std::optional<Map<MissionGood>> mission_good;
+  const std::optional<Map<std::vector<std::string>>>& mission_goods() const { return mission_goods_; }
+  const std::optional<Map<MissionGood>>& mission_good() const { return mission_good_; }
+  /// The enemies whose orders were recorded, for the scenario to restore.
+  const std::vector<Entity>& enemy_reverts() const { return enemy_reverts_; }
+  /// The scenario's `checkContinuum` once a disruption is authorised: the scenario calls it with
+  /// the tick's seconds while set.
+  const std::function<void(double delta)>& plotContinuum() const { return plotContinuum_; }
+
 
   // ---- services that the menus offer and that are built apart from them -------------------------
   /// The pages behind those menu replies. A reply runs its page when chosen; while a page is unset
@@ -247,9 +112,12 @@ class CommsLibrary {
     std::function<void()> goodsCommerce;
     std::function<void()> giveGoodsToStation;
   };
-  ServicePages pages;
-  /// Files a station in the science database; nothing while unset.
-  std::function<void(Entity station)> addStationToDatabase;
+  /// Replaces the page behind the replies that lead to it; an empty one makes them close the
+  /// dialogue.
+  void setPage(std::function<void()> ServicePages::*page, std::function<void()> build) {
+    pages_.*page = std::move(build);
+  }
+
 
   // ---- station entry (station_entry.cpp) --------------------------------------------------------
   /// The station dialogue: completes the station's record, refuses an enemy (no page), answers
@@ -261,15 +129,15 @@ class CommsLibrary {
   void initializeGoodDescription();
   /// The three goods lists of the `MissionState` where unset; `max_repeat_loop` back to 100.
   void initializeCommonGoods();
-  void initializeStationCoolantEconomy() { station_coolant_economy = StockEconomy{}; }
-  void initializeStationRepairCrewEconomy() { station_repair_crew_economy = StockEconomy{}; }
+  void initializeStationCoolantEconomy() { config_.station_coolant_economy = StockEconomy{}; }
+  void initializeStationRepairCrewEconomy() { config_.station_repair_crew_economy = StockEconomy{}; }
   /// The hailing ship's `maxRepairCrew`: its crew count now.
   void initializeCommsSourceMaxRepairCrew();
   /// The hailing ship's `initialCoolant`: its maximum coolant now.
   void initializeCommsSourceInitialCoolant();
   void initializePrettySystems();
   void initializeSystemList();
-  void initializeUpgradeDowngrade() { upgrade_price = 3; }
+  void initializeUpgradeDowngrade() { config_.upgrade_price = 3; }
 
   // ---- standing and prices (standing.cpp) -------------------------------------------------------
   /// "friend": the ship's faction counts the station's as friendly; "neutral": not as an enemy;
@@ -367,33 +235,6 @@ class CommsLibrary {
   // ---- long-range sensors (goods_commerce.cpp, overcharge.cpp, ship_comms.cpp, friendly_ship.cpp,
   // ---- enemy_ship.cpp, neutral_ship.cpp, freighter_trade.cpp, service_jonque.cpp,
   // ---- jonque_services.cpp, console_widgets.cpp, max_health_widgets.cpp, long_range_sensors.cpp)
-  /// A freighter's science descriptions name its goods after every sale or barter.
-  bool update_ship_manifest = false;
-  /// Taunted and pleaded enemies keep a record of their orders and join `enemy_reverts`.
-  bool ship_reversion = false;
-  /// A failed taunt may authorise a continuum disruption against the hailing ship.
-  bool ship_immolation = false;
-  /// The plea prints its figures to the log.
-  bool change_enemy_order_diagnostic = false;
-  /// Adds the scenario's replies to the goods commerce page.
-  std::function<void()> scenarioGoodsCommerce;
-  /// Adds the scenario's replies to the friendly and neutral ship dialogues; for a neutral ship,
-  /// true when it has set a page of its own.
-  std::function<bool()> scenarioShipMissions;
-  /// Fills `record.goods` for the ship; starts as the library's own stocking.
-  std::function<void(Entity ship, CommsData& record)> goodsOnShip = [this](Entity ship, CommsData& record) {
-    stockGoodsOnShip(ship, record);
-  };
-  /// The enemies whose orders were recorded, for the scenario to restore.
-  std::vector<Entity> enemy_reverts;
-  /// The scenario's tick function for a continuum disruption; `plotContinuum` takes it when a
-  /// disruption is authorised, and the scenario calls it with the tick's seconds while set.
-  std::function<void(double delta)> checkContinuum;
-  std::function<void(double delta)> plotContinuum;
-  /// The scenario's sensor jammers by name, and its sensor boost probes; entries whose entity is
-  /// gone are dropped by the range update.
-  Map<Entity> sensor_jammer_list;
-  std::vector<Entity> boost_probe_list;
 
   // Goods commerce at a docked ship's station.
   void goodsCommerce();
@@ -735,6 +576,15 @@ class CommsLibrary {
 
   Environment& env_;
   MissionState& mission_;
+  CommsConfig config_;
+  ServicePages pages_;
+  /// Every station there was when first needed; never rebuilt.
+  std::optional<std::vector<Entity>> improvement_mission_stations_;
+  std::optional<std::map<Entity, bool>> expedite_dock_players_;
+  std::optional<Map<std::vector<std::string>>> mission_goods_;
+  std::optional<Map<MissionGood>> mission_good_;
+  std::vector<Entity> enemy_reverts_;
+  std::function<void(double delta)> plotContinuum_;
 };
 
 }  // namespace tarnholm

@@ -109,7 +109,7 @@ void CommsLibrary::updatePlayerInventoryButtonUtility(Entity p) {
 }
 
 std::string CommsLibrary::playerShipCargoInventory(Entity p) {
-  if (!good_desc) initializeGoodDescription();
+  if (!config_.good_desc) initializeGoodDescription();
   std::string text = formatArgs(env_._("msgRelay", "%s Current cargo:"), {p.getCallSign()});
   const PlayerShipFields* fields = p.getOrCreate<PlayerShipFields>();
   if (!fields) return text;

@@ -107,7 +107,7 @@ constexpr Phrasing kCoolantBought[] = {
 
 /// Repair crew or coolant as a station stocks and sells it.
 struct comms_detail::StockKind {
-  std::optional<StockEconomy> CommsLibrary::*economy;
+  std::optional<StockEconomy> CommsConfig::*economy;
   /// Units in the stock per unit rolled; each sale takes this many.
   int batch;
   std::optional<int> CommsData::*stock;
@@ -134,7 +134,7 @@ struct comms_detail::StockKind {
 namespace {
 
 const comms_detail::StockKind kRepairCrew{
-    &CommsLibrary::station_repair_crew_economy,
+    &CommsConfig::station_repair_crew_economy,
     1,
     &CommsData::available_repair_crew,
     &CommsData::available_repair_crew_cost_friendly,
@@ -158,7 +158,7 @@ const comms_detail::StockKind kRepairCrew{
 };
 
 const comms_detail::StockKind kCoolant{
-    &CommsLibrary::station_coolant_economy,
+    &CommsConfig::station_coolant_economy,
     2,
     &CommsData::coolant_inventory,
     &CommsData::coolant_inventory_cost_friendly,
@@ -197,8 +197,8 @@ void CommsLibrary::getCoolantFromStation() {
 }
 
 void CommsLibrary::stockStation(const StockKind& kind) {
-  if (!(this->*kind.economy)) this->*kind.economy = StockEconomy{};
-  const StockEconomy& economy = *(this->*kind.economy);
+  if (!(config_.*kind.economy)) config_.*kind.economy = StockEconomy{};
+  const StockEconomy& economy = *(config_.*kind.economy);
   CommsData* data = stationData();
   if (!data || data->*kind.stock) return;
   const int stock = env_.irandom(economy.inventory_min, economy.inventory_max);
@@ -215,7 +215,7 @@ int CommsLibrary::stockPrice(const StockKind& kind) {
   PlayerShipFields* fields = shipFields();
   if (!data || !fields) return 0;
   int price = (ship().isFriendly(station()) ? data->*kind.cost_friendly : data->*kind.cost_neutral).value_or(0);
-  if (friendliness() <= (this->*kind.economy)->very_friendly_threshold) price += (data->*kind.stranger).value_or(0);
+  if (friendliness() <= (config_.*kind.economy)->very_friendly_threshold) price += (data->*kind.stranger).value_or(0);
   if (kind.at_baseline(ship(), *fields)) price += (data->*kind.excess).value_or(0);
   return price;
 }

@@ -40,7 +40,7 @@ void CommsLibrary::launchDefenseFleet() {
   const Entity faction = station.getFactionId().value_or(Entity());
   // Looked up when a defender is hailed, so that dialogues set later still reach it.
   const CommsFunction defender_comms = [this](EntityHandle hailer, EntityHandle hailed) {
-    const CommsFunction comms = commsDefendShip ? commsDefendShip : mission_.commsShip;
+    const CommsFunction comms = config_.commsDefendShip ? config_.commsDefendShip : mission_.commsShip;
     if (comms) comms(hailer, hailed);
   };
   const CommsFunction ship_comms = [this](EntityHandle hailer, EntityHandle hailed) {

@@ -24,22 +24,31 @@ constexpr Phrasing kReputationRefusal[] = {
 
 }  // namespace
 
-CommsLibrary::CommsLibrary(Environment& env, MissionState& mission)
-    : isObjectType([this](Entity obj, std::string_view kind) {
-        return ECS.value_or(false) ? kindByComponents(obj, kind) : tarnholm::isObjectType(obj, kind);
-      }),
-      angleFromVectorNorth(tarnholm::angleFromVectorNorth),
-      vectorFromAngleNorth(tarnholm::vectorFromAngleNorth),
-      env_(env),
-      mission_(mission) {
+CommsLibrary::CommsLibrary(Environment& env, MissionState& mission, CommsConfig config)
+    : env_(env), mission_(mission), config_(std::move(config)) {
   mission_.commsStation = [this](EntityHandle, EntityHandle) { commsStation(); };
   // Ship side: the comms of CPU ships and service jonques, and the goods pages of the menus.
   mission_.commsShip = [this](EntityHandle, EntityHandle) { commsShip(); };
   mission_.commsServiceJonque = [this](EntityHandle, EntityHandle) { commsServiceJonque(); };
-  pages.goodsCommerce = [this] { goodsCommerce(); };
-  pages.giveGoodsToStation = [this] { giveGoodsToStation(); };
+  pages_.goodsCommerce = [this] { goodsCommerce(); };
+  pages_.giveGoodsToStation = [this] { giveGoodsToStation(); };
 
   installStationServicePages();
+}
+
+bool CommsLibrary::isObjectType(Entity obj, std::string_view kind) const {
+  if (config_.isObjectType) return config_.isObjectType(obj, kind);
+  return config_.ECS.value_or(false) ? kindByComponents(obj, kind) : tarnholm::isObjectType(obj, kind);
+}
+
+double CommsLibrary::angleFromVectorNorth(double p1x, double p1y, double p2x, double p2y) const {
+  if (config_.angleFromVectorNorth) return config_.angleFromVectorNorth(p1x, p1y, p2x, p2y);
+  return tarnholm::angleFromVectorNorth(p1x, p1y, p2x, p2y);
+}
+
+Vec2 CommsLibrary::vectorFromAngleNorth(double angle, double distance) const {
+  if (config_.vectorFromAngleNorth) return config_.vectorFromAngleNorth(angle, distance);
+  return tarnholm::vectorFromAngleNorth(angle, distance);
 }
 
 Entity CommsLibrary::ship() const { return env_.comms_source(); }
@@ -62,7 +71,7 @@ void CommsLibrary::reply(std::string label, std::function<void()> page) {
 
 void CommsLibrary::replyToPage(std::string label, std::function<void()> ServicePages::*page) {
   reply(std::move(label), [this, page] {
-    const std::function<void()> build = pages.*page;  // the page may replace itself
+    const std::function<void()> build = pages_.*page;  // the page may replace itself
     if (build) build();
   });
 }

@@ -94,16 +94,16 @@ void CommsLibrary::androidDockedStationComms() {
     env_.setCommsMessage(env_._("station-comms", "Select:"));
     stationStatusReport();
     int options = 0;
-    if (current_orders_button && stationCountsShipFriendly() && getCurrentOrders) {
-      getCurrentOrders();
+    if (config_.current_orders_button && stationCountsShipFriendly() && config_.getCurrentOrders) {
+      config_.getCurrentOrders();
       ++options;
     }
-    if (defense_fleet_button && isAllowedTo(serviceStanding("activatedefensefleet"))) {
+    if (config_.defense_fleet_button && isAllowedTo(serviceStanding("activatedefensefleet"))) {
       stationDefenseFleet();
       ++options;
     }
-    if (stations_sell_goods || stations_buy_goods || stations_trade_goods) {
-      if (!good_desc) initializeGoodDescription();
+    if (config_.stations_sell_goods || config_.stations_buy_goods || config_.stations_trade_goods) {
+      if (!config_.good_desc) initializeGoodDescription();
       if (goodsCarried() > 0) {
         replyToPage(say("station-comms", kDeposit, {station().getCallSign()}), &ServicePages::giveGoodsToStation);
         ++options;
@@ -119,10 +119,10 @@ void CommsLibrary::interactiveDockedStationComms() {
   reply(say("station-comms", kInformation), [this] { stationInformation(); });
   replyToPage(say("station-comms", kDispatchOffice), &ServicePages::dispatchOffice);
   reply(say("station-comms", kRestockShip, {ship_name}), [this] { restockShip(); });
-  if (stations_repair_ships) reply(say("station-comms", kRepairShip, {ship_name}), [this] { repairShip(); });
-  if (stations_improve_ships) reply(say("station-comms", kEnhanceShip, {ship_name}), [this] { enhanceShip(); });
+  if (config_.stations_repair_ships) reply(say("station-comms", kRepairShip, {ship_name}), [this] { repairShip(); });
+  if (config_.stations_improve_ships) reply(say("station-comms", kEnhanceShip, {ship_name}), [this] { enhanceShip(); });
   if (isAllowedTo(serviceStanding("activatedefensefleet"))) stationDefenseFleet();
-  if (stations_sell_goods || stations_buy_goods || stations_trade_goods) {
+  if (config_.stations_sell_goods || config_.stations_buy_goods || config_.stations_trade_goods) {
     replyToPage(say("station-comms", kGoodsCommerce), &ServicePages::goodsCommerce);
   }
 }
@@ -130,13 +130,13 @@ void CommsLibrary::interactiveDockedStationComms() {
 void CommsLibrary::stationInformation() {
   env_.setCommsMessage(say("station-comms", kInformationQuestion));
   stationStatusReport();
-  if (current_orders_button && getCurrentOrders &&
-      (stationCountsShipFriendly() || current_orders_at_neutral_stations || friendliness() > 50)) {
-    getCurrentOrders();
+  if (config_.current_orders_button && config_.getCurrentOrders &&
+      (stationCountsShipFriendly() || config_.current_orders_at_neutral_stations || friendliness() > 50)) {
+    config_.getCurrentOrders();
   }
-  if (stellar_cartography_button) stellarCartography();
-  if (station_gossip || station_general_information || station_history) stationTalk();
-  if (scenarioInformation) scenarioInformation();
+  if (config_.stellar_cartography_button) stellarCartography();
+  if (config_.station_gossip || config_.station_general_information || config_.station_history) stationTalk();
+  if (config_.scenarioInformation) config_.scenarioInformation();
 }
 
 int CommsLibrary::goodsCarried() const {

@@ -81,9 +81,9 @@ void CommsLibrary::removeExpediteDock(Entity ship) {
 }
 
 void CommsLibrary::expeditedDockingServices() {
-  if (!expedite_dock_players) return;
+  if (!expedite_dock_players_) return;
   const double now = env_.getScenarioTime();
-  auto& players = *expedite_dock_players;
+  auto& players = *expedite_dock_players_;
   for (auto it = players.begin(); it != players.end();) {
     const Entity ship = it->first;
     PlayerShipFields* fields = ship.isValid() ? ship.getOrCreate<PlayerShipFields>() : nullptr;

@@ -153,13 +153,13 @@ bool CommsLibrary::enemyComms() {
     offered = true;
   }
   const double health = getEnemyHealth(target);
-  if (change_enemy_order_diagnostic) {
+  if (config_.change_enemy_order_diagnostic) {
     env_.print(format("   enemy health:    %.2f", health));
     env_.print(format("   friendliness:    %.1f", f));
   }
   if (f >= 66 || health < 0.5) {
     const double amenability = f / 3 + (1 - health) * 30;
-    if (change_enemy_order_diagnostic) env_.print(format("   amenability:     %.1f", amenability));
+    if (config_.change_enemy_order_diagnostic) env_.print(format("   amenability:     %.1f", amenability));
     // A page of this one reply still opens, with an empty message.
     if (!offered) env_.setCommsMessage("");
     reply(env_._(kEnemy, "Stop your actions"), [this, faction, amenability] { enemyPlea(faction, amenability); });
@@ -173,19 +173,19 @@ void CommsLibrary::enemyTaunt(const std::string& faction, double threshold, doub
                               std::string success, std::string failure) {
   const double roll = env_.random(0, 100);
   if (roll <= threshold) {
-    if (ship_reversion) recordReversion(faction, true);
+    if (config_.ship_reversion) recordReversion(faction, true);
     hailed().orderAttack(ship());
     env_.setCommsMessage(success);
     return;
   }
-  if (ship_immolation) {
+  if (config_.ship_immolation) {
     const double disruption = env_.random(1, 100);
     if (disruption < immolation_base + mission_.difficultyLevel()) {
       env_.setCommsMessage(env_._(kEnemy, "Subspace and time continuum disruption authorized"));
       PlayerShipFields* fields = shipFields();
       fields->continuum_target = true;
       fields->continuum_initiator = hailed();
-      plotContinuum = checkContinuum;
+      plotContinuum_ = config_.checkContinuum;
       return;
     }
   }
@@ -194,9 +194,9 @@ void CommsLibrary::enemyTaunt(const std::string& faction, double threshold, doub
 
 void CommsLibrary::enemyPlea(const std::string& faction, double amenability) {
   const double roll = env_.random(1, 100);
-  if (change_enemy_order_diagnostic) env_.print(format("   amenable roll:   %.1f", roll));
+  if (config_.change_enemy_order_diagnostic) env_.print(format("   amenable roll:   %.1f", roll));
   if (roll < amenability) {
-    if (ship_reversion) recordReversion(faction, false);
+    if (config_.ship_reversion) recordReversion(faction, false);
     hailed().orderIdle().setFaction("Independent");
     env_.setCommsMessage(env_._(kEnemy, "Just this once, we'll take your advice"));
   } else {
@@ -218,7 +218,7 @@ void CommsLibrary::recordReversion(const std::string& faction, bool taunt) {
     } else if (std::ranges::find(kTargetOrders, order) != std::end(kTargetOrders)) {
       fields.original_target = target.getOrderTarget().value_or(Entity());
     }
-    enemy_reverts.push_back(target);
+    enemy_reverts_.push_back(target);
     if (taunt) fields.taunt_may_expire = true;
   }
   if (!taunt) fields.amenability_may_expire = true;

@@ -53,12 +53,12 @@ constexpr std::string_view kExplanationContext = "dockingServicesStatus-comms";
 
 void CommsLibrary::enhanceShip() {
   env_.setCommsMessage(say("station-comms", kEnhancementQuestion));
-  if (add_repair_crew) getRepairCrewFromStation();
-  if (add_coolant) getCoolantFromStation();
-  if (upgrade_downgrade_path) upgradeShip();
+  if (config_.add_repair_crew) getRepairCrewFromStation();
+  if (config_.add_coolant) getCoolantFromStation();
+  if (config_.upgrade_downgrade_path) upgradeShip();
   minorUpgrades();
-  if (overcharge_jump_drive || overcharge_shields) overchargeShipSystems();
-  if (scenarioShipEnhancements) scenarioShipEnhancements();
+  if (config_.overcharge_jump_drive || config_.overcharge_shields) overchargeShipSystems();
+  if (config_.scenarioShipEnhancements) config_.scenarioShipEnhancements();
   backReply();
 }
 

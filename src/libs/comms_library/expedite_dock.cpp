@@ -37,17 +37,17 @@ constexpr Phrasing kFarAway[] = {
 };
 
 struct ContractLength {
-  std::optional<double> CommsLibrary::*minutes;
+  std::optional<double> CommsConfig::*minutes;
   double default_minutes;
-  std::optional<double> CommsLibrary::*cost;
+  std::optional<double> CommsConfig::*cost;
   double default_cost;
   Phrasings label;
 };
 
 const ContractLength kContractLengths[] = {
-    {&CommsLibrary::fast_dock_short_minutes, 3, &CommsLibrary::fast_dock_short_cost, 10, kSoon},
-    {&CommsLibrary::fast_dock_medium_minutes, 5, &CommsLibrary::fast_dock_medium_cost, 15, kWhile},
-    {&CommsLibrary::fast_dock_long_minutes, 8, &CommsLibrary::fast_dock_long_cost, 20, kFarAway},
+    {&CommsConfig::fast_dock_short_minutes, 3, &CommsConfig::fast_dock_short_cost, 10, kSoon},
+    {&CommsConfig::fast_dock_medium_minutes, 5, &CommsConfig::fast_dock_medium_cost, 15, kWhile},
+    {&CommsConfig::fast_dock_long_minutes, 8, &CommsConfig::fast_dock_long_cost, 20, kFarAway},
 };
 
 // The station's and the ship's call signs.
@@ -250,8 +250,8 @@ void CommsLibrary::expediteDockOffer() {
   }
   env_.setCommsMessage(say("station-comms", kOffer, {station().getCallSign(), ship().getCallSign()}));
   for (const ContractLength& length : kContractLengths) {
-    const double minutes = (this->*length.minutes).value_or(length.default_minutes);
-    const double cost = (this->*length.cost).value_or(length.default_cost);
+    const double minutes = (config_.*length.minutes).value_or(length.default_minutes);
+    const double cost = (config_.*length.cost).value_or(length.default_cost);
     reply(say("station-comms", length.label, {minutes, cost}), [this, minutes, cost] {
       if (!pay(cost)) {
         env_.setCommsMessage(reputationRefusal());
@@ -281,8 +281,8 @@ void CommsLibrary::setExpediteDock() {
     ExpediteDockContract& contract = *fields.expedite_dock;
     contract.expire = now + contract.limit;
     contract.station = station;
-    if (!expedite_dock_players) expedite_dock_players.emplace();
-    expedite_dock_players->insert_or_assign(ship(), true);
+    if (!expedite_dock_players_) expedite_dock_players_.emplace();
+    expedite_dock_players_->insert_or_assign(ship(), true);
     std::string standard;
     int included = 0;
     const auto include = [&](bool ExpediteDockContract::*field, std::string_view word, std::string_view after) {
@@ -374,13 +374,13 @@ void CommsLibrary::negotiateExpediteDock(const std::string& opening) {
     offer(say("station-comms", missile.label, {price(), count}), price,
           [field = missile.count, count](ExpediteDockContract& c) { c.*field = count; });
   }
-  if (add_repair_crew) stockStationRepairCrew();
-  if (add_coolant) stockStationCoolant();
+  if (config_.add_repair_crew) stockStationRepairCrew();
+  if (config_.add_coolant) stockStationCoolant();
   data = stationData();
   plain(kCrewService, [this] { return repairCrewPrice(); },
-        add_repair_crew && data && data->available_repair_crew.value_or(0) > 0);
+        config_.add_repair_crew && data && data->available_repair_crew.value_or(0) > 0);
   plain(kCoolantService, [this] { return coolantPrice(); },
-        add_coolant && data && data->coolant_inventory.value_or(0) > 0);
+        config_.add_coolant && data && data->coolant_inventory.value_or(0) > 0);
   const std::string addendum = say("station-comms", offered > 0 ? Phrasings(kMoreServices) : Phrasings(kNoMoreServices));
   env_.setCommsMessage(list == header ? format(env_._("station-comms", "%s\n%s"), opening, addendum)
                                       : format(env_._("station-comms", "%s\n%s.\n%s"), opening, list, addendum));
@@ -410,7 +410,7 @@ void CommsLibrary::contractElsewhere(PlayerShipFields& fields) {
 }
 
 void CommsLibrary::endExpediteDock(Entity ship) {
-  if (expedite_dock_players) expedite_dock_players->erase(ship);
+  if (expedite_dock_players_) expedite_dock_players_->erase(ship);
   removeExpediteDock(ship);
 }
 

@@ -147,7 +147,7 @@ void CommsLibrary::cargoQueryReply(bool back) {
 }
 
 void CommsLibrary::rewriteManifest() {
-  if (!update_ship_manifest) return;
+  if (!config_.update_ship_manifest) return;
   const Entity freighter = hailed();
   const CommsData* record = freighter.get<CommsData>();
   std::string manifest = env_._("scienceDescription", "Manifest:");

@@ -35,8 +35,8 @@ bool CommsLibrary::friendlyShipComms() {
   const CommsData* record = hailed().get<CommsData>();
   const double f = record ? record->friendlyness.value_or(0.0) : 0.0;
   friendlyShipGreeting(f);
-  if (scenarioShipMissions) {
-    const auto missions = scenarioShipMissions;
+  if (config_.scenarioShipMissions) {
+    const auto missions = config_.scenarioShipMissions;
     missions();
   }
   const OrderTerms terms{.label_context = kAssist,
@@ -53,7 +53,7 @@ bool CommsLibrary::friendlyShipComms() {
   dockReplies(terms);
 
   const std::string type_name = hailed().getTypeName().value_or("");
-  if (!stations_sell_goods || !comms_detail::isFreighter(type_name)) return true;
+  if (!config_.stations_sell_goods || !comms_detail::isFreighter(type_name)) return true;
   if (distance(ship(), hailed()) >= kTradeRange) {
     cargoQueryReply(true);
     return true;

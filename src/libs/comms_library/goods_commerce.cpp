@@ -229,14 +229,14 @@ std::vector<std::string> goodsTakenInTrade(const CommsData& data) {
 }  // namespace
 
 std::string CommsLibrary::goodName(std::string_view good) const {
-  if (good_desc) {
-    if (const auto name = entryOf(*good_desc, good)) return *name;
+  if (config_.good_desc) {
+    if (const auto name = entryOf(*config_.good_desc, good)) return *name;
   }
   return std::string(good);
 }
 
 void CommsLibrary::goodsCommerce() {
-  if (!good_desc) initializeGoodDescription();
+  if (!config_.good_desc) initializeGoodDescription();
   const CommsData* data = stationData();
   PlayerShipFields* fields = shipFields();
   if (!data || !fields) return;
@@ -303,7 +303,7 @@ void CommsLibrary::goodsCommerce() {
     }
     env_.setCommsMessage(say(kTrade, kCommerceQuestion, {summary}));
   }
-  if (scenarioGoodsCommerce) scenarioGoodsCommerce();
+  if (config_.scenarioGoodsCommerce) config_.scenarioGoodsCommerce();
   backReply();
 }
 

@@ -184,7 +184,7 @@ CommsLibrary::Menu CommsLibrary::greet(bool docked) {
   const std::string greeting = say("station-comms", window, {station_name, ship().getCallSign()});
   std::string page = format(env_._("station-comms", "%s Communications Portal\n%s"), station_name, greeting);
   env_.setCommsMessage(page);
-  if (!handleEnemiesInRange) return menuByStanding(docked);
+  if (!config_.handleEnemiesInRange) return menuByStanding(docked);
 
   const auto append = [&](const std::string& text) {
     page = format(env_._("station-comms", "%s\n%s"), page, text);
@@ -217,7 +217,7 @@ CommsLibrary::Menu CommsLibrary::greet(bool docked) {
 }
 
 CommsLibrary::Menu CommsLibrary::menuByStanding(bool docked) const {
-  if (!snub_if_less_friendly) return Menu::interactive;
+  if (!config_.snub_if_less_friendly) return Menu::interactive;
   const double f = friendliness();
   if (!docked) return f > 33 ? Menu::interactive : Menu::automated;
   if (stationCountsShipFriendly()) return Menu::interactive;

@@ -91,7 +91,7 @@ double probeBoost(Entity p, std::vector<Entity>& probes) {
 }  // namespace
 
 void CommsLibrary::updatePlayerLongRangeSensorsUtility(double delta, Entity p) {
-  updateLongRangeSensors(delta, p, {.jammers = sensor_jammer_list});
+  updateLongRangeSensors(delta, p, {.jammers = config_.sensor_jammer_list});
 }
 
 void CommsLibrary::updateLongRangeSensors(double delta, Entity p, const SensorRangeRule& rule) {
@@ -129,7 +129,7 @@ void CommsLibrary::updateLongRangeSensors(double delta, Entity p, const SensorRa
 
   double range = std::max(base * rule.sensor_impact, short_range);
   range = std::max(short_range, range - jamming(p, range, rule.jammers));
-  range = std::max(short_range, range + probeBoost(p, boost_probe_list));
+  range = std::max(short_range, range + probeBoost(p, config_.boost_probe_list));
   p.setLongRangeRadarRange(range);
 }
 

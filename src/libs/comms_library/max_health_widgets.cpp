@@ -62,8 +62,8 @@ void removeLines(Entity p, std::optional<std::vector<std::string>>& lines, std::
 }  // namespace
 
 void CommsLibrary::updatePlayerMaxHealthWidgetsUtility(Entity p) {
-  if (!system_list) initializeSystemList();
-  if (!pretty_short_system) initializePrettySystems();
+  if (!config_.system_list) initializeSystemList();
+  if (!config_.pretty_short_system) initializePrettySystems();
   PlayerShipFields* fields = p.getOrCreate<PlayerShipFields>();
   if (!fields) return;
   if (!fields->max_health_widgets.value_or(false)) {
@@ -72,7 +72,7 @@ void CommsLibrary::updatePlayerMaxHealthWidgetsUtility(Entity p) {
   }
   if (!fields->show_max_health_banners) fields->show_max_health_banners = false;
   std::vector<std::pair<std::string_view, double>> damaged;
-  for (const std::string& system : *system_list) {
+  for (const std::string& system : *config_.system_list) {
     if (!p.hasSystem(system)) continue;
     const double maximum = p.getSystemHealthMax(system);
     if (maximum < 1.0) damaged.emplace_back(system, maximum);
@@ -101,7 +101,7 @@ void CommsLibrary::updatePlayerMaxHealthWidgetsUtility(Entity p) {
   std::size_t line_count = 0;
   for (std::size_t i = 0; i < damaged.size(); i += 2) {
     const auto entry = [&](std::size_t at) {
-      return std::pair{entryOr(*pretty_short_system, damaged[at].first, std::string(damaged[at].first)),
+      return std::pair{entryOr(*config_.pretty_short_system, damaged[at].first, std::string(damaged[at].first)),
                        static_cast<int>(std::floor(damaged[at].second * 100))};
     };
     const auto [first_name, first_percent] = entry(i);

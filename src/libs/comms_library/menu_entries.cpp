@@ -129,7 +129,7 @@ void CommsLibrary::stationDefenseFleet() {
   CommsData* data = stationData();
   if (!data) return;
   if (!data->idle_defense_fleet) {
-    if (!generate_defense_fleet) return;
+    if (!config_.generate_defense_fleet) return;
     const double adjustment = fleetAdjustment(station());
     CommsData::Map<std::string> fleet;
     for (const FleetShip& row : kGeneratedFleet) {

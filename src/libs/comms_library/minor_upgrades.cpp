@@ -45,7 +45,7 @@ constexpr Phrasing kGiftThanks[] = {
 
 /// One of the diagnostics: a unit that moves between station and ship.
 struct comms_detail::MinorKind {
-  bool CommsLibrary::*flag;
+  bool CommsConfig::*flag;
   std::optional<bool> StationFields::*in_stock;
   std::optional<bool> PlayerShipFields::*installed;
   double friendly_above;
@@ -63,7 +63,7 @@ struct comms_detail::MinorKind {
 namespace {
 
 const comms_detail::MinorKind kShieldDiagnostic{
-    &CommsLibrary::shield_banner,
+    &CommsConfig::shield_banner,
     &StationFields::shield_banner,
     &PlayerShipFields::shield_banner,
     20,
@@ -96,7 +96,7 @@ const comms_detail::MinorKind kShieldDiagnostic{
 };
 
 const comms_detail::MinorKind kHullDiagnostic{
-    &CommsLibrary::hull_banner,
+    &CommsConfig::hull_banner,
     &StationFields::hull_banner,
     &PlayerShipFields::hull_banner,
     30,
@@ -129,7 +129,7 @@ const comms_detail::MinorKind kHullDiagnostic{
 };
 
 const comms_detail::MinorKind kMaxHealthDiagnostic{
-    &CommsLibrary::max_health_widgets,
+    &CommsConfig::max_health_widgets,
     &StationFields::max_health_widgets,
     &PlayerShipFields::max_health_widgets,
     25,
@@ -162,7 +162,7 @@ const comms_detail::MinorKind kMaxHealthDiagnostic{
 };
 
 struct StockRoll {
-  bool CommsLibrary::*flag;
+  bool CommsConfig::*flag;
   std::optional<bool> StationFields::*in_stock;
   /// The station stocks the kind when a draw from 1 to 100 is below this.
   double chance;
@@ -170,12 +170,12 @@ struct StockRoll {
 
 // In the order in which a station decides what it stocks; the shield-only beams come last.
 constexpr StockRoll kStockRolls[] = {
-    {&CommsLibrary::shield_banner, &StationFields::shield_banner, 55},
-    {&CommsLibrary::hull_banner, &StationFields::hull_banner, 50},
-    {&CommsLibrary::way_dist, &StationFields::way_dist, 50},
-    {&CommsLibrary::proximity_scanner, &StationFields::proximity_scanner, 55},
-    {&CommsLibrary::max_health_widgets, &StationFields::max_health_widgets, 50},
-    {&CommsLibrary::powered_sensor_boost, &StationFields::powered_sensor_boost, 32},
+    {&CommsConfig::shield_banner, &StationFields::shield_banner, 55},
+    {&CommsConfig::hull_banner, &StationFields::hull_banner, 50},
+    {&CommsConfig::way_dist, &StationFields::way_dist, 50},
+    {&CommsConfig::proximity_scanner, &StationFields::proximity_scanner, 55},
+    {&CommsConfig::max_health_widgets, &StationFields::max_health_widgets, 50},
+    {&CommsConfig::powered_sensor_boost, &StationFields::powered_sensor_boost, 32},
 };
 
 constexpr int kBoostersPerStation = 3;
@@ -231,7 +231,7 @@ void CommsLibrary::stockMinorUpgrades() {
   if (!stock) return;
   for (const StockRoll& roll : kStockRolls) {
     std::optional<bool>& in_stock = stock->*roll.in_stock;
-    if (!(this->*roll.flag)) {
+    if (!(config_.*roll.flag)) {
       in_stock = false;
     } else if (!in_stock) {
       const double draw = env_.random(1, 100);

@@ -47,14 +47,14 @@ void CommsLibrary::neutralFreighterGreeting() { env_.setCommsMessage(say("trade-
 
 bool CommsLibrary::neutralComms() {
   bool presented = false;
-  if (scenarioShipMissions) {
-    const auto missions = scenarioShipMissions;
+  if (config_.scenarioShipMissions) {
+    const auto missions = config_.scenarioShipMissions;
     presented = missions();
   }
   const CommsData* record = hailed().get<CommsData>();
   const double f = record ? record->friendlyness.value_or(0.0) : 0.0;
   const std::string type_name = hailed().getTypeName().value_or("");
-  if (!stations_sell_goods || !comms_detail::isFreighter(type_name)) {
+  if (!config_.stations_sell_goods || !comms_detail::isFreighter(type_name)) {
     if (!presented) env_.setCommsMessage(say("ship-comms", f > 50 ? Phrasings(kBusy) : Phrasings(kNothingForYou)));
     return true;
   }

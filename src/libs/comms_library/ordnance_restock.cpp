@@ -182,8 +182,8 @@ void CommsLibrary::restockShip() {
     stocked_type = stocked_type || (max > 0 && data && entryOr(data->weapon_available, t.type, false));
   }
   if (capacity > 0 && stocked_type) restockOrdnance();
-  if (add_repair_crew) getRepairCrewFromStation();
-  if (add_coolant) getCoolantFromStation();
+  if (config_.add_repair_crew) getRepairCrewFromStation();
+  if (config_.add_coolant) getCoolantFromStation();
 }
 
 void CommsLibrary::restockOrdnance() {

@@ -106,7 +106,7 @@ void CommsLibrary::commsStationReinforcements() {
             reinforcementWaypoints(ship_template, price);
           });
   }
-  if (scenarioReinforcements) offered += scenarioReinforcements().value_or(0);
+  if (config_.scenarioReinforcements) offered += config_.scenarioReinforcements().value_or(0);
   if (offered < 1) env_.setCommsMessage(say("stationAssist-comms", kNoReinforcements));
   backReply();
 }

@@ -27,12 +27,12 @@ constexpr Phrasing kNeutralStatusLabel[] = {
 }  // namespace
 
 bool CommsLibrary::commsServiceJonque() {
-  ECS = true;
+  config_.ECS = true;
   const Entity ship = this->ship();
   const Entity jonque = hailed();
   if (!ship.isValid() || !jonque.isValid()) return false;
   if (!jonque.has<CommsData>()) jonque.getOrCreate<CommsData>()->friendlyness = env_.random(0, 100);
-  if (stations_sell_goods && !good_desc) initializeGoodDescription();
+  if (config_.stations_sell_goods && !config_.good_desc) initializeGoodDescription();
   CommsData& record = *jonque.get<CommsData>();
   if (ship.isFriendly(jonque)) {
     friendlyServiceJonqueComms(record);

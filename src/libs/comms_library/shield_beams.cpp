@@ -78,19 +78,19 @@ constexpr Phrasing kBeamsInstalled[] = {
 void CommsLibrary::rollShieldBeams() {
   StationFields* stock = station().getOrCreate<StationFields>();
   if (!stock) return;
-  if (!beams_for_shields) {
+  if (!config_.beams_for_shields) {
     stock->beams_for_shields = false;
   } else if (!stock->beams_for_shields) {
     const double roll = env_.random(1, 100);
     stock->beams_for_shields = roll < kStockChance;
-    if (*stock->beams_for_shields && !beams_for_shields_templates) beams_for_shields_templates = kStandardMounts;
+    if (*stock->beams_for_shields && !config_.beams_for_shields_templates) config_.beams_for_shields_templates = kStandardMounts;
   }
 }
 
 bool CommsLibrary::shieldBeamsOffered() const {
   const StationFields* stock = station().get<StationFields>();
-  return stock && stock->beams_for_shields.value_or(false) && beams_for_shields_templates &&
-         beams_for_shields_templates->contains(ship().getTypeName().value_or("")) && standingPasses(30, 15);
+  return stock && stock->beams_for_shields.value_or(false) && config_.beams_for_shields_templates &&
+         config_.beams_for_shields_templates->contains(ship().getTypeName().value_or("")) && standingPasses(30, 15);
 }
 
 void CommsLibrary::offerShieldBeams() {
@@ -98,13 +98,13 @@ void CommsLibrary::offerShieldBeams() {
   if (fields && fields->beams_for_shields.value_or(false)) return;
   reply(say("upgrade-comms", kBeamsLabel), [this] {
     env_.setCommsMessage(say("upgrade-comms", kBeamsExplanation, {station().getCallSign(), ship().getCallSign()}));
-    if (!beams_for_shields_reputation_cost) beams_for_shields_reputation_cost = kDefaultPrice;
-    const double price = *beams_for_shields_reputation_cost;
+    if (!config_.beams_for_shields_reputation_cost) config_.beams_for_shields_reputation_cost = kDefaultPrice;
+    const double price = *config_.beams_for_shields_reputation_cost;
     reply(say("upgrade-comms", kBeamsBuy, {price}), [this, price] {
       const Entity ship = this->ship();
-      if (!beams_for_shields_templates) return;
-      const auto mounts = beams_for_shields_templates->find(ship.getTypeName().value_or(""));
-      if (mounts == beams_for_shields_templates->end()) return;
+      if (!config_.beams_for_shields_templates) return;
+      const auto mounts = config_.beams_for_shields_templates->find(ship.getTypeName().value_or(""));
+      if (mounts == config_.beams_for_shields_templates->end()) return;
       if (pay(price)) {
         for (const ShieldBeamMount& mount : mounts->second) {
           ship.setBeamWeapon(mount.index, mount.arc, mount.dir, mount.range, mount.cyc, mount.dmg);

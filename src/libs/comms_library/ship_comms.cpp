@@ -18,7 +18,7 @@ constexpr std::size_t kFreighterGoods = 3;
 }  // namespace
 
 bool CommsLibrary::commsShip() {
-  ECS = true;
+  config_.ECS = true;
   const Entity ship = this->ship();
   const Entity target = hailed();
   CommsData* record = target.get<CommsData>();
@@ -27,15 +27,23 @@ bool CommsLibrary::commsShip() {
     record = target.getOrCreate<CommsData>();
     record->friendlyness = env_.random(0, 100);
   }
-  if (stations_sell_goods && record->goods.empty()) {
-    // Copied: a scenario's stocking may replace the hook.
-    const auto stock = goodsOnShip;
-    stock(target, *record);
+  if (config_.stations_sell_goods && record->goods.empty()) {
+    goodsOnShip(target, *record);
   }
-  if (stations_sell_goods && !good_desc) initializeGoodDescription();
+  if (config_.stations_sell_goods && !config_.good_desc) initializeGoodDescription();
   if (ship.isFriendly(target)) return friendlyShipComms();
   if (ship.isEnemy(target) && target.isFriendOrFoeIdentifiedBy(ship)) return enemyComms();
   return neutralComms();
+}
+
+void CommsLibrary::goodsOnShip(Entity ship, CommsData& record) {
+  if (!config_.goodsOnShip) {
+    stockGoodsOnShip(ship, record);
+    return;
+  }
+  // Copied: a scenario's stocking may change the set-up while it runs.
+  const auto stock = config_.goodsOnShip;
+  stock(ship, record);
 }
 
 void CommsLibrary::stockGoodsOnShip(Entity ship, CommsData& record) {

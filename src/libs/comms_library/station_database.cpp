@@ -91,6 +91,14 @@ Entity branch(Environment& env, Entity stations, std::string_view name, std::str
 
 }  // namespace
 
+void CommsLibrary::addStationToDatabase(Entity station) {
+  if (config_.addStationToDatabase) {
+    config_.addStationToDatabase(station);
+    return;
+  }
+  fileStationInDatabase(station);
+}
+
 void CommsLibrary::fileStationInDatabase(Entity station) {
   const auto tr = [this](std::string_view text) { return env_._(kContext, text); };
   Entity stations;
@@ -101,7 +109,7 @@ void CommsLibrary::fileStationInDatabase(Entity station) {
   }
   // Asked of the station, towards a stand-in of the players' faction.
   const Entity players = env_.Artifact();
-  if (player_faction) players.setFaction(*player_faction);
+  if (config_.player_faction) players.setFaction(*config_.player_faction);
   const bool friendly = station.isFriendly(players);
   const bool enemy = station.isEnemy(players);
   players.destroy();

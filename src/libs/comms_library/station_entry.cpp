@@ -94,14 +94,14 @@ bool CommsLibrary::kindByComponents(Entity obj, std::string_view kind) const {
 
 CommsData CommsLibrary::stationDefaults() {
   CommsData d;
-  d.friendlyness = setCommsStationFriendliness ? setCommsStationFriendliness() : env_.random(0, 100);
+  d.friendlyness = config_.setCommsStationFriendliness ? config_.setCommsStationFriendliness() : env_.random(0, 100);
   for (const MissileTerms& terms : kMissileTerms) {
     // A set difficulty replaces the first roll, which is then not drawn at all.
     bool available = true;
-    if (!fixed_weapon_availability && mission_.difficulty) {
+    if (!config_.fixed_weapon_availability && mission_.difficulty) {
       const double roll = env_.random(1, 13);
       available = roll <= terms.availability_by_difficulty - *mission_.difficulty;
-    } else if (!fixed_weapon_availability) {
+    } else if (!config_.fixed_weapon_availability) {
       const double roll = env_.random(1, 10);
       available = roll <= terms.availability;
     }
@@ -109,11 +109,11 @@ CommsData CommsLibrary::stationDefaults() {
     d.weapons.emplace(terms.type, terms.standing);
   }
   for (const MissileTerms& terms : kMissileTerms) {
-    const int cost = fixed_ordnance_cost ? terms.fixed_cost : env_.irandom(terms.cost_min, terms.cost_max);
+    const int cost = config_.fixed_ordnance_cost ? terms.fixed_cost : env_.irandom(terms.cost_min, terms.cost_max);
     d.weapon_cost.emplace(terms.type, cost);
   }
   for (const ServiceTerms& terms : kServiceTerms) {
-    const int cost = fixed_service_cost ? terms.fixed_cost : env_.irandom(terms.cost_min, terms.cost_max);
+    const int cost = config_.fixed_service_cost ? terms.fixed_cost : env_.irandom(terms.cost_min, terms.cost_max);
     d.service_cost.emplace(terms.key, cost);
   }
   d.services = kServiceStandings;
@@ -123,7 +123,7 @@ CommsData CommsLibrary::stationDefaults() {
 }
 
 void CommsLibrary::commsStation() {
-  ECS = true;
+  config_.ECS = true;
   const Entity ship = this->ship();
   const Entity station = this->station();
   if (!ship.isValid() || !station.isValid()) return;
@@ -131,18 +131,18 @@ void CommsLibrary::commsStation() {
   const CommsData defaults = stationDefaults();
   if (CommsData* data = station.getOrCreate<CommsData>()) mergeTables(*data, defaults);
 
-  if (add_station_to_database && !ship.isEnemy(station)) {
-    if (!player_faction) player_faction = ship.getFaction();
-    if (addStationToDatabase) addStationToDatabase(station);
+  if (config_.add_station_to_database && !ship.isEnemy(station)) {
+    if (!config_.player_faction) config_.player_faction = ship.getFaction();
+    addStationToDatabase(station);
   }
   // Before the refusal: an enemy's hail calls it too.
-  if (set_players && setPlayers) setPlayers();
+  if (config_.set_players && config_.setPlayers) config_.setPlayers();
   if (ship.isEnemy(station)) return;
 
-  if (handleEnemiesInRange) {
-    if (handleEnemiesInRange()) return;
+  if (config_.handleEnemiesInRange) {
+    if (config_.handleEnemiesInRange()) return;
   } else {
-    const double radius = handle_enemies_in_short_range ? station.getShortRangeRadarRange() : kEmergencyRadius;
+    const double radius = config_.handle_enemies_in_short_range ? station.getShortRangeRadarRange() : kEmergencyRadius;
     if (station.areEnemiesInRange(radius)) {
       env_.setCommsMessage(say("station-comms", comms_texts::kEmergency));
       return;

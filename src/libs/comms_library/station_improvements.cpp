@@ -223,7 +223,7 @@ std::pair<std::string, std::vector<std::string>> CommsLibrary::catalogImprovemen
       improvements.emplace_back(line.kind);
     }
   }
-  if (include_ordnance_in_status) {
+  if (config_.include_ordnance_in_status) {
     const CommsData* data = stationData();
     std::string ordnance = env_._(kContext, "Ordnance available:");
     bool any = false;
@@ -273,14 +273,14 @@ std::vector<std::string> CommsLibrary::possibleImprovementGoods(std::string_view
 }
 
 std::vector<Entity>& CommsLibrary::missionStations() {
-  if (!improvement_mission_stations) {
+  if (!improvement_mission_stations_) {
     std::vector<Entity> stations;
     for (const Entity object : env_.getAllObjects()) {
       if (object.isValid() && isObjectType(object, "SpaceStation")) stations.push_back(object);
     }
-    improvement_mission_stations = std::move(stations);
+    improvement_mission_stations_ = std::move(stations);
   }
-  return *improvement_mission_stations;
+  return *improvement_mission_stations_;
 }
 
 void CommsLibrary::improveStationService(std::vector<std::string> improvements) {
@@ -410,10 +410,10 @@ void CommsLibrary::initializeImprovementMissions() {
   Map<std::vector<std::string>> goods_by_kind;
   // A stand-in of the players' faction, for the enemy tests.
   const Entity players = env_.Artifact();
-  const std::optional<std::string> faction = player_faction ? player_faction : ship().getFaction();
+  const std::optional<std::string> faction = config_.player_faction ? config_.player_faction : ship().getFaction();
   if (faction) players.setFaction(*faction);
   std::vector<Entity> stations;
-  for (const Entity s : regionStations) {
+  for (const Entity s : config_.regionStations) {
     const std::string type = s.getTypeName().value_or("");
     const bool sized = type == "Small Station" || type == "Medium Station" || type == "Large Station" || type == "Huge Station";
     if (s.isValid() && !s.isEnemy(players) && sized) stations.push_back(s);
@@ -481,8 +481,8 @@ void CommsLibrary::initializeImprovementMissions() {
     env_.print("Mission:", kind, "Good:", mission.good, "Station:",
                mission.station.isValid() ? mission.station.getCallSign() : std::string("None"));
   }
-  mission_goods = std::move(goods_by_kind);
-  mission_good = std::move(chosen);
+  mission_goods_ = std::move(goods_by_kind);
+  mission_good_ = std::move(chosen);
   players.destroy();
 }
 

@@ -6,18 +6,17 @@
 namespace tarnholm {
 
 void CommsLibrary::installStationServicePages() {
-  pages.statusReport = [this] { statusReport(); };
-  pages.defenseFleetLaunch = [this] { launchDefenseFleet(); };
-  pages.supplyDropKinds = [this] { supplyDropKinds(); };
-  pages.commsStationReinforcements = [this] { commsStationReinforcements(); };
-  pages.jonqueChoice = [this] { jonqueChoice(); };
-  pages.expediteDock = [this] { expediteDockOffer(); };
-  pages.commercialEnquiry = [this] { commercialEnquiry(); };
-  pages.stellarCartographyBrochure = [this] { stellarCartographyBrochure(); };
-  pages.cartographyOffice = [this] { cartographyOffice(); };
-  pages.stationTalk = [this] { stationTalkPage(); };
-  pages.dispatchOffice = [this] { dispatchOffice(); };
-  addStationToDatabase = [this](Entity station) { fileStationInDatabase(station); };
+  pages_.statusReport = [this] { statusReport(); };
+  pages_.defenseFleetLaunch = [this] { launchDefenseFleet(); };
+  pages_.supplyDropKinds = [this] { supplyDropKinds(); };
+  pages_.commsStationReinforcements = [this] { commsStationReinforcements(); };
+  pages_.jonqueChoice = [this] { jonqueChoice(); };
+  pages_.expediteDock = [this] { expediteDockOffer(); };
+  pages_.commercialEnquiry = [this] { commercialEnquiry(); };
+  pages_.stellarCartographyBrochure = [this] { stellarCartographyBrochure(); };
+  pages_.cartographyOffice = [this] { cartographyOffice(); };
+  pages_.stationTalk = [this] { stationTalkPage(); };
+  pages_.dispatchOffice = [this] { dispatchOffice(); };
 }
 
 void CommsLibrary::waypointChoice(Phrasings no_waypoint, Phrasings which, std::string_view label,

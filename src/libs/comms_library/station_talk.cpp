@@ -73,15 +73,15 @@ void CommsLibrary::stationTalkPage() {
   const CommsData* data = stationData();
   if (!data) return;
   int known = 0;
-  if (station_gossip && data->gossip && friendliness() > kGossipBase + kGossipPerDifficulty * mission_.difficultyLevel()) {
+  if (config_.station_gossip && data->gossip && friendliness() > kGossipBase + kGossipPerDifficulty * mission_.difficultyLevel()) {
     stationGossip();
     ++known;
   }
-  if (station_general_information && data->general) {
+  if (config_.station_general_information && data->general) {
     stationGeneralInformation();
     ++known;
   }
-  if (station_history && data->history) {
+  if (config_.station_history && data->history) {
     stationHistory();
     ++known;
   }
@@ -119,15 +119,15 @@ void CommsLibrary::stationHistory() {
 void CommsLibrary::dispatchOffice() {
   env_.setCommsMessage(say("station-comms", kWhichMissions));
   int options = 0;
-  if (stations_sell_goods) {
+  if (config_.stations_sell_goods) {
     const std::vector<std::string> improvements = catalogImprovements().second;
     if (!improvements.empty() && (friendliness() > 33 || ship().isDocked(station()))) {
       improveStationService(improvements);
     }
     options += static_cast<int>(improvements.size());
   }
-  if (stations_support_transport_missions || stations_support_cargo_missions) options += transportAndCargoMissions();
-  if (scenarioMissions) options += scenarioMissions();
+  if (config_.stations_support_transport_missions || config_.stations_support_cargo_missions) options += transportAndCargoMissions();
+  if (config_.scenarioMissions) options += config_.scenarioMissions();
   if (options == 0) env_.setCommsMessage(say("station-comms", kNoMissions, {station().getCallSign()}));
   backReply();
 }

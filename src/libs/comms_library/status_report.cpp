@@ -73,36 +73,36 @@ void CommsLibrary::statusReport() {
     }
     if (any) report = format("%s\n%s.", report, line);
   };
-  if (include_major_systems_repair_in_status && data) {
+  if (config_.include_major_systems_repair_in_status && data) {
     repairLine("Repair these major systems:", kMajorSystems,
                [&](const SystemName& s) { return entryOr(data->system_repair, s.key, SystemRepairOffer{}).avail; });
   }
-  if (include_minor_systems_repair_in_status && data) {
+  if (config_.include_minor_systems_repair_in_status && data) {
     repairLine("Repair these minor systems:", kMinorSystems,
                [&](const MinorSystem& s) { return (data->*s.repairs).value_or(false); });
   }
-  if (!good_desc) initializeGoodDescription();
-  if (include_goods_for_sale_in_status && data) {
+  if (!config_.good_desc) initializeGoodDescription();
+  if (config_.include_goods_for_sale_in_status && data) {
     std::string line;
     for (const auto& [good, stock] : data->goods) {
       if (stock.quantity <= 0) continue;
       if (line.empty()) line = format(tr("%s\nGoods or components available:"), report);
-      line = format(tr("%s %s@%s"), line, entryOr(*good_desc, good, good), stock.cost);
+      line = format(tr("%s %s@%s"), line, entryOr(*config_.good_desc, good, good), stock.cost);
     }
     if (!line.empty()) report = std::move(line);
   }
-  if (include_goods_wanted_in_status && data && data->buy) {
+  if (config_.include_goods_wanted_in_status && data && data->buy) {
     std::string line;
     for (const auto& [good, price] : *data->buy) {
       if (price <= 0) continue;
       if (line.empty()) line = format(tr("%s\nWill buy these goods:"), report);
-      line = format(tr("%s %s@%s"), line, entryOr(*good_desc, good, good), price);
+      line = format(tr("%s %s@%s"), line, entryOr(*config_.good_desc, good, good), price);
     }
     if (!line.empty()) report = std::move(line);
   }
   env_.setCommsMessage(report);
-  if (upgrade_button_in_status) reply(tr("Can your station perform upgrades on our ship?"), [this] { upgradeQuestion(); });
-  if (station_improvement_button_in_status && !improvements.empty() &&
+  if (config_.upgrade_button_in_status) reply(tr("Can your station perform upgrades on our ship?"), [this] { upgradeQuestion(); });
+  if (config_.station_improvement_button_in_status && !improvements.empty() &&
       (friendliness() > 33 || ship().isDocked(station))) {
     improveStationService(improvements);
   }

@@ -253,16 +253,16 @@ void CommsLibrary::stellarCartographyBrochure() {
     }
     backReply();
   });
-  if (stations_sell_goods) {
+  if (config_.stations_sell_goods) {
     reply(say(kContext, kGoodsList, {getCartographerCost()}), [this] {
       if (payCartographer(std::nullopt)) {
-        if (!good_desc) initializeGoodDescription();
+        if (!config_.good_desc) initializeGoodDescription();
         std::string lines;
         for (const Entity other : stationsAround(kBrochureRadius)) {
           const CommsData* data = other.get<CommsData>();
           if (!data || other.isEnemy(station())) continue;
           for (const auto& [good, stock] : data->goods) {
-            const std::string name = entryOr(*good_desc, good, good);
+            const std::string name = entryOr(*config_.good_desc, good, good);
             lines = lines.empty() ? format(env_._(kContext, "Good, quantity, cost, station:\n%s, %i, %i, %s"), name,
                                            stock.quantity, stock.cost, other.getCallSign())
                                   : format(env_._(kContext, "%s\n%s, %i, %i, %s"), lines, name, stock.quantity,
@@ -292,13 +292,13 @@ void CommsLibrary::apprenticeCartographer() {
     });
     reply(say(kContext, kLocateGoods), [this] {
       env_.setCommsMessage(say(kContext, kGoodsKnown));
-      if (!good_desc) initializeGoodDescription();
+      if (!config_.good_desc) initializeGoodDescription();
       const Map<Entity> index = goodsIndex(stationsAround(kApprenticeRadius));
       std::size_t listed = 0;
       for (const auto& [good, holder] : index) {
         if (listed == kApprenticeGoods) break;
         const Entity seller = holder;
-        reply(entryOr(*good_desc, good, good), [this, seller] { stationDetails(seller, std::nullopt); });
+        reply(entryOr(*config_.good_desc, good, good), [this, seller] { stationDetails(seller, std::nullopt); });
         ++listed;
       }
       if (index.empty()) env_.setCommsMessage(say(kContext, kNothingLearned));
@@ -325,10 +325,10 @@ void CommsLibrary::masterCartographer() {
   });
   reply(say(kContext, kLocateGoods), [this] {
     env_.setCommsMessage(say(kContext, kWhatGoods));
-    if (!good_desc) initializeGoodDescription();
+    if (!config_.good_desc) initializeGoodDescription();
     for (const auto& [good, holder] : goodsIndex(stationsBeyond(kApprenticeRadius))) {
       const Entity seller = holder;
-      reply(entryOr(*good_desc, good, good), [this, seller] { stationDetails(seller, std::nullopt, true); });
+      reply(entryOr(*config_.good_desc, good, good), [this, seller] { stationDetails(seller, std::nullopt, true); });
     }
     backReply();
   });
@@ -342,7 +342,7 @@ void CommsLibrary::stationDetails(Entity other, std::optional<double> far_distan
     return;
   }
   if (measure_now) far_distance = distance(station(), other);
-  if (!good_desc) initializeGoodDescription();
+  if (!config_.good_desc) initializeGoodDescription();
   const std::string sector = other.getSectorName();
   const std::string faction = other.getFaction().value_or("");
   std::string text = far_distance ? format(env_._(kContext, "%s %s %s Distance:%.1fU"), sector, faction,
@@ -353,12 +353,12 @@ void CommsLibrary::stationDetails(Entity other, std::optional<double> far_distan
     if (!data->goods.empty()) {
       text = format(env_._(kContext, "%s\nStation sells: (good, quantity, cost)"), text);
       for (const auto& [good, stock] : data->goods) {
-        text = format("%s\n   %s, %i, %i", text, entryOr(*good_desc, good, good), stock.quantity, stock.cost);
+        text = format("%s\n   %s, %i, %i", text, entryOr(*config_.good_desc, good, good), stock.quantity, stock.cost);
       }
     }
     if (data->buy) {
       text = format(env_._(kContext, "%s\nStation buys: (good, price)"), text);
-      for (const auto& [good, price] : *data->buy) text = format("%s\n   %s, %i", text, entryOr(*good_desc, good, good), price);
+      for (const auto& [good, price] : *data->buy) text = format("%s\n   %s, %i", text, entryOr(*config_.good_desc, good, good), price);
     }
     if (data->general_information) {
       text = format(env_._("stationGeneralInfo-comms", "%s\nGeneral Information:\n   %s"), text, *data->general_information);

@@ -114,11 +114,11 @@ constexpr Phrasing kDelivered[] = {
 void CommsLibrary::supplyDropKinds() {
   env_.setCommsMessage(say("stationAssist-comms", kWhichKind));
   reply(say("stationAssist-comms", kNormal, {getServiceCost("supplydrop")}), [this] { supplyDropWaypoints(kPlain, kNoExtra); });
-  if (jump_ship_supply_drops && friendliness() > 20) {
+  if (config_.jump_ship_supply_drops && friendliness() > 20) {
     reply(say("stationAssist-comms", kByJumpShip, {getServiceCost("jumpsupplydrop")}),
           [this] { supplyDropWaypoints(kJump, kNoExtra); });
   }
-  if (flinger_supply_drops && friendliness() > 66) {
+  if (config_.flinger_supply_drops && friendliness() > 66) {
     reply(say("stationAssist-comms", kByFlinger, {getServiceCost("flingsupplydrop")}), [this] { flingExtras(); });
     reply(say("stationAssist-comms", kExplainLabel), [this] {
       env_.setCommsMessage(env_._(
@@ -144,14 +144,14 @@ void CommsLibrary::flingExtras() {
   extra("Add HVLIs (%d rep + %d rep = %d rep)", kExtraHvli * getWeaponCost("HVLI"), kHvliExtra);
   extra("Add hull repair (%d rep + %d rep = %d rep)", static_cast<int>(kHullRepairPrice), kHullExtra);
   extra("Add probes (%d rep + %d rep = %d rep)", static_cast<int>(kProbesPrice), kProbesExtra);
-  if (add_repair_crew) {
+  if (config_.add_repair_crew) {
     stockStationRepairCrew();
     const CommsData* data = stationData();
     if (data && data->available_repair_crew.value_or(0) > 0) {
       extra("Add android repair crew (%d rep + %d rep = %d rep)", repairCrewPrice(), kCrewExtra);
     }
   }
-  if (add_coolant) {
+  if (config_.add_coolant) {
     stockStationCoolant();
     const CommsData* data = stationData();
     if (data && data->coolant_inventory.value_or(0) > 0) {

@@ -188,8 +188,8 @@ std::optional<double> detunedRate(const TuneKind& kind, Entity ship, const std::
 }  // namespace
 
 void CommsLibrary::repairShip() {
-  if (!pretty_system) initializePrettySystems();
-  if (!system_list) initializeSystemList();
+  if (!config_.pretty_system) initializePrettySystems();
+  if (!config_.system_list) initializeSystemList();
   env_.setCommsMessage(say("station-comms", kRepairQuestion));
   const Entity ship = this->ship();
   int kinds = 0;
@@ -251,7 +251,7 @@ std::vector<std::string> CommsLibrary::primaryRepairsOffered() const {
   if (!data || data->system_repair.empty()) return systems;
   const Entity ship = this->ship();
   const StationFields* bought = station().get<StationFields>();
-  for (const std::string& system : system_list.value_or(std::vector<std::string>{})) {
+  for (const std::string& system : config_.system_list.value_or(std::vector<std::string>{})) {
     const std::optional<SystemRepairOffer> offer = entryOf(data->system_repair, system);
     if (!ship.hasSystem(system) || !(ship.getSystemHealthMax(system) < 1) || !offer || !offer->avail ||
         !(offer->cost.value_or(0) > 0)) {
@@ -273,7 +273,7 @@ void CommsLibrary::primaryRepairs() {
   const CommsData* data = stationData();
   for (const std::string& system : systems) {
     const SystemRepairOffer offer = data->system_repair.at(system);
-    const std::string name = entryOr(*pretty_system, system, system);
+    const std::string name = entryOr(*config_.pretty_system, system, system);
     const double cost = offer.cost.value_or(0);
     const double level = offer.max.value_or(1);
     reply(format(env_._("stationServices-comms", "Repair %s max health up to %.1f%% (%i rep)"), name, level * 100,
@@ -298,7 +298,7 @@ CommsLibrary::Tunable CommsLibrary::tunableSystems() {
   Tunable tunable;
   const Entity ship = this->ship();
   const double f = friendliness();
-  for (const std::string& system : system_list.value_or(std::vector<std::string>{})) {
+  for (const std::string& system : config_.system_list.value_or(std::vector<std::string>{})) {
     if (!ship.hasSystem(system)) continue;
     for (std::size_t k = 0; k < std::size(kTuneKinds); ++k) {
       const TuneKind& kind = kTuneKinds[k];
@@ -311,7 +311,7 @@ CommsLibrary::Tunable CommsLibrary::tunableSystems() {
         offers[system] = offer;
       }
       if (!offers.at(system).avail) continue;
-      const std::string name = entryOr(pretty_system.value_or(Map<std::string>{}), system, system);
+      const std::string name = entryOr(config_.pretty_system.value_or(Map<std::string>{}), system, system);
       std::string& list = tunable.lists[k];
       list = list.empty() ? name : list + ", " + name;
       tunable.any = true;
@@ -338,13 +338,13 @@ void CommsLibrary::tuneKind(std::size_t k) {
   const TuneKind& kind = kTuneKinds[k];
   env_.setCommsMessage(say("stationServices-comms", kind.question, {station().getCallSign()}));
   const Entity ship = this->ship();
-  for (const std::string& system : system_list.value_or(std::vector<std::string>{})) {
+  for (const std::string& system : config_.system_list.value_or(std::vector<std::string>{})) {
     const std::optional<double> recorded = detunedRate(kind, ship, system);
     const StationFields* fields = station().get<StationFields>();
     if (!ship.hasSystem(system) || !recorded || !fields) continue;
     const std::optional<TuneOffer> offer = entryOf(fields->*kind.offers, system);
     if (!offer || !offer->avail) continue;
-    const std::string name = entryOr(*pretty_system, system, system);
+    const std::string name = entryOr(*config_.pretty_system, system, system);
     const int cost = offer->cost.value_or(0);
     reply(format(env_._("stationServices-comms", "%s (%i reputation)"), name, cost),
           [this, &kind, system, name, cost, rate = *recorded] {

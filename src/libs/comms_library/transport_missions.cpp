@@ -22,7 +22,7 @@ constexpr std::string_view kContext = "station-comms";
 enum class Relation { any, friendly, not_enemy, neutral };
 
 struct Candidates {
-  std::vector<Entity> CommsLibrary::*stations;
+  std::vector<Entity> CommsConfig::*stations;
   Relation relation;
   int reward;
   /// The reward when the station chosen is friendly towards the ship; 0 when the same.
@@ -37,27 +37,27 @@ struct Band {
 };
 
 const Band kDestinations[] = {
-    {20, {&CommsLibrary::inner_stations, Relation::any, 40, 30}, std::nullopt},
+    {20, {&CommsConfig::inner_stations, Relation::any, 40, 30}, std::nullopt},
     {50,
-     {&CommsLibrary::outer_stations, Relation::friendly, 40, 0},
-     Candidates{&CommsLibrary::outer_stations, Relation::not_enemy, 50, 0}},
-    {75, {&CommsLibrary::outer_stations, Relation::neutral, 50, 0}, std::nullopt},
+     {&CommsConfig::outer_stations, Relation::friendly, 40, 0},
+     Candidates{&CommsConfig::outer_stations, Relation::not_enemy, 50, 0}},
+    {75, {&CommsConfig::outer_stations, Relation::neutral, 50, 0}, std::nullopt},
     {101,
-     {&CommsLibrary::friendly_spike_stations, Relation::any, 60, 0},
-     Candidates{&CommsLibrary::outer_stations, Relation::not_enemy, 50, 40}},
+     {&CommsConfig::friendly_spike_stations, Relation::any, 60, 0},
+     Candidates{&CommsConfig::outer_stations, Relation::not_enemy, 50, 40}},
 };
 
 const Band kOrigins[] = {
     {20,
-     {&CommsLibrary::inner_stations, Relation::not_enemy, 50, 0},
-     Candidates{&CommsLibrary::outer_stations, Relation::not_enemy, 40, 0}},
+     {&CommsConfig::inner_stations, Relation::not_enemy, 50, 0},
+     Candidates{&CommsConfig::outer_stations, Relation::not_enemy, 40, 0}},
     {50,
-     {&CommsLibrary::outer_stations, Relation::friendly, 40, 0},
-     Candidates{&CommsLibrary::outer_stations, Relation::not_enemy, 50, 0}},
-    {75, {&CommsLibrary::station_list, Relation::not_enemy, 40, 0}, std::nullopt},
+     {&CommsConfig::outer_stations, Relation::friendly, 40, 0},
+     Candidates{&CommsConfig::outer_stations, Relation::not_enemy, 50, 0}},
+    {75, {&CommsConfig::station_list, Relation::not_enemy, 40, 0}, std::nullopt},
     {101,
-     {&CommsLibrary::friendly_spike_stations, Relation::any, 40, 0},
-     Candidates{&CommsLibrary::outer_stations, Relation::not_enemy, 50, 40}},
+     {&CommsConfig::friendly_spike_stations, Relation::any, 40, 0},
+     Candidates{&CommsConfig::outer_stations, Relation::not_enemy, 50, 40}},
 };
 
 // The station's and the ship's call signs.
@@ -274,7 +274,7 @@ struct MissionTarget {
 
 /// A station picked from the band of a roll from 1 to 100, among the scenario's stations other
 /// than `here` that stand towards `ship` as the band asks.
-std::optional<MissionTarget> missionTarget(CommsLibrary& library, Environment& env, Entity ship, Entity here,
+std::optional<MissionTarget> missionTarget(const CommsConfig& config, Environment& env, Entity ship, Entity here,
                                            std::span<const Band> bands) {
   const double roll = env.random(1, 100);
   for (const Band& band : bands) {
@@ -282,7 +282,7 @@ std::optional<MissionTarget> missionTarget(CommsLibrary& library, Environment& e
     for (const std::optional<Candidates>& row : {std::optional<Candidates>(band.first), band.second}) {
       if (!row) continue;
       std::vector<Entity> candidates;
-      for (const Entity s : library.*row->stations) {
+      for (const Entity s : config.*row->stations) {
         if (s.isValid() && s != here && stands(ship, s, row->relation)) candidates.push_back(s);
       }
       if (const std::optional<Entity> chosen = tableRemoveRandom(env, candidates)) {
@@ -336,13 +336,13 @@ int CommsLibrary::transportMissions() {
   }
   StationFields* offers = here.getOrCreate<StationFields>();
   if (!offers->transport_mission) {
-    if (!characters) initializeCharacters();
-    const std::optional<Character> passenger = tableRemoveRandom(env_, *characters);
+    if (!config_.characters) initializeCharacters();
+    const std::optional<Character> passenger = tableRemoveRandom(env_, *config_.characters);
     if (!passenger) return 0;
-    prune(inner_stations);
-    prune(outer_stations);
-    prune(friendly_spike_stations);
-    if (const auto target = missionTarget(*this, env_, ship, here, kDestinations)) {
+    prune(config_.inner_stations);
+    prune(config_.outer_stations);
+    prune(config_.friendly_spike_stations);
+    if (const auto target = missionTarget(config_, env_, ship, here, kDestinations)) {
       here.getOrCreate<StationFields>()->transport_mission =
           TransportMission{target->station, target->station.getCallSign(), target->reward, *passenger};
     }
@@ -457,7 +457,7 @@ int CommsLibrary::cargoMissions() {
   if (!offers->cargo_mission && offers->residents) {
     const std::optional<Character> owner = tableRemoveRandom(env_, *offers->residents);
     if (!owner) return 0;
-    if (const auto origin = missionTarget(*this, env_, ship, here, kOrigins)) {
+    if (const auto origin = missionTarget(config_, env_, ship, here, kOrigins)) {
       here.getOrCreate<StationFields>()->cargo_mission =
           CargoMission{origin->station, origin->station.getCallSign(), here, here_name, origin->reward, *owner};
     }

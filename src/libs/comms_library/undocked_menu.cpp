@@ -33,8 +33,8 @@ void CommsLibrary::androidUndockedStationComms() {
   reply(env_._("station-comms", "Automated station communication"), [this] {
     env_.setCommsMessage(env_._("station-comms", "Select:"));
     stationStatusReport();
-    if (current_orders_button && stationCountsShipFriendly() && getCurrentOrders) getCurrentOrders();
-    if (defense_fleet_button && isAllowedTo(serviceStanding("activatedefensefleet"))) stationDefenseFleet();
+    if (config_.current_orders_button && stationCountsShipFriendly() && config_.getCurrentOrders) config_.getCurrentOrders();
+    if (config_.defense_fleet_button && isAllowedTo(serviceStanding("activatedefensefleet"))) stationDefenseFleet();
     if (isAllowedTo(serviceStanding("reinforcements"))) requestReinforcements();
     backReply();
   });
@@ -42,22 +42,22 @@ void CommsLibrary::androidUndockedStationComms() {
 
 void CommsLibrary::interactiveUndockedStationComms() {
   stationStatusReport();
-  if (current_orders_button && (stationCountsShipFriendly() || friendliness() > 80) && getCurrentOrders) {
-    getCurrentOrders();
+  if (config_.current_orders_button && (stationCountsShipFriendly() || friendliness() > 80) && config_.getCurrentOrders) {
+    config_.getCurrentOrders();
   }
-  if (scenarioMissionsUndocked) scenarioMissionsUndocked();
-  if (defense_fleet_button && isAllowedTo(serviceStanding("activatedefensefleet"))) stationDefenseFleet();
+  if (config_.scenarioMissionsUndocked) config_.scenarioMissionsUndocked();
+  if (config_.defense_fleet_button && isAllowedTo(serviceStanding("activatedefensefleet"))) stationDefenseFleet();
   requestSupplyDrop();
   if (isAllowedTo(serviceStanding("reinforcements"))) requestReinforcements();
-  if (service_jonque_button && offersService("servicejonque")) requestJonque();
+  if (config_.service_jonque_button && offersService("servicejonque")) requestJonque();
   const double f = friendliness();
-  if (expedite_dock_button && ((stationCountsShipFriendly() && f > 33) || (!stationCountsShipEnemy() && f > 66))) {
+  if (config_.expedite_dock_button && ((stationCountsShipFriendly() && f > 33) || (!stationCountsShipEnemy() && f > 66))) {
     requestExpediteDock();
   }
-  const bool commerce = stations_sell_goods || stations_buy_goods || stations_trade_goods ||
-                        stations_support_transport_missions || stations_support_cargo_missions;
+  const bool commerce = config_.stations_sell_goods || config_.stations_buy_goods || config_.stations_trade_goods ||
+                        config_.stations_support_transport_missions || config_.stations_support_cargo_missions;
   if (commerce && f > 50) commercialOptions();
-  if (stellar_cartography_button) {
+  if (config_.stellar_cartography_button) {
     replyToPage(say("station-comms", kBrochure, {getCartographerCost()}), &ServicePages::stellarCartographyBrochure);
   }
 }

@@ -171,8 +171,8 @@ const TemplateUpgradePath* CommsLibrary::upgradePathOf(Entity ship) const {
 }
 
 void CommsLibrary::upgradeShip() {
-  if (!system_list) initializeSystemList();
-  if (!upgrade_price) initializeUpgradeDowngrade();
+  if (!config_.system_list) initializeSystemList();
+  if (!config_.upgrade_price) initializeUpgradeDowngrade();
   const CommsData* data = stationData();
   if (!data) return;
   const bool station_goods = !data->goods.empty();
@@ -282,7 +282,7 @@ void CommsLibrary::upgradeWays(const std::string& system, int level, bool statio
       }
       continue;
     }
-    const int price = static_cast<int>(std::ceil(base + terms->surcharge + (level + 1) * upgrade_price.value_or(0)));
+    const int price = static_cast<int>(std::ceil(base + terms->surcharge + (level + 1) * config_.upgrade_price.value_or(0)));
     const WayOffer offer{terms->way, system, price, tandem, random};
     reply(format(env_._("upgrade-comms", terms->label), price), [this, offer] { payForUpgrade(offer); });
   }
@@ -361,9 +361,9 @@ void CommsLibrary::tradeForUpgrade(const std::string& system, const std::string&
 }
 
 void CommsLibrary::degradeRandomSystem(Entity ship) {
-  if (!system_list) initializeSystemList();
+  if (!config_.system_list) initializeSystemList();
   std::vector<std::string> present;
-  for (const std::string& system : *system_list) {
+  for (const std::string& system : *config_.system_list) {
     if (ship.hasSystem(system)) present.push_back(system);
   }
   const std::optional<std::string> system = tableSelectRandom(env_, present);
@@ -375,7 +375,7 @@ void CommsLibrary::degradeRandomSystem(Entity ship) {
   if (!fields) return;
   if (!(fields->*kind.recorded)) {
     PlayerShipFields::Map<double> rates;
-    for (const std::string& name : *system_list) rates.emplace(name, (ship.*kind.rate)(name));
+    for (const std::string& name : *config_.system_list) rates.emplace(name, (ship.*kind.rate)(name));
     fields->*kind.recorded = std::move(rates);
   }
   (ship.*kind.set_rate)(*system, (ship.*kind.rate)(*system) + degradation.change);

@@ -52,10 +52,7 @@ constexpr BeamMount kFighterBeams[] = {
 
 WaveDefence::WaveDefence(Host& host)
     : Scenario(host), comms(*this, mission), placement(*this, mission), call_signs(*this, mission),
-      variants(*this, mission) {
-  // The library's current-orders reply is the scenario's.
-  comms.getCurrentOrders = [this] { getCurrentOrders(); };
-}
+      variants(*this, mission) {}
 
 void WaveDefence::init() {
   const std::string scenario_version = "1.0.8";
@@ -69,11 +66,15 @@ void WaveDefence::init() {
 }
 
 void WaveDefence::setGlobals() {
-  comms.add_station_to_database = true;
-  comms.include_goods_for_sale_in_status = true;
-  comms.include_ordnance_in_status = true;
-  comms.stations_sell_goods = true;
-  comms.current_orders_button = true;
+  // The library's current-orders reply is the scenario's; the rest are flags the mission turns on.
+  comms.configure({
+      .add_station_to_database = true,
+      .current_orders_button = true,
+      .stations_sell_goods = true,
+      .include_goods_for_sale_in_status = true,
+      .include_ordnance_in_status = true,
+      .getCurrentOrders = [this] { getCurrentOrders(); },
+  });
   primary_orders = _("orders-comms", "Defend friendly stations.");
   name_categories = {"Science", "History", "Pop Sci Fi", "Spec Sci Fi", "Generic"};
   player_ship_names = shipNamePool(wave_defence::playerShipNames());

@@ -55,16 +55,18 @@ CadetPatrol::CadetPatrol(Host& host)
       variants_(*this, mission),
       spawn_ships_(*this, mission) {
   // The mission's own object-kind test and freighter cargo serve the library's callers too.
-  comms_.isObjectType = [this](Entity obj, std::string_view kind) { return isObjectType(obj, kind); };
-  comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, &record); };
-  comms_.scenarioMissions = [this] { return scenarioMissions(); };
-  comms_.scenarioMissionsUndocked = [this] { scenarioMissionsUndocked(); };
+  comms_.configure({
+      .ECS = true,
+      .scenarioMissionsUndocked = [this] { scenarioMissionsUndocked(); },
+      .scenarioMissions = [this] { return scenarioMissions(); },
+      .isObjectType = [this](Entity obj, std::string_view kind) { return isObjectType(obj, kind); },
+      .goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, &record); },
+  });
 }
 
 void CadetPatrol::init() {
   print(format("    ----    Scenario: Cadet Patrol    ----    Version %s    ----    Tested with TH version %s    ----",
                scenario_version, th_version));
-  comms_.ECS = true;
   store_cadet = unStringStore();
   setConstants();
   setGlobals();

@@ -137,14 +137,17 @@ void CadetPatrol::nonCombatMissions(cadet::MissionRow& row) {
   const Offer offer = pickFrom(*this, offers);
   mission_cargo = offer.good;
   mission_station = offer.station;
-  const auto name = comms_.good_desc ? comms_.good_desc->find(offer.good) : CommsLibrary::Map<std::string>::iterator{};
-  const std::string shown = comms_.good_desc && name != comms_.good_desc->end() ? name->second : offer.good;
+  const auto& good_desc = comms_.config().good_desc;
+  const auto name = good_desc ? good_desc->find(offer.good) : CommsLibrary::Map<std::string>::const_iterator{};
+  const std::string shown = good_desc && name != good_desc->end() ? name->second : offer.good;
   homeStationHails(format(_(kGoal, "We need you to get %s for us. You can get it from %s in sector %s."), shown,
                           offer.station.getCallSign(), offer.station.getSectorName()));
   playVoice("SupplyRun");
   fields.get_cargo_message_sent = true;
-  comms_.stations_sell_goods = true;
-  comms_.stellar_cartography_button = true;
+  comms_.reconfigure([](CommsConfig& config) {
+    config.stations_sell_goods = true;
+    config.stellar_cartography_button = true;
+  });
 }
 
 void CadetPatrol::cleanUpMessages() {

@@ -16,9 +16,13 @@ constexpr std::string_view kNothingRecently = "Nothing recently, but things coul
 }  // namespace
 
 void ZezezoviraRud::connectCommsHooks() {
-  comms_.scenarioMissions = [this] { return scenarioMissions(); };
-  comms_.scenarioMissionsUndocked = [this] { scenarioMissionsUndocked(); };
-  comms_.scenarioShipMissions = [this] { return scenarioShipMissions(); };
+  // The mission's freighter stock replaces the library's.
+  comms_.configure({
+      .scenarioMissionsUndocked = [this] { scenarioMissionsUndocked(); },
+      .scenarioMissions = [this] { return scenarioMissions(); },
+      .scenarioShipMissions = [this] { return scenarioShipMissions(); },
+      .goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); },
+  });
 }
 
 int ZezezoviraRud::scenarioMissions() { return stationMissionReplies(); }

@@ -14,8 +14,6 @@ ZezezoviraRud::ZezezoviraRud(Host& host)
       call_signs_(*this, mission),
       variants_(*this, mission),
       spawn_ships_(*this, mission) {
-  // The mission's freighter stock replaces the library's.
-  comms_.goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); };
   connectCommsHooks();
 }
 

@@ -358,7 +358,7 @@ class ZezezoviraRud : public Scenario {
   int template_pool_size = 0;
 
   // ---- mission dialogue and the expert (mission_dialogue.cpp, expert.cpp, device_connection.cpp)
-  /// Plugs the three hooks below into the comms library.
+  /// Hands the comms library the three hooks below and the mission's freighter stock.
   void connectCommsHooks();
   /// The dispatch office's replies; the number of missions among them (the investigation only).
   int scenarioMissions();

@@ -15,7 +15,7 @@ using testing_world::CommsLibraryTest;
 
 class Cartography : public CommsLibraryTest {
  protected:
-  void SetUp() override { comms().stellar_cartography_button = true; }
+  void SetUp() override { comms().reconfigure([&](CommsConfig& config) { config.stellar_cartography_button = true; }); }
   void meet(double friendliness, std::string_view faction) {
     home = station(friendliness, faction);
     home.setCallSign("Halden");
@@ -108,7 +108,7 @@ TEST_F(Cartography, TheMasterSetsAWaypointAtAFarStation) {
 class CommercialEnquiry : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().stations_sell_goods = true;
+    comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
     crew = ship();
   }
   /// Opens the enquiry page of an undocked hail.
@@ -178,8 +178,10 @@ TEST_F(CommercialEnquiry, KnownStationsReportWhatTheySell) {
 }
 
 TEST_F(CommercialEnquiry, AnEmptyPurchaseListStillMakesABuyer) {
-  comms().stations_sell_goods = false;
-  comms().stations_buy_goods = true;
+  comms().reconfigure([&](CommsConfig& config) {
+    config.stations_sell_goods = false;
+    config.stations_buy_goods = true;
+  });
   struct Case {
     std::optional<CommsData::Map<double>> buy;
     std::string_view sentence;  // empty: none

@@ -130,7 +130,7 @@ class CommsLibraryTest : public testing::Test, public CommsWorld {};
 /// A crew docked at a station that improves ships, and the pages behind its enhancement entry.
 class EnhancementTest : public CommsLibraryTest {
  protected:
-  void SetUp() override { comms().stations_improve_ships = true; }
+  void SetUp() override { comms().reconfigure([&](CommsConfig& config) { config.stations_improve_ships = true; }); }
   /// A new ship of the template docked at a new station of the faction that holds `friendliness`.
   void meet(double friendliness, std::string_view faction = "Diver Uvud", std::string_view ship_template = "Atlantis") {
     home = station(friendliness, faction);

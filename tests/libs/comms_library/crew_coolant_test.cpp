@@ -19,10 +19,12 @@ constexpr std::size_t kEnhanceEntry = 3;
 class CrewAndCoolant : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().add_repair_crew = true;
-    comms().add_coolant = true;
-    comms().stations_improve_ships = true;
-    comms().fixed_weapon_availability = true;
+    comms().reconfigure([&](CommsConfig& config) {
+      config.add_repair_crew = true;
+      config.add_coolant = true;
+      config.stations_improve_ships = true;
+      config.fixed_weapon_availability = true;
+    });
     home = station(90);
     crew = ship();
     dock(crew, home);

@@ -21,8 +21,10 @@ using Map = CommsData::Map<V>;
 class DefenseFleet : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().defense_fleet_button = true;
-    comms().generate_defense_fleet = true;
+    comms().reconfigure([&](CommsConfig& config) {
+      config.defense_fleet_button = true;
+      config.generate_defense_fleet = true;
+    });
     home = station(50);
     home.setCallSign("Halden");
     crew = ship();
@@ -147,7 +149,9 @@ TEST_F(DefenseFleet, DefendersTalkAsTheScenarioSaysAndFallBackToShipComms) {
   scenario->mission.commsShip = [this](EntityHandle, EntityHandle) { scenario->setCommsMessage("Ship comms"); };
   EXPECT_TRUE(game.hail(crew, defender));
   EXPECT_EQ(message(crew), "Ship comms");
-  comms().commsDefendShip = [this](EntityHandle, EntityHandle) { scenario->setCommsMessage("Defender comms"); };
+  comms().reconfigure([&](CommsConfig& config) {
+    config.commsDefendShip = [this](EntityHandle, EntityHandle) { scenario->setCommsMessage("Defender comms"); };
+  });
   EXPECT_TRUE(game.hail(crew, defender));
   EXPECT_EQ(message(crew), "Defender comms");
   // Once the station is gone the defender is an ordinary ship.

@@ -18,7 +18,7 @@ constexpr std::string_view kTacticalKey = "expedite_dock_time_msg_tac";
 class ExpediteDock : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().expedite_dock_button = true;
+    comms().reconfigure([&](CommsConfig& config) { config.expedite_dock_button = true; });
     home = station(90);
     home.setCallSign("Halden");
     // No standard docking services: whatever the ship gets comes from the contract.
@@ -75,8 +75,10 @@ TEST_F(ExpediteDock, TheOfferHasThreeLengthsAtTheirPrices) {
     EXPECT_NE(lengths[i].find(std::string(expected[i].first) + " minutes"), std::string::npos) << lengths[i];
     EXPECT_NE(lengths[i].find(std::string(expected[i].second) + " reputation"), std::string::npos) << lengths[i];
   }
-  comms().fast_dock_long_minutes = 12;
-  comms().fast_dock_long_cost = 33;
+  comms().reconfigure([&](CommsConfig& config) {
+    config.fast_dock_long_minutes = 12;
+    config.fast_dock_long_cost = 33;
+  });
   openEntry(crew, home);
   EXPECT_NE(replies(crew)[2].find("12 minutes"), std::string::npos);
   EXPECT_NE(replies(crew)[2].find("33 reputation"), std::string::npos);
@@ -131,7 +133,7 @@ TEST_F(ExpediteDock, OnlyAnotherStationOffersToCancel) {
   ASSERT_FALSE(widget(crew, kHelmsKey).empty());
   chooseAt(crew, 0);
   EXPECT_FALSE(fields(crew).expedite_dock);
-  EXPECT_FALSE(comms().expedite_dock_players->contains(crew));
+  EXPECT_FALSE(comms().expedite_dock_players()->contains(crew));
   EXPECT_TRUE(widget(crew, kHelmsKey).empty());
   EXPECT_FALSE(fields(crew).expedite_dock_time_msg_hlm);
   // The crew can buy a contract there now.
@@ -205,7 +207,7 @@ TEST_F(ExpediteDock, AContractWithAGoneStationEndsSilently) {
 }
 
 TEST_F(ExpediteDock, TwoContractsOnOneCrewTakeOneEachFromTheStock) {
-  comms().add_repair_crew = true;
+  comms().reconfigure([&](CommsConfig& config) { config.add_repair_crew = true; });
   record(home).available_repair_crew = 1;
   record(home).available_repair_crew_cost_friendly = 30;
   record(home).available_repair_crew_cost_neutral = 30;

@@ -52,17 +52,19 @@ TEST_F(LongRangeSensors, ABoostAtLevelTwoAddsTwiceTheIntervalAndDrainsFourASecon
   EXPECT_DOUBLE_EQ(crew.getEnergyLevel(), 998);
 
   // A jammer of 15 percent reaching 20000, 5000 away, takes three quarters of it.
-  comms().sensor_jammer_list = {{"J1", jammer(5000, 20000, 15000)}, {"J2", jammer(-5000, 20000, 10000)}};
+  comms().reconfigure([&](CommsConfig& config) {
+    config.sensor_jammer_list = {{"J1", jammer(5000, 20000, 15000)}, {"J2", jammer(-5000, 20000, 10000)}};
+  });
   tick(0.5);
   EXPECT_DOUBLE_EQ(crew.getLongRangeRadarRange(), 42000 - 4725);
 
   // However strong, never below the short range; a jammer that is gone leaves the list.
-  game.destroy(comms().sensor_jammer_list["J2"]);
-  comms().sensor_jammer_list["J1"].getOrCreate<SensorJammerFields>()->jam_impact = 1e6;
-  comms().sensor_jammer_list["J1"].getOrCreate<SensorJammerFields>()->jam_impact_units = true;
+  game.destroy(comms().config().sensor_jammer_list.at("J2"));
+  comms().config().sensor_jammer_list.at("J1").getOrCreate<SensorJammerFields>()->jam_impact = 1e6;
+  comms().config().sensor_jammer_list.at("J1").getOrCreate<SensorJammerFields>()->jam_impact_units = true;
   tick(0);
   EXPECT_EQ(crew.getLongRangeRadarRange(), 5000);
-  EXPECT_EQ(comms().sensor_jammer_list.size(), 1U);
+  EXPECT_EQ(comms().config().sensor_jammer_list.size(), 1U);
 }
 
 TEST_F(LongRangeSensors, EnergyAtFivePercentStopsTheBoost) {
@@ -97,7 +99,7 @@ TEST_F(LongRangeSensors, BoostProbesFadeFromHalfTheirRange) {
     SCOPED_TRACE(c.x);
     const Entity probe = scenario->ScanProbe().setPosition(c.x, 0);
     *probe.getOrCreate<BoostProbeFields>() = {10, 4};
-    comms().boost_probe_list = {probe};
+    comms().reconfigure([&](CommsConfig& config) { config.boost_probe_list = {probe}; });
     tick();
     EXPECT_DOUBLE_EQ(crew.getLongRangeRadarRange(), c.range);
   }
@@ -105,7 +107,7 @@ TEST_F(LongRangeSensors, BoostProbesFadeFromHalfTheirRange) {
   const Entity gone = scenario->ScanProbe().setPosition(0, 0);
   const Entity strong = scenario->ScanProbe().setPosition(0, 0);
   *strong.getOrCreate<BoostProbeFields>() = {10, 4};
-  comms().boost_probe_list = {gone, strong};
+  comms().reconfigure([&](CommsConfig& config) { config.boost_probe_list = {gone, strong}; });
   game.destroy(gone);
   tick();
   EXPECT_EQ(crew.getLongRangeRadarRange(), 30000);

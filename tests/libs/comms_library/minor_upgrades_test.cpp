@@ -16,7 +16,7 @@ namespace {
 using MinorUpgrades = testing_world::EnhancementTest;
 
 TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
-  comms().shield_banner = true;
+  comms().reconfigure([&](CommsConfig& config) { config.shield_banner = true; });
   struct Case {
     double friendliness;
     bool offered;
@@ -47,8 +47,10 @@ TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
 }
 
 TEST_F(MinorUpgrades, StandingDecidesBetweenCalculatorAndScanner) {
-  comms().way_dist = true;
-  comms().proximity_scanner = true;
+  comms().reconfigure([&](CommsConfig& config) {
+    config.way_dist = true;
+    config.proximity_scanner = true;
+  });
   struct Case {
     std::string_view faction;
     std::string_view offered;
@@ -67,7 +69,7 @@ TEST_F(MinorUpgrades, StandingDecidesBetweenCalculatorAndScanner) {
 }
 
 TEST_F(MinorUpgrades, AShipsScannerGoesToTheStationThatSoldItANewOne) {
-  comms().proximity_scanner = true;
+  comms().reconfigure([&](CommsConfig& config) { config.proximity_scanner = true; });
   meet(60);
   stationFields(home).proximity_scanner = true;
   stationFields(home).proximity_scanner_range = 5;
@@ -117,7 +119,7 @@ TEST_F(MinorUpgrades, GivingTheCalculatorPaysFiveAndRemovesItsButtons) {
 }
 
 TEST_F(MinorUpgrades, ThreeBoostersAreRolledAndSoldOff) {
-  comms().powered_sensor_boost = true;
+  comms().reconfigure([&](CommsConfig& config) { config.powered_sensor_boost = true; });
   meet(90);
   nextDraw(1, 100, 1);  // the station wins its roll for boosters
   enhancementOffers();
@@ -138,12 +140,12 @@ TEST_F(MinorUpgrades, ThreeBoostersAreRolledAndSoldOff) {
 }
 
 TEST_F(MinorUpgrades, AnEnderGetsFourShieldWeakeningTurrets) {
-  comms().beams_for_shields = true;
+  comms().reconfigure([&](CommsConfig& config) { config.beams_for_shields = true; });
   meet(40, "Diver Uvud", "Ender");
   nextDraw(1, 100, 27);  // the station wins its roll for the beams
   std::vector<std::string> offers = enhancementOffers();
   ASSERT_EQ(offers.size(), 1U);
-  ASSERT_TRUE(comms().beams_for_shields_templates);
+  ASSERT_TRUE(comms().config().beams_for_shields_templates);
   chooseAt(crew, 0);
   ASSERT_EQ(replies(crew).size(), 2U);
   EXPECT_NE(replies(crew)[0].find("40 reputation"), std::string::npos) << replies(crew)[0];
@@ -166,8 +168,10 @@ TEST_F(MinorUpgrades, AnEnderGetsFourShieldWeakeningTurrets) {
 }
 
 TEST_F(MinorUpgrades, AShipTypeWithoutARowSeesNoBeams) {
-  comms().beams_for_shields = true;
-  comms().beams_for_shields_templates = ShieldBeamTemplates{};
+  comms().reconfigure([&](CommsConfig& config) {
+    config.beams_for_shields = true;
+    config.beams_for_shields_templates = ShieldBeamTemplates{};
+  });
   meet(90);
   stationFields(home).beams_for_shields = true;
   EXPECT_EQ(enhancements(), std::vector<std::string>{"Back"});

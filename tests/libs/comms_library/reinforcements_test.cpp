@@ -61,10 +61,12 @@ TEST_F(Reinforcements, EachTypeNeedsMoreThanItsFriendliness) {
 
 TEST_F(Reinforcements, AHookThatReturnsNothingLeavesTheNoShipsText) {
   meet(0);
-  comms().scenarioReinforcements = [this]() -> std::optional<int> {
-    scenario->addCommsReply("Scenario ship", [] {});
-    return std::nullopt;
-  };
+  comms().reconfigure([this](CommsConfig& config) {
+    config.scenarioReinforcements = [this]() -> std::optional<int> {
+      scenario->addCommsReply("Scenario ship", [] {});
+      return std::nullopt;
+    };
+  });
   ASSERT_TRUE(game.hail(crew, home));
   firstPhrasing(4);
   firstPhrasing(4);
@@ -72,10 +74,12 @@ TEST_F(Reinforcements, AHookThatReturnsNothingLeavesTheNoShipsText) {
   EXPECT_EQ(message(crew), "No reinforcements available");
   EXPECT_EQ(replies(crew), (std::vector<std::string>{"Scenario ship", "Back"}));
 
-  comms().scenarioReinforcements = [this]() -> std::optional<int> {
-    scenario->addCommsReply("Scenario ship", [] {});
-    return 1;
-  };
+  comms().reconfigure([this](CommsConfig& config) {
+    config.scenarioReinforcements = [this]() -> std::optional<int> {
+      scenario->addCommsReply("Scenario ship", [] {});
+      return 1;
+    };
+  });
   ASSERT_TRUE(game.hail(crew, home));
   firstPhrasing(4);
   chooseAt(crew, 2);

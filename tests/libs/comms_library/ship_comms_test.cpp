@@ -43,7 +43,7 @@ TEST_F(ShipCommsTest, TheMoodIsDrawnOncePerShip) {
 }
 
 TEST_F(ShipCommsTest, AGoodsFreighterCarriesThreeGoodsAnyOtherShipOne) {
-  comms().stations_sell_goods = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship();
   struct Case {
     std::string_view ship_template;
@@ -65,7 +65,7 @@ TEST_F(ShipCommsTest, AGoodsFreighterCarriesThreeGoodsAnyOtherShipOne) {
     ASSERT_TRUE(game.hail(crew, freighter));
     EXPECT_EQ(record(freighter).goods, goods);
   }
-  EXPECT_TRUE(comms().good_desc);
+  EXPECT_TRUE(comms().config().good_desc);
 }
 
 TEST_F(ShipCommsTest, NoGoodsWhileStationsSellNone) {
@@ -73,12 +73,14 @@ TEST_F(ShipCommsTest, NoGoodsWhileStationsSellNone) {
   const Entity freighter = cpuShip("Goods Freighter 3", "Diver Uvud", 0, 2000);
   ASSERT_TRUE(game.hail(crew, freighter));
   EXPECT_TRUE(record(freighter).goods.empty());
-  EXPECT_FALSE(comms().good_desc);
+  EXPECT_FALSE(comms().config().good_desc);
 }
 
 TEST_F(ShipCommsTest, AScenariosStockingReplacesTheLibrarys) {
-  comms().stations_sell_goods = true;
-  comms().goodsOnShip = [](Entity, CommsData& r) { r.goods = {{"gold", {5, 10}}}; };
+  comms().reconfigure([&](CommsConfig& config) {
+    config.stations_sell_goods = true;
+    config.goodsOnShip = [](Entity, CommsData& r) { r.goods = {{"gold", {5, 10}}}; };
+  });
   const Entity crew = ship();
   const Entity freighter = cpuShip("Goods Freighter 3", "Diver Uvud", 0, 2000);
   ASSERT_TRUE(game.hail(crew, freighter));
@@ -86,7 +88,7 @@ TEST_F(ShipCommsTest, AScenariosStockingReplacesTheLibrarys) {
 }
 
 TEST_F(ShipCommsTest, AnEnemyAnswersAsANeutralUntilIdentified) {
-  comms().stations_sell_goods = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship();
   const Entity freighter = cpuShip("Goods Freighter 3", "Radadir", 0, 2000, 50);
   fields(crew).cargo = 3;
@@ -164,7 +166,7 @@ TEST_F(ShipCommsTest, AFriendlyShipDefendsTheWaypointThatHoldsThePositionChosen)
 }
 
 TEST_F(ShipCommsTest, AFriendlyFreighterTradesOnlyInsideFiveThousand) {
-  comms().stations_sell_goods = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship("Atlantis", 0, 1000);
   fields(crew).cargo = 2;
   const Entity freighter = cpuShip("Goods Freighter 3", "Diver Uvud", 0, 6000, 50);
@@ -182,8 +184,10 @@ TEST_F(ShipCommsTest, AFriendlyFreighterTradesOnlyInsideFiveThousand) {
 }
 
 TEST_F(ShipCommsTest, AFreighterPurchaseTakesThePriceExactly) {
-  comms().stations_sell_goods = true;
-  comms().update_ship_manifest = true;
+  comms().reconfigure([&](CommsConfig& config) {
+    config.stations_sell_goods = true;
+    config.update_ship_manifest = true;
+  });
   const Entity crew = ship("Atlantis", 0, 1000, 75);
   fields(crew).cargo = 1;
   const Entity freighter = cpuShip("Personnel Freighter 1", "Independent", 0, 2000, 50);
@@ -206,7 +210,7 @@ TEST_F(ShipCommsTest, AFreighterPurchaseTakesThePriceExactly) {
 }
 
 TEST_F(ShipCommsTest, AFriendlyFreighterBartersLuxuryAboveSixtySix) {
-  comms().stations_sell_goods = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship();
   fields(crew).goods = {{"luxury", 1}};
   fields(crew).cargo = 0;
@@ -225,7 +229,7 @@ TEST_F(ShipCommsTest, AFriendlyFreighterBartersLuxuryAboveSixtySix) {
 // ---- neutral ships -----------------------------------------------------------------------------
 
 TEST_F(ShipCommsTest, ANeutralFreighterSellsDearerByKindAndMood) {
-  comms().stations_sell_goods = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship("Atlantis", 0, 1000);
   fields(crew).cargo = 1;
   struct Case {
@@ -262,11 +266,13 @@ TEST_F(ShipCommsTest, ANeutralShipThatIsNoFreighterBrushesTheCrewOff) {
   EXPECT_TRUE(replies(crew).empty());
 
   // A hook that presents its own page keeps it.
-  comms().scenarioShipMissions = [this] {
-    scenario->setCommsMessage("Mission talk");
-    scenario->addCommsReply("Accept", [] {});
-    return true;
-  };
+  comms().reconfigure([this](CommsConfig& config) {
+    config.scenarioShipMissions = [this] {
+      scenario->setCommsMessage("Mission talk");
+      scenario->addCommsReply("Accept", [] {});
+      return true;
+    };
+  });
   ASSERT_TRUE(game.hail(crew, other));
   EXPECT_EQ(message(crew), "Mission talk");
   EXPECT_EQ(replies(crew), std::vector<std::string>{"Accept"});
@@ -349,10 +355,10 @@ TEST_F(EnemyComms, HealthWeighsEachPartByFaction) {
 }
 
 TEST_F(EnemyComms, AFailedTauntMayAuthoriseADisruption) {
-  comms().ship_immolation = true;
+  comms().reconfigure([&](CommsConfig& config) { config.ship_immolation = true; });
   scenario->mission.difficulty = 2;
   int checks = 0;
-  comms().checkContinuum = [&checks](double) { ++checks; };
+  comms().reconfigure([&](CommsConfig& config) { config.checkContinuum = [&checks](double) { ++checks; }; });
   struct Case {
     double roll;
     bool disrupts;
@@ -366,15 +372,15 @@ TEST_F(EnemyComms, AFailedTauntMayAuthoriseADisruption) {
     chooseAt(crew, 0);
     EXPECT_EQ(message(crew) == "Subspace and time continuum disruption authorized", c.disrupts) << message(crew);
     EXPECT_EQ(fields(crew).continuum_target.has_value(), c.disrupts);
-    EXPECT_EQ(static_cast<bool>(comms().plotContinuum), c.disrupts);
+    EXPECT_EQ(static_cast<bool>(comms().plotContinuum()), c.disrupts);
   }
   EXPECT_EQ(fields(crew).continuum_initiator.has_value(), true);
-  comms().plotContinuum(0.05);
+  comms().plotContinuum()(0.05);
   EXPECT_EQ(checks, 1);
 }
 
 TEST_F(EnemyComms, SuccessesRecordTheOrdersOnce) {
-  comms().ship_reversion = true;
+  comms().reconfigure([&](CommsConfig& config) { config.ship_reversion = true; });
   const Entity e = enemy(50);
   e.orderDefendLocation(100, 200);
   ASSERT_TRUE(game.hail(crew, e));
@@ -394,7 +400,7 @@ TEST_F(EnemyComms, SuccessesRecordTheOrdersOnce) {
   choose(crew, "Stop your actions");
   EXPECT_EQ(kept.original_order, "Defend Location");
   EXPECT_EQ(kept.amenability_may_expire, true);
-  EXPECT_EQ(comms().enemy_reverts, std::vector<Entity>{e});
+  EXPECT_EQ(comms().enemy_reverts(), std::vector<Entity>{e});
 }
 
 }  // namespace

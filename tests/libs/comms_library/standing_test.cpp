@@ -54,7 +54,7 @@ TEST_F(CommsLibraryTest, ServicesNeedTheStandingTheRecordAsks) {
 }
 
 TEST_F(CommsLibraryTest, ExpeditedDockingNeedsMoreFriendlinessFromANeutralStation) {
-  comms().expedite_dock_button = true;
+  comms().reconfigure([&](CommsConfig& config) { config.expedite_dock_button = true; });
   struct Case {
     std::string_view faction;
     double friendliness;
@@ -81,8 +81,8 @@ TEST_F(CommsLibraryTest, AScenariosOwnGoodsListsStay) {
   EXPECT_EQ(scenario->mission.max_repeat_loop, 100);
 
   comms().initializeGoodDescription();
-  EXPECT_EQ(comms().good_desc->size(), 28U);
-  EXPECT_EQ(comms().good_desc->at("transporter"), "transporter");
+  EXPECT_EQ(comms().config().good_desc->size(), 28U);
+  EXPECT_EQ(comms().config().good_desc->at("transporter"), "transporter");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using testing_world::CommsLibraryTest;
 class StationDatabase : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().add_station_to_database = true;
+    comms().reconfigure([&](CommsConfig& config) { config.add_station_to_database = true; });
     crew = ship();
   }
   std::optional<Entity> page(std::string_view branch, std::string_view call_sign) {
@@ -40,7 +40,7 @@ TEST_F(StationDatabase, StationsAreFiledAsFriendlyOrNeutralByCallSign) {
   EXPECT_EQ(halden->getKeyValue("Size"), "Small");
   EXPECT_EQ(halden->getKeyValue("Location, Faction"), friendly.getSectorName() + ", Diver Uvud");
   EXPECT_EQ(halden->getKeyValue("Docking Services"), "share energy, repair hull");
-  EXPECT_EQ(comms().player_faction, "Diver Uvud");
+  EXPECT_EQ(comms().config().player_faction, "Diver Uvud");
 }
 
 TEST_F(StationDatabase, AStationTurnedFriendlyKeepsItsNeutralPage) {
@@ -54,7 +54,7 @@ TEST_F(StationDatabase, AStationTurnedFriendlyKeepsItsNeutralPage) {
 }
 
 TEST_F(StationDatabase, APlayerFactionThatNamesNoFactionFilesStationsAsNeutral) {
-  comms().player_faction = "Nobody";
+  comms().reconfigure([&](CommsConfig& config) { config.player_faction = "Nobody"; });
   const Entity home = station("Diver Uvud", 0, 0);
   home.setCallSign("Halden");
   game.hail(crew, home);

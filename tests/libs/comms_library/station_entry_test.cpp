@@ -28,8 +28,10 @@ const std::set<std::string> kEmergencyTexts{
 };
 
 TEST_F(CommsLibraryTest, TheFirstHailGivesAStationWithoutRecordTheFixedDefaults) {
-  comms().fixed_ordnance_cost = true;
-  comms().fixed_service_cost = true;
+  comms().reconfigure([&](CommsConfig& config) {
+    config.fixed_ordnance_cost = true;
+    config.fixed_service_cost = true;
+  });
   const Entity home = station();
   ASSERT_FALSE(home.get<CommsData>());
   ASSERT_TRUE(game.hail(ship(), home));
@@ -130,7 +132,7 @@ TEST_F(CommsLibraryTest, FixedAvailabilityStocksEveryTypeWhateverTheDifficulty) 
   for (const std::optional<double> difficulty : {std::optional<double>(), std::optional<double>(2)}) {
     SCOPED_TRACE(difficulty.value_or(-1));
     scenario->mission.difficulty = difficulty;
-    comms().fixed_weapon_availability = true;
+    comms().reconfigure([&](CommsConfig& config) { config.fixed_weapon_availability = true; });
     const Entity crew = ship();
     for (int i = 0; i < 20; ++i) {
       const Entity home = station();
@@ -144,22 +146,24 @@ TEST_F(CommsLibraryTest, FixedAvailabilityStocksEveryTypeWhateverTheDifficulty) 
 TEST_F(CommsLibraryTest, AnEnemyIsRefusedAfterSetPlayersRan) {
   int set_players = 0;
   int filed = 0;
-  comms().set_players = true;
-  comms().setPlayers = [&] { ++set_players; };
-  comms().add_station_to_database = true;
-  comms().addStationToDatabase = [&](Entity) { ++filed; };
+  comms().reconfigure([&](CommsConfig& config) {
+    config.set_players = true;
+    config.setPlayers = [&] { ++set_players; };
+    config.add_station_to_database = true;
+    config.addStationToDatabase = [&](Entity) { ++filed; };
+  });
 
   const Entity crew = ship();
   EXPECT_FALSE(game.hail(crew, station("Radadir")));
   EXPECT_EQ(game.commsPage(crew), nullptr);
   EXPECT_EQ(set_players, 1);
   EXPECT_EQ(filed, 0);
-  EXPECT_FALSE(comms().player_faction);
+  EXPECT_FALSE(comms().config().player_faction);
 
   ASSERT_TRUE(game.hail(crew, station()));
   EXPECT_EQ(set_players, 2);
   EXPECT_EQ(filed, 1);
-  EXPECT_EQ(comms().player_faction, "Diver Uvud");
+  EXPECT_EQ(comms().config().player_faction, "Diver Uvud");
 }
 
 TEST_F(CommsLibraryTest, EnemiesNearGetAnEmergencyTextWithoutReplies) {
@@ -174,7 +178,7 @@ TEST_F(CommsLibraryTest, EnemiesNearGetAnEmergencyTextWithoutReplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enemy_at);
     x += 100000;
-    comms().handle_enemies_in_short_range = c.short_range;
+    comms().reconfigure([&](CommsConfig& config) { config.handle_enemies_in_short_range = c.short_range; });
     const Entity home = station("Diver Uvud", x, 0);
     scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(x + c.enemy_at, 0);
     const Entity crew = ship("Atlantis", x, 3000);
@@ -189,15 +193,17 @@ TEST_F(CommsLibraryTest, TheEnemyHookDecidesWhetherItsPageStands) {
   scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(1000, 0);
   const Entity crew = ship();
 
-  comms().handleEnemiesInRange = [] { return false; };
+  comms().reconfigure([&](CommsConfig& config) { config.handleEnemiesInRange = [] { return false; }; });
   ASSERT_TRUE(game.hail(crew, home));
   EXPECT_NE(message(crew).find("Communications Portal"), std::string::npos);
   EXPECT_FALSE(replies(crew).empty());
 
-  comms().handleEnemiesInRange = [this] {
-    scenario->setCommsMessage("Battle stations!");
-    return true;
-  };
+  comms().reconfigure([this](CommsConfig& config) {
+    config.handleEnemiesInRange = [this] {
+      scenario->setCommsMessage("Battle stations!");
+      return true;
+    };
+  });
   ASSERT_TRUE(game.hail(crew, home));
   EXPECT_EQ(message(crew), "Battle stations!");
   EXPECT_TRUE(replies(crew).empty());
@@ -246,7 +252,7 @@ TEST_F(CommsLibraryTest, KindsAreToldByComponentsOnceHailsHaveRun) {
   gone.destroy();
   // Before any hail the kinds are those the creation functions made.
   const Entity crew = ship();
-  EXPECT_FALSE(comms().ECS);
+  EXPECT_FALSE(comms().config().ECS);
   for (const bool after_hail : {false, true}) {
     SCOPED_TRACE(after_hail);
     if (after_hail) {
@@ -259,7 +265,7 @@ TEST_F(CommsLibraryTest, KindsAreToldByComponentsOnceHailsHaveRun) {
     EXPECT_FALSE(comms().isObjectType(gone, "CpuShip"));
     EXPECT_FALSE(comms().isObjectType(home, "Planet station"));
   }
-  EXPECT_EQ(comms().ECS, true);
+  EXPECT_EQ(comms().config().ECS, true);
 }
 
 TEST(CommsLibraryModule, ItsHeaderNamesALibraryThatIsNoScenario) {

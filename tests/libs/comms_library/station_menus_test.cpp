@@ -130,7 +130,7 @@ TEST_F(StationMenus, LessFriendlyStationsSnubWithTheAutomatedMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.faction << " " << c.friendliness);
-    comms().snub_if_less_friendly = true;
+    comms().reconfigure([&](CommsConfig& config) { config.snub_if_less_friendly = true; });
     meet(c.friendliness, c.docked, c.faction);
     greeting();
     EXPECT_EQ(automatedMenu(), c.automated);
@@ -138,7 +138,7 @@ TEST_F(StationMenus, LessFriendlyStationsSnubWithTheAutomatedMenu) {
 }
 
 TEST_F(StationMenus, WithTheHookEnemiesGradeTheAnswer) {
-  comms().handleEnemiesInRange = [] { return false; };
+  comms().reconfigure([&](CommsConfig& config) { config.handleEnemiesInRange = [] { return false; }; });
   struct Case {
     bool docked;
     double friendliness;
@@ -178,38 +178,51 @@ struct MenuEntry {
   std::function<void(CommsLibraryTest&, Entity station)> enable;
 };
 
+/// The set-up of an entry that its flag alone turns on.
+std::function<void(CommsLibraryTest&, Entity)> flagOn(bool CommsConfig::*flag) {
+  return [flag](CommsLibraryTest& t, Entity) {
+    t.comms().reconfigure([flag](CommsConfig& config) { config.*flag = true; });
+  };
+}
+
 const MenuEntry kMenuEntries[] = {
     {"current orders undocked", false,
      [](CommsLibraryTest& t, Entity) {
-       t.comms().current_orders_button = true;
-       t.comms().getCurrentOrders = [&t] { t.scenario->addCommsReply("Current orders", std::function<void()>{}); };
+       t.comms().reconfigure([&t](CommsConfig& config) {
+         config.current_orders_button = true;
+         config.getCurrentOrders = [&t] { t.scenario->addCommsReply("Current orders", std::function<void()>{}); };
+       });
      }},
     {"defence fleet undocked", false,
      [](CommsLibraryTest& t, Entity s) {
-       t.comms().defense_fleet_button = true;
+       t.comms().reconfigure([](CommsConfig& config) { config.defense_fleet_button = true; });
        t.record(s).idle_defense_fleet = CommsData::Map<std::string>{{"DF1", "Adder MK5"}};
      }},
     {"generated defence fleet", false,
      [](CommsLibraryTest& t, Entity) {
-       t.comms().defense_fleet_button = true;
-       t.comms().generate_defense_fleet = true;
+       t.comms().reconfigure([](CommsConfig& config) {
+         config.defense_fleet_button = true;
+         config.generate_defense_fleet = true;
+       });
      }},
     {"service jonque", false,
      [](CommsLibraryTest& t, Entity s) {
-       t.comms().service_jonque_button = true;
+       t.comms().reconfigure([](CommsConfig& config) { config.service_jonque_button = true; });
        t.record(s).service_available["servicejonque"] = true;
        t.record(s).service_cost["servicejonque"] = 50;
      }},
-    {"expedited docking", false, [](CommsLibraryTest& t, Entity) { t.comms().expedite_dock_button = true; }},
-    {"commerce", false, [](CommsLibraryTest& t, Entity) { t.comms().stations_support_cargo_missions = true; }},
-    {"cartography brochure", false, [](CommsLibraryTest& t, Entity) { t.comms().stellar_cartography_button = true; }},
+    {"expedited docking", false, flagOn(&CommsConfig::expedite_dock_button)},
+    {"commerce", false, flagOn(&CommsConfig::stations_support_cargo_missions)},
+    {"cartography brochure", false, flagOn(&CommsConfig::stellar_cartography_button)},
     {"scenario missions", false,
      [](CommsLibraryTest& t, Entity) {
-       t.comms().scenarioMissionsUndocked = [&t] { t.scenario->addCommsReply("Mission", std::function<void()>{}); };
+       t.comms().reconfigure([&t](CommsConfig& config) {
+         config.scenarioMissionsUndocked = [&t] { t.scenario->addCommsReply("Mission", std::function<void()>{}); };
+       });
      }},
-    {"repairs", true, [](CommsLibraryTest& t, Entity) { t.comms().stations_repair_ships = true; }},
-    {"enhancements", true, [](CommsLibraryTest& t, Entity) { t.comms().stations_improve_ships = true; }},
-    {"goods", true, [](CommsLibraryTest& t, Entity) { t.comms().stations_buy_goods = true; }},
+    {"repairs", true, flagOn(&CommsConfig::stations_repair_ships)},
+    {"enhancements", true, flagOn(&CommsConfig::stations_improve_ships)},
+    {"goods", true, flagOn(&CommsConfig::stations_buy_goods)},
 };
 
 TEST_F(StationMenus, EachFlagAddsItsEntryToTheInteractiveMenu) {
@@ -233,25 +246,26 @@ TEST_F(StationMenus, TheInformationPageOffersTalkAndCartographyByFlag) {
   };
   const std::size_t without = informationReplies();
   EXPECT_EQ(without, 1U);  // the status report
-  comms().station_history = true;
+  comms().reconfigure([&](CommsConfig& config) { config.station_history = true; });
   EXPECT_EQ(informationReplies(), 2U);
-  comms().stellar_cartography_button = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stellar_cartography_button = true; });
   EXPECT_EQ(informationReplies(), 3U);
   EXPECT_EQ(replies(crew).back(), "I'm not sure. What do you know?");
 }
 
 TEST_F(StationMenus, AnEntryLeadsToItsServicePageOnceThatIsBuilt) {
-  comms().stellar_cartography_button = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stellar_cartography_button = true; });
   meet(90, false);
   greeting();
   const std::string brochure = replies(crew).back();
   EXPECT_NE(brochure.find("(1 rep)"), std::string::npos) << brochure;
   // Without its page the reply closes the dialogue.
-  comms().pages.stellarCartographyBrochure = {};
+  comms().setPage(&CommsLibrary::ServicePages::stellarCartographyBrochure, {});
   choose(crew, brochure);
   EXPECT_EQ(game.commsPage(crew), nullptr);
 
-  comms().pages.stellarCartographyBrochure = [this] { scenario->setCommsMessage("The brochure"); };
+  comms().setPage(&CommsLibrary::ServicePages::stellarCartographyBrochure,
+                  [this] { scenario->setCommsMessage("The brochure"); });
   greeting();
   choose(crew, replies(crew).back());
   EXPECT_EQ(message(crew), "The brochure");
@@ -259,7 +273,7 @@ TEST_F(StationMenus, AnEntryLeadsToItsServicePageOnceThatIsBuilt) {
 
 TEST_F(StationMenus, AnAutomatedStationWithNothingToOfferReportsAMalfunction) {
   game.host().catalogue().add("station_comms", "Android malfunction", "Android malfunction (station_comms)");
-  comms().snub_if_less_friendly = true;
+  comms().reconfigure([&](CommsConfig& config) { config.snub_if_less_friendly = true; });
   meet(10, true, "Independent");
   greeting();
   ASSERT_TRUE(automatedMenu());
@@ -270,7 +284,7 @@ TEST_F(StationMenus, AnAutomatedStationWithNothingToOfferReportsAMalfunction) {
   EXPECT_EQ(replies(crew).back(), "Back");
 
   // A ship carrying only goods counted 0 gets no deposit reply either.
-  comms().stations_sell_goods = true;
+  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   fields(crew).goods = {{"food", 0}};
   greeting();
   choose(crew, std::string(kAutomated));
@@ -293,7 +307,7 @@ TEST_F(StationMenus, TheDefenceFleetIsOfferedInTheInteractiveDockedMenuWithoutIt
 }
 
 TEST_F(StationMenus, AGeneratedFleetIsAnUnbrokenRunAndALaunchedOneIsNotRegenerated) {
-  comms().generate_defense_fleet = true;
+  comms().reconfigure([&](CommsConfig& config) { config.generate_defense_fleet = true; });
   meet(90, true);
   home.setTemplate("Huge Station").setCommsFunction(scenario->mission.commsStation);
   nextDraw(1, 100, 99);  // DF2 at 105

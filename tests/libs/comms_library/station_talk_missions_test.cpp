@@ -40,7 +40,7 @@ class DockedTalk : public CommsLibraryTest {
 };
 
 TEST_F(DockedTalk, GossipNeedsMoreThan65AtNormalDifficulty) {
-  comms().station_gossip = true;
+  comms().reconfigure([&](CommsConfig& config) { config.station_gossip = true; });
   for (const double friendliness : {65.0, 65.5}) {
     SCOPED_TRACE(friendliness);
     meet(friendliness);
@@ -58,8 +58,10 @@ TEST_F(DockedTalk, GossipNeedsMoreThan65AtNormalDifficulty) {
 }
 
 TEST_F(DockedTalk, AnEmptyHistoryIsAnsweredAsNone) {
-  comms().station_history = true;
-  comms().station_general_information = true;
+  comms().reconfigure([&](CommsConfig& config) {
+    config.station_history = true;
+    config.station_general_information = true;
+  });
   meet(50);
   record(home).history = "";
   record(home).general = "We mine ice.";
@@ -83,7 +85,7 @@ TEST_F(DockedTalk, AnEmptyDispatchOfficeSaysSo) {
 class Missions : public DockedTalk {
  protected:
   void SetUp() override {
-    comms().stations_support_transport_missions = true;
+    comms().reconfigure([&](CommsConfig& config) { config.stations_support_transport_missions = true; });
     meet(90);
   }
   Entity far(std::string_view faction, double x) {
@@ -95,7 +97,7 @@ class Missions : public DockedTalk {
   /// A roll, the scenario list that alone holds a new station of the faction, and the reward.
   struct RewardCase {
     double roll;
-    std::vector<Entity> CommsLibrary::*list;
+    std::vector<Entity> CommsConfig::*list;
     const char* faction;
     int reward;
   };
@@ -108,12 +110,14 @@ class Missions : public DockedTalk {
       SCOPED_TRACE(testing::Message() << c.roll << " " << c.faction);
       stationFields(home).transport_mission.reset();
       stationFields(home).cargo_mission.reset();
-      for (auto list : {&CommsLibrary::inner_stations, &CommsLibrary::outer_stations,
-                        &CommsLibrary::friendly_spike_stations, &CommsLibrary::station_list}) {
-        (comms().*list).clear();
-      }
       const Entity target = far(c.faction, x += 5000);
-      (comms().*c.list).push_back(target);
+      comms().reconfigure([&](CommsConfig& config) {
+        for (auto list : {&CommsConfig::inner_stations, &CommsConfig::outer_stations,
+                          &CommsConfig::friendly_spike_stations, &CommsConfig::station_list}) {
+          (config.*list).clear();
+        }
+        (config.*c.list).push_back(target);
+      });
       nextDraw(1, 100, c.roll);
       openDispatch();
       check(c, target);
@@ -123,9 +127,9 @@ class Missions : public DockedTalk {
 
 TEST_F(Missions, PassengerRewardsFollowTheRollAndTheDestination) {
   const RewardCase cases[] = {
-      {10, &CommsLibrary::inner_stations, "Diver Uvud", 30}, {10, &CommsLibrary::inner_stations, "Independent", 40},
-      {30, &CommsLibrary::outer_stations, "Diver Uvud", 40}, {30, &CommsLibrary::outer_stations, "Independent", 50},
-      {60, &CommsLibrary::outer_stations, "Independent", 50}, {80, &CommsLibrary::friendly_spike_stations, "Radadir", 60},
+      {10, &CommsConfig::inner_stations, "Diver Uvud", 30}, {10, &CommsConfig::inner_stations, "Independent", 40},
+      {30, &CommsConfig::outer_stations, "Diver Uvud", 40}, {30, &CommsConfig::outer_stations, "Independent", 50},
+      {60, &CommsConfig::outer_stations, "Independent", 50}, {80, &CommsConfig::friendly_spike_stations, "Radadir", 60},
   };
   visitEach(cases, [&](const RewardCase& c, Entity destination) {
     const auto& offer = stationFields(home).transport_mission;
@@ -137,11 +141,11 @@ TEST_F(Missions, PassengerRewardsFollowTheRollAndTheDestination) {
 
 TEST_F(Missions, CargoRewardsFollowTheRollAndComeFromResidents) {
   const RewardCase cases[] = {
-      {10, &CommsLibrary::inner_stations, "Independent", 50}, {10, &CommsLibrary::outer_stations, "Independent", 40},
-      {30, &CommsLibrary::outer_stations, "Diver Uvud", 40},  {30, &CommsLibrary::outer_stations, "Independent", 50},
-      {60, &CommsLibrary::station_list, "Independent", 40},
+      {10, &CommsConfig::inner_stations, "Independent", 50}, {10, &CommsConfig::outer_stations, "Independent", 40},
+      {30, &CommsConfig::outer_stations, "Diver Uvud", 40},  {30, &CommsConfig::outer_stations, "Independent", 50},
+      {60, &CommsConfig::station_list, "Independent", 40},
   };
-  comms().characters = std::vector<Character>{};  // no passenger to draw first
+  comms().reconfigure([&](CommsConfig& config) { config.characters = std::vector<Character>{}; });  // no passenger to draw first
   stationFields(home).residents = std::vector<Character>{{"Pat Doe", "he", "him", "his"}};
   visitEach(cases, [&](const RewardCase& c, Entity origin) {
     const auto& offer = stationFields(home).cargo_mission;
@@ -158,7 +162,7 @@ TEST_F(Missions, CargoRewardsFollowTheRollAndComeFromResidents) {
 
 TEST_F(Missions, APassengerIsCarriedToTheDestinationAndStaysThere) {
   const Entity destination = far("Independent", 5000);
-  comms().inner_stations = {destination};
+  comms().reconfigure([&](CommsConfig& config) { config.inner_stations = {destination}; });
   nextDraw(1, 100, 10);
   openDispatch();
   ASSERT_TRUE(stationFields(home).transport_mission);
@@ -182,10 +186,12 @@ TEST_F(Missions, ADestroyedDestinationPaysHalfAtTheNextDispatchOffice) {
   const Entity destination = far("Independent", 5000);
   fields(crew).transport_mission = TransportMission{destination, "Brask", 40, {"Pat Doe", "he", "him", "his"}};
   destination.destroy();
-  comms().characters = std::vector<Character>{};
+  comms().reconfigure([&](CommsConfig& config) { config.characters = std::vector<Character>{}; });
   // Somewhere for the new resident's cargo to come from, whatever the roll.
   const Entity origin = far("Diver Uvud", 10000);
-  comms().inner_stations = comms().outer_stations = comms().station_list = comms().friendly_spike_stations = {origin};
+  comms().reconfigure([&](CommsConfig& config) {
+    config.inner_stations = config.outer_stations = config.station_list = config.friendly_spike_stations = {origin};
+  });
   const double before = crew.getReputationPoints().value_or(0);
   openDispatch(2);
   EXPECT_EQ(game.shipLog(crew).back(),
@@ -202,10 +208,10 @@ TEST_F(Missions, ADestroyedDestinationPaysHalfAtTheNextDispatchOffice) {
 
 TEST_F(Missions, AfterFortyDrawsNoPassengerIsOffered) {
   comms().initializeCharacters();
-  ASSERT_EQ(comms().characters->size(), 40U);
+  ASSERT_EQ(comms().config().characters->size(), 40U);
   for (int visit = 0; visit < 40; ++visit) openDispatch();  // no destination: each passenger is dropped
-  EXPECT_TRUE(comms().characters->empty());
-  comms().inner_stations = {far("Independent", 5000)};
+  EXPECT_TRUE(comms().config().characters->empty());
+  comms().reconfigure([&](CommsConfig& config) { config.inner_stations = {far("Independent", 5000)}; });
   openDispatch();
   EXPECT_FALSE(stationFields(home).transport_mission);
   EXPECT_EQ(replies(crew), std::vector<std::string>{"Back"});
@@ -214,8 +220,8 @@ TEST_F(Missions, AfterFortyDrawsNoPassengerIsOffered) {
 TEST_F(Missions, ThePoolAlternatesMenAndWomenUnderFortyNames) {
   comms().initializeCharacters();
   std::set<std::string> names;
-  for (std::size_t i = 0; i < comms().characters->size(); ++i) {
-    const Character& c = (*comms().characters)[i];
+  for (std::size_t i = 0; i < comms().config().characters->size(); ++i) {
+    const Character& c = (*comms().config().characters)[i];
     names.insert(c.name);
     EXPECT_EQ(c.subject_pronoun, i % 2 == 0 ? "he" : "she");
     EXPECT_EQ(c.possessive_adjective, i % 2 == 0 ? "his" : "her");

@@ -45,7 +45,7 @@ TEST_F(StatusReport, HullShieldsAndServicesComeFirst) {
 }
 
 TEST_F(StatusReport, RepairedSystemsAreListedInOrder) {
-  comms().include_major_systems_repair_in_status = true;
+  comms().reconfigure([&](CommsConfig& config) { config.include_major_systems_repair_in_status = true; });
   record(home).system_repair = {{"warp", {true}}, {"reactor", {true}}, {"impulse", {false}}};
   EXPECT_NE(report().find("\nRepair these major systems: reactor, warp drive."), std::string::npos);
   record(home).system_repair = {{"impulse", {false}}};
@@ -53,11 +53,11 @@ TEST_F(StatusReport, RepairedSystemsAreListedInOrder) {
 }
 
 TEST_F(StatusReport, OrdnanceLinesAndMissingTypesBecomeImprovements) {
-  comms().include_ordnance_in_status = true;
+  comms().reconfigure([&](CommsConfig& config) { config.include_ordnance_in_status = true; });
   record(home).weapon_available = {{"Nuke", true}, {"EMP", false}, {"Homing", true}, {"Mine", false}, {"HVLI", true}};
   record(home).weapon_cost = {{"Nuke", 15}, {"Homing", 2}, {"HVLI", 1}};
   EXPECT_TRUE(report().ends_with("\nOrdnance available: nukes@15 rep, homings@2 rep, HVLIs@1 rep."));
-  comms().station_improvement_button_in_status = true;
+  comms().reconfigure([&](CommsConfig& config) { config.station_improvement_button_in_status = true; });
   report();
   EXPECT_EQ(replies(crew), (std::vector<std::string>{"Improve station services", "Back"}));
   chooseAt(crew, 0);
@@ -68,7 +68,7 @@ class Improvements : public StatusReport {
  protected:
   void SetUp() override {
     StatusReport::SetUp();
-    comms().station_improvement_button_in_status = true;
+    comms().reconfigure([&](CommsConfig& config) { config.station_improvement_button_in_status = true; });
     home.setSharesEnergyWithDocked(false);
     stationFields(home).energy_fail_reason = kCouplingReason;
   }
@@ -156,15 +156,17 @@ TEST_F(Improvements, SeedingARegionPutsEachGoodOnSaleOnce) {
   const Entity quiet = station("Diver Uvud", 20000, 0);
   quiet.setSharesEnergyWithDocked(true).setRepairDocked(true).setRestocksScanProbes(true);
   const Entity hostile = station("Radadir", -20000, 0);
-  comms().regionStations = {home, quiet, hostile};
-  comms().player_faction = "Diver Uvud";
+  comms().reconfigure([&](CommsConfig& config) {
+    config.regionStations = {home, quiet, hostile};
+    config.player_faction = "Diver Uvud";
+  });
   comms().initializeImprovementMissions();
-  const auto& chosen = *comms().mission_good;
+  const auto& chosen = *comms().mission_good();
   // The station that sells a candidate of its own lack takes it, whatever the quantity.
   ASSERT_TRUE(chosen.contains("energy"));
   EXPECT_EQ(chosen.at("energy").good, "battery");
   EXPECT_EQ(chosen.at("energy").station, home);
-  EXPECT_EQ(comms().mission_goods->at("energy"), std::vector<std::string>{"battery"});
+  EXPECT_EQ(comms().mission_goods()->at("energy"), std::vector<std::string>{"battery"});
   // One missile good goes on sale at the one station left; the others find none.
   int placed = 0;
   for (const char* kind : {"Homing", "Nuke", "EMP", "Mine", "HVLI"}) {

@@ -14,9 +14,11 @@ using testing_world::CommsLibraryTest;
 class SupplyDrops : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().jump_ship_supply_drops = true;
-    comms().flinger_supply_drops = true;
-    comms().fixed_service_cost = true;
+    comms().reconfigure([&](CommsConfig& config) {
+      config.jump_ship_supply_drops = true;
+      config.flinger_supply_drops = true;
+      config.fixed_service_cost = true;
+    });
   }
   void meet(double friendliness) {
     home = station(friendliness);

@@ -27,8 +27,10 @@ class UpgradePaths : public CommsLibraryTest {
  protected:
   void SetUp() override {
     scenario->upgrade_paths.playerShipUpgradeDowngradeData();
-    comms().upgrade_downgrade_path = true;
-    comms().stations_improve_ships = true;
+    comms().reconfigure([&](CommsConfig& config) {
+      config.upgrade_downgrade_path = true;
+      config.stations_improve_ships = true;
+    });
     home = station(100);
     CommsData& terms = record(home);
     terms.upgrade_offer = {{"Atlantis", {{"beam", 10}, {"hull", 10}, {"shield", 10}}}};
