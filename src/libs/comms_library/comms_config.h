@@ -134,6 +134,9 @@ struct CommsConfig {
   /// The interface mode, set on every hail: kinds are told by components. Before, `isObjectType`
   /// tells kinds as their creation functions made them.
   std::optional<bool> ECS{};
+  /// While kinds are told by components, a visual asteroid, which takes the asteroids' meshes
+  /// without their body, counts as an "Asteroid" too.
+  bool visual_asteroids_count = false;
   /// Expedited docking: minutes and price of the short, medium and long contract; 3 and 10, 5
   /// and 15, 8 and 20 while unset.
   std::optional<double> fast_dock_short_minutes{};

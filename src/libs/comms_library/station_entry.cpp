@@ -61,24 +61,24 @@ constexpr double kEmergencyRadius = 5000;
 
 struct KindTest {
   std::string_view kind;
-  bool (*test)(Entity);
+  bool (*test)(Entity, const CommsConfig&);
 };
 
 // The kinds as the entity's components tell them. An asteroid is told by its mesh and, unlike a
-// visual asteroid, by its body.
+// visual asteroid, by its body, unless the scenario counts visual asteroids too.
 constexpr KindTest kKindTests[] = {
     {"SpaceStation",
-     [](Entity e) {
+     [](Entity e, const CommsConfig&) {
        const auto* physics = e.get<Physics>();
        return e.has<DockingBay>() && physics && physics->type == PhysicsType::Static;
      }},
-    {"PlayerSpaceship", [](Entity e) { return e.has<PlayerControl>(); }},
-    {"ScanProbe", [](Entity e) { return e.has<AllowRadarLink>(); }},
-    {"CpuShip", [](Entity e) { return e.has<AiController>(); }},
+    {"PlayerSpaceship", [](Entity e, const CommsConfig&) { return e.has<PlayerControl>(); }},
+    {"ScanProbe", [](Entity e, const CommsConfig&) { return e.has<AllowRadarLink>(); }},
+    {"CpuShip", [](Entity e, const CommsConfig&) { return e.has<AiController>(); }},
     {"Asteroid",
-     [](Entity e) {
+     [](Entity e, const CommsConfig& config) {
        const auto* mesh = e.get<MeshRender>();
-       return mesh && mesh->mesh.starts_with("Astroid") && e.has<Physics>();
+       return mesh && mesh->mesh.starts_with("Astroid") && (config.visual_asteroids_count || e.has<Physics>());
      }},
 };
 
@@ -87,7 +87,7 @@ constexpr KindTest kKindTests[] = {
 bool CommsLibrary::kindByComponents(Entity obj, std::string_view kind) const {
   if (!obj.isValid()) return false;
   for (const KindTest& test : kKindTests) {
-    if (test.kind == kind) return test.test(obj);
+    if (test.kind == kind) return test.test(obj, config_);
   }
   return false;
 }

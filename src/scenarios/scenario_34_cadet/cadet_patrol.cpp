@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "host/components/crew.h"
-#include "host/components/identity.h"
-#include "host/components/placement.h"
-#include "host/components/radar.h"
-#include "host/components/rendering.h"
 #include "host/components/ship.h"
 #include "host/format.h"
 #include "libs/comms_data.h"
@@ -22,29 +17,6 @@ constexpr std::string_view kIncomingCall = "centralcommandGoal-incCall";
 constexpr double kNormalLongRangeRadar = 20000;
 constexpr int kMaxRepeatLoop = 50;
 
-struct KindTest {
-  std::string_view kind;
-  bool (*test)(Entity);
-};
-
-// The kinds as the entity's components tell them. A visual asteroid takes the asteroids' meshes,
-// so it counts as one.
-constexpr KindTest kKindTests[] = {
-    {"SpaceStation",
-     [](Entity e) {
-       const auto* physics = e.get<Physics>();
-       return e.has<DockingBay>() && physics && physics->type == PhysicsType::Static;
-     }},
-    {"PlayerSpaceship", [](Entity e) { return e.has<PlayerControl>(); }},
-    {"ScanProbe", [](Entity e) { return e.has<AllowRadarLink>(); }},
-    {"CpuShip", [](Entity e) { return e.has<AiController>(); }},
-    {"Asteroid",
-     [](Entity e) {
-       const auto* mesh = e.get<MeshRender>();
-       return mesh && mesh->mesh.starts_with("Astroid");
-     }},
-};
-
 }  // namespace
 
 CadetPatrol::CadetPatrol(Host& host)
@@ -54,12 +26,13 @@ CadetPatrol::CadetPatrol(Host& host)
       call_signs_(*this, mission),
       variants_(*this, mission),
       spawn_ships_(*this, mission) {
-  // The mission's own object-kind test and freighter cargo serve the library's callers too.
+  // Kinds are told by components, visual asteroids counted; the mission's freighter cargo serves
+  // the library's callers too.
   comms_.configure({
       .ECS = true,
+      .visual_asteroids_count = true,
       .scenarioMissionsUndocked = [this] { scenarioMissionsUndocked(); },
       .scenarioMissions = [this] { return scenarioMissions(); },
-      .isObjectType = [this](Entity obj, std::string_view kind) { return isObjectType(obj, kind); },
       .goodsOnShip = [this](Entity ship, CommsData& record) { goodsOnShip(ship, &record); },
   });
 }
@@ -158,13 +131,7 @@ void CadetPatrol::mainGMButtons() {
   });
 }
 
-bool CadetPatrol::isObjectType(Entity obj, std::string_view kind) const {
-  if (!obj.isValid()) return false;
-  for (const KindTest& test : kKindTests) {
-    if (test.kind == kind) return test.test(obj);
-  }
-  return false;
-}
+bool CadetPatrol::isObjectType(Entity obj, std::string_view kind) const { return comms_.isObjectType(obj, kind); }
 
 bool CadetPatrol::availableForComms(Entity ship) const {
   return ship.isCommsInactive() && !ship.isCommsOpening() && !ship.isCommsBeingHailed() &&

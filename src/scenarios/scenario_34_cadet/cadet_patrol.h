@@ -53,7 +53,8 @@ class CadetPatrol : public Scenario {
   void setConstants();
   void setGlobals();
   void mainGMButtons();
-  /// The mission's object-kind test, which the comms library and the terrain call too.
+  /// The comms library's object-kind test, by components with visual asteroids counted, which the
+  /// terrain calls too.
   bool isObjectType(Entity obj, std::string_view kind) const;
   /// True when the ship's comms are idle, so that a station may hail it.
   bool availableForComms(Entity ship) const;
