@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/input_actions.h"
 #include "cli/usage_error.h"
 
 namespace tarnholm {
@@ -93,9 +94,7 @@ TEST(Inputs, ParsesTheCrewForms) {
 }
 
 TEST(Inputs, MalformedInputsEchoTheText) {
-  const std::string actions =
-      "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, button, fly, course, dock, undock, "
-      "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint, frequency, warp";
+  const std::string actions(testing_inputs::kActions);
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
   const struct {
@@ -222,10 +221,8 @@ TEST(Inputs, ALineWithANulByteIsEchoedWhole) {
     readInputs(path);
     ADD_FAILURE() << "accepted";
   } catch (const UsageError& e) {
-    EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: "
-                                            "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, "
-                                            "button, fly, course, dock, undock, jump, scan, fire, aim, shields, load, "
-                                            "power, coolant, repair, waypoint, frequency, warp");
+    EXPECT_EQ(std::string(e.what()), path + ":2: input \"2:gm-press:\\x00Win\": no action \"gm-press\"; the actions: " +
+                                         std::string(testing_inputs::kActions));
   }
 }
 

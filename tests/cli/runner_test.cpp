@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/transcript_event.h"
+#include "cli/input_actions.h"
 #include "host/host.h"
 #include "scenarios/test_scenario.h"
 #include "support/test_host.h"
@@ -225,9 +226,7 @@ TEST(Runner, OptionsTakeTheirValueAfterAnEqualsSign) {
 
 TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
   const std::string m(Countdown::kModule);
-  const std::string kActions =
-      "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, button, fly, course, dock, undock, "
-      "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint, frequency, warp";
+  const std::string kActions(testing_inputs::kActions);
   const std::string kTimeTakes = "--time takes seconds of game time from one step (0.05) to a week (604800), not ";
   const std::string inputs = testing::TempDir() + "runner_bad_inputs.txt";
   std::ofstream(inputs) << "# the GM\n0.5:gm-button:Win\n\n2:gm-press:Win\n";
