@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/station_entry.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
@@ -15,7 +16,6 @@ namespace {
 using devour::entryOf;
 using devour::recordOf;
 
-constexpr double kBusyRange = 5000;
 constexpr double kDistractedRange = 20000;
 constexpr double kOverchargePrice = 10;
 // The full jump charge of a ship; this mission gives no ship a charge of its own.
@@ -55,17 +55,8 @@ bool RizuriRorurido::commsStation(Entity ship, Entity station) {
   CommsData* record = station.getOrCreate<CommsData>();
   if (!record) return false;
   mergeTables(*record, stationDefaults());
-  if (ship.isEnemy(station)) return false;
-  if (station.areEnemiesInRange(kBusyRange)) {
-    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
-    return true;
-  }
-  if (ship.isDocked(station)) {
-    handleDockedState(ship, station);
-  } else {
-    handleUndockedState(ship, station);
-  }
-  return true;
+  return enterStation(*this, ship, station, {}, [&] { handleDockedState(ship, station); },
+                      [&] { handleUndockedState(ship, station); });
 }
 
 void RizuriRorurido::addBackReply(CommsEntry entry) {

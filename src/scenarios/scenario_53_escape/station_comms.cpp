@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_entry.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 #include "scenarios/scenario_53_escape/records.h"
@@ -15,7 +16,6 @@ using namespace escape;
 
 namespace {
 
-constexpr double kBusyRange = 5000;
 constexpr double kDistractedRange = 20000;
 
 struct OrdnancePhrasing {
@@ -89,17 +89,8 @@ bool Escape::commsStation(Entity ship, Entity station) {
   defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
   defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
   mergeTables(record, defaults);
-  if (ship.isEnemy(station)) return false;
-  if (station.areEnemiesInRange(kBusyRange)) {
-    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
-    return true;
-  }
-  if (ship.isDocked(station)) {
-    handleDockedState(ship, station);
-  } else {
-    handleUndockedState(ship, station);
-  }
-  return true;
+  return enterStation(*this, ship, station, {}, [&] { handleDockedState(ship, station); },
+                      [&] { handleUndockedState(ship, station); });
 }
 
 bool Escape::isAllowedTo(Entity station, const std::optional<std::string>& state) const {

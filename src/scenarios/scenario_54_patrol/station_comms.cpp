@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/station_entry.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -74,16 +75,7 @@ void PatrolDuty::commsStation() {
   defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
   mergeTables(data, defaults);
   setPlayers();
-  if (ship.isEnemy(station)) return;
-  if (station.areEnemiesInRange(5000)) {
-    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
-    return;
-  }
-  if (ship.isDocked(station)) {
-    handleDockedState();
-  } else {
-    handleUndockedState();
-  }
+  enterStation(*this, ship, station, {}, [this] { handleDockedState(); }, [this] { handleUndockedState(); });
 }
 
 void PatrolDuty::handleDockedState() {

@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_entry.h"
 #include "scenarios/scenario_59_border/border_war.h"
 
 namespace tarnholm {
@@ -48,12 +49,8 @@ constexpr std::string_view kDeadEnds[] = {
 }  // namespace
 
 void BorderWar::commsStation(Entity ship, Entity station) {
-  if (station.isEnemy(ship)) return;
-  if (ship.isDocked(station)) {
-    handleDockedState(ship, station);
-  } else {
-    handleUndockedState(ship, station);
-  }
+  enterStation(*this, ship, station, {.busy_range = std::nullopt, .station_judges = true},
+               [&] { handleDockedState(ship, station); }, [&] { handleUndockedState(ship, station); });
 }
 
 void BorderWar::addBackToStation() {
