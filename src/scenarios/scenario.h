@@ -61,6 +61,9 @@ class Scenario : public Environment {
     return row->value;
   }
 
+  // Deleted, so that no scenario reads a setting around the checked reads.
+  std::string getScenarioSetting(std::string_view) const = delete;
+
  private:
   void checkDeclared(std::string_view key, std::string_view value) const;
 

@@ -61,7 +61,7 @@ void BasicBattle::init() {
 }
 
 void BasicBattle::createPlayerShip() {
-  player = PlayerSpaceship().setFaction("Diver Uvud").setTemplate(getScenarioSetting("PlayerShip"));
+  player = PlayerSpaceship().setFaction("Diver Uvud").setTemplate(setting("PlayerShip"));
   const int name = irandom(1, static_cast<int>(ship_names.size()));
   player.setCallSign(ship_names[static_cast<std::size_t>(name - 1)]);
   if (!player.hasWarpDrive() && !player.hasJumpDrive()) player.setWarpDrive(true);
@@ -118,11 +118,10 @@ void BasicBattle::placeNebulae() {
 }
 
 void BasicBattle::readWaveCountAndTimeLimit() {
-  const std::string enemies = getScenarioSetting("Enemies");
-  const NamedCount* waves = findRow(kWaveCounts, enemies);
-  if (!waves) throw ScriptError("unknown enemies setting: " + enemies + " could not set enemy_group_count");
+  const NamedCount* waves = findSettingRow("Enemies", kWaveCounts);
+  if (!waves) throw ScriptError("unknown enemies setting: " + setting("Enemies") + " could not set enemy_group_count");
   wave_count_ = waves->value;
-  if (const NamedCount* limit = findRow(kTimeLimits, getScenarioSetting("Time"))) {
+  if (const NamedCount* limit = findSettingRow("Time", kTimeLimits)) {
     gametimeleft = limit->value;
     timewarning = limit->value - 300;
   }

@@ -57,7 +57,7 @@ void Verav::spawnWave() {
   logToFirstPlayerShip(format(_("shipLog", "Wave %d"), waveNumber), "red");
   grantReputation(150 + 15 * waveNumber);
   enemyList.clear();
-  buyWave(waveBudget(getScenarioSetting("Enemies"), waveNumber), [this] { return rollEnemyType(); });
+  buyWave(waveBudget(setting("Enemies"), waveNumber), [this] { return rollEnemyType(); });
   globalMessage(format(_("msgMainscreen", "Wave %d"), waveNumber));
 }
 

@@ -85,9 +85,9 @@ void WaveDefence::endGame() {
     summary = format(_("msgMainscreen", "%s\nOne player ship deployed."), summary);
   }
   const int completed = wave_number - 1;
-  const std::string setting = getScenarioSetting("Enemies");
-  const auto config = enemy_config.find(setting);
-  const std::string desc = config != enemy_config.end() ? config->second.desc : setting;
+  const std::string& enemies = setting("Enemies");
+  const auto config = enemy_config.find(enemies);
+  const std::string desc = config != enemy_config.end() ? config->second.desc : enemies;
   if (completed > 1) {
     summary = format(_("msgMainscreen", "%s\n%i waves completed at the %s setting."), summary, completed, desc);
   } else if (completed == 1) {

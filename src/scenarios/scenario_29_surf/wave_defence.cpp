@@ -84,23 +84,19 @@ void WaveDefence::setVariations() {
   for (const EnemySetting& row : kEnemySettings) {
     enemy_config[std::string(row.value)] = {row.power, _("msgMainscreen", row.value)};
   }
-  const std::string enemies = getScenarioSetting("Enemies");
+  const std::string& enemies = setting("Enemies");
   if (const auto found = enemy_config.find(enemies); found != enemy_config.end()) enemy_power = found->second.number;
-  pace_setting_ = getScenarioSetting("Pace");
-  for (const PaceSetting& row : kPaceSettings) {
-    if (row.value == pace_setting_) speed_factor = row.factor;
-  }
-  const int advance = std::atoi(getScenarioSetting("Advance").c_str());
+  pace_setting_ = setting("Pace");
+  if (const PaceSetting* row = findSettingRow("Pace", kPaceSettings, &PaceSetting::value)) speed_factor = row->factor;
+  const int advance = std::atoi(setting("Advance").c_str());
   if (advance >= 1 && advance <= 9) wave_advance = advance - 1;
 
-  const std::string prototype = getScenarioSetting("Prototype");
-  for (const PrototypeSetting& row : kPrototypes) {
-    if (row.value != prototype) continue;
-    const Entity ship = PlayerSpaceship().setTemplate(row.ship_template);
-    if (row.ship_template != "Player Fighter") continue;
-    for (const BeamMount& beam : kFighterBeams) {
-      ship.setBeamWeapon(beam.index, beam.arc, beam.direction, beam.range, beam.cycle_time, beam.damage);
-    }
+  const PrototypeSetting* prototype = findSettingRow("Prototype", kPrototypes, &PrototypeSetting::value);
+  if (!prototype) return;
+  const Entity ship = PlayerSpaceship().setTemplate(prototype->ship_template);
+  if (prototype->ship_template != "Player Fighter") return;
+  for (const BeamMount& beam : kFighterBeams) {
+    ship.setBeamWeapon(beam.index, beam.arc, beam.direction, beam.range, beam.cycle_time, beam.damage);
   }
 }
 

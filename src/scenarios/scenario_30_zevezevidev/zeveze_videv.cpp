@@ -32,13 +32,12 @@ void ZevezeVidev::init() {
 }
 
 void ZevezeVidev::SetSettings() {
-  const std::string setting = getScenarioSetting("Difficulty");
   Difficulty = 1;
-  if (setting.find("Easy") != std::string::npos) {
+  if (settingIs("Difficulty", "Easy")) {
     Difficulty = 1;
-  } else if (setting.find("Medium") != std::string::npos) {
+  } else if (settingIs("Difficulty", "Medium")) {
     Difficulty = 3;
-  } else if (setting.find("Hard") != std::string::npos) {
+  } else if (settingIs("Difficulty", "Hard")) {
     Difficulty = 5;
   }
 }

@@ -36,10 +36,10 @@ const PayloadEscort::ResistanceLevel PayloadEscort::kResistanceLevels[4] = {
 // ---- set-up -------------------------------------------------------------------------------------
 
 void PayloadEscort::init() {
-  TimeLimit = std::strtod(getScenarioSetting("TimeLimit").c_str(), nullptr) * 60;
+  TimeLimit = std::strtod(setting("TimeLimit").c_str(), nullptr) * 60;
   SetResistance();
   SetFactionAggro();
-  FieldSize = std::strtod(getScenarioSetting("FieldSize").c_str(), nullptr);
+  FieldSize = std::strtod(setting("FieldSize").c_str(), nullptr);
 
   FactionStation = SpaceStation()
                        .setTemplate("Large Station")
@@ -101,14 +101,11 @@ void PayloadEscort::init() {
 }
 
 void PayloadEscort::SetResistance() {
-  const std::string chosen = getScenarioSetting("Resistance");
-  for (const ResistanceLevel& level : kResistanceLevels) {
-    if (level.name == chosen) {
-      Resistance = level;
-      return;
-    }
+  if (const ResistanceLevel* level = findSettingRow("Resistance", kResistanceLevels)) {
+    Resistance = *level;
+    return;
   }
-  print("Unknown difficulty setting: " + chosen);
+  print("Unknown difficulty setting: " + setting("Resistance"));
   // The header offers only the four levels; a game started otherwise plays at Normal.
   Resistance = kResistanceLevels[kNormalResistance];
 }

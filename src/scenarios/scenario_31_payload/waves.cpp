@@ -85,7 +85,7 @@ void PayloadEscort::SpawnWave(std::string_view faction) {
 
 void PayloadEscort::HandleNPCWaves(double delta) {
   WaveTimer -= delta;
-  const double r = std::strtod(getScenarioSetting("WaveRandomNess").c_str(), nullptr);
+  const double r = std::strtod(setting("WaveRandomNess").c_str(), nullptr);
   const auto jittered = [&](double t) {
     if (!(r > 0)) return t;
     const int low = static_cast<int>(std::floor(-t * r));
@@ -101,7 +101,7 @@ void PayloadEscort::HandleNPCWaves(double delta) {
   }
   const bool wave_may_come = payload.controlledBy || RadadirShips.empty();
 
-  if (getScenarioSetting("WaveTimer").find("Enabled") != std::string::npos) {
+  if (settingIs("WaveTimer", "Enabled")) {
     const std::string seconds = std::to_string(static_cast<long long>(std::floor(WaveTimer)));
     const std::string shown = _("wave-timer", "Next wave:") + (wave_may_come ? " " + seconds + "s" : " --");
     Player.addCustomInfo("Science", "wavetimer_sci", shown).addCustomInfo("Operations", "wavetimer_ops", shown);

@@ -34,16 +34,15 @@ void RizuriRorurido::init() {
 }
 
 void RizuriRorurido::setVariations() {
-  const std::string enemies = getScenarioSetting("Enemies");
-  if (enemies.empty()) {
+  if (setting("Enemies").empty()) {
     enemy_power = 1;
     mission.difficulty = 1;
     reputation_start_amount = 0;
     return;
   }
-  enemy_power = valueOf(devour::enemyPowers(), enemies).value_or(1);
-  mission.difficulty = valueOf(devour::murphyLevels(), getScenarioSetting("Murphy")).value_or(1);
-  reputation_start_amount = valueOf(devour::reputationLevels(), getScenarioSetting("Reputation")).value_or(0);
+  enemy_power = settingValue("Enemies", devour::enemyPowers()).value_or(1);
+  mission.difficulty = settingValue("Murphy", devour::murphyLevels()).value_or(1);
+  reputation_start_amount = settingValue("Reputation", devour::reputationLevels()).value_or(0);
 }
 
 void RizuriRorurido::setConstants() {

@@ -51,28 +51,28 @@ void TraineeExercise::setConstants() {
 }
 
 void TraineeExercise::setVariations() {
-  orbital_scheme = getScenarioSetting("Orbits");
+  orbital_scheme = setting("Orbits");
   const OrbitalScheme* scheme = findOrbitalScheme(orbital_scheme);
   if (!scheme) throw ScriptError("Orbits setting names no orbit scheme: " + orbital_scheme);
   inner_multiplier = scheme->inner_multiplier;
   outer_multiplier = scheme->outer_multiplier;
 
-  crutch = getScenarioSetting("Crutch") != "None";
-  use_control_codes = getScenarioSetting("Control") != "None";
-  if (getScenarioSetting("Names") == "Fixed") {
+  crutch = !settingIs("Crutch", "None");
+  use_control_codes = !settingIs("Control", "None");
+  if (settingIs("Names", "Fixed")) {
     predefined_player_ships.emplace();
     for (const PredefinedShip& row : predefinedPlayerShipRows()) {
       predefined_player_ships->push_back({row.name, use_control_codes ? row.control_code : std::nullopt});
     }
   }
 
-  const int ships = shipCount(getScenarioSetting("Ships"));
+  const int ships = shipCount(setting("Ships"));
   for (int i = 1; i <= ships; ++i) {
     const Entity ship = PlayerSpaceship().setTemplate("Atlantis");
     fieldsOf(ship).pidx = i;
     identifyPlayerShip(ship, true);
   }
-  player_insight = getScenarioSetting("Insight") == "Yes";
+  player_insight = settingIs("Insight", "Yes");
 }
 
 void TraineeExercise::update(double delta) {

@@ -38,10 +38,11 @@ constexpr StationSize kStationSizes[] = {
 constexpr double kGatherAfter = 600.0;
 constexpr double kDefaultAIAfter = 1800.0;
 
+/// The row of `rows` for the value chosen for `key`; the row at `fallback` when none names it.
 template <class Row, std::size_t N>
-const Row& rowFor(const Row (&rows)[N], std::string_view value, std::size_t fallback) {
-  const auto it = std::ranges::find(rows, value, &Row::value);
-  return it == std::end(rows) ? rows[fallback] : *it;
+const Row& rowFor(const Scenario& scenario, std::string_view key, const Row (&rows)[N], std::size_t fallback) {
+  const Row* row = scenario.findSettingRow(key, rows, &Row::value);
+  return row ? *row : rows[fallback];
 }
 
 }  // namespace
@@ -72,11 +73,11 @@ void LocustSwarm::init() {
 }
 
 void LocustSwarm::setVariations() {
-  const SwarmSize& size = rowFor(kSwarmSizes, getScenarioSetting("Swarm"), kDefaultSwarm);
+  const SwarmSize& size = rowFor(*this, "Swarm", kSwarmSizes, kDefaultSwarm);
   swarm_rings = size.rings;
   swarm_slots = size.slots;
   swarm_estimate = _("orders-comms", size.estimate);
-  basis_ = &rowFor(kLocustBases, getScenarioSetting("Basis"), kDefaultBasis);
+  basis_ = &rowFor(*this, "Basis", kLocustBases, kDefaultBasis);
   locust_template = basis_->template_name;
   locust_template_desc = _("orders-comms", basis_->word);
 }

@@ -34,12 +34,12 @@ void ZezezoviraRud::init() {
 
 void ZezezoviraRud::setVariations() {
   // A name that no table holds (no scenario setting at all) keeps the default of the header.
-  nova_delay = valueOf(nova::firstDelays(), getScenarioSetting("First")).value_or(nova_delay);
-  enemy_power = valueOf(nova::enemyPowers(), getScenarioSetting("Enemies")).value_or(enemy_power);
-  hunt_delay = valueOf(nova::secondDelays(), getScenarioSetting("Second")).value_or(hunt_delay);
+  nova_delay = settingValue("First", nova::firstDelays()).value_or(nova_delay);
+  enemy_power = settingValue("Enemies", nova::enemyPowers()).value_or(enemy_power);
+  hunt_delay = settingValue("Second", nova::secondDelays()).value_or(hunt_delay);
   hunt_time = nova_delay + hunt_delay;
-  final_nova_delay = valueOf(nova::thirdDelays(), getScenarioSetting("Third")).value_or(final_nova_delay);
-  cloak_level = valueOf(nova::cloakLevels(), getScenarioSetting("Cloak")).value_or(cloak_level);
+  final_nova_delay = settingValue("Third", nova::thirdDelays()).value_or(final_nova_delay);
+  cloak_level = settingValue("Cloak", nova::cloakLevels()).value_or(cloak_level);
 }
 
 void ZezezoviraRud::mainGMButtons() {

@@ -48,8 +48,8 @@ void Escape::init() {
 }
 
 void Escape::setSettings() {
-  enemy_power = valueOf(settingLevels(), getScenarioSetting("Enemies")).value_or(1);
-  difficulty = valueOf(settingLevels(), getScenarioSetting("Murphy")).value_or(1);
+  enemy_power = settingValue("Enemies", settingLevels()).value_or(1);
+  difficulty = settingValue("Murphy", settingLevels()).value_or(1);
   mission.difficulty = difficulty;
 }
 

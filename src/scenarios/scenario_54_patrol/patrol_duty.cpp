@@ -31,11 +31,11 @@ void PatrolDuty::init() {
 }
 
 void PatrolDuty::setVariations() {
-  enemy_power = valueOf(kEnemyPowers, getScenarioSetting("Enemies")).value_or(1);
-  mission.difficulty = valueOf(kMurphy, getScenarioSetting("Murphy")).value_or(1);
+  enemy_power = settingValue("Enemies", kEnemyPowers).value_or(1);
+  mission.difficulty = settingValue("Murphy", kMurphy).value_or(1);
   patrolGoal = 9;
-  missionLength = static_cast<int>(valueOf(kLengths, getScenarioSetting("Length")).value_or(2));
-  gameTimeLimit = valueOf(kTimeLimits, getScenarioSetting("Timed")).value_or(0);
+  missionLength = static_cast<int>(settingValue("Length", kLengths).value_or(2));
+  gameTimeLimit = settingValue("Timed", kTimeLimits).value_or(0);
   playWithTimeLimit = false;
   if (gameTimeLimit > 0) {
     gameTimeLimit *= 60;

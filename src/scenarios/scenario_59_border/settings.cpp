@@ -33,8 +33,7 @@ void BorderWar::setVariations() {
   enemyDestructionVictoryCondition = kEnemyDestructionBase;
   friendlyDestructionDefeatCondition = kFriendlyDestructionBase;
   destructionDifferenceEndCondition = kDestructionDifferenceBase;
-  const std::string enemies = getScenarioSetting("Enemies");
-  if (enemies.empty()) {
+  if (setting("Enemies").empty()) {
     enemy_power = 1;
     mission.difficulty = 1;
     adverseEffect = 0.995;
@@ -49,9 +48,9 @@ void BorderWar::setVariations() {
     starting_reputation = 400;
     return;
   }
-  enemy_power = valueOf(enemyPowers(), enemies).value_or(1);
+  enemy_power = settingValue("Enemies", enemyPowers()).value_or(1);
 
-  if (const MurphyLevel* murphy = findRow(murphyLevels(), getScenarioSetting("Murphy"))) {
+  if (const MurphyLevel* murphy = findSettingRow("Murphy", murphyLevels())) {
     mission.difficulty = murphy->difficulty;
     adverseEffect = murphy->adverseEffect;
     coolant_loss = murphy->coolant_loss;
@@ -60,20 +59,20 @@ void BorderWar::setVariations() {
   }
   mining_drain = kMiningDrainPerDifficulty * mission.difficultyLevel();
 
-  if (const EndingLevel* ending = findRow(endingLevels(), getScenarioSetting("Ending"))) {
+  if (const EndingLevel* ending = findSettingRow("Ending", endingLevels())) {
     enemyDestructionVictoryCondition = kEnemyDestructionBase * ending->enemy_destruction;
     friendlyDestructionDefeatCondition = kFriendlyDestructionBase * ending->friendly_destruction;
     destructionDifferenceEndCondition = kDestructionDifferenceBase * ending->destruction_difference;
   }
 
-  defaultGameTimeLimitInMinutes = valueOf(timeLimits(), getScenarioSetting("Timed")).value_or(0);
+  defaultGameTimeLimitInMinutes = settingValue("Timed", timeLimits()).value_or(0);
   playWithTimeLimit = defaultGameTimeLimitInMinutes > 0;
   gameTimeLimit = defaultGameTimeLimitInMinutes * 60;
   plot2 = playWithTimeLimit ? &BorderWar::timedGame : nullptr;
 
-  starting_reputation = valueOf(reputationLevels(), getScenarioSetting("Reputation")).value_or(400);
+  starting_reputation = settingValue("Reputation", reputationLevels()).value_or(400);
 
-  if (const UniqueShip* ship = findRow(kUniqueShips, getScenarioSetting("Unique Ship"))) (this->*ship->create)();
+  if (const UniqueShip* ship = findSettingRow("Unique Ship", kUniqueShips)) (this->*ship->create)();
 }
 
 }  // namespace tarnholm

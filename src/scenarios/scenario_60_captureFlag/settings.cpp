@@ -16,9 +16,9 @@ constexpr std::string_view kGMContext = "buttonGM";
 
 // The place of the row of `rows` named `name`; the header offers only names that have a row.
 template <class Row>
-std::size_t indexOf(std::span<const Row> rows, std::string_view name) {
-  const Row* row = findRow(rows, name);
-  if (!row) throw ScriptError("no row for the setting value " + std::string(name));
+std::size_t indexOf(const Scenario& scenario, std::string_view key, std::span<const Row> rows) {
+  const Row* row = scenario.findSettingRow(key, rows);
+  if (!row) throw ScriptError("no row for the setting value " + scenario.setting(key));
   return static_cast<std::size_t>(row - rows.data());
 }
 
@@ -74,12 +74,12 @@ void CaptureFlag::setGlobals() {
 }
 
 void CaptureFlag::setVariations() {
-  useEnemyConfig(indexOf(enemyConfigs(), getScenarioSetting("Enemies")));
+  useEnemyConfig(indexOf(*this, "Enemies", enemyConfigs()));
 
   const std::span<const MurphyValue> murphy = murphyValues();
-  difficulty = murphy[indexOf(murphy, getScenarioSetting("Murphy"))].difficulty;
+  difficulty = murphy[indexOf(*this, "Murphy", murphy)].difficulty;
 
-  const ArenaConfig& arena = arenaConfigs()[indexOf(arenaConfigs(), getScenarioSetting("Arena"))];
+  const ArenaConfig& arena = arenaConfigs()[indexOf(*this, "Arena", arenaConfigs())];
   boundary = arena.boundary;
   terrain_size = _(kGMContext, arena.text);
 
@@ -92,10 +92,10 @@ void CaptureFlag::setVariations() {
       {"Easy", 1, easy_complexity, _(kGMContext, "easy")},
       {"Hard", hard_depth, hard_complexity, _(kGMContext, "hard")},
   };
-  useFlagScanConfig(indexOf(std::span<const FlagScanConfig>(flag_scan_config), getScenarioSetting("Flag Scan")));
-  useTrackingConfig(indexOf(trackingConfigs(), getScenarioSetting("Tracking")));
+  useFlagScanConfig(indexOf(*this, "Flag Scan", std::span<const FlagScanConfig>(flag_scan_config)));
+  useTrackingConfig(indexOf(*this, "Tracking", trackingConfigs()));
 
-  const TerrainChoice& terrain = terrainChoices()[indexOf(terrainChoices(), getScenarioSetting("Terrain"))];
+  const TerrainChoice& terrain = terrainChoices()[indexOf(*this, "Terrain", terrainChoices())];
   terrainType = terrain.func;
   terrain_type_name = _(kGMContext, terrain.text);
 }
