@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,10 +52,16 @@ struct CrewRequests {
   /// The probe to link science to; an empty handle asks to unlink.
   std::optional<EntityHandle> science_link;
 
+  /// A request for one system: the level asked for, and the system's place in the host's list of
+  /// systems, found when the crew asked, so that the simulation looks nothing up by name.
+  struct SystemRequest {
+    std::size_t system = 0;
+    double level = 0.0;
+  };
   // Engineering settings: requests by system name, power 1.0 and coolant 10 for 100 percent;
   // the systems' levels follow them.
-  std::map<std::string, double, std::less<>> power_requests;
-  std::map<std::string, double, std::less<>> coolant_requests;
+  std::map<std::string, SystemRequest, std::less<>> power_requests;
+  std::map<std::string, SystemRequest, std::less<>> coolant_requests;
   /// Repair crews go by themselves to the rooms of damaged systems.
   bool auto_repair = false;
   SelfDestruct self_destruct = SelfDestruct::None;

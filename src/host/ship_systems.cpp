@@ -39,11 +39,20 @@ const std::array<ShipSystemKind, 9> kShipSystems{{
     {th::SYS_REARSHIELD, &rearShield},
 }};
 
-ShipSystemRef findShipSystem(EntityHandle entity, std::string_view name) {
-  for (const ShipSystemKind& kind : kShipSystems) {
-    if (equalsIgnoreCase(kind.name, name)) return kind.find(entity);
+std::optional<std::size_t> shipSystemIndex(std::string_view name) {
+  // Scripts mostly spell the names as they stand: those are told apart without a letter-case fold.
+  for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
+    if (kShipSystems[i].name == name) return i;
   }
-  return {};
+  for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
+    if (equalsIgnoreCase(kShipSystems[i].name, name)) return i;
+  }
+  return std::nullopt;
+}
+
+ShipSystemRef findShipSystem(EntityHandle entity, std::string_view name) {
+  const std::optional<std::size_t> index = shipSystemIndex(name);
+  return index ? kShipSystems[*index].find(entity) : ShipSystemRef{};
 }
 
 }  // namespace tarnholm

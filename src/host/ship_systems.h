@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "core/entity_handle.h"
@@ -26,6 +28,10 @@ struct ShipSystemKind {
 /// "frontshield" and "rearshield", in that order. Both shield systems live in `shields`; the rear
 /// one exists only once a second segment does.
 extern const std::array<ShipSystemKind, 9> kShipSystems;
+
+/// The place in `kShipSystems` of the named system (any letter case); none when the name is no
+/// system. Work done every tick finds the place once and keeps it.
+std::optional<std::size_t> shipSystemIndex(std::string_view name);
 
 /// The named system (any letter case) of the entity; empty when the name is no system or the
 /// entity lacks it.

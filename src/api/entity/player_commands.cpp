@@ -11,6 +11,7 @@
 #include "host/components/missile_types.h"
 #include "host/crew_requests.h"
 #include "host/host.h"
+#include "host/ship_systems.h"
 #include "host/systems/shields.h"
 
 namespace tarnholm {
@@ -44,12 +45,17 @@ Waypoint* waypointOf(Entity ship, int index) {
   return &waypoints->points[static_cast<std::size_t>(index)];
 }
 
-// The system's name as the system methods spell it, when the ship has that system.
-std::optional<std::string> systemOf(Entity ship, std::string_view name) {
-  if (!ship.hasSystem(name)) return std::nullopt;
-  const auto known = std::find_if(th::SYSTEMS.begin(), th::SYSTEMS.end(),
-                                  [&](std::string_view system) { return equalsIgnoreCase(system, name); });
-  return std::string(*known);
+// The system's place among the host's systems, when the ship has that system.
+std::optional<std::size_t> systemOf(Entity ship, std::string_view name) {
+  const std::optional<std::size_t> index = shipSystemIndex(name);
+  if (!index || !kShipSystems[*index].find(ship)) return std::nullopt;
+  return index;
+}
+
+// Files a request under the system's name as the system methods spell it.
+void fileRequest(std::map<std::string, CrewRequests::SystemRequest, std::less<>>& requests, std::size_t system,
+                 double level) {
+  requests[std::string(kShipSystems[system].name)] = {system, level};
 }
 
 bool isFrequency(int index) { return 0 <= index && index <= kMaxFrequency; }
@@ -213,15 +219,18 @@ Entity Entity::commandClearScienceLink() const {
 
 Entity Entity::commandSetSystemPowerRequest(std::string_view system, double request) const {
   auto* requests = requestsFor(*this);
-  const auto name = requests ? systemOf(*this, system) : std::nullopt;
-  if (name) requests->power_requests[*name] = std::clamp(request, 0.0, kMaxPowerRequest);
+  const auto index = requests ? systemOf(*this, system) : std::nullopt;
+  if (index) fileRequest(requests->power_requests, *index, std::clamp(request, 0.0, kMaxPowerRequest));
   return *this;
 }
 
 Entity Entity::commandSetSystemCoolantRequest(std::string_view system, double request) const {
   auto* requests = requestsFor<Coolant>(*this);
-  const auto name = requests ? systemOf(*this, system) : std::nullopt;
-  if (name) requests->coolant_requests[*name] = std::clamp(request, 0.0, std::max(getChecked<Coolant>().max, 0.0));
+  const auto index = requests ? systemOf(*this, system) : std::nullopt;
+  if (index) {
+    const double most = std::max(getChecked<Coolant>().max, 0.0);
+    fileRequest(requests->coolant_requests, *index, std::clamp(request, 0.0, most));
+  }
   return *this;
 }
 

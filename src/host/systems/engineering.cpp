@@ -35,9 +35,9 @@ double rateOr(double rate, double fallback) { return rate > 0.0 ? rate : fallbac
 
 void followPowerRequests(EntityHandle ship, const CrewRequests& requests, double delta) {
   for (const auto& [name, request] : requests.power_requests) {
-    if (const ShipSystemRef system = findShipSystem(ship, name)) {
+    if (const ShipSystemRef system = kShipSystems[request.system].find(ship)) {
       const double rate = rateOr(system.engineering->power_change_rate_per_second, kPowerChangePerSecond);
-      system.system->power_level = approach(system.system->power_level, request, rate * delta);
+      system.system->power_level = approach(system.system->power_level, request.level, rate * delta);
     }
   }
 }
@@ -66,10 +66,12 @@ void followCoolantRequests(EntityHandle ship, const Coolant& coolant, const Crew
   }
   if (!requests) return;
   double asked = 0.0;
-  for (const auto& [name, points] : requests->coolant_requests) asked += points;
+  for (const auto& [name, points] : requests->coolant_requests) asked += points.level;
   const double share = asked > supply ? supply / asked : 1.0;
   for (const auto& [name, points] : requests->coolant_requests) {
-    if (SystemEngineering* system = findShipSystem(ship, name).engineering) moveCoolant(*system, points * share, delta);
+    if (SystemEngineering* system = kShipSystems[points.system].find(ship).engineering) {
+      moveCoolant(*system, points.level * share, delta);
+    }
   }
 }
 

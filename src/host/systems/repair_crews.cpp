@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -24,9 +25,18 @@ constexpr double kWalkCellsPerSecond = 2.0;
 // Health per second that one member standing in a system's room mends, up to its highest health.
 constexpr double kRepairPerSecond = 0.02;
 
-/// Where a member stands, in cells of its ship's grid.
+/// Where a member stands, in cells of its ship's grid, and the system of the room there as found
+/// for that cell, ship and version of the ships' rooms, so that a member who stays puts no name
+/// to the test on every tick.
 struct CrewPosition {
   Vec2 cell;
+  struct Found {
+    EntityHandle ship;
+    Vec2 cell;
+    std::uint64_t rooms_writes = 0;
+    std::optional<std::size_t> system;  // place in `kShipSystems`
+  };
+  std::optional<Found> room_system;
 };
 
 bool holds(const InternalRoom& room, Vec2 cell) {
@@ -78,6 +88,7 @@ const InternalRoom* roomOfMostDamaged(EntityHandle ship, const InternalRooms& ro
 }
 
 void walk(Vec2& cell, Vec2 target, double delta) {
+  if (cell == target) return;  // most members stand where they were sent
   const double dx = target.x - cell.x;
   const double dy = target.y - cell.y;
   const double distance = std::hypot(dx, dy);
@@ -85,9 +96,21 @@ void walk(Vec2& cell, Vec2 target, double delta) {
   cell = distance <= step ? target : Vec2{cell.x + dx / distance * step, cell.y + dy / distance * step};
 }
 
+// The place in `kShipSystems` of the system of the room the member stands in, if any.
+std::optional<std::size_t> roomSystem(Host& host, EntityHandle ship, const InternalRooms& rooms, CrewPosition& at) {
+  const std::uint64_t rooms_writes = host.store().writes<InternalRooms>();
+  auto& found = at.room_system;
+  if (!found || found->ship != ship || found->cell != at.cell || found->rooms_writes != rooms_writes) {
+    const InternalRoom* room = roomAt(rooms, at.cell);
+    const auto system = room && room->system ? shipSystemIndex(*room->system) : std::nullopt;
+    found = CrewPosition::Found{ship, at.cell, rooms_writes, system};
+  }
+  return found->system;
+}
+
 // Mends the system of the room the member stands in; false when there is nothing to mend.
-bool mend(EntityHandle ship, const InternalRoom* room, double delta) {
-  ShipSystem* system = room && room->system ? findShipSystem(ship, *room->system).system : nullptr;
+bool mend(EntityHandle ship, std::optional<std::size_t> in_room, double delta) {
+  ShipSystem* system = in_room ? kShipSystems[*in_room].find(ship).system : nullptr;
   if (!system || system->health >= system->health_max) return false;
   system->health = std::min(system->health_max, system->health + kRepairPerSecond * delta);
   return true;
@@ -111,10 +134,10 @@ void serve(Host& host, EntityHandle member, double delta) {
   if (!ship.has<InternalRooms>() || !place(host, member, ship)) return;
   const auto& rooms = ship.getChecked<InternalRooms>();
   auto& crew = member.getChecked<InternalCrew>();
-  Vec2& cell = member.getChecked<CrewPosition>().cell;
-  walk(cell, crew.target_position, delta);
-  if (cell != crew.target_position || !member.has<InternalRepairCrew>()) return;
-  if (mend(ship, roomAt(rooms, cell), delta)) return;
+  CrewPosition& at = member.getChecked<CrewPosition>();
+  walk(at.cell, crew.target_position, delta);
+  if (at.cell != crew.target_position || !member.has<InternalRepairCrew>()) return;
+  if (mend(ship, roomSystem(host, ship, rooms, at), delta)) return;
   const auto* requests = ship.get<CrewRequests>();
   if (!requests || !requests->auto_repair) return;
   if (const InternalRoom* damaged = roomOfMostDamaged(ship, rooms)) crew.target_position = damaged->position;
