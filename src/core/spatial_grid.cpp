@@ -37,11 +37,6 @@ std::uint64_t mixed(std::uint64_t key) {
   return key;
 }
 
-std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
-         static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy));
-}
-
 }  // namespace
 
 // ---- one level ----------------------------------------------------------------------------------
@@ -256,9 +251,8 @@ const std::array<double, SpatialGrid::kLevels>& SpatialGrid::expectedPerCell() c
   return expected_per_cell_;
 }
 
-const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 center, double radius) const {
-  covering_.clear();
-  if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return covering_;
+SpatialGrid::Cover SpatialGrid::coverOf(Vec2 center, double radius) const {
+  if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return {};
   // The level whose expected work is least: the cells the circle's box spans (or every live
   // cell, when that is fewer) looked up, and the members they hold checked.
   const auto& per_cell = expectedPerCell();
@@ -277,47 +271,31 @@ const std::vector<const SpatialGrid::Cell*>& SpatialGrid::cellsCovering(Vec2 cen
     }
   }
   const Level& lv = *best;
-  const std::int64_t x0 = lv.coordinate(center.x - radius), x1 = lv.coordinate(center.x + radius);
-  const std::int64_t y0 = lv.coordinate(center.y - radius), y1 = lv.coordinate(center.y + radius);
-  const double cells = (static_cast<double>(x1 - x0) + 1.0) * (static_cast<double>(y1 - y0) + 1.0);
-  if (cells >= static_cast<double>(lv.liveCells())) {
-    lv.forEachLiveCell([&](const Cell& cell) { covering_.push_back(&cell); });
-    return covering_;
-  }
-  // In two passes, so that the memory reads for the cells overlap rather than wait on each other.
-  keys_.clear();
-  for (std::int64_t cx = x0; cx <= x1; ++cx) {
-    for (std::int64_t cy = y0; cy <= y1; ++cy) {
-      keys_.push_back(packed(cx, cy));
-      lv.prefetch(keys_.back());
-    }
-  }
-  for (const std::uint64_t key : keys_) {
-    if (const Cell* cell = lv.find(key)) {
-      covering_.push_back(cell);
-      __builtin_prefetch(cell->members.data());
-    }
-  }
-  return covering_;
+  Cover cover{&lv, false, lv.coordinate(center.x - radius), lv.coordinate(center.x + radius),
+              lv.coordinate(center.y - radius), lv.coordinate(center.y + radius)};
+  const double cells =
+      (static_cast<double>(cover.x1 - cover.x0) + 1.0) * (static_cast<double>(cover.y1 - cover.y0) + 1.0);
+  cover.every_cell = cells >= static_cast<double>(lv.liveCells());
+  return cover;
 }
 
 void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) const {
   const double r2 = radius * radius;
   found_.clear();
   runs_.clear();
-  for (const Cell* cell : cellsCovering(center, radius)) {
+  forEachCellCovering(center, radius, [&](const Cell& cell) {
     // The places of the members within, gathered without a branch to mispredict: each is
     // written, and kept only when within.
-    hits_.resize(cell->size());
+    hits_.resize(cell.size());
     std::size_t hits = 0;
-    for (std::uint32_t i = 0; i < cell->size(); ++i) {
+    for (std::uint32_t i = 0; i < cell.size(); ++i) {
       hits_[hits] = i;
-      hits += within(cell->members[i].position, center, r2) ? 1U : 0U;
+      hits += within(cell.members[i].position, center, r2) ? 1U : 0U;
     }
-    if (hits == 0) continue;
+    if (hits == 0) return;
     runs_.push_back({found_.size(), found_.size() + hits});
-    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell->members[hits_[h]].id());
-  }
+    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell.members[hits_[h]].id());
+  });
   // A few finds are put in order by insertion, in a row over memory at hand; more are merged.
   if (runs_.size() == 1 || found_.size() <= kSortedByInsertion) {
     if (runs_.size() > 1) sortByInsertion(found_);

@@ -167,18 +167,47 @@ class SpatialGrid {
   template <class Keep, class F>
   void visitWithin(Vec2 center, double radius, Keep keep, F& visit) const {
     const double r2 = radius * radius;
-    for (const Cell* cell : cellsCovering(center, radius)) {
-      for (const Member& member : cell->members) {
+    forEachCellCovering(center, radius, [&](const Cell& cell) {
+      for (const Member& member : cell.members) {
         if (keep(member.marks) && within(member.position, center, r2)) visit(member.id(), member.position);
       }
-    }
+    });
   }
   /// The members a cell of each level is expected to hold where there are objects, for the choice
   /// of a query's level; worked out again only after cells gained or lost members.
   const std::array<double, kLevels>& expectedPerCell() const;
-  /// The cells to look at for a query, gathered into a buffer of the grid; valid until the next
-  /// query.
-  const std::vector<const Cell*>& cellsCovering(Vec2 center, double radius) const;
+  /// Where a query looks: every live cell of a level, or those of a box of its cells.
+  struct Cover {
+    const Level* level = nullptr;  // none: the query finds nothing
+    bool every_cell = false;
+    std::int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+  };
+  Cover coverOf(Vec2 center, double radius) const;
+  /// Calls `f(cell)` for each live cell a query around `center` looks at, in the same order every
+  /// time, straight from the level's table: a query gathers no list of cells first.
+  template <class F>
+  void forEachCellCovering(Vec2 center, double radius, F&& f) const {
+    const Cover cover = coverOf(center, radius);
+    if (!cover.level) return;
+    const Level& lv = *cover.level;
+    if (cover.every_cell) {
+      lv.forEachLiveCell(f);
+      return;
+    }
+    for (std::int64_t cx = cover.x0; cx <= cover.x1; ++cx) {
+      // The table entry of the next cell is asked for while this one is looked up, so that the
+      // memory reads overlap rather than wait on each other.
+      lv.prefetch(packed(cx, cover.y0));
+      for (std::int64_t cy = cover.y0; cy <= cover.y1; ++cy) {
+        if (cy < cover.y1) lv.prefetch(packed(cx, cy + 1));
+        if (const Cell* cell = lv.find(packed(cx, cy))) f(*cell);
+      }
+    }
+  }
+  static std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy));
+  }
   void addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position);
   void removeFromCell(std::uint32_t index, int level);
   /// Points the locations of the cell's members from `from` on at their records.
@@ -191,8 +220,6 @@ class SpatialGrid {
   mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
   mutable std::array<double, kLevels> expected_per_cell_{};
   // Query buffers, reused so that queries allocate nothing once warm.
-  mutable std::vector<std::uint64_t> keys_;
-  mutable std::vector<const Cell*> covering_;
   mutable std::vector<std::uint32_t> hits_;
   mutable std::vector<EntityId> found_;
   struct Run {
