@@ -1,5 +1,6 @@
 #include "host/systems/contact.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/components/all.h"
@@ -36,12 +37,12 @@ std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double
   const auto* transform = entity.get<Transform>();
   if (!physics || !transform) return out;
   const Vec2 at = transform->position();
-  for (EntityHandle other : host.getObjectsInRadius(at.x, at.y, bodyRadius(*physics) + reach)) {
+  // Gathered in no order and then sorted, so that only the few that touch are put in order.
+  host.forEachObjectWithin(at, bodyRadius(*physics) + reach, [&](EntityHandle other, Vec2 other_at) {
     const auto* other_physics = other.get<Physics>();
-    if (other == entity || !other_physics) continue;
-    // Found by the grid, which indexes only entities with a transform.
-    if (touches(*physics, at, *other_physics, other.getChecked<Transform>().position())) out.push_back(other);
-  }
+    if (other != entity && other_physics && touches(*physics, at, *other_physics, other_at)) out.push_back(other);
+  });
+  std::ranges::sort(out);
   return out;
 }
 

@@ -52,6 +52,24 @@ bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b);
 /// toucher may have. An entity without a body touches nothing.
 std::vector<EntityHandle> touchingBodies(Host& host, EntityHandle entity, double reach);
 
+/// Whether any body that touches `entity`'s passes `test`, looked at in no particular order: for
+/// questions whose answer does not depend on it. `reach` is the largest radius a toucher may have;
+/// `test` must leave the world alone.
+template <class Test>
+bool anyTouchingBody(Host& host, EntityHandle entity, double reach, Test&& test) {
+  const auto* physics = entity.get<Physics>();
+  const auto* transform = entity.get<Transform>();
+  if (!physics || !transform) return false;
+  const Vec2 at = transform->position();
+  bool found = false;
+  host.forEachObjectWithin(at, bodyRadius(*physics) + reach, [&](EntityHandle other, Vec2 other_at) {
+    if (found || other == entity) return;
+    const auto* other_physics = other.get<Physics>();
+    found = other_physics && touches(*physics, at, *other_physics, other_at) && test(other);
+  });
+  return found;
+}
+
 /// The entities with component `Kind` whose bodies touch a body with component `Toucher`, in
 /// creation order. Found from the `Toucher` bodies (ships), which are few and move, rather than
 /// from the `Kind` bodies (asteroids, mines, pickups), which are many and mostly stand still.

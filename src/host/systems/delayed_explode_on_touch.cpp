@@ -1,7 +1,5 @@
 // Mines: a ship other than the layer that touches one lights its fuse; it explodes `delay`
 // seconds later.
-#include <algorithm>
-
 #include "host/components/all.h"
 #include "host/systems/contact.h"
 #include "host/systems/systems.h"
@@ -42,8 +40,7 @@ void lightFuses(Host& host) {
     if (!record || mine.has<MineFuse>()) continue;
     const EntityHandle owner = record->owner;
     const double delay = record->delay;
-    const auto touchers = touchingBodies(host, mine, reach);
-    if (std::ranges::any_of(touchers, [&](EntityHandle e) { return isShip(e) && e != owner; })) {
+    if (anyTouchingBody(host, mine, reach, [&](EntityHandle e) { return isShip(e) && e != owner; })) {
       mine.getOrCreate<MineFuse>()->time_left = delay;
     }
   }

@@ -1,6 +1,4 @@
 // Objects that explode at once when a ship touches them (asteroids).
-#include <algorithm>
-
 #include "host/components/all.h"
 #include "host/systems/contact.h"
 #include "host/systems/systems.h"
@@ -15,7 +13,7 @@ void explodeOnTouch(Host& host) {
     // Looked at again: an earlier blast may have destroyed it, or the ships that touched it.
     const auto* found = bomb.get<ExplodeOnTouch>();
     const auto* transform = bomb.get<Transform>();
-    if (!found || !transform || !std::ranges::any_of(touchingBodies(host, bomb, reach), isShip)) continue;
+    if (!found || !transform || !anyTouchingBody(host, bomb, reach, isShip)) continue;
     const ExplodeOnTouch record = *found;  // copied: the blast runs callbacks
     const Vec2 at = transform->position();
     blast(host, bomb, at, record.damage_at_center, record.damage_at_edge, record.blast_range, bomb);
