@@ -107,6 +107,9 @@ class EntityStore {
   /// only those (the host's: what has a hull, which ships fight). Returns the mark.
   template <class T>
   SpatialGrid::Marks markInGrid();
+  /// From now on the grid counts the changes of the entities with this mark (see
+  /// `SpatialGrid::watch`); every component they gain, lose or are assigned counts.
+  void watchInGrid(SpatialGrid::Marks mark) { grid_.watch(mark); }
 
  private:
   static constexpr std::uint64_t kReleased = std::uint64_t{1} << 63;
@@ -179,6 +182,7 @@ T& EntityStore::emplace(std::uint32_t index) {
       placed(index, value.position_);
     } else {
       remark(componentId<T>(), index);
+      grid_.noteAltered(index);
     }
   }
   return value;
@@ -192,6 +196,7 @@ void EntityStore::remove(std::uint32_t index) {
       grid_.erase(index);
     } else {
       remark(componentId<T>(), index);
+      grid_.noteAltered(index);
     }
   }
 }
@@ -201,7 +206,11 @@ void EntityStore::assign(std::uint32_t index, const Patch<T>& record) {
   T& value = emplace<T>(index);
   applyPatch(value, record);
   pool<T>().noteAssigned();
-  if constexpr (TracksPosition<T>) grid_.move(index, value.position_);
+  if constexpr (TracksPosition<T>) {
+    grid_.move(index, value.position_);
+  } else {
+    grid_.noteAltered(index);
+  }
 }
 
 template <TracksPosition T>

@@ -156,6 +156,7 @@ void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
 void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
   if (!contains(index)) return;
   Location& loc = locations_[index];
+  countChanges(loc.marks ^ marks);
   for (Marks changed = loc.marks ^ marks; changed != 0; changed &= changed - 1) {
     const auto bit = static_cast<std::size_t>(std::countr_zero(changed));
     marked_[bit] = (marks >> bit & 1U) != 0 ? marked_[bit] + 1 : marked_[bit] - 1;
@@ -168,9 +169,14 @@ std::size_t SpatialGrid::countMarked(Marks mark) const {
   return std::has_single_bit(mark) ? marked_[static_cast<std::size_t>(std::countr_zero(mark))] : 0;
 }
 
+std::uint64_t SpatialGrid::changesOf(Marks mark) const {
+  return std::has_single_bit(mark) ? mark_changes_[static_cast<std::size_t>(std::countr_zero(mark))] : 0;
+}
+
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   if (!contains(index)) return;
   Location& loc = locations_[index];
+  countChanges(loc.marks);
   for (Member* member : loc.members) member->position = position;
   const std::int64_t cx = finestCoordinate(position.x);
   const std::int64_t cy = finestCoordinate(position.y);

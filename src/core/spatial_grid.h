@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,17 @@ class SpatialGrid {
   void setMarks(std::uint32_t index, Marks marks);
   /// How many entities the grid holds with this mark (a single bit).
   std::size_t countMarked(Marks mark) const;
+  /// From now on counts the changes of the entities that carry `mark` (a single bit): their
+  /// insertion, moves and removal, the mark set or cleared, and `noteAltered`. A search among
+  /// them that found nothing holds while the count stands still.
+  void watch(Marks mark) { watched_ |= mark; }
+  /// The changes counted for `mark` (a single bit) since it was first watched.
+  std::uint64_t changesOf(Marks mark) const;
+  /// Counts a change of a contained entity other than of its place (its body, say) for the watched
+  /// marks it carries.
+  void noteAltered(std::uint32_t index) {
+    if (contains(index)) countChanges(locations_[index].marks);
+  }
 
   /// Appends to `out` the entities within `radius` of `center` (distance <= radius), in creation
   /// order. Allocates nothing once its buffers have grown to the largest result.
@@ -155,6 +167,11 @@ class SpatialGrid {
     bool present = false;
   };
 
+  void countChanges(Marks marks) {
+    for (Marks watched = marks & watched_; watched != 0; watched &= watched - 1) {
+      ++mark_changes_[static_cast<std::size_t>(std::countr_zero(watched))];
+    }
+  }
   static bool within(Vec2 p, Vec2 center, double r2) {
     const double dx = p.x - center.x;
     const double dy = p.y - center.y;
@@ -216,6 +233,8 @@ class SpatialGrid {
   std::array<Level, kLevels> levels_ = makeLevels();
   std::vector<Location> locations_;  // by entity index
   std::array<std::size_t, kMarks> marked_{};  // members per mark
+  Marks watched_ = 0;
+  std::array<std::uint64_t, kMarks> mark_changes_{};  // of the watched marks
   std::uint64_t census_ = 0;                  // counts changes of cell membership
   mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
   mutable std::array<double, kLevels> expected_per_cell_{};

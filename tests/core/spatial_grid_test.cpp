@@ -308,5 +308,43 @@ TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
   EXPECT_TRUE(host.getEnemiesInRadiusFor(crews, 1e9).empty());
 }
 
+// A watched mark counts every change of the members that carry it, and only theirs: one
+// operation at a time, on a member with the mark and on one without.
+TEST(SpatialGrid, WatchedMarksCountTheChangesOfTheirMembersOnly) {
+  constexpr SpatialGrid::Marks kWatched = 1U << 2;
+  constexpr SpatialGrid::Marks kOther = 1U << 5;
+  struct Case {
+    const char* what;
+    void (*act)(SpatialGrid&);
+    std::uint64_t counted;
+  };
+  // Entity 0 carries the watched mark, entity 1 another one.
+  const Case cases[] = {
+      {"a marked member moves within its cell", [](SpatialGrid& g) { g.move(0, {10.0, 0.0}); }, 1},
+      {"a marked member moves to another cell", [](SpatialGrid& g) { g.move(0, {90'000.0, 0.0}); }, 1},
+      {"another member moves", [](SpatialGrid& g) { g.move(1, {10.0, 0.0}); }, 0},
+      {"a marked member is altered", [](SpatialGrid& g) { g.noteAltered(0); }, 1},
+      {"another member is altered", [](SpatialGrid& g) { g.noteAltered(1); }, 0},
+      {"a marked member loses its mark", [](SpatialGrid& g) { g.setMarks(0, kOther); }, 1},
+      {"a marked member gains another mark", [](SpatialGrid& g) { g.setMarks(0, kWatched | kOther); }, 0},
+      {"another member gains the mark", [](SpatialGrid& g) { g.setMarks(1, kOther | kWatched); }, 1},
+      {"a marked member leaves", [](SpatialGrid& g) { g.erase(0); }, 1},
+      {"another member leaves", [](SpatialGrid& g) { g.erase(1); }, 0},
+      {"a marked member arrives", [](SpatialGrid& g) { g.insert({2, 3}, {0.0, 0.0}, kWatched); }, 1},
+      {"another member arrives", [](SpatialGrid& g) { g.insert({2, 3}, {0.0, 0.0}, kOther); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpatialGrid grid;
+    grid.watch(kWatched);
+    grid.insert({0, 1}, {0.0, 0.0}, kWatched);
+    grid.insert({1, 2}, {0.0, 0.0}, kOther);
+    const std::uint64_t before = grid.changesOf(kWatched);
+    c.act(grid);
+    EXPECT_EQ(grid.changesOf(kWatched) - before, c.counted);
+    EXPECT_EQ(grid.changesOf(kOther), 0U);  // never watched
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

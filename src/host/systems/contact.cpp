@@ -17,6 +17,14 @@ WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind) {
   return known.emplace_back(WidestBody{kind, kNever, kNever, 0.0});
 }
 
+std::vector<TouchClearance>& touchClearancesOf(Simulation& simulation, std::uint32_t kind, std::uint32_t toucher) {
+  auto& known = simulation.touch_clearances;
+  for (TouchClearances& clearances : known) {
+    if (clearances.kind == kind && clearances.toucher == toucher) return clearances.by_index;
+  }
+  return known.emplace_back(TouchClearances{kind, toucher, {}}).by_index;
+}
+
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }
 
 bool touches(const Physics& a, Vec2 at_a, const Physics& b, Vec2 at_b) {

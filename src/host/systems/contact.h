@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -70,27 +71,67 @@ bool anyTouchingBody(Host& host, EntityHandle entity, double reach, Test&& test)
   return found;
 }
 
+/// The clearances of the searches for `kind` bodies from `toucher` bodies (component ids), made
+/// when missing.
+std::vector<TouchClearance>& touchClearancesOf(Simulation& simulation, std::uint32_t kind, std::uint32_t toucher);
+
+/// How much further than the widest body of the kind a touch search looks, so that what it finds
+/// clear holds while the searcher moves on a little.
+inline constexpr double kTouchSearchMargin = 500.0;
+
 /// The entities with component `Kind` whose bodies touch a body with component `Toucher`, in
 /// creation order. Found from the `Toucher` bodies (ships), which are few and move, rather than
-/// from the `Kind` bodies (asteroids, mines, pickups), which are many and mostly stand still.
+/// from the `Kind` bodies (asteroids, mines, pickups), which are many and mostly stand still. A
+/// searcher that found nothing searches again only once it has moved half the way to the nearest
+/// body of the kind, or a body of the kind changed.
 template <class Kind, class Toucher>
 std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   std::vector<EntityHandle> touched;
   EntityStore& store = host.store();
   if (store.withComponent(componentId<Kind>()).empty()) return touched;
   const double reach = largestBodyRadius<Kind>(host);
-  // The grid marks the bodies of this kind, so that the search skips every other object by a bit.
+  // The grid marks the bodies of this kind, so that the search skips every other object by a bit,
+  // and counts their changes, so that what a search found clear is known to hold.
   const SpatialGrid::Marks kind = store.markInGrid<Kind>();
+  store.watchInGrid(kind);
+  const std::uint64_t kind_changes = store.grid().changesOf(kind);
+  auto& clearances = touchClearancesOf(host.simulation(), componentId<Kind>(), componentId<Toucher>());
   for (const std::uint32_t index : store.withComponent(componentId<Toucher>())) {
     const auto* physics = store.find<Physics>(index);
     const auto* transform = store.find<Transform>(index);
     if (!physics || !transform) continue;
     const Vec2 at = transform->position();
-    store.grid().forEachMarkedWithin(at, bodyRadius(*physics) + reach, kind, [&](EntityId other, Vec2 other_at) {
+    const double radius = bodyRadius(*physics);
+    const bool sensor = physics->type == PhysicsType::Sensor;
+    TouchClearance search{store.sequence(index), radius, sensor, reach, kind_changes, at, 0.0};
+    if (index >= clearances.size()) clearances.resize(index + 1);
+    TouchClearance& known = clearances[index];
+    if (known.sameSearch(search)) {
+      const double dx = at.x - known.anchor.x;
+      const double dy = at.y - known.anchor.y;
+      if (dx * dx + dy * dy < known.clear_squared) continue;
+    }
+    // The room between this body and the nearest of the kind, sensors or not: a gap of 0 (or
+    // not a number) holds nowhere.
+    double gap = kTouchSearchMargin;
+    store.grid().forEachMarkedWithin(at, radius + reach + kTouchSearchMargin, kind, [&](EntityId other, Vec2 other_at) {
       const auto* other_physics = store.find<Physics>(other.index);
       if (other.index == index || !other_physics) return;
-      if (touches(*physics, at, *other_physics, other_at)) touched.emplace_back(&store, other);
+      if (touches(*physics, at, *other_physics, other_at)) {
+        touched.emplace_back(&store, other);
+        gap = 0.0;
+        return;
+      }
+      const double dx = other_at.x - at.x;
+      const double dy = other_at.y - at.y;
+      const double apart = std::sqrt(dx * dx + dy * dy) - radius - bodyRadius(*other_physics);
+      if (!(apart >= gap)) gap = apart;
     });
+    // Half the gap: far above the rounding of the distances, so that a body that moves less than
+    // that touches nothing it did not touch before.
+    const double clear = gap > 0.0 ? gap / 2.0 : 0.0;
+    search.clear_squared = clear * clear;
+    known = search;
   }
   // Ships that touch the same body find it each.
   std::ranges::sort(touched);
