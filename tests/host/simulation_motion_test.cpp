@@ -40,6 +40,28 @@ TEST(Piloting, WrapDegreesFoldsLikeTheRemainderOfATurn) {
   EXPECT_TRUE(std::isnan(wrapDegrees(std::nan(""))));
 }
 
+// Headings of up to two turns fold by a subtraction, wider ones by the remainder: both ways agree
+// with the remainder bit for bit on either side of two turns and over a sweep of headings.
+TEST(Piloting, WrapDegreesAgreesWithTheRemainderAroundTwoTurns) {
+  const auto folded = [](double angle) {
+    double expected = std::fmod(angle, 360.0);
+    if (expected > 180.0) expected -= 360.0;
+    if (expected <= -180.0) expected += 360.0;
+    return expected;
+  };
+  std::vector<double> angles = {720.0, -720.0, std::nextafter(720.0, 0.0), std::nextafter(-720.0, 0.0),
+                                std::nextafter(360.0, 0.0), std::nextafter(360.0, 720.0)};
+  std::mt19937_64 draw(3);
+  std::uniform_real_distribution<double> heading(-1500.0, 1500.0);
+  for (int i = 0; i < 2000; ++i) angles.push_back(heading(draw));
+  for (const double angle : angles) {
+    SCOPED_TRACE(angle);
+    const double wrapped = wrapDegrees(angle);
+    EXPECT_EQ(wrapped, folded(angle));
+    EXPECT_EQ(std::signbit(wrapped), std::signbit(folded(angle)));
+  }
+}
+
 // The squared-distance test may only say "farther" where the exact test, the distance less a
 // radius against a range, says so too: checked at a spread of scales, just either side of the
 // limit, and for limits it must not judge.

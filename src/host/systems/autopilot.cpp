@@ -247,17 +247,19 @@ class Pilot {
   }
   // As `travel`, `to_go` away from the destination.
   double travelKnowing(Vec2 destination, double to_go, double stop_within, double extra_speed = 0.0) {
-    steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, to_go, stop_within, extra_speed);
-    jumpIfFar(destination, to_go - stop_within);
+    const std::optional<double> towards =
+        steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, to_go, stop_within, extra_speed);
+    jumpIfFar(destination, to_go - stop_within, towards);
     return to_go;
   }
 
-  // `remaining` is how far the ship still has to go.
-  void jumpIfFar(Vec2 destination, double remaining) {
+  // `remaining` is how far the ship still has to go; `towards` the bearing of the destination, if
+  // the helm worked it out already.
+  void jumpIfFar(Vec2 destination, double remaining, std::optional<double> towards) {
     const auto* drive = ship_.get<JumpDrive>();
     if (!drive || remaining <= kImpulseReach) return;
     const double length = std::min(remaining, drive->max_distance);
-    const double off_course = wrapDegrees(bearing(at(), destination) - transform_.rotation);
+    const double off_course = wrapDegrees((towards ? *towards : bearing(at(), destination)) - transform_.rotation);
     if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
     startJump(ship_, helm_, length, jamming_);
   }

@@ -28,8 +28,17 @@ bool listsClassOf(const std::vector<std::string>& classes, const DockingPort& po
 }  // namespace
 
 double wrapDegrees(double angle) {
-  // fmod gives back any angle within a turn as it is, so only wider ones pay for it.
-  double wrapped = std::abs(angle) < 360.0 ? angle : std::fmod(angle, 360.0);
+  // fmod gives back any angle within a turn as it is, so only wider ones pay for it. Within two
+  // turns the remainder is one subtraction, exact as fmod is (the difference of two numbers
+  // within a factor of two of each other is exact), and headings that ships have turned past a
+  // full turn mostly lie there.
+  const double size = std::abs(angle);
+  double wrapped = angle;
+  if (size >= 720.0 || std::isnan(size)) {
+    wrapped = std::fmod(angle, 360.0);
+  } else if (size >= 360.0) {
+    wrapped = std::copysign(size - 360.0, angle);  // keeps the sign of a zero, as fmod does
+  }
   if (wrapped > 180.0) wrapped -= 360.0;
   if (wrapped <= -180.0) wrapped += 360.0;
   return wrapped;
@@ -67,14 +76,18 @@ bool WarpJamming::at(Vec2 point) {
   return jammed;
 }
 
-void steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point, double to_go,
-           double stop_within, double extra_speed) {
-  if (to_go > kAimedClose) helm.target_rotation = bearing(transform.position(), point);
+std::optional<double> steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point,
+                            double to_go, double stop_within, double extra_speed) {
+  std::optional<double> towards;
+  if (to_go > kAimedClose) {
+    towards = bearing(transform.position(), point);
+    helm.target_rotation = towards;
+  }
   const double remaining = to_go - stop_within;
   const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
   if (!(remaining > 0.0) || !(top > 0.0)) {
     helm.impulse_request = 0.0;
-    return;
+    return towards;
   }
   // Fast enough to stop at the point, braking at the engine's acceleration.
   double wanted = top;
@@ -85,6 +98,7 @@ void steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, 
   const double off_bow = wrapDegrees(helm.target_rotation.value_or(transform.rotation) - transform.rotation);
   const double facing = std::max(0.0, std::cos(off_bow * kRadiansPerDegree));
   helm.impulse_request = std::clamp(wanted / top * facing, 0.0, 1.0);
+  return towards;
 }
 
 void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed) {
