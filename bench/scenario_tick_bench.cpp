@@ -1,8 +1,10 @@
 // A scenario tick in which every enemy ship looks at the objects within 5000 of it and orders an
-// attack on the first enemy player ship it finds, written twice in one binary: as scenario code
-// through the object interface, and as a flat loop over the same components of the store. The
-// flat loop is the floor: the same arithmetic with nothing in between. Each benchmark times the
-// two in turn, so that both see the same load on the machine, and reports their ratio.
+// attack on the first enemy player ship it finds, written three ways in one binary: as scenario
+// code through the object interface, and as two flat loops over the same components of the store,
+// one asking the grid for the objects in creation order as the scenario does, one walking the
+// grid in no order. The unordered flat loop is the floor: the same arithmetic with nothing in
+// between. Each benchmark times the three in turn, so that all see the same load on the machine,
+// and reports the scenario code's ratio to either loop.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -93,7 +95,25 @@ void orderAttacksFlat(Battle& battle) {
   }
 }
 
-// The flat loop's share of the simulation: every enemy turns towards its target (its roaming
+// The same, walking the grid in no particular order: the first enemy player ship the walk meets.
+void orderAttacksFlatUnordered(Battle& battle) {
+  Host& host = battle.game.host();
+  EntityStore& store = host.store();
+  for (const EntityHandle ship : battle.enemy_handles) {
+    const auto* transform = store.find<Transform>(ship.id().index);
+    if (!transform) continue;
+    EntityHandle enemy;
+    host.forEachObjectWithin(transform->position(), kLookAround, [&](EntityHandle other, Vec2) {
+      if (!enemy.isValid() && store.find<PlayerControl>(other.id().index) && isEnemy(ship, other)) enemy = other;
+    });
+    if (!enemy.isValid()) continue;
+    auto& ai = *store.find<AiController>(ship.id().index);
+    ai.orders = AiOrder::Attack;
+    ai.order_target = enemy;
+  }
+}
+
+// The flat loops' share of the simulation: every enemy turns towards its target (its roaming
 // point without one) and flies there at a fixed speed, stopping short of it.
 void moveFlat(Battle& battle, double delta) {
   constexpr double kSpeed = 100.0;
@@ -120,34 +140,43 @@ void moveFlat(Battle& battle, double delta) {
 
 // ---- timing -------------------------------------------------------------------------------------
 
-// Runs both versions once per iteration and reports the mean of each and their ratio.
-template <class A, class B>
-void compare(benchmark::State& state, A&& scenario_code, B&& flat_loop) {
+// Runs the three versions once per iteration and reports the mean of each and the scenario code's
+// ratio to either flat loop.
+template <class A, class B, class C>
+void compare(benchmark::State& state, A&& scenario_code, B&& flat_ordered, C&& flat_unordered) {
   double scenario_seconds = 0.0;
-  double flat_seconds = 0.0;
+  double ordered_seconds = 0.0;
+  double unordered_seconds = 0.0;
   for (auto _ : state) {
     scenario_seconds += secondsOf(scenario_code);
-    flat_seconds += secondsOf(flat_loop);
+    ordered_seconds += secondsOf(flat_ordered);
+    unordered_seconds += secondsOf(flat_unordered);
   }
   const auto per_tick = [&](double seconds) { return seconds * 1e6 / static_cast<double>(state.iterations()); };
   state.counters["object_interface_us"] = per_tick(scenario_seconds);
-  state.counters["flat_loop_us"] = per_tick(flat_seconds);
-  state.counters["ratio"] = scenario_seconds / flat_seconds;
+  state.counters["flat_ordered_us"] = per_tick(ordered_seconds);
+  state.counters["flat_unordered_us"] = per_tick(unordered_seconds);
+  state.counters["ratio_ordered"] = scenario_seconds / ordered_seconds;
+  state.counters["ratio_unordered"] = scenario_seconds / unordered_seconds;
 }
 
-// The scenario's own code, on a world that stands still: both versions give the same orders.
+// The scenario's own code, on a world that stands still: the versions give the same orders, but
+// for a ship with two enemies in reach, which the unordered loop may take in either order.
 void BM_ScenarioCode(benchmark::State& state) {
   Battle battle(state.range(0));
-  compare(state, [&] { orderAttacksAsScenario(battle); }, [&] { orderAttacksFlat(battle); });
+  compare(
+      state, [&] { orderAttacksAsScenario(battle); }, [&] { orderAttacksFlat(battle); },
+      [&] { orderAttacksFlatUnordered(battle); });
 }
 BENCHMARK(BM_ScenarioCode)->ArgName("enemies")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The whole tick: the scenario code and then the host's simulation, against the flat loop and
+// The whole tick: the scenario code and then the host's simulation, against either flat loop and
 // its flat motion, each on a battle of its own built alike. A fixed number of ticks, so that
-// both battles are the same age when they are compared.
+// the battles are the same age when they are compared.
 void BM_WholeTick(benchmark::State& state) {
   Battle hosted(state.range(0));
-  Battle flat(state.range(0));
+  Battle ordered(state.range(0));
+  Battle unordered(state.range(0));
   compare(
       state,
       [&] {
@@ -155,8 +184,12 @@ void BM_WholeTick(benchmark::State& state) {
         hosted.game.step();
       },
       [&] {
-        orderAttacksFlat(flat);
-        moveFlat(flat, GameSession::kStep);
+        orderAttacksFlat(ordered);
+        moveFlat(ordered, GameSession::kStep);
+      },
+      [&] {
+        orderAttacksFlatUnordered(unordered);
+        moveFlat(unordered, GameSession::kStep);
       });
 }
 BENCHMARK(BM_WholeTick)->ArgName("enemies")->Arg(200)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);

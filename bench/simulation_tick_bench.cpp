@@ -66,7 +66,13 @@ void BM_SimulationTick(benchmark::State& state) {
   state.counters["ns_per_ship"] = seconds * 1e9 / static_cast<double>(state.iterations() * state.range(0));
 }
 // As many ticks for either fleet, so that both are compared at the same age.
-BENCHMARK(BM_SimulationTick)->ArgName("ships")->Arg(1000)->Arg(10'000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulationTick)
+    ->ArgName("ships")
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarnholm
