@@ -78,39 +78,47 @@ void orderAttacksAsScenario(Battle& battle) {
 
 // ---- the tick as a flat loop --------------------------------------------------------------------
 
-void orderAttacksFlat(Battle& battle) {
-  Host& host = battle.game.host();
-  EntityStore& store = host.store();
+// Orders each enemy ship to attack what `find(ship, position)` gives, if anything.
+template <class Find>
+void orderAttacksFlat(Battle& battle, Find&& find) {
+  EntityStore& store = battle.game.host().store();
   for (const EntityHandle ship : battle.enemy_handles) {
     const auto* transform = store.find<Transform>(ship.id().index);
     if (!transform) continue;
-    host.getObjectsInRadius(transform->position().x, transform->position().y, kLookAround, battle.nearby);
-    for (const EntityHandle other : battle.nearby) {
-      if (!store.find<PlayerControl>(other.id().index) || !isEnemy(ship, other)) continue;
-      auto& ai = *store.find<AiController>(ship.id().index);
-      ai.orders = AiOrder::Attack;
-      ai.order_target = other;
-      break;
-    }
-  }
-}
-
-// The same, walking the grid in no particular order: the first enemy player ship the walk meets.
-void orderAttacksFlatUnordered(Battle& battle) {
-  Host& host = battle.game.host();
-  EntityStore& store = host.store();
-  for (const EntityHandle ship : battle.enemy_handles) {
-    const auto* transform = store.find<Transform>(ship.id().index);
-    if (!transform) continue;
-    EntityHandle enemy;
-    host.forEachObjectWithin(transform->position(), kLookAround, [&](EntityHandle other, Vec2) {
-      if (!enemy.isValid() && store.find<PlayerControl>(other.id().index) && isEnemy(ship, other)) enemy = other;
-    });
+    const EntityHandle enemy = find(ship, transform->position());
     if (!enemy.isValid()) continue;
     auto& ai = *store.find<AiController>(ship.id().index);
     ai.orders = AiOrder::Attack;
     ai.order_target = enemy;
   }
+}
+
+bool isEnemyPlayer(EntityStore& store, EntityHandle ship, EntityHandle other) {
+  return store.find<PlayerControl>(other.id().index) && isEnemy(ship, other);
+}
+
+// The first enemy player ship in creation order, as the scenario code finds it.
+void orderAttacksFlatOrdered(Battle& battle) {
+  Host& host = battle.game.host();
+  orderAttacksFlat(battle, [&](EntityHandle ship, Vec2 at) {
+    host.getObjectsInRadius(at.x, at.y, kLookAround, battle.nearby);
+    for (const EntityHandle other : battle.nearby) {
+      if (isEnemyPlayer(host.store(), ship, other)) return other;
+    }
+    return EntityHandle();
+  });
+}
+
+// The first enemy player ship that a walk over the grid in no particular order meets.
+void orderAttacksFlatUnordered(Battle& battle) {
+  Host& host = battle.game.host();
+  orderAttacksFlat(battle, [&](EntityHandle ship, Vec2 at) {
+    EntityHandle enemy;
+    host.forEachObjectWithin(at, kLookAround, [&](EntityHandle other, Vec2) {
+      if (!enemy.isValid() && isEnemyPlayer(host.store(), ship, other)) enemy = other;
+    });
+    return enemy;
+  });
 }
 
 // The flat loops' share of the simulation: every enemy turns towards its target (its roaming
@@ -165,7 +173,7 @@ void compare(benchmark::State& state, A&& scenario_code, B&& flat_ordered, C&& f
 void BM_ScenarioCode(benchmark::State& state) {
   Battle battle(state.range(0));
   compare(
-      state, [&] { orderAttacksAsScenario(battle); }, [&] { orderAttacksFlat(battle); },
+      state, [&] { orderAttacksAsScenario(battle); }, [&] { orderAttacksFlatOrdered(battle); },
       [&] { orderAttacksFlatUnordered(battle); });
 }
 BENCHMARK(BM_ScenarioCode)->ArgName("enemies")->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -184,7 +192,7 @@ void BM_WholeTick(benchmark::State& state) {
         hosted.game.step();
       },
       [&] {
-        orderAttacksFlat(ordered);
+        orderAttacksFlatOrdered(ordered);
         moveFlat(ordered, GameSession::kStep);
       },
       [&] {
