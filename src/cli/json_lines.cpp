@@ -148,6 +148,11 @@ const char* add(Json& json, const Scanned& e) {
   json["ship"] = e.ship;
   json["kind"] = e.target.kind;
   addObject(json, e.target);
+  json["description"] = e.description;
+  json["shield_frequency"] = e.shield_frequency ? Json(*e.shield_frequency) : Json(nullptr);
+  Json systems = Json::object();
+  for (const SystemHealth& s : e.damaged_systems) systems[s.system] = s.percent;
+  json["damaged_systems"] = std::move(systems);
   return "scanned";
 }
 const char* add(Json& json, const Victory& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "core/component_id.h"
 #include "host/host.h"
 #include "host/ship_log_book.h"
+#include "host/ship_systems.h"
 #include "scenarios/scenario.h"
 
 namespace tarnholm {
@@ -17,6 +19,10 @@ namespace tarnholm {
 namespace {
 
 bool isShipOrStation(Entity e) { return kind::isPlayerSpaceship(e) || kind::isCpuShip(e) || kind::isSpaceStation(e); }
+
+// Science shows shield frequencies in THz: index 0 is 400, each step 20 more.
+constexpr int kLowestFrequency = 400;
+constexpr int kFrequencyStep = 20;
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -98,7 +104,17 @@ void Transcript::destroying(Entity object) {
 }
 
 void Transcript::scanned(Entity ship, Entity target) {
-  happened_.push_back({host_.game().time(), transcript::Scanned{ship.getCallSign(), recordOf(target)}});
+  transcript::Scanned scan{ship.getCallSign(), recordOf(target), target.getDescription("full"), std::nullopt, {}};
+  if (target.getShieldCount() > 0) {
+    scan.shield_frequency = kLowestFrequency + kFrequencyStep * target.getShieldsFrequency();
+  }
+  for (const ShipSystemKind& kind : kShipSystems) {
+    const ShipSystemRef system = kind.find(target);
+    if (!system) continue;
+    const int percent = static_cast<int>(std::lround(system.system->health * 100.0));
+    if (percent < 100) scan.damaged_systems.push_back({std::string(kind.name), percent});
+  }
+  happened_.push_back({host_.game().time(), std::move(scan)});
 }
 
 void Transcript::flush(std::vector<TranscriptEvent>& out) {

@@ -101,10 +101,19 @@ struct Docking {
   std::string carrier;
   bool docked = false;
 };
-/// A scan that a crew ordered, completed.
+/// One system of a scanned ship that is not at full health, in percent.
+struct SystemHealth {
+  std::string system;
+  int percent = 100;
+};
+/// A scan that a crew ordered, completed, with what science then reads of the target: its
+/// description, the frequency its shields block best (a ship with shields) and its damaged systems.
 struct Scanned {
   std::string ship;
   ObjectRecord target;
+  std::string description;
+  std::optional<int> shield_frequency;
+  std::vector<SystemHealth> damaged_systems;
 };
 /// The first victory; the crews win with "Diver Uvud" and with a faction of their ships.
 struct Victory {

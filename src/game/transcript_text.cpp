@@ -67,7 +67,18 @@ std::string text(const Fate& fate) {
 std::string text(const Scanned& scanned) {
   const ObjectRecord& target = scanned.target;
   const bool bare = target.call_sign.empty() && target.type.empty();
-  return scanned.ship + " scanned " + target.kind + (bare ? "" : " " + named(target)) + " in sector " + target.sector;
+  std::string out =
+      scanned.ship + " scanned " + target.kind + (bare ? "" : " " + named(target)) + " in sector " + target.sector;
+  if (!scanned.description.empty()) out += "\nscience reads: " + scanned.description;
+  if (scanned.shield_frequency) out += "\nshields block best at " + std::to_string(*scanned.shield_frequency) + " THz";
+  if (!scanned.damaged_systems.empty()) {
+    std::vector<std::string> systems;
+    for (const SystemHealth& s : scanned.damaged_systems) {
+      systems.push_back(s.system + " " + std::to_string(s.percent) + "%");
+    }
+    out += "\ndamaged systems: " + joined(systems, ", ", "");
+  }
+  return out;
 }
 
 // The label and the text of each kind.

@@ -27,12 +27,13 @@ TEST(JsonLines, ThePlayerShipsEvents) {
       {transcript::CallSign{"Hawk", "Kite"}, R"({"time":2.5,"event":"call_sign","was":"Hawk","now":"Kite"})"},
       {transcript::Docking{"Hawk", "DS3", true}, R"({"time":2.5,"event":"docked","ship":"Hawk","carrier":"DS3"})"},
       {transcript::Docking{"Hawk", "DS3", false}, R"({"time":2.5,"event":"undocked","ship":"Hawk","carrier":"DS3"})"},
-      {transcript::Scanned{"Hawk", raider},
+      {transcript::Scanned{"Hawk", raider, "", 520, {{"impulse", -45}, {"warp", 80}}},
        R"({"time":2.5,"event":"scanned","ship":"Hawk","kind":"ship","call_sign":"CV7","type":"Adder MK5",)"
-       R"("faction":"Radadir","sector":"D6"})"},
-      {transcript::Scanned{"Hawk", rock},
+       R"("faction":"Radadir","sector":"D6","description":"","shield_frequency":520,)"
+       R"("damaged_systems":{"impulse":-45,"warp":80}})"},
+      {transcript::Scanned{"Hawk", rock, "Odd readings", std::nullopt, {}},
        R"({"time":2.5,"event":"scanned","ship":"Hawk","kind":"object","call_sign":null,"type":"","faction":null,)"
-       R"("sector":"F5"})"},
+       R"("sector":"F5","description":"Odd readings","shield_frequency":null,"damaged_systems":{}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -236,6 +236,63 @@ TEST_F(TranscriptTest, APlayerShipsCallSignDockingAndScans) {
   EXPECT_NE(scans.find("] scanned: Kite scanned object in sector F4\n"), std::string::npos) << scans;
 }
 
+// What science reads once the scan completes: the target's description, the frequency its shields
+// block best, and each system below full health in whole percent, rounded. The damaged systems are
+// held at their highest health, so that no repair changes them while the scan runs.
+TEST_F(TranscriptTest, WhatScienceReadsOfAScannedTarget) {
+  const Entity hawk = playerShip("Hawk");
+  const struct {
+    const char* name;
+    Entity target;
+    std::string reads;
+  } cases[] = {
+      {"an artifact with its readings",
+       env.Artifact()
+           .setPosition(0, 800)
+           .setScanningParameters(1, 1)
+           .setDescriptions("An odd object", "Beta radiation: 4\nGravity disruption: 7"),
+       "Hawk scanned object in sector F5\n"
+       "         science reads: Beta radiation: 4\n"
+       "         Gravity disruption: 7\n"},
+      {"a whole ship",
+       env.CpuShip().setTemplate("Adder MK5").setCallSign("CV7").setPosition(0, 800).orderIdle().setShieldsFrequency(6),
+       "Hawk scanned ship CV7 (Adder MK5, Radadir) in sector F5\n"
+       "         shields block best at 520 THz\n"},
+      {"a ship with a broken engine and a worn drive",
+       env.CpuShip()
+           .setTemplate("Adder MK5")
+           .setCallSign("CV8")
+           .setPosition(0, 800)
+           .orderIdle()
+           .setShieldsFrequency(0)
+           .setSystemHealthMax("impulse", -0.45)
+           .setSystemHealth("impulse", -0.45)
+           .setSystemHealthMax("maneuver", 0.994)
+           .setSystemHealth("maneuver", 0.994)
+           .setSystemHealthMax("beamweapons", 0.996)
+           .setSystemHealth("beamweapons", 0.996),
+       "Hawk scanned ship CV8 (Adder MK5, Radadir) in sector F5\n"
+       "         shields block best at 400 THz\n"
+       "         damaged systems: maneuver 99%, impulse -45%\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    flush();
+    hawk.commandScan(c.target);
+    std::string events;
+    for (int tick = 0; tick < 100 && events.find("] scanned: ") == std::string::npos; ++tick) {
+      host.tick(0.05);
+      events += flush();
+    }
+    const std::size_t scan = events.find("] scanned: ");
+    ASSERT_NE(scan, std::string::npos) << events;
+    const std::size_t next = events.find("\n[", scan);
+    const std::size_t end = next == std::string::npos ? events.size() : next + 1;
+    const std::string reads = events.substr(scan + 11, end - scan - 11);
+    EXPECT_EQ(reads, c.reads);
+  }
+}
+
 TEST_F(TranscriptTest, LogLinesAfterTheLogIsCleared) {
   env.print("one");
   env.print("two");
