@@ -1,5 +1,4 @@
-// Groups of CPU ships whose strength follows the player ships', and asteroids scattered clear of
-// what stands.
+// Groups of CPU ships whose strength follows the player ships'.
 #include <algorithm>
 #include <cmath>
 
@@ -72,18 +71,6 @@ Entity RizuriRorurido::createShip(std::string_view template_name, std::string_vi
   const auto row = ship_template.find(template_name);
   if (row == ship_template.end()) throw ScriptError("no ship template row named " + std::string(template_name));
   return (variants_.*row->second.create)(faction, template_name);
-}
-
-void RizuriRorurido::placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x,
-                                                      double y) {
-  for (int n = 0; n < amount; ++n) {
-    const double angle = random(0, 360);
-    const double dist = random(dist_min, dist_max);
-    const double size = asteroidSize();
-    const Vec2 at = Vec2{x, y} + vectorFromAngle(angle, dist);
-    if (!farEnough(at.x, at.y, size)) continue;
-    reserve(Asteroid().setPosition(at.x, at.y).setSize(size), size);
-  }
 }
 
 }  // namespace tarnholm

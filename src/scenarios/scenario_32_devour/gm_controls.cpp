@@ -1,6 +1,7 @@
 // The GM's main button sets, the menus that change the settings before the game runs, and the
 // devourer's weakening undone.
 #include "host/format.h"
+#include "libs/mission_kit/gm_value_menu.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
@@ -39,32 +40,19 @@ void RizuriRorurido::mainGMButtonsAfterPause() {
   addGMFunction(_(kButtonContext, "Protector End"), [this] { enforcerEnd(); });
 }
 
-template <class Value>
-void RizuriRorurido::valueMenu(std::string_view back, std::span<const NamedValue> values,
-                               std::string_view caption, Value& global, ButtonSet again) {
-  clearGMFunctions();
-  addGMFunction(_(kButtonContext, back), [this] { mission.mainGMButtons(); });
-  for (const NamedValue& value : values) {
-    std::string text = format(_(kButtonContext, caption), _(kButtonContext, value.name), value.value);
-    if (global == value.value) text += "*";
-    addGMFunction(text, [this, &global, again, chosen = value.value] {
-      global = chosen;
-      (this->*again)();
-    });
-  }
-}
-
 void RizuriRorurido::setEnemyPower() {
-  valueMenu("-From Enemy Power", devour::enemyPowers(), "%s %.1f", enemy_power, &RizuriRorurido::setEnemyPower);
+  gmValueMenu(*this, "-From Enemy Power", mission.mainGMButtons, devour::enemyPowers(), "%s %.1f", enemy_power,
+              [this] { setEnemyPower(); });
 }
 
 void RizuriRorurido::setDifficulty() {
-  valueMenu("-From Difficulty", devour::murphyLevels(), "%s %.1f", mission.difficulty, &RizuriRorurido::setDifficulty);
+  gmValueMenu(*this, "-From Difficulty", mission.mainGMButtons, devour::murphyLevels(), "%s %.1f", mission.difficulty,
+              [this] { setDifficulty(); });
 }
 
 void RizuriRorurido::setInitialReputation() {
-  valueMenu("-From Reputation", devour::reputationLevels(), "%s %i", reputation_start_amount,
-            &RizuriRorurido::setInitialReputation);
+  gmValueMenu(*this, "-From Reputation", mission.mainGMButtons, devour::reputationLevels(), "%s %i",
+              reputation_start_amount, [this] { setInitialReputation(); });
 }
 
 void RizuriRorurido::unNerfDevourer() {

@@ -1,6 +1,7 @@
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
 #include "host/format.h"
+#include "libs/mission_kit/protected_tick.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -16,7 +17,11 @@ constexpr std::string_view kMissileSizes =
 }  // namespace
 
 RizuriRorurido::RizuriRorurido(Host& host)
-    : Scenario(host), placement_(*this, mission), call_signs_(*this, mission), variants_(*this, mission) {}
+    : Scenario(host),
+      placement_(*this, mission),
+      call_signs_(*this, mission),
+      variants_(*this, mission),
+      terrain_(*this, mission, {.spot = [this](double dist) { return environmentObject(center_x, center_y, dist); }}) {}
 
 void RizuriRorurido::init() {
   print(format("    ----    Scenario: Rizuri Rorurido    ----    Version %s    ----    Tested with TH version %s    ----",
@@ -84,16 +89,7 @@ std::string RizuriRorurido::goodName(std::string_view good) const {
 }
 
 void RizuriRorurido::update(double delta) {
-  try {
-    updateInner(delta);
-  } catch (const std::exception& error) {
-    print("script error : - ");
-    print(error.what());
-    if (popupGMDebug == "once" || popupGMDebug == "always") {
-      if (popupGMDebug == "once") popupGMDebug = "never";
-      addGMMessage(std::string("script error - \n") + error.what());
-    }
-  }
+  protectedTick(*this, popupGMDebug, std::nullopt, [this, delta] { updateInner(delta); });
 }
 
 }  // namespace tarnholm

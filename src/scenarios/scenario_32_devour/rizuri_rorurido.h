@@ -15,6 +15,7 @@
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
+#include "libs/mission_kit/terrain_kit.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -107,17 +108,17 @@ class RizuriRorurido : public Scenario {
   /// set, when the walk finds none.
   std::optional<Vec2> environmentObject(double x, double y, double radius);
   /// A circle of `radius` at (x, y) keeps clear of every reservation; touching counts as clear.
-  bool farEnough(double x, double y, double radius) const;
-  void placeBlackHole();
-  void placeProbe();
-  void placeWormHole();
+  bool farEnough(double x, double y, double radius) const { return terrain_.farEnough(x, y, radius); }
+  void placeBlackHole() { terrain_.placeBlackHole(); }
+  void placeProbe() { terrain_.placeProbe(station_list); }
+  void placeWormHole() { terrain_.placeWormHole(); }
   void placeSensorBuoy();
   void placeAdBuoy();
-  void placeNebula();
-  void placeMine();
-  void placeMineField();
-  void placeAsteroidField();
-  void placeAsteroid();
+  void placeNebula() { terrain_.placeNebula(); }
+  void placeMine() { terrain_.placeMine(); }
+  void placeMineField() { terrain_.placeMineField(); }
+  void placeAsteroidField() { terrain_.placeAsteroidField(); }
+  void placeAsteroid() { terrain_.placeAsteroid(); }
 
   // ---- stations and freighters (stations_traffic.cpp) ------------------------------------------
   std::optional<Entity> placeEnvironmentStation();
@@ -162,7 +163,9 @@ class RizuriRorurido : public Scenario {
   double playerPower();
   /// A ship of the `ship_template` row built for `faction`.
   Entity createShip(std::string_view template_name, std::string_view faction);
-  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x, double y);
+  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x, double y) {
+    terrain_.placeRandomAsteroidsAroundPoint(amount, dist_min, dist_max, x, y);
+  }
 
   // ---- devourer plot (devourer_plot.cpp) ------------------------------------------------------
   void devourPlanets();
@@ -266,20 +269,9 @@ class RizuriRorurido : public Scenario {
   Entity devourer;
   double center_x = 0;
   double center_y = 0;
-  /// A reserved circle: around an object while it exists, or around a fixed point.
-  struct Reservation {
-    Entity obj;
-    std::optional<Vec2> point;
-    double dist;
-  };
-  std::vector<Reservation> place_space;
   bool far_enough_fail = false;
-  int black_hole_count = 0;
   int warp_jammer_count = 0;
-  int worm_hole_count = 0;
   int sensor_jammer_count = 0;
-  int mine_field_count = 0;
-  int asteroid_field_count = 0;
   std::vector<Entity> station_list;
   std::vector<Entity> transport_list;
   /// The factions still to be dealt to stations.
@@ -324,20 +316,13 @@ class RizuriRorurido : public Scenario {
   // ---- GM helpers ----
   /// Clears the GM buttons and adds the two that both main sets begin with.
   void mainGMButtonsStart();
-  /// `Value` is a double or an optional one, which compare and assign alike.
-  template <class Value>
-  void valueMenu(std::string_view back, std::span<const NamedValue> values, std::string_view caption,
-                 Value& global, ButtonSet again);
 
   // ---- terrain ----
-  void reserve(Entity obj, double dist) { place_space.push_back({obj, std::nullopt, dist}); }
-  void reservePoint(Vec2 point, double dist) { place_space.push_back({Entity(), point, dist}); }
+  void reserve(Entity obj, double dist) { terrain_.reserve(obj, dist); }
   void makeDevourer();
   /// The devourer's science database page, under the dreadnoughts, made once.
   void fileDevourer();
   void makePlanets();
-  /// The sum of four draws from 2 to 200.
-  double asteroidSize();
   std::string sensorRecordOfStations();
   std::string sensorRecordOfFreighters();
 
@@ -463,6 +448,7 @@ class RizuriRorurido : public Scenario {
   StationPlacement placement_;
   FactionCallSigns call_signs_;
   CpuShipVariants variants_;
+  TerrainKit terrain_;
 };
 
 }  // namespace tarnholm

@@ -53,7 +53,7 @@ constexpr TerrainKind kTerrainKinds[] = {
 }  // namespace
 
 void RizuriRorurido::constructEnvironment() {
-  place_space.clear();
+  terrain_.clear();
   warp_jammer_list.clear();
   station_list.clear();
   warp_jammer_info = {{"Diver Uvud", {"H", 0}}, {"Independent", {"I", 0}}, {"Radadir", {"K", 0}},
@@ -65,12 +65,13 @@ void RizuriRorurido::constructEnvironment() {
   makePlanets();
   transport_list.clear();
   far_enough_fail = false;
-  black_hole_count = mission.difficultyLevel() > 1 ? 1 : irandom(3, 9);
+  TerrainCounts& counts = terrain_.counts();
+  counts.black_hole = mission.difficultyLevel() > 1 ? 1 : irandom(3, 9);
   warp_jammer_count = irandom(2, 7);
-  worm_hole_count = irandom(2, 7);
+  counts.worm_hole = irandom(2, 7);
   sensor_jammer_count = irandom(3, 10);
-  mine_field_count = irandom(3, 8);
-  asteroid_field_count = irandom(2, 12);
+  counts.mine_field = irandom(3, 8);
+  counts.asteroid_field = irandom(2, 12);
   int picks = 0;
   while ((station_list.size() < kStationsWanted || transport_list.size() < kFreightersWanted) && !far_enough_fail) {
     if (++picks > kMaxTerrainPicks) {
@@ -190,21 +191,6 @@ std::optional<Vec2> RizuriRorurido::environmentObject(double x, double y, double
   print("repeated too many times when trying to get far enough away 1", candidate.x, candidate.y);
   far_enough_fail = true;
   return std::nullopt;
-}
-
-bool RizuriRorurido::farEnough(double x, double y, double radius) const {
-  for (const Reservation& entry : place_space) {
-    double apart = 0;
-    if (entry.obj.isValid()) {
-      apart = distance(entry.obj, x, y);
-    } else if (entry.point) {
-      apart = distance(entry.point->x, entry.point->y, x, y);
-    } else {
-      continue;
-    }
-    if (apart < radius + entry.dist) return false;
-  }
-  return true;
 }
 
 }  // namespace tarnholm

@@ -1,0 +1,42 @@
+#include "libs/mission_kit/faction_fleet.h"
+
+#include "api/environment.h"
+#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/pooled_fleet.h"
+
+namespace tarnholm {
+
+std::vector<Entity> spawnFactionFleet(Environment& env, CpuShipVariants& variants, FactionCallSigns& call_signs,
+                                      const FactionFleetDef& def) {
+  std::size_t pool_size = 0;
+  const auto pool = [&] {
+    std::vector<std::string_view> names = getTemplatePool(def.rows, def.strength, def.pool_rule);
+    pool_size = names.size();
+    return names;
+  };
+  const auto make = [&](const FleetTemplate& row, Vec2 at, double) {
+    const Entity ship = (variants.*row.create)(def.faction, row.name);
+    ship.setCallSign(call_signs.generateCallSign(std::nullopt, def.faction));
+    // Placed before it roams: a ship roams around where it stands when ordered.
+    ship.setPosition(at.x, at.y).orderRoaming();
+    ship.setCommsScript("");
+    if (def.comms) ship.setCommsFunction(def.comms);
+    if (def.diagnostic) {
+      env.print("Spawn Enemies selected template:", row.name, "pool size:", static_cast<int>(pool_size),
+                "templates:", static_cast<int>(def.rows.size()), "faction:", def.faction);
+    }
+    return ship;
+  };
+  return spawnPooledFleet(env, {.origin = def.origin,
+                                .strength = def.strength,
+                                .rows = def.rows,
+                                .below_half = def.below_half,
+                                .otherwise = def.otherwise,
+                                .lap_step = def.lap_step,
+                                .pool = pool,
+                                .empty_pool_context = def.empty_pool_context,
+                                .make = make});
+}
+
+}  // namespace tarnholm

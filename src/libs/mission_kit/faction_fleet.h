@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/template_pool.h"
+
+namespace tarnholm {
+
+class Environment;
+class FactionCallSigns;
+class CpuShipVariants;
+
+/// A fleet of one faction whose kinds' strengths reach its strength, drawn from a pool of the
+/// mission's kinds. Its ships take a call sign of the faction, roam and answer hails through the
+/// mission's ship dialogue.
+struct FactionFleetDef {
+  Vec2 origin{};
+  double strength = 5;
+  std::string_view faction = "Radadir";
+  /// The mission's kinds; the pool takes those that fit the strength by `pool_rule`.
+  std::span<const FleetTemplate> rows = {};
+  PoolRule pool_rule = {};
+  /// A roll below 50 sets the fleet out in `below_half`, any other in `otherwise`.
+  std::span<const FormationSlot> below_half = hexagonalFormation();
+  std::span<const FormationSlot> otherwise = squareFormation();
+  /// How far east each lap of a fleet larger than its formation stands.
+  double lap_step = 0;
+  /// The translation context of the GM's message about an empty pool.
+  std::optional<std::string_view> empty_pool_context = {};
+  /// The dialogue of every ship; none leaves the ships to the default dialogue.
+  CommsFunction comms = {};
+  /// Prints each draw's kind, the pool's size, the table's size and the faction.
+  bool diagnostic = false;
+};
+
+/// Makes the fleet (`spawnPooledFleet` with a spacing of 400 to 900); empty, with the GM message,
+/// when no kind fits the strength. In creation order.
+std::vector<Entity> spawnFactionFleet(Environment& env, CpuShipVariants& variants, FactionCallSigns& call_signs,
+                                      const FactionFleetDef& def);
+
+}  // namespace tarnholm
