@@ -137,7 +137,8 @@ void OutpostDefence::applyLevelOne(Entity p, const TemplateUpgradePath& path, co
   p.setImpulseMaxSpeed(impulse.max_front, impulse.max_back)
       .setAcceleration(impulse.accel_front, impulse.accel_back)
       .setRotationMaxSpeed(impulse.turn);
-  p.setCanCombatManeuver(false).setCombatManeuver(0, 0);
+  // The thrusters are set before the switch: setting them makes a ship capable again.
+  p.setCombatManeuver(0, 0).setCanCombatManeuver(false);
   fields.combat_maneuver_capable = false;
   p.setJumpDrive(false).setWarpDrive(false);
   const SensorsLevel& sensors = *path.sensors.level(1);

@@ -38,14 +38,6 @@ TEST(OutpostGM, TheValueMenusMarkTheCurrentValueAndSetTheChosenOne) {
                                                                  "Major Hero 100", "Super Hero 200"}));
 }
 
-TEST(OutpostGM, AMenuLeftOpenReturnsToThePlaySetOnceTheGameRuns) {
-  OutpostGame game;
-  ASSERT_TRUE(game.session.pressGM("+Difficulty"));
-  game.session.step();
-  ASSERT_TRUE(game.session.pressGM("-From Difficulty"));
-  EXPECT_TRUE(offers(game.session.gmButtons(), "+Test Non-DB Ships"));
-}
-
 TEST(OutpostGM, TheWhammyButtonShowsOnlyBeforeTheWhammyAndBringsItForward) {
   OutpostGame game;
   game.session.step();

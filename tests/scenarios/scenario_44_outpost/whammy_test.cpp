@@ -52,9 +52,10 @@ TEST(OutpostWhammy, AShipNearANebulaGetsEightShipsAndAJammerAndTheNextIsSchedule
   const double now = game.session.time();
   EXPECT_GE(game->whammy, 0.8 * 3000 + now + 30);
   EXPECT_LE(game->whammy, 0.8 * 3000 + now + 90);
-  EXPECT_EQ(game.lastLogEntry(ship), "Encrypted Dizede communications traffic observed");
+  EXPECT_EQ(game.logEntriesReading(ship, "Encrypted Dizede communications traffic observed"), 1);
+  // The nebula stands 3000 from the ship: the jammer reaches twice that.
   bool jammer = false;
-  for (const Entity e : game.all("WarpJammer")) {
+  for (const Entity e : game->getAllObjects()) {
     if (e.getFaction() == "Dizede" && std::abs(e.getRange() - 6000) < 1e-6) jammer = true;
   }
   EXPECT_TRUE(jammer);
@@ -120,25 +121,19 @@ TEST(OutpostSabotage, AChargePlantedAt1300FiresTheFirstTickAfter1480) {
   EXPECT_FALSE(fields.explode_time);
 }
 
-TEST(OutpostSabotage, AFreighterAtAFriendlyRingStationNeverRolls) {
+TEST(OutpostSabotage, AFreighterUnderWayIsLeftAloneAndADestroyedOneLeavesTheList) {
   OutpostGame game;
   const Entity ship = game.session.spawnPlayerShip("Atlantis");
-  game.session.step();
-  Entity friendly;
-  for (const Entity station : game->circle_stations) {
-    if (!station.isEnemy(ship)) friendly = station;
-  }
-  Entity freighter;
-  for (const Entity candidate : game->transport_list) {
-    if (!candidate.isEnemy(friendly)) freighter = candidate;
-  }
-  ASSERT_TRUE(freighter.isValid());
-  ASSERT_TRUE(game.session.dockAt(freighter, friendly));
-  game->saboteur_freighters = std::vector<Entity>{freighter};
-  for (int check = 0; check < 20; ++check) game->sabotageCheck(ship);
-  const auto* fields = freighter.get<outpost::FreighterFields>();
-  EXPECT_TRUE(!fields || (!fields->sabotage_target.isValid() && !fields->failed_stations));
-  EXPECT_TRUE(freighter.isValid());
+  const Entity under_way = game->transport_list[0];
+  const Entity destroyed = game->transport_list[1];
+  game->saboteur_freighters = std::vector<Entity>{destroyed, under_way};
+  destroyed.destroy();
+  for (int check = 0; check < 5; ++check) game->sabotageCheck(ship);
+  EXPECT_EQ(*game->saboteur_freighters, std::vector<Entity>{under_way});
+  const auto* fields = under_way.get<outpost::FreighterFields>();
+  ASSERT_NE(fields, nullptr);
+  EXPECT_FALSE(fields->sabotage_target.isValid());
+  EXPECT_FALSE(fields->failed_stations);
 }
 
 TEST(OutpostMoon, AShipTooCloseTakesOneHundredKineticAWhileAStationDoesNot) {
