@@ -83,8 +83,8 @@ void OutpostDefence::init() {
 }
 
 void OutpostDefence::setVariations() {
-  const std::string enemies = getScenarioSetting("Enemies");
-  if (enemies.empty()) {
+  // A host that offers no settings leaves every value empty: the slow pace and the plain terms.
+  if (setting("Enemies").empty()) {
     enemy_power = 1;
     mission.difficulty = 1;
     danger_pace = 300;
@@ -92,12 +92,12 @@ void OutpostDefence::setVariations() {
     upgrade_price = 1;
     return;
   }
-  enemy_power = valueOf(enemyPowers(), enemies).value_or(1);
-  mission.difficulty = valueOf(murphyLevels(), getScenarioSetting("Murphy")).value_or(1);
-  danger_pace = valueOf(dangerPaces(), getScenarioSetting("Pace")).value_or(250);
-  reputation_start_amount = valueOf(reputationLevels(), getScenarioSetting("Reputation")).value_or(0);
-  upgrade_price = valueOf(upgradePrices(), getScenarioSetting("Upgrade")).value_or(1);
-  if (const UniqueShip* unique = findRow(kUniqueShips, getScenarioSetting("Unique Ship"))) (this->*unique->create)();
+  enemy_power = settingValue("Enemies", enemyPowers()).value_or(1);
+  mission.difficulty = settingValue("Murphy", murphyLevels()).value_or(1);
+  danger_pace = settingValue("Pace", dangerPaces()).value_or(250);
+  reputation_start_amount = settingValue("Reputation", reputationLevels()).value_or(0);
+  upgrade_price = settingValue("Upgrade", upgradePrices()).value_or(1);
+  if (const UniqueShip* unique = findSettingRow("Unique Ship", kUniqueShips)) (this->*unique->create)();
 }
 
 void OutpostDefence::setConstants() {
