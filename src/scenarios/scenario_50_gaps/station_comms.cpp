@@ -1,0 +1,235 @@
+// The stations' dialogue: the hail with its merged defaults, the docked page, the missile
+// restock and the repair crew for hire.
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/random_picks.h"
+#include "scenarios/scenario_50_gaps/ring_gaps.h"
+
+namespace tarnholm {
+
+namespace {
+
+// A missile type: where its flag lives on the station, the threshold its roll must stay below
+// (less the difficulty), and its request prompts on the ordnance page.
+struct Ordnance {
+  std::string_view type;
+  std::optional<bool> gaps::StationFields::*avail;
+  double threshold;
+  std::array<std::string_view, 2> prompts;
+};
+// In the order the ordnance page offers them.
+constexpr Ordnance kOrdnance[] = {
+    {"Nuke", &gaps::StationFields::nukeAvail, 4, {"Can you supply us with some nukes? (", "We really need some nukes ("}},
+    {"EMP", &gaps::StationFields::empAvail, 5, {"Please re-stock our EMP missiles. (", "Got any EMPs? ("}},
+    {"Homing", &gaps::StationFields::homeAvail, 6,
+     {"Do you have spare homing missiles for us? (", "Do you have extra homing missiles? ("}},
+    {"Mine", &gaps::StationFields::mineAvail, 7, {}},
+    {"HVLI", &gaps::StationFields::hvliAvail, 9, {"What about HVLI? (", "Could you provide HVLI? ("}},
+};
+constexpr std::string_view kMinePrompts[] = {"We could use some mines. (", "How about mines? (", "More mines (",
+                                             "All the mines we can take. (", "Mines! What else? ("};
+constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
+
+constexpr double kUnderAttackReach = 5000;
+constexpr double kEnemiesNearReach = 20000;
+
+CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
+
+}  // namespace
+
+void RingGaps::commsStation(Entity comms_source, Entity comms_target) {
+  CommsData defaults;
+  defaults.friendlyness = random(0, 100);
+  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
+                      {"EMP", "friend"}};
+  defaults.weapon_cost["Homing"] = irandom(1, 4);
+  defaults.weapon_cost["HVLI"] = irandom(1, 3);
+  defaults.weapon_cost["Mine"] = irandom(2, 5);
+  defaults.weapon_cost["Nuke"] = irandom(12, 18);
+  defaults.weapon_cost["EMP"] = irandom(7, 13);
+  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
+  defaults.service_cost["supplydrop"] = irandom(80, 120);
+  defaults.service_cost["reinforcements"] = irandom(125, 175);
+  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
+  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  mergeTables(recordOf(comms_target), defaults);
+  setPlayers();
+  if (comms_source.isEnemy(comms_target)) return;
+  if (comms_target.areEnemiesInRange(kUnderAttackReach)) {
+    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
+    return;
+  }
+  if (comms_source.isDocked(comms_target)) {
+    handleDockedState(comms_source, comms_target);
+  } else {
+    handleUndockedState(comms_source, comms_target);
+  }
+}
+
+std::string RingGaps::getFriendStatus(Entity comms_source, Entity comms_target) {
+  return comms_source.isFriendly(comms_target) ? "friend" : "neutral";
+}
+
+bool RingGaps::isAllowedTo(Entity comms_source, Entity comms_target, std::optional<std::string_view> state) {
+  if (state == "friend") return comms_source.isFriendly(comms_target);
+  if (state == "neutral") return !comms_source.isEnemy(comms_target);
+  return false;
+}
+
+int RingGaps::getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) {
+  const CommsData& data = recordOf(comms_target);
+  const auto base = data.weapon_cost.find(weapon);
+  const auto factor = data.reputation_cost_multipliers.find(getFriendStatus(comms_source, comms_target));
+  const double price = (base == data.weapon_cost.end() ? 0 : base->second) *
+                       (factor == data.reputation_cost_multipliers.end() ? 1 : factor->second);
+  return static_cast<int>(std::ceil(price));
+}
+
+int RingGaps::getServiceCost(Entity comms_target, std::string_view service) {
+  const CommsData& data = recordOf(comms_target);
+  const auto price = data.service_cost.find(service);
+  return static_cast<int>(std::ceil(price == data.service_cost.end() ? 0 : price->second));
+}
+
+void RingGaps::rollMissileAvailability(Entity station) {
+  gaps::StationFields& f = *station.getOrCreate<gaps::StationFields>();
+  if (f.nukeAvail) return;
+  for (const Ordnance& row : kOrdnance) {
+    if (row.avail == &gaps::StationFields::mineAvail && station == homeStation) {
+      f.mineAvail = true;
+      continue;
+    }
+    const double roll = random(1, 10);
+    f.*row.avail = roll < row.threshold - difficulty;
+  }
+}
+
+bool RingGaps::anyMissileAvailable(Entity station) {
+  const gaps::StationFields& f = *station.getOrCreate<gaps::StationFields>();
+  return std::ranges::any_of(kOrdnance, [&f](const Ordnance& row) { return (f.*row.avail).value_or(false); });
+}
+
+void RingGaps::handleDockedState(Entity comms_source, Entity comms_target) {
+  std::string greeting = comms_source.isFriendly(comms_target)
+                             ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
+                             : _("station-comms", "Welcome to our lovely station.\n");
+  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
+    greeting += _("station-comms",
+                  "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  setCommsMessage(greeting);
+  int capacity = 0;
+  for (const std::string_view type : kMissileTypes) capacity += comms_source.getWeaponStorageMax(type);
+  if (capacity > 0) {
+    rollMissileAvailability(comms_target);
+    if (anyMissileAvailable(comms_target)) {
+      addCommsReply(_("ammo-comms", "I need ordnance restocked"),
+                    [this](Entity source, Entity target) { restockPage(source, target); });
+    }
+  }
+  if (comms_source.isFriendly(comms_target)) {
+    addCommsReply(_("orders-comms", "What are my current orders?"),
+                  [this](Entity source, Entity target) { commsOrders(source, target, true); });
+  }
+  repairCrewOffer(comms_source, comms_target);
+  const CommsData& data = recordOf(comms_target);
+  if (data.goods.empty()) return;
+  addCommsReply(_("trade-comms", "Buy, sell, trade"),
+                [this](Entity source, Entity target) { commsGoodsTrade(source, target); });
+  const auto& goods = fieldsOf(comms_source).goods;
+  if (goods && !goods->empty()) {
+    addCommsReply(_("trade-comms", "Jettison cargo"), [this](Entity source, Entity target) {
+      commsJettison(source, target, &RingGaps::commsStation);
+    });
+  }
+  addCommsReply(_("explainGoods-comms", "No tutorial covered goods or cargo. Explain"),
+                [this](Entity source, Entity target) { commsExplainGoods(source, target); });
+}
+
+void RingGaps::restockPage(Entity comms_source, Entity comms_target) {
+  setCommsMessage(_("ammo-comms", "What type of ordnance?"));
+  const gaps::StationFields& f = *comms_target.getOrCreate<gaps::StationFields>();
+  for (const Ordnance& row : kOrdnance) {
+    if (comms_source.getWeaponStorageMax(row.type) <= 0 || !(f.*row.avail).value_or(false)) continue;
+    std::string_view prompt;
+    if (row.prompts[0].empty()) {
+      prompt = pickFrom(*this, kMinePrompts);
+    } else {
+      const int pick = irandom(1, 10);
+      prompt = row.prompts[pick <= 5 ? 0 : 1];
+    }
+    const int price = getWeaponCost(comms_source, comms_target, row.type);
+    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", prompt), price),
+                  [this, type = row.type](Entity source, Entity target) { handleWeaponRestock(source, target, type); });
+  }
+}
+
+void RingGaps::handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon) {
+  if (!comms_source.isDocked(comms_target)) {
+    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
+    return;
+  }
+  const CommsData& data = recordOf(comms_target);
+  const auto standing = data.weapons.find(weapon);
+  if (!isAllowedTo(comms_source, comms_target,
+                   standing == data.weapons.end() ? std::nullopt : std::optional<std::string_view>(standing->second))) {
+    if (weapon == "Nuke") {
+      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
+    } else if (weapon == "EMP") {
+      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
+    } else {
+      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
+    }
+    return;
+  }
+  const int price = getWeaponCost(comms_source, comms_target, weapon);
+  const auto refill = data.max_weapon_refill_amount.find(getFriendStatus(comms_source, comms_target));
+  const double fraction = refill == data.max_weapon_refill_amount.end() ? 0 : refill->second;
+  const int capacity = comms_source.getWeaponStorageMax(weapon);
+  const int count = static_cast<int>(std::floor(capacity * fraction)) - comms_source.getWeaponStorage(weapon);
+  const auto back = [this] {
+    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+  };
+  if (count <= 0) {
+    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
+                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
+    back();
+    return;
+  }
+  if (!comms_source.takeReputationPoints(static_cast<double>(price) * count)) {
+    setCommsMessage(_("needRep-comms", "Not enough reputation."));
+    return;
+  }
+  comms_source.setWeaponStorage(weapon, comms_source.getWeaponStorage(weapon) + count);
+  if (comms_source.getWeaponStorage(weapon) == capacity) {
+    setCommsMessage(_("ammo-comms", "You are fully loaded and ready to explode things."));
+  } else {
+    setCommsMessage(_("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
+  }
+  back();
+}
+
+void RingGaps::repairCrewOffer(Entity comms_source, Entity comms_target) {
+  const int chance = irandom(1, 6);
+  if (chance > 4 - difficulty) return;
+  const bool short_handed = comms_source.getRepairCrewCount() < fieldsOf(comms_source).maxRepairCrew;
+  // The lowest price: a friend's while the crew is short, a stranger's with a full crew dearest.
+  const bool friendly = comms_source.isFriendly(comms_target);
+  int low = 45;
+  if (friendly && short_handed) low = 30;
+  if (!friendly && !short_handed) low = 60;
+  const int price = irandom(low, low * 2);
+  addCommsReply(format(_("trade-comms", "Recruit repair crew member for %i reputation"), price),
+                [this, price](Entity source, Entity) {
+                  if (!source.takeReputationPoints(price)) {
+                    setCommsMessage(_("needRep-comms", "Insufficient reputation"));
+                    return;
+                  }
+                  source.setRepairCrewCount(source.getRepairCrewCount() + 1);
+                  setCommsMessage(_("trade-comms", "Repair crew member hired"));
+                });
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,210 @@
+// The page for a ship that is not docked: information, orders, supply drops and reinforcements,
+// and the GM's diagnostic page.
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/waypoint_help.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_50_gaps/ring_gaps.h"
+
+namespace tarnholm {
+
+namespace {
+
+struct OrdnanceLine {
+  std::optional<bool> gaps::StationFields::*avail;
+  std::string_view line;
+};
+constexpr OrdnanceLine kOrdnanceLines[] = {
+    {&gaps::StationFields::nukeAvail, "%s\n   Nuke"},   {&gaps::StationFields::empAvail, "%s\n   EMP"},
+    {&gaps::StationFields::homeAvail, "%s\n   Homing"}, {&gaps::StationFields::mineAvail, "%s\n   Mine"},
+    {&gaps::StationFields::hvliAvail, "%s\n   HVLI"},
+};
+
+constexpr double kEnemiesNearReach = 20000;
+constexpr double kEnemyReportReach = 30000;
+// Goods knowledge: stations this far off are heard of less often.
+constexpr double kFarStation = 75000;
+constexpr double kNearChance = 60;
+constexpr double kFarChance = 20;
+constexpr std::size_t kKnownGoods = 5;
+
+}  // namespace
+
+void RingGaps::handleUndockedState(Entity comms_source, Entity comms_target) {
+  const bool friendly = comms_source.isFriendly(comms_target);
+  std::string greeting = friendly
+                             ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+                             : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
+  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
+    greeting += _("station-comms",
+                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
+                  "with you.");
+  }
+  setCommsMessage(greeting);
+  rollMissileAvailability(comms_target);
+  addCommsReply(_("station-comms", "I need information"),
+                [this](Entity source, Entity target) { informationPage(source, target); });
+  if (friendly) {
+    addCommsReply(_("orders-comms", "What are my current orders?"),
+                  [this](Entity source, Entity target) { commsOrders(source, target, false); });
+  }
+  if (diagnostic) {
+    addCommsReply("Diagnostic data", [this](Entity source, Entity target) { diagnosticPage(source, target); });
+  }
+  const CommsData& data = *comms_target.getOrCreate<CommsData>();
+  const auto standing = [&data](std::string_view service) -> std::optional<std::string_view> {
+    const auto found = data.services.find(service);
+    if (found == data.services.end()) return std::nullopt;
+    return found->second;
+  };
+  const WaypointHelpDef back{.price = {}, .back = [this] {
+    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+  }};
+  if (isAllowedTo(comms_source, comms_target, standing("supplydrop"))) {
+    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
+                         getServiceCost(comms_target, "supplydrop")),
+                  [this, back](Entity source, Entity) {
+                    WaypointHelpDef def = back;
+                    def.price = [this](Entity station) { return getServiceCost(station, "supplydrop"); };
+                    supplyDropWaypoints(*this, source, def);
+                  });
+  }
+  if (isAllowedTo(comms_source, comms_target, standing("reinforcements"))) {
+    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
+                         getServiceCost(comms_target, "reinforcements")),
+                  [this, back](Entity source, Entity) {
+                    WaypointHelpDef def = back;
+                    def.price = [this](Entity station) { return getServiceCost(station, "reinforcements"); };
+                    reinforcementWaypoints(*this, source, def, [this](Entity station, Vec2 at) {
+                      const Vec2 from = station.getPosition().value_or(Vec2{});
+                      const Entity ship = CpuShip()
+                                              .setFactionId(station.getFactionId().value_or(Entity()))
+                                              .setPosition(from.x, from.y)
+                                              .setTemplate("Adder MK5")
+                                              .setScanned(true);
+                      ship.orderDefendLocation(at.x, at.y);
+                      return ship;
+                    });
+                  });
+  }
+}
+
+void RingGaps::informationPage(Entity, Entity comms_target) {
+  const auto back = [this] {
+    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+  };
+  setCommsMessage(_("station-comms", "What kind of information do you need?"));
+  addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this, back](Entity, Entity target) {
+    const gaps::StationFields& f = *target.getOrCreate<gaps::StationFields>();
+    std::string list;
+    int count = 0;
+    for (const OrdnanceLine& row : kOrdnanceLines) {
+      if (!(f.*row.avail).value_or(false)) continue;
+      list = format(_("ammo-comms", row.line), list);
+      ++count;
+    }
+    if (count == 0) {
+      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
+    } else if (count == 1) {
+      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), list));
+    } else {
+      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), list));
+    }
+    back();
+  });
+  const CommsData& data = *comms_target.getOrCreate<CommsData>();
+  if (std::ranges::any_of(data.goods, [](const auto& good) { return good.second.quantity > 0; })) {
+    addCommsReply(_("trade-comms", "What goods do you have available for sale or trade?"),
+                  [this, back](Entity, Entity target) {
+                    const CommsData& record = *target.getOrCreate<CommsData>();
+                    std::string text = format(
+                        _("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
+                        target.getCallSign());
+                    for (const auto& [good, stock] : record.goods) {
+                      text = format(_("trade-comms", "%s\n   %14s: %2i, %3i"), text, good, stock.quantity, stock.cost);
+                    }
+                    setCommsMessage(text);
+                    back();
+                  });
+  }
+  addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this, back](Entity source, Entity target) {
+    if (!source.isFriendly(target)) {
+      setCommsMessage(_("helpfullWarning-comms", "Not really"));
+      source.addReputationPoints(1);
+      back();
+      return;
+    }
+    const Vec2 at = target.getPosition().value_or(Vec2{});
+    int enemies = 0;
+    for (const Entity object : getObjectsInRadius(at.x, at.y, kEnemyReportReach)) enemies += object.isEnemy(source);
+    if (enemies > 1) {
+      setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
+      source.addReputationPoints(2);
+    } else if (enemies == 1) {
+      setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
+      source.addReputationPoints(2);
+    } else {
+      setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
+      source.addReputationPoints(1);
+    }
+    back();
+  });
+  addCommsReply(_("trade-comms", "Where can I find particular goods?"),
+                [this](Entity source, Entity target) { goodsKnowledgePage(source, target); });
+}
+
+void RingGaps::goodsKnowledgePage(Entity comms_source, Entity comms_target) {
+  auto& knowledge = comms_target.getOrCreate<gaps::StationFields>()->goodsKnowledge;
+  if (!knowledge) {
+    knowledge.emplace();
+    std::size_t count = 0;
+    for (const Entity station : stationList) {
+      if (count >= kKnownGoods) break;
+      if (!station.isValid() || station.isEnemy(comms_source)) continue;
+      const double chance = distance(station, comms_target) > kFarStation ? kFarChance : kNearChance;
+      const Vec2 at = station.getPosition().value_or(Vec2{});
+      for (const auto& [good, stock] : station.getOrCreate<CommsData>()->goods) {
+        const double roll = random(1, 100);
+        if (roll > chance) continue;
+        (*knowledge)[good] = {station.getCallSign(), getSectorName(at.x, at.y), stock.cost};
+        if (++count >= kKnownGoods) break;
+      }
+    }
+  }
+  std::string text = _("trade-comms",
+                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
+                       "for food, medicine or luxury.");
+  text = knowledge->empty()
+             ? format(_("trade-comms", "%s Beyond that, I have no knowledge of specific stations"), text)
+             : format(_("trade-comms", "%s\n\nWhat goods are you interested in?\nI've heard about these:"), text);
+  setCommsMessage(text);
+  const auto back = [this] {
+    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+  };
+  for (const auto& [good, rumour] : *knowledge) {
+    addCommsReply(good, [this, back, good = good, rumour = rumour] {
+      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
+                             rumour.sector, _("trade-comms", good), rumour.cost));
+      back();
+    });
+  }
+  back();
+}
+
+void RingGaps::diagnosticPage(Entity, Entity) {
+  std::string text = format("Difficulty: %.1f", difficulty);
+  if (playWithTimeLimit) text += format("  time remaining: %.1f", gameTimeLimit);
+  if (plot1 && !plot1name.empty()) {
+    text += "\nplot1: " + plot1name;
+    text += format("\nobject count N: %i, S: %i, E: %i, W: %i", gapState(Gap::north).ObjCount,
+                   gapState(Gap::south).ObjCount, gapState(Gap::east).ObjCount, gapState(Gap::west).ObjCount);
+    // Before the first orders the waves have no timer yet: it shows the delay it will start at.
+    text += format("\nCheck Timer: %.1f wave timer: %.1f", gapCheckDelayTimer, waveTimer.value_or(interWave));
+    text += format("\nInterwave: %i", interWave);
+  }
+  text += "\n" + wfv;
+  setCommsMessage(text);
+  addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+}
+
+}  // namespace tarnholm
