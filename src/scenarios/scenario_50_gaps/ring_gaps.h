@@ -166,6 +166,8 @@ class RingGaps : public Scenario {
   StationPlacement placement{*this, mission};
 
   gaps::PlayerFields& fieldsOf(Entity p) { return *p.getOrCreate<gaps::PlayerFields>(); }
+  /// How many of the good the ship holds.
+  int heldCount(Entity ship, std::string_view good);
 
  private:
   /// The valid player ships of slots 1 to `last`.
@@ -177,7 +179,6 @@ class RingGaps : public Scenario {
   void addHexagon(GapState& state, Gap gap, double blue);
   void stepGapGraphic(Gap gap);
   std::string goodDesc(std::string_view good) const;
-  int heldCount(Entity ship, std::string_view good);
   /// Adds `amount` (less than 0 takes) of the good to the ship's goods, which it creates.
   void giveGood(Entity ship, std::string_view good, int amount);
   void restockPage(Entity comms_source, Entity comms_target);
