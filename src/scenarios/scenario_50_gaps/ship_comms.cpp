@@ -9,33 +9,11 @@
 #include "libs/utils.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
 
+#include "libs/mission_kit/enemy_taunts.h"
+
 namespace tarnholm {
 
 namespace {
-
-struct Taunt {
-  std::string_view faction;
-  std::string_view message;
-  std::string_view taunt = "We will see to your destruction!";
-  std::string_view success = "Your bloodline will end here!";
-  std::string_view failure = "Your feeble threats are meaningless.";
-};
-constexpr Taunt kTaunts[] = {
-    {"Radadir", "Ktzzzsss.\nYou will DIEEee weaklingsss!"},
-    {"Devudored", "We wish you no harm, but will harm you if we must.\nEnd of transmission."},
-    {"Dizede", "Stay out of our way, or your death will amuse us extremely!"},
-    {"Ghosts",
-     "One zero one.\nNo binary communication detected.\nSwitching to universal speech.\nGenerating appropriate "
-     "response for target from human language archives.\n:Do not cross us:\nCommunication halted.",
-     "EXECUTE: SELFDESTRUCT", "Rogue command received. Targeting source.", "External command ignored."},
-    {"Vedodoza",
-     "The hive suffers no threats. Opposition to any of us is opposition to us all.\nStand down or prepare to donate "
-     "your corpses toward our nutrition.",
-     "<Transmit 'The Itsy-Bitsy Spider' on all wavelengths>",
-     "We do not need permission to pluck apart such an insignificant threat.",
-     "The hive has greater priorities than exterminating pests."},
-};
-constexpr Taunt kOtherTaunt{"", "Mind your own business!"};
 
 constexpr std::string_view kAssist = "shipAssist-comms";
 constexpr std::string_view kEnemy = "shipEnemy-comms";
@@ -126,11 +104,8 @@ void RingGaps::enemyComms(Entity, Entity comms_target) {
   CommsData& data = *comms_target.getOrCreate<CommsData>();
   if (data.friendlyness.value_or(0) <= 50) return;
   const std::string faction = comms_target.getFaction().value_or("");
-  const Taunt* taunt = &kOtherTaunt;
-  for (const Taunt& row : kTaunts) {
-    if (row.faction == faction) taunt = &row;
-  }
-  setCommsMessage(_(kEnemy, taunt->message));
+  const EnemyTaunt* taunt = &enemyTauntFor(faction);
+  setCommsMessage(_(kEnemy, taunt->greeting));
   const double calmer = random(0, 10);
   data.friendlyness = *data.friendlyness - calmer;
   addCommsReply(_(kEnemy, taunt->taunt), [this, taunt](Entity source, Entity target) {

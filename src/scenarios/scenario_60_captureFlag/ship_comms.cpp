@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/mission_kit/enemy_taunts.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
@@ -42,31 +43,6 @@ constexpr std::string_view kIdleTexts[] = {
     "Stopping. Doing nothing except repairing experimental vocalization circuits",
     "Stopping. Doing nothing",
 };
-
-// A faction's greeting to an enemy and its own taunt, when it has one.
-struct EnemyGreeting {
-  std::string_view faction;
-  std::string_view greeting;
-  std::string_view taunt = "We will see to your destruction!";
-  std::string_view success = "Your bloodline will end here!";
-  std::string_view failure = "Your feeble threats are meaningless.";
-};
-constexpr EnemyGreeting kGreetings[] = {
-    {"Radadir", "Ktzzzsss.\nYou will DIEEee weaklingsss!"},
-    {"Devudored", "We wish you no harm, but will harm you if we must.\nEnd of transmission."},
-    {"Dizede", "Stay out of our way, or your death will amuse us extremely!"},
-    {"Ghosts",
-     "One zero one.\nNo binary communication detected.\nSwitching to universal speech.\nGenerating appropriate "
-     "response for target from human language archives.\n:Do not cross us:\nCommunication halted.",
-     "EXECUTE: SELFDESTRUCT", "Rogue command received. Targeting source.", "External command ignored."},
-    {"Vedodoza",
-     "The hive suffers no threats. Opposition to any of us is opposition to us all.\nStand down or prepare to donate "
-     "your corpses toward our nutrition.",
-     "<Transmit 'The Itsy-Bitsy Spider' on all wavelengths>",
-     "We do not need permission to pluck apart such an insignificant threat.",
-     "The hive has greater priorities than exterminating pests."},
-};
-constexpr EnemyGreeting kOtherFaction{"", "Mind your own business!"};
 
 using WaypointOrder = CaptureFlag::WaypointOrder;
 constexpr WaypointOrder kDefendOne{"Which waypoint should we defend?", "Defend WP %d", "We are heading to assist at WP %d.",
@@ -258,11 +234,7 @@ std::string CaptureFlag::statusReport(Entity ship) const {
 void CaptureFlag::enemyComms(Entity, Entity target) {
   CommsData& mood = *target.get<CommsData>();
   if (mood.friendlyness.value_or(0) <= 50) return;
-  const std::optional<std::string> faction = target.getFaction();
-  const EnemyGreeting* greeting = &kOtherFaction;
-  for (const EnemyGreeting& row : kGreetings) {
-    if (faction == row.faction) greeting = &row;
-  }
+  const EnemyTaunt* greeting = &enemyTauntFor(target.getFaction().value_or(""));
   setCommsMessage(_("shipEnemy-comms", greeting->greeting));
   const double drop = random(0, 10);
   *mood.friendlyness -= drop;
