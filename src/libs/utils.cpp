@@ -98,13 +98,15 @@ bool isObjectType(const Entity& obj, std::string_view kind) {
 
 // ---- placing objects --------------------------------------------------------------------------
 
-void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max, double x,
-                            double y) {
+std::vector<Entity> placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min,
+                                           double max, double x, double y) {
+  std::vector<Entity> made;
   for (int i = 0; i < count; ++i) {
     const double angle = env.random(0, 360);
     const double dist = env.random(min, max);
-    setCirclePos(kind(), x, y, angle, dist);
+    made.push_back(setCirclePos(kind(), x, y, angle, dist));
   }
+  return made;
 }
 
 void createObjectsOnLine(Environment& env, double x1, double y1, double x2, double y2, double spacing,

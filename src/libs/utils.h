@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "api/entity.h"
 #include "core/math_types.h"
@@ -45,9 +46,9 @@ double angleHeading(double x1, double y1, double x2, double y2);
 bool isObjectType(const Entity& obj, std::string_view kind);
 
 /// Makes `count` objects, each at a random angle and a random distance from `min` to `max`
-/// around (x, y).
-void placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min, double max, double x,
-                            double y);
+/// around (x, y); returns them in creation order.
+std::vector<Entity> placeRandomAroundPoint(Environment& env, const ObjectFactory& kind, int count, double min,
+                                           double max, double x, double y);
 
 /// Objects every `spacing` along the line from (x1, y1) to (x2, y2), both ends included, in
 /// `rows` rows `spacing` apart centred on the line. Each is made when a draw from 0 to 100 falls

@@ -115,8 +115,8 @@ TEST_F(Utils, IsObjectTypeTellsEachKindByItsComponentsOnly) {
   EXPECT_FALSE(isObjectType(Entity(), "CpuShip"));
 }
 
-TEST_F(Utils, PlaceRandomAroundPointKeepsToTheRing) {
-  placeRandomAroundPoint(env, collector(), 20, 1000, 3000, 500, -500);
+TEST_F(Utils, PlaceRandomAroundPointKeepsToTheRingAndReturnsWhatItMade) {
+  EXPECT_EQ(placeRandomAroundPoint(env, collector(), 20, 1000, 3000, 500, -500), made);
   ASSERT_EQ(made.size(), 20U);
   for (const Entity e : made) {
     const double d = distance(e, 500, -500);

@@ -34,6 +34,7 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
     const Vec2 at = def.centre + vectorFromAngle(angle, radius);
     object.setPosition(at.x, at.y);
     if (def.resize_asteroids && isObjectType(object, "Asteroid")) object.setSize(size ? *size : drawAsteroidSize(env));
+    if (def.then) def.then(object);
     arc.objects.push_back(object);
     arc.last = at;
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct ArcDef {
   bool resize_asteroids = false;
   /// The size is drawn before the object is made (and its own draws taken), not after.
   bool size_drawn_first = false;
+  /// Called on each object once it stands and is sized, before the next is made.
+  std::function<void(Entity made)> then = {};
 };
 
 /// What an arc holds: the objects in the order made, and where the last of them stands (nothing
@@ -48,7 +51,7 @@ struct ArcObjects {
 /// at each whole degree past the start (start + 1, start + 2 ... up to the length's whole part),
 /// then the whole part of (amount − length) more at angles drawn over the arc; otherwise the whole
 /// part of the amount, all at drawn angles. Each object, in turn: its angle (when drawn), its
-/// radius, then it is made and placed, then resized (its size drawn first when asked).
+/// radius, then it is made and placed, then resized (its size drawn first when asked), then `then`.
 ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def);
 
 }  // namespace tarnholm

@@ -16,22 +16,33 @@ constexpr std::string_view kEmptyPool = "Empty Template pool: fix excludes or ot
 }  // namespace
 
 std::vector<Entity> spawnPooledFleet(Environment& env, const PooledFleetDef& def) {
-  const double spacing = drawIn(env, def.spacing);
   std::span<const FormationSlot> slots;
-  if (def.formation) {
-    slots = *def.formation;
-  } else {
+  const auto drawFormation = [&] {
+    if (def.formation) {
+      slots = *def.formation;
+      return;
+    }
     const double roll = drawIn(env, def.formation_roll);
     slots = roll < 50 ? def.below_half : def.otherwise;
-  }
-  const std::vector<std::string_view> pool = def.pool();
+  };
+  if (def.formation_first) drawFormation();
+  const double spacing = drawIn(env, def.spacing);
+  if (!def.formation_first) drawFormation();
   std::vector<Entity> ships;
-  if (pool.empty()) {
-    env.addGMMessage(def.empty_pool_context ? env._(*def.empty_pool_context, kEmptyPool) : std::string(kEmptyPool));
-    return ships;
+  std::vector<std::string_view> pool;
+  if (!def.pool_for_remaining) {
+    pool = def.pool();
+    if (pool.empty()) {
+      env.addGMMessage(def.empty_pool_context ? env._(*def.empty_pool_context, kEmptyPool) : std::string(kEmptyPool));
+      return ships;
+    }
   }
   double remaining = def.strength;
   while (remaining > 0) {
+    if (def.pool_for_remaining) {
+      pool = def.pool_for_remaining(remaining);
+      if (pool.empty()) break;
+    }
     const std::string_view name = pool[randomIndex(env, pool.size())];
     const FleetTemplate* row = findRow(def.rows, name);
     if (!row) throw ScriptError("Failed to find template: " + std::string(name));

@@ -16,7 +16,7 @@ namespace tarnholm {
 
 class Environment;
 
-/// A fleet drawn from a pool of kinds until their strengths reach its strength. `pool` and `make`
+/// A fleet drawn from a pool of kinds until their strengths reach its strength. A pool and `make`
 /// must be set.
 struct PooledFleetDef {
   Vec2 origin{};
@@ -25,6 +25,8 @@ struct PooledFleetDef {
   std::span<const FleetTemplate> rows = {};
   /// Drawn first, once a fleet: the unit of the formation's offsets.
   DrawRange spacing{DrawKind::whole, 400, 900};
+  /// The formation's roll comes before the spacing's draw.
+  bool formation_first = false;
   /// The formation; unset, a roll decides: below 50 `below_half`, else `otherwise`. An empty one
   /// keeps every ship on the origin.
   std::optional<std::span<const FormationSlot>> formation = {};
@@ -35,6 +37,9 @@ struct PooledFleetDef {
   double lap_step = 0;
   /// The pool, drawn up once the spacing and the formation are drawn.
   std::function<std::vector<std::string_view>()> pool = {};
+  /// Set in place of `pool`: a pool drawn up before every ship for the strength still to fill,
+  /// so that the fleet never passes its strength; an empty one ends the fleet, with no message.
+  std::function<std::vector<std::string_view>(double remaining)> pool_for_remaining = {};
   /// With an empty pool the GM hears "Empty Template pool: fix excludes or other criteria",
   /// translated in this context when there is one.
   std::optional<std::string_view> empty_pool_context = {};
@@ -44,7 +49,7 @@ struct PooledFleetDef {
 };
 
 /// Makes the fleet: while strength is left, a kind drawn from the pool (each name equally likely,
-/// repeats allowed), made by `make` at the next slot. Its strengths reach the fleet's and pass it by
+/// repeats allowed), made by `make` at the next slot. `pool` or `pool_for_remaining` must be set. Its strengths reach the fleet's and pass it by
 /// less than the last ship's. Empty, with the GM message, for an empty pool. In creation order.
 /// Raises "Failed to find template: " and the name for a pool name that `rows` lacks.
 std::vector<Entity> spawnPooledFleet(Environment& env, const PooledFleetDef& def);

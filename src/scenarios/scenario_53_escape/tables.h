@@ -1,9 +1,8 @@
 #pragma once
 
 // The escape mission's constant data: the settings' values, the system-health records of the
-// fighter and the salvaged Repulse, the junk yard's hulks and spots, the goods lists, the named
-// stations' goods rules, the relatives and the texts the plots draw from. The tables live in
-// tables.cpp and station_goods_tables.cpp.
+// fighter and the salvaged Repulse, the junk yard's hulks and spots, the goods lists, the
+// relatives and the texts the plots draw from. The tables live in tables.cpp.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -86,35 +85,5 @@ struct AirConsole {
   std::string_view context;
 };
 std::span<const AirConsole> airConsoles();
-
-// ---- named stations' goods (station_goods_tables.cpp) ----------------------------------------------
-/// A good, its quantity and cost range (whole numbers).
-struct GoodOffer {
-  std::string_view good;
-  int low;
-  int high;
-};
-/// A trading station's three choices by the roll: below 33, below 66, else.
-struct TradingStation {
-  std::string_view name;
-  GoodOffer choice[3];
-};
-std::span<const TradingStation> tradingStations();
-/// The description that marks the Spec Sci Fi station that trades like a named one.
-inline constexpr std::string_view kBiotechDescription = "Biotechnology research";
-/// The mining stations and the good each sells on a high roll.
-struct MiningStation {
-  std::string_view name;
-  std::string_view mineral;
-};
-std::span<const MiningStation> miningStations();
-/// An asteroid-belt station's goods by the roll in steps of ten: row n for n × 10 ≤ roll.
-struct BeltRow {
-  std::span<const std::string_view> krak;
-  std::span<const std::string_view> krik;
-};
-std::span<const BeltRow> beltRows();
-/// The cost range of a belt station's good.
-GoodOffer beltOffer(std::string_view good);
 
 }  // namespace tarnholm::escape

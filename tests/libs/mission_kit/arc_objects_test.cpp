@@ -131,5 +131,21 @@ TEST_F(ArcObjectsTest, ASizeDrawnFirstTakesTheDrawsBeforeTheObjectsOwn) {
   }
 }
 
+// The hook sees each object placed and sized, before the next one is made.
+TEST_F(ArcObjectsTest, TheHookSeesEachObjectInPlaceBeforeTheNextIsMade) {
+  ArcDef def = arc(3, 0, 90);
+  def.make = [this] { return env.Asteroid(); };
+  def.resize_asteroids = true;
+  std::vector<Entity> seen;
+  def.then = [&](Entity made) {
+    EXPECT_TRUE(made.getPosition());
+    EXPECT_GE(made.getSize(), 10);
+    EXPECT_EQ(host.getAllObjects<Entity>().size(), seen.size() + 1);
+    seen.push_back(made);
+  };
+  EXPECT_EQ(createRandomAlongArc(env, def).objects, seen);
+  EXPECT_EQ(seen.size(), 3U);
+}
+
 }  // namespace
 }  // namespace tarnholm

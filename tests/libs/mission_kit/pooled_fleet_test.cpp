@@ -101,5 +101,35 @@ TEST_F(PooledFleetTest, ANameTheTableLacksIsAnError) {
   }
 }
 
+// A pool drawn up for what is left: strength 20 from kinds of 7 and 5 takes the 7 while it fits,
+// then the 5 alone, and stops at 1 left, below every kind, without passing the strength.
+TEST_F(PooledFleetTest, APoolForWhatIsLeftNeverPassesTheStrengthAndEndsQuietly) {
+  PooledFleetDef def = fleet({}, 20);
+  std::vector<double> asked;
+  def.pool = {};
+  def.pool_for_remaining = [&](double remaining) {
+    asked.push_back(remaining);
+    return getTemplatePool(kRows, remaining, {.selectivity = PoolSelectivity::less_heavy, .size = 1});
+  };
+  const std::vector<Entity> ships = spawnPooledFleet(env, def);
+  ASSERT_EQ(ships.size(), 3U);
+  EXPECT_EQ(ships[0].getTypeName(), "Adder MK5");
+  EXPECT_EQ(ships[1].getTypeName(), "Adder MK5");
+  EXPECT_EQ(ships[2].getTypeName(), "MT52 Hornet");
+  EXPECT_EQ(asked, (std::vector<double>{20, 13, 6, 1}));
+  EXPECT_TRUE(host.gm().messages().empty());
+}
+
+TEST_F(PooledFleetTest, TheFormationRollMayComeBeforeTheSpacing) {
+  host.rng().queueTestDraw(1, 100, 10);
+  host.rng().queueTestDraw(400, 900, 500);
+  PooledFleetDef def = fleet({"MT52 Hornet"}, 10);
+  def.formation_first = true;
+  const std::vector<Entity> ships = spawnPooledFleet(env, def);
+  EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+  ASSERT_EQ(ships.size(), 2U);
+  EXPECT_EQ(ships[1].getPosition(), (Vec2{1100, 200}));  // the hexagon's (2, 0)
+}
+
 }  // namespace
 }  // namespace tarnholm

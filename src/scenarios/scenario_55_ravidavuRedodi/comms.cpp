@@ -1,0 +1,11 @@
+// The mission's station and ship dialogues. Until their pages come, a hail only sets up the
+// player ships, as every hail does first.
+#include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
+
+namespace tarnholm {
+
+void RavidavuRedodi::commsStation(Entity, Entity) { setPlayers(); }
+
+void RavidavuRedodi::commsShip(Entity, Entity) { setPlayers(); }
+
+}  // namespace tarnholm

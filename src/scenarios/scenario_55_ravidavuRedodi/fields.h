@@ -1,0 +1,88 @@
+#pragma once
+
+// The script fields that the ravidavu-redodi mission keeps on its world objects.
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "libs/mission_kit/worn_systems.h"
+
+namespace tarnholm::ravidavu {
+
+/// A good and how many of it; the one list of goods that player ships are given.
+using GoodsList = std::vector<std::pair<std::string, int>>;
+
+/// A player ship's record, made at its first set-up.
+struct PlayerFields {
+  // ---- set-up ----
+  bool initialRep = false;
+  bool nameAssigned = false;
+  bool spinUpgrade = false;
+  bool beamTimeUpgrade = false;
+  bool hullUpgrade = false;
+  /// The ship's weight in enemy fleet strength; unset for a type without a statistics row until
+  /// the fallback gives it one.
+  std::optional<double> shipScore;
+  std::optional<int> maxCargo;
+  /// Free cargo slots.
+  std::optional<int> cargo;
+  /// Set (true or false) on the three small types that get the cooling buttons.
+  std::optional<bool> autoCoolant;
+  int maxRepairCrew = 0;
+  /// The mission's shared goods list, given at the first set-up; nothing reads its counts.
+  const GoodsList* goods = nullptr;
+
+  // ---- crew health ----
+  /// Health of each system group at the last check; unset until its baseline is made.
+  std::array<std::optional<double>, kWornSystems> prev{};
+  /// The maximum coolant at the latest set-up call.
+  std::optional<double> initialCoolant;
+  /// Spilled coolant that automated systems may reclaim, 0 to 20.
+  double reclaimable_coolant = 0;
+
+  // ---- coolant buttons and gathering ----
+  bool autoCoolButton = false;
+  bool get_coolant = false;
+  bool coolant_trigger = false;
+  std::optional<double> configure_coolant_timer;
+  std::optional<double> deploy_coolant_timer;
+  std::optional<std::string> get_coolant_button;
+  std::optional<std::string> get_coolant_button_plus;
+  std::optional<std::string> gather_coolant;
+  std::optional<std::string> gather_coolant_plus;
+
+  // ---- home station telemetry ----
+  std::optional<std::string> home_station_status;
+  std::optional<std::string> home_station_status_ops;
+};
+
+/// A moving nebula or asteroid: its course in degrees (0 east, clockwise on the map), its step
+/// per tick and, for asteroids, the degrees its course turns per tick. The relay station keeps
+/// its orbit position in `angle`.
+struct MoverFields {
+  double angle = 0;
+  double travel = 0;
+  double curve = 0;
+};
+
+/// A nebula of the field or a moving one: whether it drains coolant or lets it be gathered.
+struct CoolantFields {
+  bool lose = false;
+  bool gain = false;
+};
+
+/// The wandering artifact's course, its swing off the course and its step.
+struct WanderFields {
+  double travelAngle = 0;
+  double tempAngle = -90;
+  double travel = 5;
+};
+
+/// A station's defensive telemetry link to the crews, set up through station comms.
+struct StationFields {
+  bool telemetry = false;
+};
+
+}  // namespace tarnholm::ravidavu

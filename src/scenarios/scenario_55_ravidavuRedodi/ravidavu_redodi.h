@@ -1,0 +1,318 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/region_grid.h"
+#include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_state.h"
+#include "libs/station_placement/station_placement.h"
+#include "libs/utils.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_55_ravidavuRedodi/fields.h"
+
+namespace tarnholm {
+
+/// The defence of a home station against waves of enemies whose danger grows with every wave,
+/// on a map grown region by region out from the centre, among drifting nebulae and asteroids.
+/// Lost when the home station falls; won when the designated enemy station is destroyed, or in a
+/// timed game by the goal chosen when the time runs out.
+class RavidavuRedodi : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_55_ravidavuRedodi";
+  static constexpr std::string_view kHeader = R"(-- Name: Ravidavu Redodi
+-- Description: Defend home station and hunt down enemies
+---
+--- Your first duty is the defence of your home base. Raiders have been striking at it from the dark, and over time you will learn who sends them. Once command knows where they come from, you will be ordered to find the station behind the raids and destroy it. Other tasks will reach you along the way while the raids go on, and you will have to weigh each of them against the safety of home.
+---
+--- Play with one player ship or with many, all on the same side. The details change from game to game while the main goals stay the same. A game without a time limit can last an hour or longer. The side missions come as the crews choose them or at random. Winning a timed game as a hunter is hard, and the enemy grows stronger as time goes by.
+---
+--- Version 11
+-- Type: Replayable Mission
+-- Setting[Enemies]: Configures the number and type of enemies
+-- Enemies[Easy]: Fewer and/or weaker enemy ships
+-- Enemies[Normal|Default]: Normal difficulty
+-- Enemies[Hard]: More and/or stronger enemy ships
+-- Enemies[Extreme]: Many more or much stronger enemy ships
+-- Enemies[Quixotic]: Enemies likely to overwhelm you
+-- Setting[Time]: Sets the length of time for the scenario
+-- Time[Unlimited|Default]: No time limit. Protect home station and hunt and destroy designated enemy station.
+-- Time[30min]: Scenario ends in 30 minutes
+-- Time[35min]: Scenario ends in 35 minutes
+-- Time[40min]: Scenario ends in 40 minutes
+-- Time[45min]: Scenario ends in 45 minutes
+-- Time[50min]: Scenario ends in 50 minutes
+-- Time[55min]: Scenario ends in 55 minutes
+-- Time[60min]: Scenario ends in 60 minutes
+-- Setting[Goal]: Sets primary goal. Pertinent to timed scenario
+-- Goal[Defender|Default]: Protect home station. If timed scenario, victory after time runs out if home station survives.
+-- Goal[Hunter]: Protect home station and hunt down designated enemy station. If timed scenario, defeat after time runs out if designated enemy station survives.
+-- Setting[Murphy]: Configures the perversity of the universe according to Murphy's law
+-- Murphy[Easy]: Random factors are more in your favor
+-- Murphy[Normal|Default]: Random factors are normal
+-- Murphy[Hard]: Random factors are more against you
+)";
+
+  static constexpr std::string_view scenario_version = "11.0.2";
+  /// The host version the mission was tested with.
+  static constexpr std::string_view th_version = "2024.12.08";
+
+  /// A plot slot's step, called with the tick's seconds.
+  using Step = void (RavidavuRedodi::*)(double delta);
+  /// A set of GM buttons.
+  using GMSet = void (RavidavuRedodi::*)();
+  using Fleet = std::vector<Entity>;
+
+  explicit RavidavuRedodi(Host& host);
+  void init() override;
+  void update(double delta) override;
+
+  // ---- settings, constants and state (settings.cpp, globals.cpp) ------------------------------
+  void setVariations();
+  void setConstants();
+  void setGlobals();
+  /// `difficulty`: 0.5, 1 or 2 by "Murphy".
+  double difficulty() const { return mission.difficultyLevel(); }
+
+  // ---- GM buttons (gm_buttons.cpp) ------------------------------------------------------------
+  /// Shows the set in force.
+  void mainGMButtons();
+  void mainGMButtonsDuringPause();
+  void mainGMButtonsAfterPause();
+  void GMSpawnsEnemies();
+
+  // ---- ends (ends.cpp) ------------------------------------------------------------------------
+  void endStatistics();
+  /// Sets `missionVictory`, shows the end statistics and gives the victory.
+  void endGame(std::string_view faction);
+  void timedGame(double delta);
+
+  // ---- the tick's own steps (tick.cpp) --------------------------------------------------------
+  /// The home station's telemetry text, rebuilt while its link stands.
+  void updateHomeStationHealth();
+  void showHomeStationHealth(Entity p);
+  void placeTargetPlatforms();
+  void circleWP66();
+  void rotateHomeStation();
+  void orbitStationAnet();
+
+  // ---- plot 1 and the fleets (opening.cpp, waves.cpp, fleets.cpp) -----------------------------
+  void initialOrders(double delta);
+  void setEnemyDefenseFleet(double delta);
+  void threadedPursuit(double delta);
+  void pressureWaves(double delta);
+  // The first steps of plots 2 to 4, which the pursuit step starts.
+  void destroyef2(double delta);
+  void destroyef3(double delta);
+  void destroyef4(double delta);
+  /// A fleet of `faction` at the origin whose strengths come as near `strength` as the kinds allow
+  /// without passing it: by default danger × `enemy_power` × the players' power, at least 5. The
+  /// shape "square", "hexagonal" or "none" (all at the origin); unset, a roll picks one of the
+  /// first two.
+  Fleet spawnEnemies(double x, double y, double danger = 1, std::string_view faction = "Dizede",
+                     std::optional<double> strength = std::nullopt, std::size_t pool_size = 5,
+                     std::optional<std::string_view> shape = std::nullopt);
+  double playerPower();
+  /// The valid player ship nearest `obj`, the first in the host's list on a tie; none for a gone
+  /// object. Also kept in `closestPlayer`.
+  std::optional<Entity> closestPlayerTo(Entity obj);
+  /// Sets `list` (a new group spawned at the apex when none) in the pyramid at `angle` and `radius`
+  /// from `obj`, facing it and flying towards it; nothing for a gone object.
+  std::optional<Fleet> vectorOn(Entity obj, double danger = 1, std::optional<double> radius = std::nullopt,
+                                std::optional<double> angle = std::nullopt, std::optional<Fleet> list = std::nullopt);
+
+  // ---- the map (map.cpp, stations.cpp) --------------------------------------------------------
+  void buildStations();
+  std::optional<Entity> placeDHStation(double x, double y, std::string_view name,
+                                       std::optional<std::string_view> faction = std::nullopt,
+                                       std::optional<std::string_view> size = std::nullopt);
+
+  // ---- terrain (terrain.cpp, moving_terrain.cpp) ----------------------------------------------
+  void constructEnvironment();
+  void setMovingNebulae();
+  void setMovingAsteroids();
+  void moveNebulae();
+  void moveAsteroids();
+  /// The nebula field with its coolant nebulae, then the nebula between home and target.
+  void placeNebulae();
+  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
+  void createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
+                                    double endArcClockwise, double randomize = 0);
+  /// Two decorative asteroids beside the asteroid, sized after it.
+  void visualAsteroidsBeside(Entity asteroid);
+
+  // ---- warning, wandering artifact (warning.cpp, wandering_artifact.cpp) ----------------------
+  void helpfulWarning(double delta);
+  void setWormArt();
+  void moveWormArt(double delta);
+  void wormBirth(double delta);
+  void wormBirth2(double delta);
+  void wormBirth3(double delta);
+
+  // ---- player ships, crew health, coolant (players.cpp, crew_health.cpp, coolant.cpp) ---------
+  void setPlayers();
+  void healthCheck(double delta);
+  void resetPreviousSystemHealth(Entity p);
+  void crewFate(Entity p, double fatalityChance);
+  void autoCoolant(double delta);
+  /// The coolant nebulae's work on one ship, every tick, paused or not.
+  void coolantNebulae(Entity p, double delta);
+  void updateCoolantGivenPlayer(Entity p, double delta);
+  void getCoolantGivenPlayer(Entity p);
+  static ravidavu::PlayerFields& fieldsOf(Entity p);
+
+  // ---- comms (comms.cpp) ----------------------------------------------------------------------
+  void commsStation(Entity comms_source, Entity comms_target);
+  void commsShip(Entity comms_source, Entity comms_target);
+
+  // ---- settings -------------------------------------------------------------------------------
+  double enemy_power = 1;
+  double adverseEffect = 0.995;
+  double coolant_loss = 0.99995;
+  double coolant_gain = 0.001;
+  double timedIntelligenceInterval = 300;
+  bool playWithTimeLimit = false;
+  double gameTimeLimit = 0;
+
+  // ---- markers --------------------------------------------------------------------------------
+  std::string wfv = "nowhere";
+  bool ECS = true;
+  bool diagnostic = false;
+  GMSet main_gm_set = &RavidavuRedodi::mainGMButtonsDuringPause;
+
+  // ---- mission state --------------------------------------------------------------------------
+  ravidavu::GoodsList goodsList;
+  bool jump_start = true;
+  struct Prod {
+    double time;
+    bool used;
+  };
+  std::vector<Prod> recurring_prods;
+  double interWave = 280;
+  std::vector<Entity> stationList;
+  std::vector<Entity> friendlyStationList;
+  std::vector<Entity> enemyStationList;
+  /// The very list `stationList`, which the end statistics walk.
+  std::vector<Entity>& originalStationList = stationList;
+  std::vector<std::string> gossipSnippets;
+  ShipNamePool player_ship_names;
+  int highestConcurrentPlayerCount = 0;
+  int setConcurrentPlayerCount = 0;
+  int concurrentPlayerCount = 0;
+  std::string primaryOrders;
+  std::string secondaryOrders;
+  std::string optionalOrders;
+  /// Set by the home station's rotation upgrade.
+  bool homeStationRotationEnabled = false;
+  std::optional<std::string> home_station_health;
+  double initialOrderTimer = 3;
+  double healthCheckTimer = 5;
+  double healthCheckTimerInterval = 5;
+  int healthCheckCount = 0;
+  std::string gather_coolant_status;
+
+  // ---- plot slots -----------------------------------------------------------------------------
+  Step plot1 = nullptr;
+  Step plot2 = nullptr;
+  Step plot3 = nullptr;
+  Step plot4 = nullptr;
+  Step plot5 = nullptr;
+  Step plot6 = nullptr;
+  Step plotW = nullptr;
+  std::string plot1name;
+  std::string plot5name;
+  std::string plotWname;
+
+  // ---- plot 1 and the waves -------------------------------------------------------------------
+  std::optional<double> dangerValue;
+  double dangerIncrement = 0;
+  double waveTimer = 0;
+  bool waveSpawned = false;
+  std::optional<Fleet> ef2;
+  std::optional<Fleet> ef3;
+  std::optional<Fleet> ef4;
+  std::string enemyDefenseFleets;
+  std::string initialOrdersMsg;
+  std::optional<bool> missionVictory;
+  double playerShipScore = 0;
+  std::optional<Entity> closestPlayer;
+
+  // ---- the map --------------------------------------------------------------------------------
+  Entity homeStation;
+  Entity targetEnemyStation;
+  Entity alderaan;
+  double aldx = 0;
+  double aldy = 0;
+  Entity stationAnet;
+  double bhx = 0;
+  double bhy = 0;
+  /// Each cell's region: 1 to 51, one region a placed object, in the order placed.
+  RegionGrid grid;
+  double gSize = 0;
+  int gp = 1;
+  int fb = 1;
+  int startingFriendlyStations = 0;
+  int startingNeutralStations = 0;
+  int startingEnemyStations = 0;
+
+  // ---- terrain --------------------------------------------------------------------------------
+  std::vector<Entity> movingNebulae;
+  std::vector<Entity> movingAsteroidList;
+  std::vector<Entity> coolant_nebula;
+  double mid_neb_x = 0;
+  double mid_neb_y = 0;
+
+  // ---- the target's platforms -----------------------------------------------------------------
+  bool target_platforms_placed = false;
+  Entity wp66;
+  double wp66_angle = 0;
+  Vec2 target_platforms_centre{};
+
+  // ---- warning, timed game, artifact ----------------------------------------------------------
+  double helpfulWarningTimer = 0;
+  Entity wormArt;
+  double wormDelayTimer = 0;
+  double wormDelayTimer2 = 0;
+  double wormDelayTimer3 = 0;
+  double wax = 0;
+  double way = 0;
+
+ private:
+  // ---- the map ----
+  /// The working state of the one build.
+  struct GridBuild;
+  /// How the next region's start is chosen.
+  enum class NextStart { common, independent, radadir };
+  /// Grows the region of `gp` by up to `extra` cells and picks where the next one starts; returns
+  /// the cell the object goes on.
+  RegionGrid::Cell growAndChoose(GridBuild& build, int extra, NextStart rule);
+  Vec2 stationSpot(RegionGrid::Cell cell);
+  void placeAlderaan(GridBuild& build);
+  void placeBlackHole(GridBuild& build);
+  void stockFriendlyStation(Entity station);
+  void placeMiningBelts(std::string_view name, double x, double y);
+
+  // ---- fleets ----
+  /// Every ship of the fleet travels at the fleet's average forward impulse.
+  static void matchImpulse(const Fleet& fleet);
+  void spawnClosingFleets(Entity victim);
+
+  // ---- coolant ----
+  /// One engine of three, drawn, weakened by `adverseEffect` while the maximum coolant is above 50
+  /// and a roll of 1 to 100 is at most 13.
+  void coolantEngineRoll(Entity p);
+
+  StationPlacement placement_;
+  CpuShipVariants variants_;
+  FactionCallSigns call_signs_;
+};
+
+}  // namespace tarnholm
