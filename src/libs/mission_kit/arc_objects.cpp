@@ -39,7 +39,7 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
     arc.last = at;
   };
   double drawn = std::floor(def.amount);
-  if (def.amount > length) {
+  if (def.amount > length && !def.drawn_angles_only) {
     for (int step = 1; step <= static_cast<int>(std::floor(length)); ++step) place(start + step);
     drawn = std::floor(def.amount - length);
   }

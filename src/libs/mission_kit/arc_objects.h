@@ -36,6 +36,8 @@ struct ArcDef {
   bool resize_asteroids = false;
   /// The size is drawn before the object is made (and its own draws taken), not after.
   bool size_drawn_first = false;
+  /// Every object stands at a drawn angle, however many the arc holds: no object per whole degree.
+  bool drawn_angles_only = false;
   /// Called on each object once it stands and is sized, before the next is made.
   std::function<void(Entity made)> then = {};
 };
@@ -47,11 +49,12 @@ struct ArcObjects {
   std::optional<Vec2> last;
 };
 
-/// Makes the arc's objects. When the amount exceeds the arc's length in degrees, one object stands
-/// at each whole degree past the start (start + 1, start + 2 ... up to the length's whole part),
-/// then the whole part of (amount − length) more at angles drawn over the arc; otherwise the whole
-/// part of the amount, all at drawn angles. Each object, in turn: its angle (when drawn), its
-/// radius, then it is made and placed, then resized (its size drawn first when asked), then `then`.
+/// Makes the arc's objects. When the amount exceeds the arc's length in degrees (and not
+/// `drawn_angles_only`), one object stands at each whole degree past the start (start + 1,
+/// start + 2 ... up to the length's whole part), then the whole part of (amount − length) more at
+/// angles drawn over the arc; otherwise the whole part of the amount, all at drawn angles. Each
+/// object, in turn: its angle (when drawn), its radius, then it is made and placed, then resized
+/// (its size drawn first when asked), then `then`.
 ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def);
 
 }  // namespace tarnholm

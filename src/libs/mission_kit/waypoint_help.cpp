@@ -14,7 +14,8 @@ constexpr std::string_view kAssist = "stationAssist-comms";
 
 // The page of waypoints; `dispatch` does what a paid reply does and gives the page it shows.
 void waypointPage(Environment& env, Entity ship, std::string_view none, std::string_view prompt,
-                  const WaypointHelpDef& def, std::function<std::string(Entity station, Vec2 at, int id)> dispatch) {
+                  const WaypointHelpDef& def, bool by_place,
+                  std::function<std::string(Entity station, Vec2 at, int id)> dispatch) {
   if (ship.getWaypointCount() < 1) {
     env.setCommsMessage(env._(kAssist, none));
     def.back();
@@ -22,9 +23,9 @@ void waypointPage(Environment& env, Entity ship, std::string_view none, std::str
   }
   env.setCommsMessage(env._(kAssist, prompt));
   for (int n = 1; n <= ship.getWaypointCount(); ++n) {
-    const int id = ship.getWaypointID(n);
+    const int id = by_place ? n : ship.getWaypointID(n);
     const Vec2 at = ship.getWaypoint(n);
-    env.addCommsReply(format(env._(kAssist, "WP %d"), id), [&env, def, dispatch, id, at](Entity s, Entity t) {
+    env.addCommsReply(format(env._(kAssist, def.reply), id), [&env, def, dispatch, id, at](Entity s, Entity t) {
       if (s.takeReputationPoints(def.price(t))) {
         env.setCommsMessage(dispatch(t, at, id));
       } else {
@@ -40,7 +41,8 @@ void waypointPage(Environment& env, Entity ship, std::string_view none, std::str
 
 void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def) {
   waypointPage(env, ship, "You need to set a waypoint before you can request backup.",
-               "To which waypoint should we deliver your supplies?", def, [&env](Entity station, Vec2 at, int id) {
+               "To which waypoint should we deliver your supplies?", def, def.supply_by_place,
+               [&env, sent = def.supply_sent](Entity station, Vec2 at, int id) {
                  const Vec2 from = station.getPosition().value_or(Vec2{});
                  env.Script()
                      .setVariable("position_x", from.x)
@@ -49,17 +51,17 @@ void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& d
                      .setVariable("target_y", at.y)
                      .setVariable("faction_id", station.getFactionId().value_or(Entity()))
                      .run("supply_drop");
-                 return format(env._(kAssist, "We have dispatched a supply ship toward WP %d"), id);
+                 return format(env._(kAssist, sent), id);
                });
 }
 
 void reinforcementWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def,
                             std::function<Entity(Entity station, Vec2 waypoint)> send) {
   waypointPage(env, ship, "You need to set a waypoint before you can request reinforcements.",
-               "To which waypoint should we dispatch the reinforcements?", def,
-               [&env, send](Entity station, Vec2 at, int id) {
+               "To which waypoint should we dispatch the reinforcements?", def, false,
+               [&env, send, sent = def.ally_sent](Entity station, Vec2 at, int id) {
                  const Entity ally = send(station, at);
-                 return format(env._(kAssist, "We have dispatched %s to assist at WP %d"), ally.getCallSign(), id);
+                 return format(env._(kAssist, sent), ally.getCallSign(), id);
                });
 }
 

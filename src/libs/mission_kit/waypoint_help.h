@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "api/entity.h"
 #include "core/math_types.h"
@@ -14,9 +15,16 @@ class Environment;
 struct WaypointHelpDef {
   std::function<double(Entity station)> price;
   std::function<void()> back;
+  /// The waypoint replies and the pages of a dispatch, each a format of the waypoint's label.
+  std::string_view reply = "WP %d";
+  std::string_view supply_sent = "We have dispatched a supply ship toward WP %d";
+  std::string_view ally_sent = "We have dispatched %s to assist at WP %d";
+  /// The supply drop replies are labelled by their place in the ship's list (1, 2 ...) rather
+  /// than by the number the screens show.
+  bool supply_by_place = false;
 };
 
-/// The supply drop page: without a waypoint, the hint; else a "WP %d" reply per waypoint of the
+/// The supply drop page: without a waypoint, the hint; else a `reply` per waypoint of the
 /// hailing ship, which takes the price and starts `supply_drop` from the station to the waypoint
 /// for the station's faction. Texts in "stationAssist-comms" and "needRep-comms".
 void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "api/entity.h"
+
+namespace tarnholm {
+
+class Environment;
+
+/// The page of a station that does not deal in `weapon` with the ship: its refusal for nukes, for
+/// EMPs or for the others, with no reply.
+void refuseOrdnance(Environment& env, std::string_view weapon);
+
+/// What a restock of one missile type costs and fills at the station.
+struct OrdnanceRestockDef {
+  /// Reputation per missile.
+  int price = 0;
+  /// The share of the ship's capacity up to which the station fills it.
+  double refill = 1;
+  /// The "Back" reply after a restock or a full hold.
+  std::function<void()> back;
+};
+
+/// Fills the ship's stock of `weapon` up to its capacity times the refill share, all or nothing:
+/// nothing to load, the full-hold page and `back`; too little reputation, "Not enough
+/// reputation." and no reply; else the load is paid and loaded, its page and `back`.
+void restockOrdnance(Environment& env, Entity ship, std::string_view weapon, const OrdnanceRestockDef& def);
+
+}  // namespace tarnholm
