@@ -47,6 +47,25 @@ TEST_F(ArcObjectsTest, MoreThanTheArcHoldsFillsEveryWholeDegreeFirst) {
   EXPECT_EQ(made.last, made.objects.back().getPosition());
 }
 
+// Thirty over the same 20 degrees, every one at a drawn angle: none stands on the whole degrees
+// in order.
+TEST_F(ArcObjectsTest, DrawnAnglesOnlyDrawsEveryAngle) {
+  ArcDef def = arc(30, 350, 10);
+  def.bearings = true;
+  def.drawn_angles_only = true;
+  const ArcObjects made = createRandomAlongArc(env, def);
+  ASSERT_EQ(made.objects.size(), 30U);
+  int on_the_degree = 0;
+  for (std::size_t k = 0; k < 20; ++k) {
+    on_the_degree += std::abs(angleOf(made.objects[k]) - (261.0 + static_cast<double>(k))) < 1e-6 ? 1 : 0;
+  }
+  EXPECT_EQ(on_the_degree, 0);
+  for (const Entity object : made.objects) {
+    EXPECT_GE(angleOf(object), 260 - 1e-6);
+    EXPECT_LE(angleOf(object), 280 + 1e-6);
+  }
+}
+
 TEST_F(ArcObjectsTest, CountsFollowTheWholeParts) {
   const struct {
     double amount;

@@ -69,4 +69,14 @@ inline void collectFromNingling(AmbassadorGame& game) {
   ASSERT_EQ(game->plot1, &DeliverAmbassador::travelGoltin);
 }
 
+/// The ship leaves Ningling by more than 10000 with the ambassador: the liaison gives the research task.
+inline void giveResearchTask(AmbassadorGame& game) {
+  collectFromNingling(game);
+  game.session.undock(game->player);
+  game.session.step();
+  placeBeside(game->player, game->ningling, 10001);
+  game.session.step();
+  ASSERT_EQ(game->plot3, &DeliverAmbassador::artifactByStation);
+}
+
 }  // namespace tarnholm::testing_ambassador

@@ -156,21 +156,54 @@ TEST(AmbassadorPlot, ThePickUpBeforeTheBreakoutSavesTheAmbassador) {
   EXPECT_EQ(AmbassadorGame::logEntriesStartingWith(game->player, "[GREMUSGRD003](Compound Sentry)"), 1);
 }
 
-TEST(AmbassadorPlot, NinglingLostDuringTheStayLosesOnEveryTick) {
+TEST(AmbassadorPlot, NinglingLostInAnyOfItsStepsLosesOnEveryTick) {
+  const DeliverAmbassador::Step steps[] = {&DeliverAmbassador::gotoNingling, &DeliverAmbassador::waitForAmbassador,
+                                           &DeliverAmbassador::getFromNingling};
+  for (const DeliverAmbassador::Step step : steps) {
+    AmbassadorGame game;
+    pickUpAmbassador(game);
+    game->plot1 = step;
+    game->ningling.destroy();
+    game.session.step();
+    game.session.step();
+    EXPECT_EQ(game.session.winner(), "Radadir");
+    int lines = 0;
+    for (const std::string& message : game.session.messages()) {
+      lines += message == "Ningling destroyed.\nCritical information fails to reach Ambassador Gremus.\nMission fails." ? 1
+                                                                                                              : 0;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(game->plot1, step);
+  }
+}
+
+TEST(AmbassadorPlot, TheMeetingLasts300Seconds) {
   AmbassadorGame game;
   pickUpAmbassador(game);
   ASSERT_TRUE(game.session.dockAt(game->player, game->ningling));
   game.session.step();
-  game->ningling.destroy();
-  game.session.step();
-  game.session.step();
-  EXPECT_EQ(game.session.winner(), "Radadir");
-  int lines = 0;
-  for (const std::string& message : game.session.messages()) {
-    lines += message == "Ningling destroyed.\nCritical information fails to reach Ambassador Gremus.\nMission fails." ? 1 : 0;
-  }
-  EXPECT_EQ(lines, 2);
+  for (const Entity raider : game->waitNingList) raider.destroy();
+  for (const Entity raider : game->radadirNingList) raider.destroy();
+  game.session.undock(game->player);
+  game.session.run(game->meeting_time - game.session.time() - 0.1);
   EXPECT_EQ(game->plot1, &DeliverAmbassador::waitForAmbassador);
+  game.session.run(0.2);
+  EXPECT_EQ(game->plot1, &DeliverAmbassador::getFromNingling);
+  EXPECT_EQ(AmbassadorGame::logEntriesStartingWith(game->player, "[AMBGREMUS007](Ambassador Gremus) Damocles, I am ready"),
+            1);
+}
+
+TEST(AmbassadorPlot, APausedTickLeavesTheRelayStationWhereItIs) {
+  AmbassadorGame game;
+  shakeOffChasers(game);
+  const Vec2 before = game->bpcommnex.getPosition().value_or(Vec2{});
+  const double angle = game->bpcommnex.get<ambassador::RelayFields>()->bp_angle;
+  game.session.stepPaused();
+  EXPECT_EQ(game->bpcommnex.getPosition(), before);
+  EXPECT_DOUBLE_EQ(game->bpcommnex.get<ambassador::RelayFields>()->bp_angle, angle);
+  game.session.run(10);
+  EXPECT_NEAR(game->bpcommnex.get<ambassador::RelayFields>()->bp_angle, angle + 2.5, 1e-6);
+  EXPECT_NEAR(distance(game->bpcommnex, game->balindorPrime), 3000, 1e-6);
 }
 
 TEST(AmbassadorPlot, TheCountdownShowsMinutesAndTwoDigitSeconds) {
