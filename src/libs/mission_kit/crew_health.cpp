@@ -1,6 +1,7 @@
 #include "libs/mission_kit/crew_health.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -15,28 +16,44 @@ constexpr double kCoolantCeiling = 20;
 constexpr CrewConsole kEngineeringConsoles[] = {
     {"Engineering", "Engineer"}, {"Engineering+", "Engineer+"}, {"DamageControl", "DamageControl"}};
 
+// A station that uses a feature: its position, the ending of its key and of its context.
+struct FeatureUser {
+  std::string_view position;
+  std::string_view key_suffix;
+  std::string_view context;
+};
+
 // A secondary feature that damage can knock out, in the order of the consequence draw.
 struct Feature {
   bool (Entity::*has)() const;
   Entity (Entity::*set)(bool enabled) const;
   std::string_view damaged;
   std::string_view key;
+  std::array<FeatureUser, 2> users;
 };
+
+constexpr FeatureUser kRelay{"Relay", "_relay", "Relay"};
+constexpr FeatureUser kOperations{"Operations", "_ops", "Operations"};
 
 constexpr Feature kFeatures[] = {
     {&Entity::getCanLaunchProbe, &Entity::setCanLaunchProbe, "The probe launch system has been damaged",
-     "probe_launch_damage_message"},
-    {&Entity::getCanHack, &Entity::setCanHack, "The hacking system has been damaged", "hack_damage_message"},
-    {&Entity::getCanScan, &Entity::setCanScan, "The scanners have been damaged", "scan_damage_message"},
+     "probe_launch_damage_message", {kRelay, kOperations}},
+    {&Entity::getCanHack, &Entity::setCanHack, "The hacking system has been damaged", "hack_damage_message",
+     {kRelay, kOperations}},
+    {&Entity::getCanScan, &Entity::setCanScan, "The scanners have been damaged", "scan_damage_message",
+     {{{"Science", "_science", "Science"}, kOperations}}},
     {&Entity::getCanCombatManeuver, &Entity::setCanCombatManeuver, "Combat maneuver has been damaged",
-     "combat_maneuver_damage_message"},
+     "combat_maneuver_damage_message", {{{"Helms", "_helm", "Helms"}, {"Tactical", "_tac", "Tactical"}}}},
     {&Entity::getCanSelfDestruct, &Entity::setCanSelfDestruct, "Self destruct system has been damaged",
-     "self_destruct_damage_message"},
+     "self_destruct_damage_message", {}},
 };
+
+constexpr CrewFactor kHalvedForTheLast[] = {{1, 0.5}};
 
 }  // namespace
 
 std::span<const CrewConsole> engineeringCrewConsoles() { return kEngineeringConsoles; }
+std::span<const CrewFactor> halvedForTheLastCrewMember() { return kHalvedForTheLast; }
 
 CrewHealth::CrewHealth(Environment& env, CrewHealthDef def) : env_(env), def_(std::move(def)), timer_(def_.interval) {}
 
@@ -59,7 +76,7 @@ void CrewHealth::checkShip(Entity p) {
     const double chance = fatalityChance(p);
     if (steps) env_.print("check", chance);
     if (chance > 0) crewFate(p, chance);
-  } else {
+  } else if (def_.revive_crew) {
     const double roll = env_.random(1, 100);
     if (roll <= 4 - def_.difficulty()) {
       p.setRepairCrewCount(1);
@@ -120,6 +137,12 @@ void CrewHealth::crewFate(Entity p, double fatalityChance) {
   const Feature& feature = *still_working[static_cast<std::size_t>(consequence - 3)];
   (p.*feature.set)(false);
   tell(p, "damage", feature.damaged, feature.key, true);
+  if (!def_.tell_feature_users) return;
+  for (const FeatureUser& user : feature.users) {
+    if (user.position.empty()) continue;
+    tellOne(p, user.position, std::string(feature.key) + std::string(user.key_suffix),
+            "damage-msg" + std::string(user.context), feature.damaged);
+  }
 }
 
 void CrewHealth::loseCrewMember(Entity p) {
@@ -145,12 +168,16 @@ void CrewHealth::resetPreviousSystemHealth(Entity p) {
   }
 }
 
-void CrewHealth::startTracking(Entity p) {
+void CrewHealth::trackSystems(Entity p) {
   CrewHealthRecord& record = def_.record(p);
   for (const WornSystemGroup& system : wornSystems()) {
     if (system.present(p)) record.health[static_cast<std::size_t>(system.id)] = {true, 1.0};
   }
-  record.initialCoolant = p.getMaxCoolant();
+}
+
+void CrewHealth::startTracking(Entity p) {
+  trackSystems(p);
+  def_.record(p).initialCoolant = p.getMaxCoolant();
 }
 
 void CrewHealth::tell(Entity p, std::string_view topic, std::string_view text, std::string_view key,
@@ -159,11 +186,14 @@ void CrewHealth::tell(Entity p, std::string_view topic, std::string_view text, s
   static constexpr std::string_view kUnderscore[] = {"", "_plus", "_dmg"};
   for (std::size_t i = 0; i < def_.consoles.size() && i < std::size(kCamel); ++i) {
     const CrewConsole& console = def_.consoles[i];
-    if (!p.hasPlayerAtPosition(console.position)) continue;
     const std::string full_key = std::string(key) + std::string(underscore_keys ? kUnderscore[i] : kCamel[i]);
-    const std::string context = std::string(topic) + "-msg" + std::string(console.context);
-    p.addCustomMessage(console.position, full_key, env_._(context, text));
+    tellOne(p, console.position, full_key, std::string(topic) + "-msg" + std::string(console.context), text);
   }
+}
+
+void CrewHealth::tellOne(Entity p, std::string_view position, std::string_view key, std::string_view context,
+                         std::string_view text) {
+  if (p.hasPlayerAtPosition(position)) p.addCustomMessage(position, key, env_._(context, text));
 }
 
 }  // namespace tarnholm

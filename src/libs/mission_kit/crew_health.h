@@ -37,6 +37,9 @@ struct CrewFactor {
   double factor;
 };
 
+/// The common rule: the chance is halved while one crew member is left.
+std::span<const CrewFactor> halvedForTheLastCrewMember();
+
 /// A console that hears of the crew's fate and the ending of its translation contexts.
 struct CrewConsole {
   std::string_view position;
@@ -62,6 +65,12 @@ struct CrewHealthDef {
   std::span<const CrewConsole> consoles = engineeringCrewConsoles();
   /// Whether each step of a check prints a line, or only the expiry.
   bool diagnose_steps = true;
+  /// Whether a ship without crew may have one revived.
+  bool revive_crew = true;
+  /// Whether a feature knocked out is also told to the stations that use it (Relay and Operations
+  /// for probes and hacking, Science and Operations for the scanners, Helms and Tactical for combat
+  /// manoeuvre), after the first two consoles.
+  bool tell_feature_users = false;
 };
 
 /// Damage to a player ship costs repair crew, coolant or a secondary feature: every few seconds
@@ -80,7 +89,10 @@ class CrewHealth {
   void crewFate(Entity p, double fatalityChance);
   /// The baselines of the systems the ship has become their health now; the marks stay.
   void resetPreviousSystemHealth(Entity p);
-  /// The set-up: every system the ship has is tracked from 1.0; the coolant becomes the mark.
+  /// The set-up of a mission without coolant consequences: every system the ship has is tracked
+  /// from 1.0.
+  void trackSystems(Entity p);
+  /// The set-up: the systems are tracked and the coolant becomes the mark.
   void startTracking(Entity p);
   /// The health the ship's tracked systems lost since the last reading (repairs count against it)
   /// times the factor of its crew count; the readings become the new baselines. A system the ship
@@ -96,6 +108,8 @@ class CrewHealth {
   void recoverCoolant(Entity p, CrewHealthRecord& record);
   void loseCrewMember(Entity p);
   void loseCoolant(Entity p, CrewHealthRecord& record);
+  void tellOne(Entity p, std::string_view position, std::string_view key, std::string_view context,
+               std::string_view text);
   /// `text` on each console of the definition where a crew member is, under its key.
   void tell(Entity p, std::string_view topic, std::string_view text, std::string_view key, bool underscore_keys);
 

@@ -37,9 +37,6 @@ constexpr std::string_view kComponentGoods[] = {"impulse",  "warp",      "shield
                                                 "nanites",  "software",  "circuit",     "battery"};
 constexpr std::string_view kMineralGoods[] = {"nickel", "platinum", "gold", "dilithium", "tritanium", "cobalt"};
 
-// The chance of a ship with one repair crew left is halved.
-constexpr CrewFactor kHalfForTheLastCrewMember[] = {{1, 0.5}};
-
 std::vector<std::string> texts(std::span<const std::string_view> list) { return {list.begin(), list.end()}; }
 
 }  // namespace
@@ -62,7 +59,7 @@ OutpostDefence::OutpostDefence(Host& host)
                                },
                            .record = [](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
                            .difficulty = [this] { return mission.difficultyLevel(); },
-                           .crew_factors = kHalfForTheLastCrewMember}),
+                           .crew_factors = halvedForTheLastCrewMember()}),
       terrain_(*this, mission,
                {.spot = [this](double dist) { return environmentObject(center_x, center_y, dist); },
                 .labelled_wormhole_warning = true}) {}

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "api/entity.h"
-#include "libs/mission_kit/worn_systems.h"
+#include "libs/mission_kit/crew_health.h"
 
 namespace tarnholm::gaps {
 
@@ -56,8 +56,8 @@ struct PlayerFields {
   int maxRepairCrew = 0;
   /// Good to the count aboard; absent until the first good arrives.
   std::optional<Map<int>> goods;
-  /// Health at the last crew check, by worn system group.
-  std::array<std::optional<double>, kWornSystems> prev{};
+  /// The crew health check's marks.
+  CrewHealthRecord crew;
 };
 
 /// Where a good was heard of.

@@ -1,7 +1,6 @@
 // The player ships: names, scores and holds at their first set-up, repair crew lost to damage,
 // and the first orders three seconds into the game.
 #include "host/format.h"
-#include "libs/mission_kit/crew_losses.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
@@ -69,25 +68,10 @@ void RingGaps::setPlayers() {
     if (!f.cargo) {
       f.cargo = f.maxCargo;
       f.maxRepairCrew = p.getRepairCrewCount();
-      for (const WornSystemGroup& group : wornSystems()) {
-        if (group.present(p)) f.prev[static_cast<std::size_t>(group.id)] = 1.0;
-      }
+      crew_health_.trackSystems(p);
     }
   }
 }
-
-void RingGaps::healthCheck(double delta) {
-  healthCheckTimer -= delta;
-  if (healthCheckTimer >= 0) return;
-  for (const Entity p : playerShips()) {
-    if (p.getRepairCrewCount() <= 0) continue;
-    const double chance = crewFatalityChance(p, fieldsOf(p).prev);
-    if (chance > 0) crewFate(p, chance);
-  }
-  healthCheckTimer = delta + healthCheckTimerInterval;
-}
-
-void RingGaps::crewFate(Entity p, double fatalityChance) { tarnholm::crewFate(*this, p, fatalityChance); }
 
 void RingGaps::initialInstructions(double delta) {
   plot1name = "initialInstructions";

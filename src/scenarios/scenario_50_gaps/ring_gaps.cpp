@@ -91,8 +91,6 @@ void RingGaps::setGlobals() {
   optionalOrders.clear();
   transportList.clear();
   transportSpawnDelay = 10;
-  healthCheckTimer = 5;
-  healthCheckTimerInterval = 5;
   gap = {};
 }
 
@@ -102,7 +100,7 @@ void RingGaps::update(double delta) {
     return;
   }
   gapGraphic();
-  healthCheck(delta);
+  crew_health_.healthCheck(delta);
   transportPlot(delta);
   if (playWithTimeLimit) {
     gameTimeLimit -= delta;

@@ -11,6 +11,7 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -98,8 +99,8 @@ class RingGaps : public Scenario {
 
   // ---- player ships (players.cpp) ---------------------------------------------------------------
   void setPlayers();
-  void healthCheck(double delta);
-  void crewFate(Entity p, double fatalityChance);
+  /// The crew health check, run on every unpaused tick; a ship without crew gets none back.
+  CrewHealth& crewHealth() { return crew_health_; }
   void initialInstructions(double delta);
 
   // ---- station comms (station_comms.cpp, orders_comms.cpp, undocked_comms.cpp, goods_trade.cpp) --
@@ -144,8 +145,6 @@ class RingGaps : public Scenario {
   std::string optionalOrders;
   std::vector<Entity> transportList;
   double transportSpawnDelay = 10;
-  double healthCheckTimer = 5;
-  double healthCheckTimerInterval = 5;
   /// The four gaps, in the order of `Gap`.
   std::array<GapState, gaps::kGapCount> gap{};
   GapState& gapState(Gap g) { return gap[static_cast<std::size_t>(g)]; }
@@ -172,6 +171,13 @@ class RingGaps : public Scenario {
  private:
   /// The valid player ships of slots 1 to `last`.
   std::vector<Entity> playerShips(int last = 8) const;
+  CrewHealth crew_health_{*this,
+                          {.ships = [this] { return playerShips(); },
+                           .record = [this](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
+                           .interval = 5,
+                           .crew_factors = halvedForTheLastCrewMember(),
+                           .consoles = engineeringCrewConsoles().first(2),
+                           .revive_crew = false}};
   /// Rolls the station's five missile flags when they are unset.
   void rollMissileAvailability(Entity station);
   bool anyMissileAvailable(Entity station);

@@ -72,7 +72,7 @@ void RingGaps::spawnPlayer() {
   f.maxCargo = 7;
   f.cargo = 7;
   f.maxRepairCrew = player.getRepairCrewCount();
-  f.prev.fill(1.0);
+  crew_health_.trackSystems(player);
   f.initialRep = true;
   player.addReputationPoints(100);
   allowNewPlayerShips(false);

@@ -32,8 +32,6 @@ void PatrolDuty::setConstants() {
   plotArt = &PatrolDuty::unscannedAnchors;
   plotH = &PatrolDuty::healthCheck;
   plotRS = &PatrolDuty::relayStatus;
-  healthCheckTimer = 5;
-  healthCheckTimerInterval = 5;
   jumpStartTimer = random(30, 90);
   patrolComplete = false;
   sporadicHarassInterval = 400;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "api/entity.h"
-#include "libs/mission_kit/worn_systems.h"
+#include "libs/mission_kit/crew_health.h"
 
 namespace tarnholm::patrol {
 
@@ -33,9 +33,8 @@ struct PatrolShipFields {
   int maxRepairCrew = 0;
   /// Good to the count aboard; absent until the first good arrives.
   std::optional<Map<int>> goods;
-  /// Health at the last crew check, by worn system group; a group's baseline exists once it
-  /// counts (the four that every ship has from its set-up on).
-  std::array<std::optional<double>, kWornSystems> prev{};
+  /// The crew health check's marks, made at the set-up for the systems the ship has.
+  CrewHealthRecord crew;
 
   /// Upgrades received at the maintenance bay (and the tuner's ride).
   bool kojakUpgrade = false;

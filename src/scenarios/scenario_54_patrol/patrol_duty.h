@@ -12,6 +12,7 @@
 #include "core/math_types.h"
 #include "libs/comms_data.h"
 #include "libs/mission_state.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario.h"
@@ -360,10 +361,11 @@ class PatrolDuty : public Scenario {
   void stationStatus(Entity ship, Entity station, std::string_view key, int segments, double weakest_from,
                      std::string_view caption);
 
-  // ---- crew health (crew_health.cpp) ----------------------------------------------------------
-  void healthCheck(double delta);
-  void crewFate(Entity p, double fatalityChance);
-  void resetPreviousSystemHealth(Entity p);
+  // ---- crew health ------------------------------------------------------------------------------
+  /// The plot step of the crew health check.
+  void healthCheck(double delta) { crew_health_.healthCheck(delta); }
+  /// The crew health check, for the tests' reading.
+  CrewHealth& crewHealth() { return crew_health_; }
 
   // ---- data ------------------------------------------------------------------------------------
   // Settings.
@@ -421,8 +423,6 @@ class PatrolDuty : public Scenario {
   Step plot11 = nullptr;
   Step plotRS = nullptr;
 
-  double healthCheckTimer = 5;
-  double healthCheckTimerInterval = 5;
   double jumpStartTimer = 0;
   bool patrolComplete = false;
   double sporadicHarassInterval = 400;
@@ -522,6 +522,13 @@ class PatrolDuty : public Scenario {
   /// The ship that pressing a message's button clears buttons from.
   std::array<Entity, patrol::kAudioCount> button_ship_{};
   std::optional<Entity> nearest_station_;
+  CrewHealth crew_health_{*this,
+                          {.ships = [this] { return playerShips(); },
+                           .record = [this](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
+                           .difficulty = [this] { return mission.difficultyLevel(); },
+                           .interval = 5,
+                           .crew_factors = halvedForTheLastCrewMember(),
+                           .consoles = engineeringCrewConsoles().first(2)}};
 };
 
 }  // namespace tarnholm

@@ -50,9 +50,7 @@ void PatrolDuty::setPlayers() {
     if (fields.cargo) continue;
     fields.cargo = fields.maxCargo;
     fields.maxRepairCrew = ship.getRepairCrewCount();
-    for (const WornSystemGroup& group : wornSystems()) {
-      if (group.present(ship)) fields.prev[static_cast<std::size_t>(group.id)] = 1.0;
-    }
+    crew_health_.trackSystems(ship);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "libs/mission_kit/worn_systems.h"
+#include "libs/mission_kit/crew_health.h"
 
 namespace tarnholm::ravidavu {
 
@@ -34,13 +34,8 @@ struct PlayerFields {
   /// The mission's shared goods list, given at the first set-up; nothing reads its counts.
   const GoodsList* goods = nullptr;
 
-  // ---- crew health ----
-  /// Health of each system group at the last check; unset until its baseline is made.
-  std::array<std::optional<double>, kWornSystems> prev{};
-  /// The maximum coolant at the latest set-up call.
-  std::optional<double> initialCoolant;
-  /// Spilled coolant that automated systems may reclaim, 0 to 20.
-  double reclaimable_coolant = 0;
+  /// The crew health check's marks; its coolant mark is the maximum at the latest set-up call.
+  CrewHealthRecord crew;
 
   // ---- coolant buttons and gathering ----
   bool autoCoolButton = false;

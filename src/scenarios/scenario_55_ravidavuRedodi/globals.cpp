@@ -30,8 +30,6 @@ void RavidavuRedodi::setGlobals() {
   optionalOrders.clear();
   initialOrderTimer = 3;
   plot1 = &RavidavuRedodi::initialOrders;
-  healthCheckTimer = 5;
-  healthCheckTimerInterval = 5;
   healthCheckCount = 0;
 }
 

@@ -77,12 +77,10 @@ void RavidavuRedodi::setPlayers() {
       if (!fields.cargo) {
         fields.cargo = fields.maxCargo;
         fields.maxRepairCrew = p.getRepairCrewCount();
-        for (const WornSystemGroup& group : wornSystems()) {
-          if (group.present(p)) fields.prev[static_cast<std::size_t>(group.id)] = 1.0;
-        }
+        crew_health_.startTracking(p);
       }
     }
-    fields.initialCoolant = p.getMaxCoolant();
+    fields.crew.initialCoolant = p.getMaxCoolant();
   }
   setConcurrentPlayerCount = concurrentPlayerCount;
 }

@@ -9,7 +9,17 @@ namespace tarnholm {
 using namespace ravidavu;
 
 RavidavuRedodi::RavidavuRedodi(Host& host)
-    : Scenario(host), placement_(*this, mission), variants_(*this, mission), call_signs_(*this, mission) {}
+    : Scenario(host),
+      placement_(*this, mission),
+      variants_(*this, mission),
+      call_signs_(*this, mission),
+      crew_health_(*this, {.ships = [this] { return getActivePlayerShips(); },
+                           .record = [](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
+                           .difficulty = [this] { return difficulty(); },
+                           .interval = 5,
+                           .crew_factors = halvedForTheLastCrewMember(),
+                           .consoles = engineeringCrewConsoles().first(2),
+                           .tell_feature_users = true}) {}
 
 void RavidavuRedodi::init() {
   wfv = "nowhere";
@@ -60,7 +70,7 @@ void RavidavuRedodi::update(double delta) {
                                      &RavidavuRedodi::plot4}) {
     if (this->*slot) (this->*(this->*slot))(delta);
   }
-  healthCheck(delta);
+  crew_health_.healthCheck(delta);
   moveAsteroids();
   moveNebulae();
   if (plot3) (this->*plot3)(delta);

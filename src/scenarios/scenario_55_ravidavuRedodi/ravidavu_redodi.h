@@ -11,6 +11,7 @@
 #include "core/math_types.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_state.h"
@@ -159,9 +160,8 @@ class RavidavuRedodi : public Scenario {
 
   // ---- player ships, crew health, coolant (players.cpp, crew_health.cpp, coolant.cpp) ---------
   void setPlayers();
-  void healthCheck(double delta);
-  void resetPreviousSystemHealth(Entity p);
-  void crewFate(Entity p, double fatalityChance);
+  /// The crew health check, run every tick after plot 4; the tests and the GM read it.
+  CrewHealth& crewHealth() { return crew_health_; }
   void autoCoolant(double delta);
   /// The coolant nebulae's work on one ship, every tick, paused or not.
   void coolantNebulae(Entity p, double delta);
@@ -214,8 +214,6 @@ class RavidavuRedodi : public Scenario {
   bool homeStationRotationEnabled = false;
   std::optional<std::string> home_station_health;
   double initialOrderTimer = 3;
-  double healthCheckTimer = 5;
-  double healthCheckTimerInterval = 5;
   int healthCheckCount = 0;
   std::string gather_coolant_status;
 
@@ -313,6 +311,7 @@ class RavidavuRedodi : public Scenario {
   StationPlacement placement_;
   CpuShipVariants variants_;
   FactionCallSigns call_signs_;
+  CrewHealth crew_health_;
 };
 
 }  // namespace tarnholm

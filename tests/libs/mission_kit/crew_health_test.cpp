@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "host/console_widgets.h"
 #include "libs/mission_kit/kit_world.h"
 
 namespace tarnholm {
@@ -13,10 +16,16 @@ namespace {
 // One player ship checked by a crew health check of the given crew-count factors.
 class CrewHealthTest : public testing::Test, protected testing_kit::KitWorld {
  protected:
-  CrewHealth check(std::span<const CrewFactor> factors) {
-    return CrewHealth(env, {.ships = [this] { return std::vector<Entity>{ship}; },
-                            .record = [this](Entity p) -> CrewHealthRecord& { return records[p]; },
-                            .crew_factors = factors});
+  CrewHealth check(std::span<const CrewFactor> factors) { return check({.crew_factors = factors}); }
+  // A check of the given rules over the one ship; `ships` and `record` are filled in.
+  CrewHealth check(CrewHealthDef def) {
+    def.ships = [this] { return std::vector<Entity>{ship}; };
+    def.record = [this](Entity p) -> CrewHealthRecord& { return records[p]; };
+    return CrewHealth(env, std::move(def));
+  }
+  const ConsoleWidget* widget(std::string_view key) const {
+    const auto* widgets = ship.get<ConsoleWidgets>();
+    return widgets ? widgets->find(key) : nullptr;
   }
   Entity ship = env.PlayerSpaceship().setTemplate("Atlantis");
   std::unordered_map<Entity, CrewHealthRecord> records;
@@ -42,8 +51,110 @@ TEST_F(CrewHealthTest, TheCrewLeftScalesTheChance) {
   }
 }
 
+// The falls since the marks add up; a repair counts against them; the marks become the present
+// health, so the same damage counts once.
+TEST_F(CrewHealthTest, TheChanceSumsTheFallsSinceTheMarks) {
+  const struct {
+    const char* what;
+    int crew;
+    double reactor_before, reactor, impulse;
+    double chance;
+  } cases[] = {
+      {"a third of the reactor", 3, 1.0, 0.7, 1.0, 0.3},
+      {"the same with the last crew member", 1, 1.0, 0.7, 1.0, 0.15},
+      {"two falls", 2, 1.0, 0.8, 0.6, 0.6},
+      {"a repair offsets a fall", 2, 0.5, 0.8, 0.7, 0.0},
+  };
+  for (const auto& c : cases) {
+    CrewHealth health = check(halvedForTheLastCrewMember());
+    health.trackSystems(ship);
+    records[ship].health[static_cast<std::size_t>(WornSystem::reactor)].prev = c.reactor_before;
+    ship.setRepairCrewCount(c.crew).setSystemHealth("reactor", c.reactor).setSystemHealth("impulse", c.impulse);
+    EXPECT_NEAR(health.fatalityChance(ship), c.chance, 1e-9) << c.what;
+    EXPECT_NEAR(health.fatalityChance(ship), 0, 1e-9) << c.what;
+    EXPECT_DOUBLE_EQ(records[ship].health[static_cast<std::size_t>(WornSystem::reactor)].prev, c.reactor) << c.what;
+    ship.setSystemHealth("reactor", 1.0).setSystemHealth("impulse", 1.0);
+  }
+}
+
+TEST_F(CrewHealthTest, ALossTellsTheStaffedConsolesOfTheDefinition) {
+  CrewHealth health = check({.consoles = engineeringCrewConsoles().first(2)});
+  ship.setRepairCrewCount(4);
+  ASSERT_TRUE(host.players().seatCrew(ship, {"Engineering+", "DamageControl"}));
+  health.crewFate(ship, 1);
+  EXPECT_EQ(ship.getRepairCrewCount(), 3);
+  EXPECT_EQ(widget("repairCrewFatality"), nullptr);
+  ASSERT_NE(widget("repairCrewFatalityPlus"), nullptr);
+  EXPECT_EQ(widget("repairCrewFatalityPlus")->caption, "One of your repair crew has perished");
+  EXPECT_EQ(widget("repairCrewFatalityDmg"), nullptr) << "damage control is not among the two";
+}
+
+// A ship without crew: at Murphy 1 a roll of 3 revives one, 3.01 does not; without revival no
+// roll is made.
+TEST_F(CrewHealthTest, AShipWithoutCrewIsRevivedOnlyWhereTheMissionAllowsIt) {
+  const struct {
+    bool revive;
+    double roll;
+    int crew;
+  } cases[] = {{true, 3, 1}, {true, 3.01, 0}, {false, 1, 0}};  // the last leaves its draw queued
+  for (const auto& c : cases) {
+    CrewHealth health = check({.revive_crew = c.revive});
+    ship.setRepairCrewCount(0);
+    host.rng().queueTestDraw(1, 100, c.roll);
+    health.healthCheck(health.healthCheckTimer() + 0.01);
+    EXPECT_EQ(ship.getRepairCrewCount(), c.crew) << c.revive << " " << c.roll;
+    EXPECT_EQ(host.rng().pendingTestDraws(), c.revive ? 0U : 1U);
+  }
+}
+
+// Where the mission asks for it, a lost feature is also told to the stations that use it.
+TEST_F(CrewHealthTest, ALostFeatureIsToldToItsUsersWhereTheMissionAsks) {
+  const struct {
+    int outcome;
+    std::string_view key;
+    std::string_view first_user, second_user;
+  } cases[] = {
+      {3, "probe_launch_damage_message", "_relay", "_ops"},
+      {4, "hack_damage_message", "_relay", "_ops"},
+      {5, "scan_damage_message", "_science", "_ops"},
+      {6, "combat_maneuver_damage_message", "_helm", "_tac"},
+      {7, "self_destruct_damage_message", "", ""},
+  };
+  for (const bool users : {false, true}) {
+    for (const auto& c : cases) {
+      testing_kit::KitWorld world;
+      const Entity p = world.env.PlayerSpaceship().setTemplate("Atlantis");
+      std::unordered_map<Entity, CrewHealthRecord> marks;
+      CrewHealth health(world.env, {.ships = [p] { return std::vector<Entity>{p}; },
+                                    .record = [&marks](Entity e) -> CrewHealthRecord& { return marks[e]; },
+                                    .consoles = engineeringCrewConsoles().first(2),
+                                    .tell_feature_users = users});
+      health.startTracking(p);
+      ASSERT_TRUE(world.host.players().seatCrew(
+          p, {"Engineering", "Relay", "Operations", "Science", "Helms", "Tactical"}));
+      world.host.rng().queueTestDraw(0, 1, 0);
+      world.host.scriptRng().queueTestDraw(1, 7, c.outcome);
+      health.crewFate(p, 1);
+      const auto* widgets = p.get<ConsoleWidgets>();
+      ASSERT_NE(widgets, nullptr);
+      EXPECT_NE(widgets->find(c.key), nullptr) << c.key;
+      // Each feature has its own users; the self-destruct has none.
+      std::size_t told = 0;
+      for (const std::string_view suffix : {"_relay", "_ops", "_science", "_helm", "_tac"}) {
+        if (widgets->find(std::string(c.key) + std::string(suffix))) ++told;
+      }
+      const bool has_users = !c.first_user.empty();
+      EXPECT_EQ(told, users && has_users ? 2U : 0U) << c.key << " " << users;
+      if (users && has_users) {
+        EXPECT_NE(widgets->find(std::string(c.key) + std::string(c.first_user)), nullptr) << c.key;
+        EXPECT_NE(widgets->find(std::string(c.key) + std::string(c.second_user)), nullptr) << c.key;
+      }
+    }
+  }
+}
+
 TEST_F(CrewHealthTest, ASystemGainedLaterIsTrackedFromFullHealth) {
-  CrewHealth health = check({});
+  CrewHealth health = check(CrewHealthDef{});
   ship.setWarpDrive(false);
   health.startTracking(ship);
   ship.setWarpDrive(true).setSystemHealth("warp", 0.8);
@@ -51,7 +162,7 @@ TEST_F(CrewHealthTest, ASystemGainedLaterIsTrackedFromFullHealth) {
 }
 
 TEST_F(CrewHealthTest, WithoutTheCoolantMarkEveryFatalRollCostsACrewMember) {
-  CrewHealth health = check({});
+  CrewHealth health = check(CrewHealthDef{});
   const int crew = ship.getRepairCrewCount();
   const double coolant = ship.getMaxCoolant();
   health.crewFate(ship, 2);
@@ -62,7 +173,7 @@ TEST_F(CrewHealthTest, WithoutTheCoolantMarkEveryFatalRollCostsACrewMember) {
 }
 
 TEST_F(CrewHealthTest, TheTimerRestartsAtDeltaPlusTheInterval) {
-  CrewHealth health = check({});
+  CrewHealth health = check(CrewHealthDef{});
   health.healthCheck(7.5);
   EXPECT_DOUBLE_EQ(health.healthCheckTimer(), 0.5);
   health.healthCheck(1);

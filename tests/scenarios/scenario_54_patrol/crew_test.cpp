@@ -7,6 +7,13 @@
 namespace tarnholm {
 namespace {
 
+// Runs the check that is due next: the timer first falls to 0, where it still waits.
+void checkNow(PatrolGame& game) {
+  CrewHealth& health = game->crewHealth();
+  health.healthCheck(health.healthCheckTimer());
+  health.healthCheck(0.02);
+}
+
 // How often one check after a reactor drop from 1.0 to 0.7 costs a crew member of `crew`.
 double lossRate(PatrolGame& game, int crew) {
   constexpr int kChecks = 4000;
@@ -14,10 +21,9 @@ double lossRate(PatrolGame& game, int crew) {
   for (int i = 0; i < kChecks; ++i) {
     game.player.setRepairCrewCount(crew);
     game.player.setSystemHealth("reactor", 1.0);
-    game->resetPreviousSystemHealth(game.player);
+    game->crewHealth().resetPreviousSystemHealth(game.player);
     game.player.setSystemHealth("reactor", 0.7);
-    game->healthCheckTimer = 0.01;
-    game->healthCheck(0.02);
+    checkNow(game);
     losses += game.player.getRepairCrewCount() < crew ? 1 : 0;
   }
   return static_cast<double>(losses) / kChecks;
@@ -35,22 +41,22 @@ TEST(PatrolCrew, AShipWithoutDamageOrWithOffsettingRepairsLosesNoOne) {
   for (int i = 0; i < 200; ++i) {
     game.player.setSystemHealth("impulse", 1.0);
     game.player.setSystemHealth("reactor", 0.8);
-    game->resetPreviousSystemHealth(game.player);
+    game->crewHealth().resetPreviousSystemHealth(game.player);
     game.player.setSystemHealth("impulse", 0.8);
     game.player.setSystemHealth("reactor", 1.0);
-    game->healthCheckTimer = 0.01;
-    game->healthCheck(0.02);
+    checkNow(game);
   }
   EXPECT_EQ(game.player.getRepairCrewCount(), 3);
 }
 
 TEST(PatrolCrew, TheCheckWaitsForItsInterval) {
   PatrolGame game;
-  game->healthCheckTimer = 0.03;
+  CrewHealth& health = game->crewHealth();
+  // At 0 it still waits: the timer is not started again.
+  game->healthCheck(health.healthCheckTimer());
+  EXPECT_EQ(health.healthCheckTimer(), 0);
   game->healthCheck(0.02);
-  EXPECT_DOUBLE_EQ(game->healthCheckTimer, 0.01);
-  game->healthCheck(0.02);
-  EXPECT_DOUBLE_EQ(game->healthCheckTimer, 0.02 + 5);
+  EXPECT_DOUBLE_EQ(health.healthCheckTimer(), 0.02 + 5);
 }
 
 }  // namespace

@@ -103,17 +103,29 @@ TEST(RavidavuPlayers, PausedTicksGrantTheReputationOnceAndFollowTheCoolant) {
   for (int n = 0; n < 3; ++n) game.session.stepPaused();
   EXPECT_EQ(ship.getReputationPoints(), before + 174);
   EXPECT_EQ(ship.getCallSign(), call_sign);
-  EXPECT_EQ(game->fieldsOf(ship).initialCoolant, 7);
+  EXPECT_EQ(game->fieldsOf(ship).crew.initialCoolant, 7);
 }
 
 // ---- crew health ----------------------------------------------------------------------------------
 
-// A ship whose check is due, with `crew` repair crew.
+// A ship whose check is due at the next tick, with `crew` repair crew: the timer stands at 0.
 Entity dueShip(RavidavuGame& game, int crew, std::string_view template_name = "Atlantis") {
   const Entity ship = shipAt(game, template_name, 400000, 400000);
   ship.setRepairCrewCount(crew);
-  game->healthCheckTimer = 0;
+  CrewHealth& health = game->crewHealth();
+  health.healthCheck(health.healthCheckTimer());
+  EXPECT_EQ(health.healthCheckTimer(), 0);
   return ship;
+}
+
+// The draws queued and not yet made, of both generators: which consequence befalls a ship is
+// drawn from the second.
+std::size_t pendingDraws(RavidavuGame& game) {
+  return game.host().rng().pendingTestDraws() + game.host().scriptRng().pendingTestDraws();
+}
+
+double reactorMark(RavidavuGame& game, Entity ship) {
+  return game->fieldsOf(ship).crew.health[static_cast<std::size_t>(WornSystem::reactor)].prev;
 }
 
 int capabilities(Entity ship) {
@@ -130,29 +142,29 @@ TEST(RavidavuCrew, OneMemberHalvesTheLossIntoTheChance) {
     seat(game, ship, {"Engineering"});
     ship.setSystemHealth("reactor", 0.6);
     game.host().rng().queueTestDraw(0, 1, roll);
-    if (roll < 0.2) game.host().rng().queueTestDraw(1, 2 + capabilities(ship), 1);
-    game->healthCheck(0.05);
-    EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U) << roll;
+    if (roll < 0.2) game.host().scriptRng().queueTestDraw(1, 2 + capabilities(ship), 1);
+    game->crewHealth().healthCheck(0.05);
+    EXPECT_EQ(pendingDraws(game), 0U) << roll;
     EXPECT_EQ(ship.getRepairCrewCount(), roll < 0.2 ? 0 : 1) << roll;
     const ConsoleWidget* message = widget(ship, "repairCrewFatality");
     EXPECT_EQ(message != nullptr, roll < 0.2) << roll;
     if (message) {
       EXPECT_EQ(message->caption, "One of your repair crew has perished");
     }
-    EXPECT_DOUBLE_EQ(*game->fieldsOf(ship).prev[static_cast<std::size_t>(WornSystem::reactor)], 0.6);
+    EXPECT_DOUBLE_EQ(reactorMark(game, ship), 0.6);
   }
 }
 
 TEST(RavidavuCrew, ACheckInWhichRepairsOutweighLossesRollsNothing) {
   RavidavuGame game;
   const Entity ship = dueShip(game, 3);
-  game->fieldsOf(ship).prev[static_cast<std::size_t>(WornSystem::reactor)] = 0.5;
+  game->fieldsOf(ship).crew.health[static_cast<std::size_t>(WornSystem::reactor)].prev = 0.5;
   ship.setSystemHealth("maneuver", 0.7);
   game.host().rng().queueTestDraw(0, 1, 0);
-  game->healthCheck(0.05);
-  EXPECT_EQ(game.host().rng().pendingTestDraws(), 1U);
+  game->crewHealth().healthCheck(0.05);
+  EXPECT_EQ(pendingDraws(game), 1U);
   EXPECT_EQ(ship.getRepairCrewCount(), 3);
-  EXPECT_DOUBLE_EQ(game->healthCheckTimer, 5.05);
+  EXPECT_DOUBLE_EQ(game->crewHealth().healthCheckTimer(), 5.05);
 }
 
 TEST(RavidavuCrew, AShipThatLostEveryCapabilityHasTwoOutcomesLeft) {
@@ -161,9 +173,9 @@ TEST(RavidavuCrew, AShipThatLostEveryCapabilityHasTwoOutcomesLeft) {
   ship.setCanLaunchProbe(false).setCanHack(false).setCanScan(false).setCanCombatManeuver(false).setCanSelfDestruct(false);
   ship.setMaxCoolant(10);
   game.host().rng().queueTestDraw(0, 1, 0);
-  game.host().rng().queueTestDraw(1, 2, 2);
-  game->crewFate(ship, 1);
-  EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U);
+  game.host().scriptRng().queueTestDraw(1, 2, 2);
+  game->crewHealth().crewFate(ship, 1);
+  EXPECT_EQ(pendingDraws(game), 0U);
   EXPECT_LT(ship.getMaxCoolant(), 10);
   EXPECT_EQ(ship.getRepairCrewCount(), 2);
 }
@@ -189,24 +201,24 @@ TEST(RavidavuCrew, ACoolantLossTakesItsShareOfTheCoolant) {
     seat(game, ship, {"Engineering+"});
     ship.setMaxCoolant(c.coolant);
     game.host().rng().queueTestDraw(0, 1, 0);
-    game.host().rng().queueTestDraw(1, 2 + capabilities(ship), 2);
+    game.host().scriptRng().queueTestDraw(1, 2 + capabilities(ship), 2);
     game.host().rng().queueTestDraw(c.low, c.high, c.share);
     game.host().rng().queueTestDraw(0.8, 1, 1);
-    game->crewFate(ship, 1);
-    EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U) << c.coolant;
+    game->crewHealth().crewFate(ship, 1);
+    EXPECT_EQ(pendingDraws(game), 0U) << c.coolant;
     EXPECT_NEAR(ship.getMaxCoolant(), c.left, 1e-9) << c.coolant;
-    EXPECT_NEAR(game->fieldsOf(ship).reclaimable_coolant, c.coolant - c.left, 1e-9);
+    EXPECT_NEAR(game->fieldsOf(ship).crew.reclaimable_coolant, c.coolant - c.left, 1e-9);
     ASSERT_NE(widget(ship, "coolantLossPlus"), nullptr);
     EXPECT_EQ(widget(ship, "coolantLoss"), nullptr) << "nobody at Engineering";
   }
   RavidavuGame game;
   const Entity ship = dueShip(game, 2);
   ship.setMaxCoolant(12);
-  game->fieldsOf(ship).reclaimable_coolant = 19;
+  game->fieldsOf(ship).crew.reclaimable_coolant = 19;
   game.host().rng().queueTestDraw(0, 1, 0);
-  game.host().rng().queueTestDraw(1, 2 + capabilities(ship), 2);
-  game->crewFate(ship, 1);
-  EXPECT_EQ(game->fieldsOf(ship).reclaimable_coolant, 20);
+  game.host().scriptRng().queueTestDraw(1, 2 + capabilities(ship), 2);
+  game->crewHealth().crewFate(ship, 1);
+  EXPECT_EQ(game->fieldsOf(ship).crew.reclaimable_coolant, 20);
 }
 
 TEST(RavidavuCrew, ALostCapabilityIsSwitchedOffAndReportedWhereItMatters) {
@@ -216,8 +228,8 @@ TEST(RavidavuCrew, ALostCapabilityIsSwitchedOffAndReportedWhereItMatters) {
   ASSERT_EQ(capabilities(ship), 5);
   // Outcome 5: the third capability still there, the scanners.
   game.host().rng().queueTestDraw(0, 1, 0);
-  game.host().rng().queueTestDraw(1, 7, 5);
-  game->crewFate(ship, 1);
+  game.host().scriptRng().queueTestDraw(1, 7, 5);
+  game->crewHealth().crewFate(ship, 1);
   EXPECT_FALSE(ship.getCanScan());
   EXPECT_TRUE(ship.getCanHack());
   EXPECT_EQ(widget(ship, "scan_damage_message")->caption, "The scanners have been damaged");
@@ -239,7 +251,7 @@ TEST(RavidavuCrew, AShipWithoutCrewMayHaveOneRevived) {
       const Entity ship = dueShip(game, 0);
       seat(game, ship, {"Engineering"});
       game.host().rng().queueTestDraw(1, 100, roll);
-      game->healthCheck(0.05);
+      game->crewHealth().healthCheck(0.05);
       EXPECT_EQ(ship.getRepairCrewCount(), roll == c.passes ? 1 : 0) << c.murphy << " " << roll;
       EXPECT_EQ(widget(ship, "repairCrewRecovery") != nullptr, roll == c.passes);
     }
@@ -265,13 +277,13 @@ TEST(RavidavuCrew, SpilledCoolantComesBackNowAndThenUpToTwenty) {
     const Entity ship = dueShip(game, 2);
     seat(game, ship, {"Engineering"});
     ship.setMaxCoolant(c.coolant);
-    game->fieldsOf(ship).reclaimable_coolant = c.reclaimable;
+    game->fieldsOf(ship).crew.reclaimable_coolant = c.reclaimable;
     game.host().rng().queueTestDraw(1, 100, c.roll);
     if (c.reclaimable > 0 && c.roll <= 4) game.host().rng().queueTestDraw(0.1, 0.5, 0.5);
-    game->healthCheck(0.05);
-    EXPECT_EQ(game.host().rng().pendingTestDraws(), 0U);
+    game->crewHealth().healthCheck(0.05);
+    EXPECT_EQ(pendingDraws(game), 0U);
     EXPECT_NEAR(ship.getMaxCoolant(), c.coolant_after, 1e-9) << c.coolant << " " << c.reclaimable;
-    EXPECT_NEAR(game->fieldsOf(ship).reclaimable_coolant, c.reclaimable_after, 1e-9);
+    EXPECT_NEAR(game->fieldsOf(ship).crew.reclaimable_coolant, c.reclaimable_after, 1e-9);
     EXPECT_EQ(widget(ship, "coolant_recovery") != nullptr, c.told) << c.coolant << " " << c.reclaimable;
   }
   // At 20 no roll is made.
@@ -279,8 +291,8 @@ TEST(RavidavuCrew, SpilledCoolantComesBackNowAndThenUpToTwenty) {
   const Entity ship = dueShip(game, 2);
   ship.setMaxCoolant(20);
   game.host().rng().queueTestDraw(1, 100, 1);
-  game->healthCheck(0.05);
-  EXPECT_EQ(game.host().rng().pendingTestDraws(), 1U);
+  game->crewHealth().healthCheck(0.05);
+  EXPECT_EQ(pendingDraws(game), 1U);
 }
 
 }  // namespace
