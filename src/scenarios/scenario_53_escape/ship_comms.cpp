@@ -4,8 +4,8 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/enemy_taunts.h"
 #include "libs/mission_kit/random_picks.h"
-#include "libs/mission_kit/row_lookup.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 #include "scenarios/scenario_53_escape/records.h"
@@ -18,34 +18,6 @@ namespace {
 
 constexpr double kTradeRange = 5000;
 constexpr std::string_view kMissileOrder[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
-
-struct FactionTaunt {
-  std::string_view name;
-  std::string_view greeting;
-  std::string_view taunt;
-  std::string_view success;
-  std::string_view failure;
-};
-constexpr std::string_view kTaunt = "We will see to your destruction!";
-constexpr std::string_view kSuccess = "Your bloodline will end here!";
-constexpr std::string_view kFailure = "Your feeble threats are meaningless.";
-constexpr FactionTaunt kTaunts[] = {
-    {"Radadir", "Ktzzzsss.\nYou will DIEEee weaklingsss!", kTaunt, kSuccess, kFailure},
-    {"Devudored", "We wish you no harm, but will harm you if we must.\nEnd of transmission.", kTaunt, kSuccess, kFailure},
-    {"Dizede", "Stay out of our way, or your death will amuse us extremely!", kTaunt, kSuccess, kFailure},
-    {"Ghosts",
-     "One zero one.\nNo binary communication detected.\nSwitching to universal speech.\nGenerating appropriate "
-     "response for target from human language archives.\n:Do not cross us:\nCommunication halted.",
-     "EXECUTE: SELFDESTRUCT", "Rogue command received. Targeting source.", "External command ignored."},
-    {"Vedodoza",
-     "The hive suffers no threats. Opposition to any of us is opposition to us all.\nStand down or prepare to donate "
-     "your corpses toward our nutrition.",
-     "<Transmit 'The Itsy-Bitsy Spider' on all wavelengths>",
-     "We do not need permission to pluck apart such an insignificant threat.",
-     "The hive has greater priorities than exterminating pests."},
-};
-constexpr FactionTaunt kOtherTaunt = {"", "Mind your own business!", kTaunt, kSuccess, kFailure};
-
 
 bool typeHas(Entity ship, std::string_view part) {
   return ship.getTypeName().value_or("").find(part) != std::string::npos;
@@ -215,12 +187,11 @@ bool Escape::friendlyComms(Entity ship, Entity target) {
 bool Escape::enemyComms(Entity ship, Entity target) {
   CommsData& record = recordOf(target);
   if (record.friendlyness.value_or(0) <= 50) return false;
-  const FactionTaunt* row = findRow(kTaunts, target.getFaction().value_or(""));
-  const FactionTaunt& words = row ? *row : kOtherTaunt;
+  const EnemyTaunt& words = enemyTauntFor(target.getFaction().value_or(""));
   setCommsMessage(_("shipEnemy-comms", words.greeting));
   const double drop = random(0, 10);
   *record.friendlyness -= drop;
-  addCommsReply(_("shipEnemy-comms", words.taunt), [this, ship, words](Entity, Entity hailed) {
+  addCommsReply(_("shipEnemy-comms", words.taunt), [this, ship, &words](Entity, Entity hailed) {
     if (random(0, 100) < 30) {
       hailed.orderAttack(ship);
       setCommsMessage(_("shipEnemy-comms", words.success));

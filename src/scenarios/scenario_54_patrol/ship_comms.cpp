@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/enemy_taunts.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -11,33 +12,6 @@ namespace tarnholm {
 namespace {
 
 constexpr std::array<std::string_view, 5> kMissileOrder{"Homing", "Nuke", "Mine", "EMP", "HVLI"};
-
-struct Taunt {
-  std::string_view faction;
-  std::string_view greeting;
-  std::string_view taunt;
-  std::string_view works;
-  std::string_view fails;
-};
-constexpr std::string_view kTaunt = "We will see to your destruction!";
-constexpr std::string_view kWorks = "Your bloodline will end here!";
-constexpr std::string_view kFails = "Your feeble threats are meaningless.";
-constexpr std::array<Taunt, 6> kTaunts{{
-    {"Radadir", "Ktzzzsss.\nYou will DIEEee weaklingsss!", kTaunt, kWorks, kFails},
-    {"Devudored", "We wish you no harm, but will harm you if we must.\nEnd of transmission.", kTaunt, kWorks, kFails},
-    {"Dizede", "Stay out of our way, or your death will amuse us extremely!", kTaunt, kWorks, kFails},
-    {"Ghosts",
-     "One zero one.\nNo binary communication detected.\nSwitching to universal speech.\nGenerating appropriate "
-     "response for target from human language archives.\n:Do not cross us:\nCommunication halted.",
-     "EXECUTE: SELFDESTRUCT", "Rogue command received. Targeting source.", "External command ignored."},
-    {"Vedodoza",
-     "The hive suffers no threats. Opposition to any of us is opposition to us all.\nStand down or prepare to donate "
-     "your corpses toward our nutrition.",
-     "<Transmit 'The Itsy-Bitsy Spider' on all wavelengths>",
-     "We do not need permission to pluck apart such an insignificant threat.",
-     "The hive has greater priorities than exterminating pests."},
-    {"", "Mind your own business!", kTaunt, kWorks, kFails},
-}};
 
 }  // namespace
 
@@ -149,14 +123,7 @@ void PatrolDuty::enemyComms(CommsData& data) {
   if (*data.friendlyness <= 50) return;
   const Entity target = comms_target();
   const Entity source = comms_source();
-  const std::string faction = target.getFaction().value_or("");
-  const Taunt* row = &kTaunts.back();
-  for (const Taunt& taunt : kTaunts) {
-    if (taunt.faction == faction) {
-      row = &taunt;
-      break;
-    }
-  }
+  const EnemyTaunt* row = &enemyTauntFor(target.getFaction().value_or(""));
   setCommsMessage(_("shipEnemy-comms", row->greeting));
   const double lower = random(0, 10);
   *data.friendlyness -= lower;
@@ -164,9 +131,9 @@ void PatrolDuty::enemyComms(CommsData& data) {
     const double roll = random(0, 100);
     if (roll < 30) {
       target.orderAttack(source);
-      setCommsMessage(_("shipEnemy-comms", row->works));
+      setCommsMessage(_("shipEnemy-comms", row->success));
     } else {
-      setCommsMessage(_("shipEnemy-comms", row->fails));
+      setCommsMessage(_("shipEnemy-comms", row->failure));
     }
   });
 }
