@@ -1,0 +1,204 @@
+// The race's station dialogue: the way in, the station's terms, and the docked menu with its
+// ordnance, orders, upgrade answer and cartography office.
+#include <algorithm>
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_entry.h"
+#include "scenarios/scenario_58_race/corvath_race.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr double kDistractedRange = 20000;
+constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
+constexpr std::string_view kClerks[] = {
+    "The clerk behind the desk looks up briefly at you then goes back to filing her nails.",
+    "The clerk behind the desk examines you then returns to grooming her tentacles.",
+    "The clerk behind the desk glances at you then returns to preening her feathers.",
+};
+
+const CommsData& stationDefaults() {
+  static const CommsData defaults = [] {
+    CommsData record;
+    record.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
+    record.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
+    record.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
+    record.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+    record.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
+    record.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
+    return record;
+  }();
+  return defaults;
+}
+
+template <class Map, class V>
+V entryOf(const Map& map, std::string_view key, V fallback) {
+  const auto it = map.find(key);
+  return it == map.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+void CorvathRace::addBack() {
+  addCommsReply(_("Back"), [this](Entity source, Entity target) { commsStation(source, target); });
+}
+
+void CorvathRace::commsStation(Entity comms_source, Entity comms_target) {
+  CommsData* record = comms_target.getOrCreate<CommsData>();
+  if (!record || !comms_source.isValid()) return;
+  mergeTables(*record, stationDefaults());
+  enterStation(*this, comms_source, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },
+               [&] { handleUndockedState(comms_source, comms_target); });
+}
+
+bool CorvathRace::isAllowedTo(Entity comms_source, Entity comms_target, std::optional<std::string_view> state) const {
+  if (state == "friend") return comms_source.isFriendly(comms_target);
+  if (state == "neutral") return !comms_source.isEnemy(comms_target);
+  return false;
+}
+
+std::string CorvathRace::getFriendStatus(Entity comms_source, Entity comms_target) const {
+  return comms_source.isFriendly(comms_target) ? "friend" : "neutral";
+}
+
+int CorvathRace::getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) {
+  const CommsData& record = *comms_target.getOrCreate<CommsData>();
+  const double factor = entryOf(record.reputation_cost_multipliers, getFriendStatus(comms_source, comms_target), 1.0);
+  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon, 0.0) * factor));
+}
+
+std::string CorvathRace::upgradeAnswer(Entity comms_target) {
+  for (const UpgradeOffer& offer : station_upgrade_list) {
+    if (offer.station == comms_target) return offer.desc;
+  }
+  return _("upgrade-comms", "We don't upgrade spaceships");
+}
+
+std::string CorvathRace::ordersText(Entity comms_source) {
+  std::string text = primaryOrders;
+  if (raceStartDelay > 0) {
+    text += format(_("orders-comms", "\n%i Seconds remain until start of race"), static_cast<int>(std::floor(raceStartDelay)));
+  } else if (const auto* fields = comms_source.get<PlayerFields>(); fields && fields->goal) {
+    text += format(_("orders-comms", "\nImmediate goal: race waypoint %i"), *fields->goal);
+  }
+  return text;
+}
+
+void CorvathRace::handleDockedState(Entity comms_source, Entity comms_target) {
+  std::string text = comms_source.isFriendly(comms_target)
+                         ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
+                         : _("station-comms", "Welcome to our lovely station.\n");
+  if (comms_target.areEnemiesInRange(kDistractedRange)) {
+    text += _("station-comms", "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  setCommsMessage(text);
+  int capacity = 0;
+  for (const std::string_view type : kMissileTypes) capacity += comms_source.getWeaponStorageMax(type);
+  if (capacity > 0) {
+    addCommsReply(_("ammo-comms", "I need ordnance restocked"), [this](Entity source, Entity target) {
+      setCommsMessage(_("ammo-comms", "What type of ordnance?"));
+      for (const std::string_view type : kMissileTypes) {
+        if (source.getWeaponStorageMax(type) <= 0) continue;
+        addCommsReply(format(_("ammo-comms", "%s (%d rep each)"), type, getWeaponCost(source, target, type)),
+                      [this, type](Entity s, Entity t) { handleWeaponRestock(s, t, type); });
+      }
+    });
+  }
+  if (comms_source.isFriendly(comms_target)) {
+    addCommsReply(_("orders-comms", "What are my current orders?"), [this](Entity source, Entity) {
+      setCommsMessage(ordersText(source));
+      addBack();
+    });
+  }
+  addCommsReply(_("upgrade-comms", "Do you upgrade spaceships?"), [this](Entity, Entity target) {
+    setCommsMessage(upgradeAnswer(target));
+    addBack();
+  });
+  addCommsReply(_("cartographyOffice-comms", "Visit cartography office"),
+                [this](Entity source, Entity target) { cartographyOffice(source, target); });
+  const CommsData& record = *comms_target.getOrCreate<CommsData>();
+  const bool in_stock = std::any_of(record.goods.begin(), record.goods.end(),
+                                    [](const auto& good) { return good.second.quantity > 0; });
+  if (in_stock) {
+    addCommsReply(_("trade-comms", "Buy, sell, trade"), [this](Entity source, Entity target) { goodsTrade(source, target); });
+  }
+  upgradeExchanges(comms_source, comms_target);
+}
+
+void CorvathRace::handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon) {
+  if (!comms_source.isDocked(comms_target)) {
+    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
+    return;
+  }
+  const CommsData& record = *comms_target.getOrCreate<CommsData>();
+  const auto state = record.weapons.find(weapon);
+  if (!isAllowedTo(comms_source, comms_target,
+                   state == record.weapons.end() ? std::nullopt : std::optional<std::string_view>(state->second))) {
+    setCommsMessage(weapon == "Nuke"  ? _("ammo-comms", "We do not deal in weapons of mass destruction.")
+                    : weapon == "EMP" ? _("ammo-comms", "We do not deal in weapons of mass disruption.")
+                                      : _("ammo-comms", "We do not deal in those weapons."));
+    return;
+  }
+  const int price = getWeaponCost(comms_source, comms_target, weapon);
+  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(comms_source, comms_target), 0.0);
+  const int max = comms_source.getWeaponStorageMax(weapon);
+  const int amount = static_cast<int>(std::floor(max * refill)) - comms_source.getWeaponStorage(weapon);
+  if (amount <= 0) {
+    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
+                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
+    addBack();
+    return;
+  }
+  if (!comms_source.takeReputationPoints(price * amount)) {
+    setCommsMessage(_("needRep-comms", "Not enough reputation."));
+    return;
+  }
+  comms_source.setWeaponStorage(weapon, comms_source.getWeaponStorage(weapon) + amount);
+  setCommsMessage(comms_source.getWeaponStorage(weapon) == max
+                      ? _("ammo-comms", "You are fully loaded and ready to explode things.")
+                      : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
+  addBack();
+}
+
+void CorvathRace::cartographyOffice(Entity comms_source, Entity comms_target) {
+  auto* clerk = comms_target.getOrCreate<CartographerFields>();
+  if (clerk->cartographer_description.empty()) {
+    clerk->cartographer_description = _("cartographyOffice-comms", pickFrom(*this, kClerks));
+  }
+  std::string list;
+  if (comms_target.isFriendly(comms_source)) {
+    list = _("cartographyOffice-comms",
+             "Without looking at you, the clerk tells you that the cartographers are out of the office for the race. "
+             "They left this list of stations that provide upgrades for any racer that dropped by:");
+    for (const UpgradeOffer& offer : station_upgrade_list) {
+      if (!offer.station.isValid()) continue;
+      list = format(_("cartographyOffice-comms", "%s\nSector:%s Station:%s Upgrade:%s"), list,
+                    offer.station.getSectorName(), offer.station.getCallSign(), offer.upgrade);
+    }
+  } else {
+    list = _("cartographyOffice-comms",
+             "Without looking at you, the clerk tells you that the cartographers are out of the office for the race. "
+             "They left this list of neutral station locations in the area and what goods they might sell for any "
+             "racer that dropped by:");
+    for (const Entity station : stationList) {
+      if (!station.isValid() || station.isFriendly(comms_source) || station.isEnemy(comms_source)) continue;
+      list = format("%s\n%s %s", list, station.getSectorName(), station.getCallSign());
+      const auto* record = station.get<CommsData>();
+      std::string goods;
+      if (record) {
+        for (const auto& [good, stock] : record->goods) {
+          if (stock.quantity > 0) goods += (goods.empty() ? ": " : ", ") + good;
+        }
+      }
+      list += goods.empty() ? std::string(": none") : goods;
+    }
+  }
+  setCommsMessage(format("%s %s", clerk->cartographer_description, list));
+  addBack();
+}
+
+}  // namespace tarnholm
