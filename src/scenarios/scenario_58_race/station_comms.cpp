@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/station_entry.h"
 #include "scenarios/scenario_58_race/corvath_race.h"
@@ -138,30 +139,13 @@ void CorvathRace::handleWeaponRestock(Entity comms_source, Entity comms_target, 
   const auto state = record.weapons.find(weapon);
   if (!isAllowedTo(comms_source, comms_target,
                    state == record.weapons.end() ? std::nullopt : std::optional<std::string_view>(state->second))) {
-    setCommsMessage(weapon == "Nuke"  ? _("ammo-comms", "We do not deal in weapons of mass destruction.")
-                    : weapon == "EMP" ? _("ammo-comms", "We do not deal in weapons of mass disruption.")
-                                      : _("ammo-comms", "We do not deal in those weapons."));
+    refuseOrdnance(*this, weapon);
     return;
   }
-  const int price = getWeaponCost(comms_source, comms_target, weapon);
-  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(comms_source, comms_target), 0.0);
-  const int max = comms_source.getWeaponStorageMax(weapon);
-  const int amount = static_cast<int>(std::floor(max * refill)) - comms_source.getWeaponStorage(weapon);
-  if (amount <= 0) {
-    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
-                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
-    addBack();
-    return;
-  }
-  if (!comms_source.takeReputationPoints(price * amount)) {
-    setCommsMessage(_("needRep-comms", "Not enough reputation."));
-    return;
-  }
-  comms_source.setWeaponStorage(weapon, comms_source.getWeaponStorage(weapon) + amount);
-  setCommsMessage(comms_source.getWeaponStorage(weapon) == max
-                      ? _("ammo-comms", "You are fully loaded and ready to explode things.")
-                      : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
-  addBack();
+  restockOrdnance(*this, comms_source, weapon,
+                  {.price = getWeaponCost(comms_source, comms_target, weapon),
+                   .refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(comms_source, comms_target), 0.0),
+                   .back = [this] { addBack(); }});
 }
 
 void CorvathRace::cartographyOffice(Entity comms_source, Entity comms_target) {
