@@ -227,6 +227,8 @@ class CorvathRace : public Scenario {
   // ---- map (race_map.cpp, map_terrain.cpp) ---------------------------------------------------
   void setStations();
   void placeNamedStations();
+  /// A coordinate drawn from `low` to `high`, a whole number when asked.
+  double drawCoordinate(double low, double high, bool whole);
   void placeMiningBelts(Entity station, const race_tables::BeltPair& belts);
   /// Gives `first` and `second` their goods, or each the other's on the roll.
   void swapGoodsOnRoll(std::string_view first, std::string_view second, std::span<const race_tables::GoodSet> one,

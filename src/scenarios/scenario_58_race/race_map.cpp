@@ -21,6 +21,11 @@ void setGood(Entity station, std::string_view good, int quantity, double cost) {
 
 }  // namespace
 
+double CorvathRace::drawCoordinate(double low, double high, bool whole) {
+  if (whole) return irandom(static_cast<int>(low), static_cast<int>(high));
+  return random(low, high);
+}
+
 void CorvathRace::setStations() {
   afd = 30;
   stationList.clear();
@@ -61,10 +66,8 @@ void CorvathRace::placeNamedStations() {
     double x = 0;
     double y = 0;
     if (row.spot == Spot::box || row.spot == Spot::box_whole_x || row.spot == Spot::box_whole_y) {
-      x = row.spot == Spot::box_whole_x ? irandom(static_cast<int>(row.x_low), static_cast<int>(row.x_high))
-                                        : random(row.x_low, row.x_high);
-      y = row.spot == Spot::box_whole_y ? irandom(static_cast<int>(row.y_low), static_cast<int>(row.y_high))
-                                        : random(row.y_low, row.y_high);
+      x = drawCoordinate(row.x_low, row.x_high, row.spot == Spot::box_whole_x);
+      y = drawCoordinate(row.y_low, row.y_high, row.spot == Spot::box_whole_y);
     } else {
       const double bearing = bearingFor(row.spot);
       const double reach = random(row.near, row.far);
