@@ -125,7 +125,7 @@ void CorvathRace::placeNebulaeAndBodies() {
 void CorvathRace::buildHazardRings() {
   hazardDelayReset = 20;
   hazardDelay = 20;
-  const auto ring = [this](const ObjectFactory& make, Vec2 centre, double radius, int first, int last, int step) {
+  const auto ring = [](const ObjectFactory& make, Vec2 centre, double radius, int first, int last, int step) {
     Ring members;
     for (int bearing = first; bearing <= last; bearing += step) {
       const Vec2 offset = vectorFromAngle(bearing, radius);

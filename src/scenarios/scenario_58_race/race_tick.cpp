@@ -1,6 +1,7 @@
 // The stages before the race: the ships put on the start ring, the instructions, and the
 // countdown with its beeps and the start zone's flashes.
 #include <cmath>
+#include <limits>
 
 #include "host/format.h"
 #include "host/players.h"
@@ -25,7 +26,7 @@ struct Cue {
 constexpr Cue kCues[] = {
     {&CorvathRace::beep_3, 2, 3, true},  {&CorvathRace::reset_3, 2, 2.5, false},
     {&CorvathRace::beep_2, 1, 2, true},  {&CorvathRace::reset_2, 1, 1.5, false},
-    {&CorvathRace::beep_1, -INFINITY, 1, true}, {&CorvathRace::reset_1, 0, 0.5, false},
+    {&CorvathRace::beep_1, std::numeric_limits<double>::lowest(), 1, true}, {&CorvathRace::reset_1, 0, 0.5, false},
 };
 
 }  // namespace
