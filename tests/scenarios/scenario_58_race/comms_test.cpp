@@ -137,5 +137,44 @@ TEST_F(RaceComms, TheExtraTubeKeepsTheTubesTheShipHas) {
   EXPECT_FALSE(list.back().allow_nuke);
 }
 
+TEST_F(RaceComms, AnAsteroidContractEndsInAGoodWithoutReputation) {
+  // Zefram sells its warp at 140, which the ship's 505 points would pay; make it dearer.
+  const Entity seller = station("Zefram");
+  seller.getOrCreate<CommsData>()->goods["nanites"] = {0, 1000};
+  const Entity rock = game->Asteroid().setPosition(seller.getPosition()->x + 3000, seller.getPosition()->y);
+  ASSERT_TRUE(game.session.dockAt(ship, seller));
+  const std::string offer = game.talk(ship, seller, {"Buy, sell, trade", "Can I get goods without spending reputation?"});
+  EXPECT_EQ(offer.rfind("We could give you nanites if you removed the asteroid at bearing ", 0), 0u) << offer;
+  EXPECT_NE(offer.find(", distance 3.0u for us."), std::string::npos) << offer;
+  game.choose(ship, {"Agree to remove the asteroid"});
+  ASSERT_EQ(game->fieldsOf(ship).asteroid_contract.size(), 1u);
+  game.session.closeComms(ship);
+  EXPECT_EQ(game.talk(ship, seller, {"Buy, sell, trade", "Where's the asteroid you want us to remove?"}).rfind("Bearing ", 0), 0u);
+  game.session.closeComms(ship);
+  rock.destroy();
+  const int free = *game->fieldsOf(ship).cargo;
+  EXPECT_EQ(game.talk(ship, seller, {"Buy, sell, trade", "Accept nanites for removing asteroid"}), "One nanites obtained");
+  EXPECT_TRUE(game->fieldsOf(ship).asteroid_contract.empty());
+  EXPECT_EQ(game->carried(ship, "nanites"), 1);
+  EXPECT_EQ(*game->fieldsOf(ship).cargo, free - 1);
+  EXPECT_EQ(seller.get<CommsData>()->goods.at("nanites").quantity, 0);
+}
+
+TEST_F(RaceComms, AFriendlyCartographerListsTheUpgradeStationsAndANeutralOneTheNeutralStations) {
+  const std::string friendly = game.talk(ship, station("Zefram"), {"I need information"});
+  game.session.closeComms(ship);
+  ASSERT_TRUE(game.session.dockAt(ship, station("Zefram")));
+  const std::string upgrades = game.talk(ship, station("Zefram"), {"Visit cartography office"});
+  EXPECT_NE(upgrades.find("Station:Zefram Upgrade:jump drive"), std::string::npos) << upgrades;
+  EXPECT_NE(upgrades.find("Station:Nefatha Upgrade:energy capacity"), std::string::npos) << upgrades;
+  game.session.closeComms(ship);
+  ASSERT_TRUE(game.session.dockAt(ship, station("Valero")));
+  const std::string neutrals = game.talk(ship, station("Valero"), {"Visit cartography office"});
+  EXPECT_NE(neutrals.find("list of neutral station locations"), std::string::npos) << neutrals;
+  EXPECT_EQ(neutrals.find(" Zefram"), std::string::npos) << neutrals;
+  EXPECT_NE(neutrals.find(" Valero: "), std::string::npos) << neutrals;
+  EXPECT_FALSE(friendly.empty());
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_race
