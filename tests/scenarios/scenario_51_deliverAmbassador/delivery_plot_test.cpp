@@ -147,6 +147,30 @@ TEST(AmbassadorPlot, ComingLateLosesTheAmbassadorAndTheGame) {
   EXPECT_GT(game.session.time() - loss, 15);
 }
 
+TEST(AmbassadorPlot, APickUpOnTheTickOfTheBreakoutSavesTheAmbassador) {
+  AmbassadorGame game;
+  shakeOffChasers(game);
+  ASSERT_TRUE(game.session.runWhile([&] { return game->plot2 == &DeliverAmbassador::revolutionFomenting; }, 62));
+  ASSERT_TRUE(game.session.runWhile([&] { return game.session.time() + GameSession::kStep <= game->breakout_time; }, 302));
+  placeBeside(game->player, game->balindorPrime, 3000);
+  game.session.step();
+  EXPECT_TRUE(game->ambassadorEscapedBalindor);
+  EXPECT_EQ(game->plot2, nullptr);
+  EXPECT_EQ(AmbassadorGame::logEntriesStartingWith(game->player, "[GREMUSGRD003](Compound Sentry)"), 1);
+}
+
+TEST(AmbassadorPlot, APickUpAfterTheLossStillEndsInDefeat) {
+  AmbassadorGame game;
+  shakeOffChasers(game);
+  ASSERT_TRUE(game.session.runWhile([&] { return game->plot2 != &DeliverAmbassador::defeatMessage; }, 370));
+  placeBeside(game->player, game->balindorPrime, 3000);
+  game.session.step();
+  EXPECT_TRUE(game->ningling.isValid());
+  EXPECT_EQ(game->plot1, &DeliverAmbassador::gotoNingling);
+  ASSERT_TRUE(game.session.runUntilVictory(20));
+  EXPECT_EQ(game.session.winner(), "Radadir");
+}
+
 TEST(AmbassadorPlot, ThePickUpBeforeTheBreakoutSavesTheAmbassador) {
   AmbassadorGame game;
   pickUpAmbassador(game);

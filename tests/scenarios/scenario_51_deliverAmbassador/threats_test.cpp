@@ -96,6 +96,18 @@ TEST(AmbassadorThreats, TheTerroristsRingTheShipAndSendTheirUltimatumOnce) {
   EXPECT_TRUE(first.get<ambassador::TerroristFields>()->jammer);
 }
 
+TEST(AmbassadorThreats, TheUltimatumWaitsForFreeComms) {
+  AmbassadorGame game;
+  for (const Entity chaser : game->radadirChaserList) chaser.destroy();
+  ASSERT_TRUE(game.session.hail(game->player, game->outpost41));
+  ASSERT_TRUE(game.session.pressGM("Terrorist End"));
+  game.session.run(1);
+  EXPECT_FALSE(game->playerFields().ultimatum);
+  game.session.closeComms(game->player);
+  game.session.step();
+  EXPECT_TRUE(game->playerFields().ultimatum);
+}
+
 TEST(AmbassadorResearch, DockingBeforeTheTaskMakesNoArtifact) {
   AmbassadorGame game;
   pickUpAmbassador(game);
