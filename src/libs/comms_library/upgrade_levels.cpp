@@ -2,200 +2,13 @@
 // template defines for the system, one step up or down.
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "api/environment.h"
-#include "core/th.h"
 #include "libs/comms_library/comms_library.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/mission_state.h"
+#include "libs/upgrade_paths/level_apply.h"
 
 namespace tarnholm {
-
-namespace {
-
-using namespace upgrades;
-
-// A downgrade clears the mounts that any level may use before it sets those of the level.
-constexpr int kClearedBeamMounts = 16;
-// Short enough that unloading a tube takes no time worth counting.
-constexpr double kInstantLoadTime = 0.000001;
-
-struct TubeMissile {
-  unsigned flag;
-  std::string_view type;
-};
-
-// The order in which a tube's flags are applied and capacities are set.
-constexpr TubeMissile kTubeMissiles[] = {
-    {kHom, th::MISSILE_HOMING}, {kNuk, th::MISSILE_NUKE}, {kEmp, th::MISSILE_EMP},
-    {kMin, th::MISSILE_MINE},   {kHvl, th::MISSILE_HVLI},
-};
-
-constexpr int OrdnanceCapacity::*kCapacities[] = {&OrdnanceCapacity::hom, &OrdnanceCapacity::nuk,
-                                                  &OrdnanceCapacity::emp, &OrdnanceCapacity::min,
-                                                  &OrdnanceCapacity::hvl};
-
-std::string_view tubeSize(char letter) {
-  switch (letter) {
-    case 'S':
-      return "small";
-    case 'L':
-      return "large";
-    default:
-      return "medium";
-  }
-}
-
-void applyBeams(Entity ship, const BeamLevel& level, bool downgrade) {
-  if (downgrade) {
-    for (int i = 0; i < kClearedBeamMounts; ++i) {
-      ship.setBeamWeapon(i, 0, 0, 0, 0, 0);
-      ship.setBeamWeaponTurret(i, 0, 0, 0);
-    }
-  }
-  for (const BeamMount& mount : level.mounts) {
-    ship.setBeamWeapon(mount.idx, mount.arc, mount.dir, mount.rng, mount.cyc, mount.dmg);
-    ship.setBeamWeaponTurret(mount.idx, 0, 0, 0);
-    if (mount.turret) ship.setBeamWeaponTurret(mount.idx, mount.turret->tar, mount.turret->tdr, mount.turret->trt);
-  }
-}
-
-void applyMissiles(Entity ship, PlayerShipFields& fields, const TemplateUpgradePath& path, const MissileLevel& level,
-                   bool downgrade) {
-  const TubeLayout* layout = path.tube.level(level.tube);
-  const OrdnanceCapacity* capacity = path.ordnance.level(level.ord);
-  if (!layout || !capacity) return;
-  for (int i = 0; i < ship.getWeaponTubeCount(); ++i) {
-    const double load_time = ship.getTubeLoadTime(i);
-    ship.setTubeLoadTime(i, kInstantLoadTime);
-    ship.commandUnloadTube(i);
-    ship.setTubeLoadTime(i, load_time);
-    if (downgrade) {
-      // Takes no missile until the new layout sets it up.
-      ship.setWeaponTubeExclusiveFor(i, th::MISSILE_HVLI);
-      ship.weaponTubeDisallowMissle(i, th::MISSILE_HVLI);
-    }
-  }
-  // Every tube of the layout starts fresh, also those the ship had.
-  ship.setWeaponTubeCount(0);
-  ship.setWeaponTubeCount(static_cast<int>(layout->tubes.size()));
-  for (const Tube& tube : layout->tubes) {
-    ship.setWeaponTubeDirection(tube.idx, tube.dir);
-    ship.setTubeSize(tube.idx, tubeSize(tube.siz));
-    ship.setTubeLoadTime(tube.idx, tube.spd);
-    bool first = true;
-    for (const TubeMissile& missile : kTubeMissiles) {
-      if (!(tube.types & missile.flag)) continue;
-      if (first) {
-        ship.setWeaponTubeExclusiveFor(tube.idx, missile.type);
-      } else {
-        ship.weaponTubeAllowMissle(tube.idx, missile.type);
-      }
-      first = false;
-    }
-  }
-  for (std::size_t i = 0; i < std::size(kTubeMissiles); ++i) {
-    ship.setWeaponStorageMax(kTubeMissiles[i].type, capacity->*kCapacities[i]);
-  }
-  if (layout->tubes.empty()) return;
-  std::string sizes;
-  for (int i = 0; i < ship.getWeaponTubeCount(); ++i) {
-    const std::string size = ship.getTubeSize(i);
-    sizes += size == "small" ? "S" : size == "large" ? "L" : "M";
-  }
-  fields.tube_size = sizes;
-}
-
-void applyShields(Entity ship, const ShieldLevel& level) {
-  // Front and rear: a third segment of a level would have no place.
-  std::vector<double> maxima = level.segments;
-  if (maxima.size() > 2) maxima.resize(2);
-  ship.setShieldsMax(maxima);
-  ship.setShields(maxima);
-}
-
-void applyImpulse(Entity ship, PlayerShipFields& fields, const ImpulseLevel& level, bool downgrade) {
-  ship.setImpulseMaxSpeed(level.max_front, level.max_back);
-  ship.setAcceleration(level.accel_front, level.accel_back);
-  ship.setRotationMaxSpeed(level.turn);
-  if (level.hasCombatManeuver()) {
-    ship.setCanCombatManeuver(true);
-    ship.setCombatManeuver(level.boost, level.strafe);
-    fields.combat_maneuver_capable = true;
-  } else if (downgrade) {
-    ship.setCanCombatManeuver(false);
-    fields.combat_maneuver_capable = false;
-  }
-}
-
-void applyFtl(Entity ship, PlayerShipFields& fields, const FtlLevel& level, bool downgrade) {
-  if (level.jump_long > 0) {
-    ship.setJumpDrive(true);
-    fields.max_jump_range = level.jump_long;
-    fields.min_jump_range = level.jump_short;
-    ship.setJumpDriveRange(level.jump_short, level.jump_long);
-    ship.setJumpDriveCharge(level.jump_long);
-  } else if (downgrade) {
-    ship.setJumpDrive(false);
-  }
-  if (level.warp > 0) {
-    ship.setWarpDrive(true);
-    ship.setWarpSpeed(level.warp);
-  } else if (downgrade) {
-    ship.setWarpDrive(false);
-  }
-}
-
-void applySensors(Entity ship, PlayerShipFields& fields, const SensorsLevel& level) {
-  ship.setLongRangeRadarRange(level.long_range);
-  fields.normal_long_range_radar = level.long_range;
-  ship.setShortRangeRadarRange(level.short_range);
-  fields.prox_scan = level.prox_scan;
-}
-
-// Applies level `n` of `system` from `path`; false when the path has no such level.
-bool applyPathLevel(Entity ship, PlayerShipFields& fields, const TemplateUpgradePath& path, std::string_view system,
-                    int n, bool downgrade) {
-  if (system == systemKey(UpgradeSystem::beam)) {
-    const BeamLevel* level = path.beam.level(n);
-    if (level) applyBeams(ship, *level, downgrade);
-    return level != nullptr;
-  }
-  if (system == systemKey(UpgradeSystem::missiles)) {
-    const MissileLevel* level = path.missiles.level(n);
-    if (level) applyMissiles(ship, fields, path, *level, downgrade);
-    return level != nullptr;
-  }
-  if (system == systemKey(UpgradeSystem::shield)) {
-    const ShieldLevel* level = path.shield.level(n);
-    if (level) applyShields(ship, *level);
-    return level != nullptr;
-  }
-  if (system == systemKey(UpgradeSystem::hull)) {
-    const HullLevel* level = path.hull.level(n);
-    if (level) ship.setHullMax(level->max).setHull(level->max);
-    return level != nullptr;
-  }
-  if (system == systemKey(UpgradeSystem::impulse)) {
-    const ImpulseLevel* level = path.impulse.level(n);
-    if (level) applyImpulse(ship, fields, *level, downgrade);
-    return level != nullptr;
-  }
-  if (system == systemKey(UpgradeSystem::ftl)) {
-    const FtlLevel* level = path.ftl.level(n);
-    if (level) applyFtl(ship, fields, *level, downgrade);
-    return level != nullptr;
-  }
-  if (system == systemKey(UpgradeSystem::sensors)) {
-    const SensorsLevel* level = path.sensors.level(n);
-    if (level) applySensors(ship, fields, *level);
-    return level != nullptr;
-  }
-  return true;
-}
-
-}  // namespace
 
 void CommsLibrary::upgradePlayerShip(Entity ship, std::string_view system) { applyLevel(ship, system, +1); }
 
@@ -210,7 +23,16 @@ void CommsLibrary::applyLevel(Entity ship, std::string_view system, int step) {
   const auto& table = mission_.upgrades().upgrade_path;
   if (table) {
     const auto path = table->find(ship.getTypeName().value_or(""));
-    if (path != table->end() && !applyPathLevel(ship, *fields, path->second, system, next, step < 0)) return;
+    if (path != table->end()) {
+      upgrades::LevelEffects effects;
+      if (!upgrades::applyUpgradeLevel(ship, path->second, system, next, step < 0, effects)) return;
+      if (effects.tube_size) fields->tube_size = effects.tube_size;
+      if (effects.normal_long_range_radar) fields->normal_long_range_radar = effects.normal_long_range_radar;
+      if (effects.prox_scan) fields->prox_scan = *effects.prox_scan;
+      if (effects.combat_maneuver_capable) fields->combat_maneuver_capable = effects.combat_maneuver_capable;
+      if (effects.max_jump_range) fields->max_jump_range = effects.max_jump_range;
+      if (effects.min_jump_range) fields->min_jump_range = effects.min_jump_range;
+    }
   }
   levels.insert_or_assign(std::string(system), next);
   if (fields->shipScore) *fields->shipScore += step;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
@@ -20,19 +21,6 @@ constexpr double kDistractedRange = 20000;
 constexpr double kOverchargePrice = 10;
 // The full jump charge of a ship; this mission gives no ship a charge of its own.
 constexpr double kFullJumpCharge = 50000;
-
-struct OrdnancePrompt {
-  std::string_view type;
-  std::string_view first;
-  std::string_view second;
-};
-constexpr OrdnancePrompt kOrdnancePrompts[] = {
-    {"Nuke", "Can you supply us with some nukes? (", "We really need some nukes ("},
-    {"EMP", "Please re-stock our EMP missiles. (", "Got any EMPs? ("},
-    {"Homing", "Do you have spare homing missiles for us? (", "Do you have extra homing missiles? ("},
-    {"Mine", "We could use some mines. (", "How about mines? ("},
-    {"HVLI", "What about HVLI? (", "Could you provide HVLI? ("},
-};
 
 }  // namespace
 
@@ -121,7 +109,7 @@ void RizuriRorurido::ordnancePage(Entity ship, Entity station) {
   const double points = ship.getReputationPoints().value_or(0);
   setCommsMessage(format(_("ammo-comms", "What type of ordnance?\n\nReputation: %i"), std::floor(points)));
   const CommsData& record = recordOf(station);
-  for (const OrdnancePrompt& prompt : kOrdnancePrompts) {
+  for (const OrdnancePrompt& prompt : ordnancePrompts()) {
     if (ship.getWeaponStorageMax(prompt.type) <= 0 || !entryOf(record.weapon_available, prompt.type)) continue;
     const std::string_view wording = irandom(1, 10) <= 5 ? prompt.first : prompt.second;
     addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", wording),

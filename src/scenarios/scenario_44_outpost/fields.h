@@ -18,6 +18,27 @@ namespace tarnholm::outpost {
 template <class V>
 using Map = std::map<std::string, V, std::less<>>;
 
+/// A passenger's errand: offered by a station, then carried by the ship that took it.
+struct TransportMission {
+  Entity destination;
+  /// The destination's call sign when the offer was made.
+  std::string destination_name;
+  int reward = 0;
+  std::string character;
+};
+
+/// Cargo fetched for a resident of `destination` from `origin`.
+struct CargoMission {
+  Entity origin;
+  std::string origin_name;
+  Entity destination;
+  std::string destination_name;
+  int reward = 0;
+  std::string character;
+  /// On the ship only: picked up at the origin.
+  bool loaded = false;
+};
+
 /// What the mission records on a player ship.
 struct PlayerFields {
   // ---- set-up ----
@@ -51,6 +72,22 @@ struct PlayerFields {
   bool inventoryButton = false;
   /// The number of the whammy whose fleet this ship got, so that a retried whammy sends it none.
   std::optional<int> whammy_fleet;
+
+  // ---- comms ----
+  std::optional<TransportMission> transport_mission;
+  std::optional<CargoMission> cargo_mission;
+  /// The ring station last named as aggressive to the ship.
+  std::optional<Entity> aggressive_enemy;
+  bool saboteur_instructions = false;
+  /// The call sign and handle of the freighter that took the saboteur.
+  std::optional<std::string> saboteur_deployed;
+  Entity saboteur_ship;
+  /// A continuum disruption counting down against the ship, and who started it.
+  bool continuum_target = false;
+  Entity continuum_initiator;
+  std::optional<double> continuum_timer;
+  std::optional<std::string> continuum_timer_display;
+  std::optional<std::string> continuum_timer_display_ops;
 };
 
 /// What the mission records on a station.
@@ -63,6 +100,42 @@ struct StationFields {
   /// The ring station's own jammer.
   std::vector<Entity> warp_jammer_list;
   Entity higher_neighbor;
+  // ---- comms ----
+  std::optional<TransportMission> transport_mission;
+  std::optional<CargoMission> cargo_mission;
+  std::optional<std::vector<std::string>> residents;
+  /// Why a docking service is missing: drawn by the first page that needs it, then kept.
+  std::optional<std::string> probe_fail_reason;
+  std::optional<std::string> repair_fail_reason;
+  std::optional<std::string> energy_fail_reason;
+  /// What the station heard of goods elsewhere; built for the first crew that asks.
+  struct GoodSighting {
+    std::string station;
+    std::string sector;
+    double cost = 0;
+  };
+  std::optional<Map<GoodSighting>> goodsKnowledge;
+  /// Recruits and coolant for hire, each with the time until which an offer is held up and the
+  /// time at which new stock arrives once sold out.
+  struct Stock {
+    std::optional<int> available;
+    double held_until = 0;
+    std::optional<std::string> hold_reason;
+    double restock_at = 0;
+  };
+  Stock repair_crew;
+  Stock coolant;
+};
+
+/// What a taunt or a plea changed on an enemy ship, so that the reversion can undo it.
+struct RevertFields {
+  std::optional<std::string> original_order;
+  std::optional<std::string> original_faction;
+  std::optional<double> original_target_x;
+  std::optional<double> original_target_y;
+  std::optional<Entity> original_target;
+  bool taunt_may_expire = false;
+  bool amenability_may_expire = false;
 };
 
 struct FreighterFields {
@@ -73,6 +146,8 @@ struct FreighterFields {
   std::optional<double> explode_time;
   std::optional<std::string> sabotage_success;
   std::optional<std::vector<Entity>> failed_stations;
+  /// An offer of a crewmember to this freighter has ended; it never asks again.
+  bool saboteur_process_complete = false;
 };
 
 struct WarpJammerFields {

@@ -72,6 +72,7 @@ void OutpostDefence::init() {
   setConstants();
   mission.commsStation = [this](Entity ship, Entity station) { commsStation(ship, station); };
   mission.commsShip = [this](Entity ship, Entity target) { commsShip(ship, target); };
+  mission.commsServiceJonque = [this](Entity ship, Entity jonque) { commsServiceJonque(ship, jonque); };
   constructEnvironment();
   mainGMButtons = &OutpostDefence::mainGMButtonsDuringPause;
   mission.mainGMButtons = [this] { (this->*mainGMButtons)(); };
@@ -135,6 +136,10 @@ void OutpostDefence::setConstants() {
   for (const FleetTemplate& row : shipTemplates()) ship_template[std::string(row.name)] = row;
   clarifyExistingScience();
   mainLinearPlot = &OutpostDefence::continuousSpawn;
+  enemy_reverts.clear();
+  revert_timer_interval = 60;
+  revert_timer = revert_timer_interval;
+  plotRevert = &OutpostDefence::revertWait;
 }
 
 void OutpostDefence::clarifyExistingScience() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -196,11 +197,51 @@ class OutpostDefence : public Scenario {
   Entity createPlayerShipInk();
   void friendlyVesselDestroyed(Entity self, Entity instigator);
 
-  // ---- comms (comms.cpp) ----------------------------------------------------------------------
-  bool commsStation(Entity ship, Entity station);
-  bool commsShip(Entity ship, Entity target);
+  // ---- station comms (station_comms.cpp, docked_*.cpp, undocked_*.cpp, orders.cpp, ...) --------
+  // Every handler reads the record of its own `comms_target`, never that of the station hailed
+  // last; every "Back" runs the entry again.
+  /// Completes the station's terms, refuses an enemy (false), answers only that it is busy while
+  /// enemies are within 5 U, else the docked or the undocked menu.
+  bool commsStation(Entity comms_source, Entity comms_target);
+  void handleDockedState(Entity comms_source, Entity comms_target);
+  void handleUndockedState(Entity comms_source, Entity comms_target);
+  std::string getFriendStatus(Entity comms_source, Entity comms_target) const;
+  bool isAllowedTo(Entity comms_source, Entity comms_target, std::optional<std::string_view> state) const;
+  int getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) const;
+  int getServiceCost(Entity comms_target, std::string_view service) const;
+  void handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon);
+  /// Raises the ship's level of `system` ("beam" ...) by one and applies the level's values.
+  void upgradePlayerShip(Entity p, std::string_view system);
+  void explainShipUpgrades(Entity comms_source, Entity comms_target);
+  void getRepairCrewFromStation(Entity comms_source, Entity comms_target, std::string_view relationship);
+  /// Prices are those of a friend for "friendly", of a stranger for anything else.
+  void getCoolantFromStation(Entity comms_source, Entity comms_target, std::string_view relationship);
+  /// What differs between hiring repair crew and buying coolant (crew_coolant.cpp).
+  struct StockKind;
+  void setOptionalOrders(Entity comms_source);
+  void setSecondaryOrders(Entity comms_source);
+  void saboteurOption(Entity comms_source, Entity comms_target);
+  void deploySaboteur(Entity comms_source, Entity comms_target);
+
+  // ---- ship comms (ship_comms.cpp, freighter_trade.cpp, enemy_comms.cpp, jonque_*.cpp) --------
+  bool commsShip(Entity comms_source, Entity comms_target);
   /// Gives a freighter its goods for trade.
   void goodsOnShip(Entity ship, CommsData& record);
+  bool friendlyComms(Entity comms_source, Entity comms_target);
+  /// False, with no page, when it offers nothing: the hail is refused.
+  bool enemyComms(Entity comms_source, Entity comms_target);
+  bool neutralComms(Entity comms_source, Entity comms_target);
+  /// 1 for an undamaged ship, weighted by its faction.
+  double getEnemyHealth(Entity enemy);
+  bool commsServiceJonque(Entity comms_source, Entity comms_target);
+  void friendlyServiceJonqueComms(Entity comms_source, Entity comms_target);
+  void neutralServiceJonqueComms(Entity comms_source, Entity comms_target);
+  void commonServiceOptions(Entity comms_source, Entity comms_target);
+  /// The reversion cycle and the continuum disruption (reversion.cpp, continuum.cpp).
+  void revertWait(double delta);
+  void revertCheck(double delta);
+  void checkContinuum(double delta);
+  void resetContinuum(Entity p);
 
   // ---- settings and constants -----------------------------------------------------------------
   double enemy_power = 1;
@@ -217,6 +258,12 @@ class OutpostDefence : public Scenario {
   bool sensor_jammer_diagnostic = false;
   bool sj_diagnostic = false;
   std::string primary_orders;
+  std::string secondary_orders;
+  std::string optional_orders;
+  /// Enemy ships whose orders a taunt or a plea changed; never pruned.
+  std::vector<Entity> enemy_reverts;
+  double revert_timer_interval = 60;
+  double revert_timer = 60;
   std::vector<std::string> character_names;
   ShipNamePool player_ship_names_for;
   std::vector<std::string> star_names;
@@ -333,6 +380,78 @@ class OutpostDefence : public Scenario {
 
   // ---- fleets ----
   double shipStrength(Entity ship, std::string_view relation);
+
+  // ---- station comms helpers ----
+  void backToStation();
+  /// True while the ship is docked with the station; else the page says so.
+  bool stillDocked(Entity comms_source, Entity comms_target);
+  void insufficientReputation();
+  void passengerMissions(Entity comms_source, Entity comms_target);
+  void cargoMissions(Entity comms_source, Entity comms_target);
+  struct MissionPick {
+    Entity station;
+    int passenger_reward;
+    int cargo_reward;
+  };
+  std::optional<MissionPick> pickMissionStation(Entity comms_source, Entity comms_target);
+  struct ErrandReplies;
+  void errandReplies(const ErrandReplies& def);
+  void stationServices(Entity comms_source, Entity comms_target);
+  void upgradeShip(Entity comms_source, Entity comms_target);
+  void ordnancePage(Entity comms_source, Entity comms_target);
+  void dockingServicesStatus(Entity comms_source, Entity comms_target);
+  void repairShipSystem(Entity comms_source, Entity comms_target);
+  /// The station's reason for a missing docking service, drawn by the first page that needs it.
+  std::string failReason(Entity station, std::string_view service, bool docked);
+  void dockedInformation(Entity comms_source, Entity comms_target);
+  void warpJammerLore();
+  void stationTexts(Entity comms_target);
+  void sensorJammerLore();
+  void currentOrders(Entity comms_source, Entity comms_target, bool docked);
+  void resources(Entity comms_source, Entity comms_target);
+  void goodsTrade(Entity comms_source, Entity comms_target);
+  /// The jettison page, whose "Back" leads to `back`.
+  void jettisonPage(Entity comms_source, std::function<void()> back);
+  void stockRequest(Entity comms_source, Entity comms_target, const StockKind& kind);
+  void warpJammerList(Entity comms_source, Entity comms_target);
+  std::vector<Entity> openWarpJammers(Entity comms_source, Entity comms_target);
+  void undockedInformation(Entity comms_source, Entity comms_target);
+  void undockedServices(Entity comms_source, Entity comms_target);
+  void upgradeListing(Entity comms_source, Entity comms_target);
+  void goodsInformation(Entity comms_source, Entity comms_target);
+  void requestJonque(Entity comms_source, Entity comms_target);
+  void dispatchJonque(Entity comms_source, Entity comms_target, std::optional<int> waypoint);
+  /// The station named aggressive to the ship, named anew when none is or it is gone; none when
+  /// no ring station is hostile. `renamed` says whether a new one was named.
+  std::optional<Entity> nameAggressiveEnemy(Entity comms_source, bool& renamed);
+  void saboteurChain(Entity comms_source, std::size_t step);
+  void saboteurPitch(Entity comms_source, Entity comms_target, std::size_t pitch);
+  void placeSaboteur(Entity comms_source, Entity comms_target, std::size_t pitch, int price,
+                     std::optional<std::string> good);
+
+  // ---- ship comms helpers ----
+  void backToShip();
+  void backToJonque();
+  /// "Hull: %d%%\n" and a line per shield; two shields named front and rear when `front_rear`.
+  std::string statusText(Entity target, bool front_rear) const;
+  void freighterTrade(Entity comms_source, Entity comms_target, double multiplier);
+  void cargoQuestion(Entity comms_target, bool back);
+  /// Defend a waypoint, assist, report status (with missiles when `missiles`) and dock nearby.
+  void orderReplies(Entity comms_target, bool (OutpostDefence::*back)(Entity, Entity), bool missiles);
+  void recordReversion(Entity comms_target, const std::string& faction);
+  void jonqueServices(Entity comms_source, Entity comms_target);
+  /// Adds "Restock ordnance" when the jonque has missiles the ship lacks; whether it did.
+  bool jonqueOrdnanceOffered(Entity comms_source, Entity comms_target);
+  struct MissileNeed {
+    std::string_view type;
+    int capacity;
+    int need;
+  };
+  /// The jonque's sale of one kind (jonque_ordnance.cpp).
+  void jonqueMissileChoice(Entity comms_source, Entity comms_target, MissileNeed need);
+  /// "Get one", and with `as_many` as many as the points pay for where they pay for more than two.
+  void jonquePartialOffers(Entity comms_source, int price, std::string_view type, bool as_many);
+  bool jonqueNear(Entity comms_source, Entity comms_target, std::string_view too_far);
 
   StationPlacement placement_;
   FactionCallSigns call_signs_;

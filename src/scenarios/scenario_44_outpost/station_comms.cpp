@@ -1,0 +1,90 @@
+// The stations' dialogue: the hail completes the station's terms, refuses enemies and answers
+// only that it is busy while enemies are close; then the docked main page or the undocked menu.
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_terms.h"
+#include "scenarios/scenario_44_outpost/outpost_defence.h"
+
+namespace tarnholm {
+
+namespace {
+
+constexpr std::string_view kStation = "station-comms";
+constexpr double kDistractionRange = 20000;
+
+}  // namespace
+
+bool OutpostDefence::commsStation(Entity comms_source, Entity comms_target) {
+  CommsData* record = comms_target.getOrCreate<CommsData>();
+  if (!record) return false;
+  CommsData defaults = standardStationTerms(*this);
+  defaults.service_cost["activatedefensefleet"] = 20;
+  mergeTables(*record, defaults);
+  return enterStation(*this, comms_source, comms_target, {},
+                      [&] { handleDockedState(comms_source, comms_target); },
+                      [&] { handleUndockedState(comms_source, comms_target); });
+}
+
+void OutpostDefence::handleDockedState(Entity comms_source, Entity comms_target) {
+  const double friendliness = comms_target.getOrCreate<CommsData>()->friendlyness.value_or(0);
+  std::string greeting;
+  if (!comms_source.isFriendly(comms_target)) {
+    greeting = _(kStation, "Welcome to our lovely station.");
+  } else if (friendliness > 66) {
+    greeting = format(_(kStation, "Greetings %s!\nHow may we help you today?"), comms_source.getCallSign());
+  } else if (friendliness > 33) {
+    greeting = _(kStation, "Good day, officer!\nWhat can we do for you today?");
+  } else {
+    greeting = _(kStation, "Hello, may I help you?");
+  }
+  if (comms_target.areEnemiesInRange(kDistractionRange)) {
+    greeting += _(kStation,
+                  "\nForgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  const int reputation = static_cast<int>(std::floor(comms_source.getReputationPoints().value_or(0)));
+  setCommsMessage(format(_(kStation, "%s\n\nReputation: %i"), greeting, reputation));
+  passengerMissions(comms_source, comms_target);
+  cargoMissions(comms_source, comms_target);
+  addCommsReply(_(kStation, "Station services (restock ordnance, upgrades, repairs)"),
+                [this](Entity source, Entity target) { stationServices(source, target); });
+  addCommsReply(_(kStation, "I need information"),
+                [this](Entity source, Entity target) { dockedInformation(source, target); });
+  addCommsReply(_(kStation, "Resources (repair crew, coolant, goods)"),
+                [this](Entity source, Entity target) { resources(source, target); });
+}
+
+std::string OutpostDefence::getFriendStatus(Entity comms_source, Entity comms_target) const {
+  return friendStatus(comms_source, comms_target);
+}
+
+bool OutpostDefence::isAllowedTo(Entity comms_source, Entity comms_target,
+                                 std::optional<std::string_view> state) const {
+  return allowedTo(comms_source, comms_target, state);
+}
+
+int OutpostDefence::getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) const {
+  const CommsData* record = comms_target.get<CommsData>();
+  return record ? weaponCost(*record, comms_source, comms_target, weapon) : 0;
+}
+
+int OutpostDefence::getServiceCost(Entity comms_target, std::string_view service) const {
+  const CommsData* record = comms_target.get<CommsData>();
+  return record ? serviceCost(*record, service) : 0;
+}
+
+void OutpostDefence::backToStation() {
+  addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+}
+
+bool OutpostDefence::stillDocked(Entity comms_source, Entity comms_target) {
+  if (comms_source.isDocked(comms_target)) return true;
+  setCommsMessage(_(kStation, "You need to stay docked for that action."));
+  return false;
+}
+
+void OutpostDefence::insufficientReputation() { setCommsMessage(_("needRep-comms", "Insufficient reputation")); }
+
+}  // namespace tarnholm
