@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
 
@@ -18,13 +19,7 @@ void OutpostDefence::handleWeaponRestock(Entity comms_source, Entity comms_targe
   if (!stillDocked(comms_source, comms_target)) return;
   const CommsData& record = *comms_target.getOrCreate<CommsData>();
   if (!isAllowedTo(comms_source, comms_target, standingFor(record, weapon, true))) {
-    if (weapon == "Nuke") {
-      setCommsMessage(_(kAmmo, "We do not deal in weapons of mass destruction."));
-    } else if (weapon == "EMP") {
-      setCommsMessage(_(kAmmo, "We do not deal in weapons of mass disruption."));
-    } else {
-      setCommsMessage(_(kAmmo, "We do not deal in those weapons."));
-    }
+    refuseOrdnance(*this, weapon);
     return;
   }
   const int price = getWeaponCost(comms_source, comms_target, weapon);
