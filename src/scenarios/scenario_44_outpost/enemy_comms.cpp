@@ -122,6 +122,8 @@ bool OutpostDefence::enemyComms(Entity, Entity comms_target) {
   const double mood = record.friendlyness.value_or(0);
   if (mood >= 66 || health < 0.5) {
     const double chance = mood / 3 + (1 - health) * 30;
+    // Without a greeting the page holds the plea alone; the host opens only pages with a text.
+    if (!offered) setCommsMessage("");
     addCommsReply(_(kEnemy, "Stop your actions"), [this, chance, faction](Entity, Entity target) {
       const double roll = random(1, 100);
       if (change_enemy_order_diagnostic) print(format("plea chance %s, roll %s", chance, roll));

@@ -101,7 +101,7 @@ void OutpostDefence::goodsTrade(Entity comms_source, Entity comms_target) {
       const auto carried = fields.goods.find(good_key);
       if (carried == fields.goods.end() || carried->second < 1) continue;
       addCommsReply(format(_(kTrade, "Sell one %s for %i reputation"), good_key, price),
-                    [this, good = good_key, price](Entity source, Entity target) {
+                    [this, good = good_key, price = price](Entity source, Entity target) {
                       if (!stillDocked(source, target)) return;
                       PlayerFields& ship = fieldsOf(source);
                       // A page kept from before the hold emptied sells nothing.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kStation = "station-comms";
 constexpr double kDistractionRange = 20000;
+// The placement deals stations the "jonque" service without terms; these are the mission's own.
+constexpr double kJonquePrice = 100;
 
 }  // namespace
 
@@ -22,6 +24,8 @@ bool OutpostDefence::commsStation(Entity comms_source, Entity comms_target) {
   if (!record) return false;
   CommsData defaults = standardStationTerms(*this);
   defaults.service_cost["activatedefensefleet"] = 20;
+  defaults.services["servicejonque"] = "friend";
+  defaults.service_cost["servicejonque"] = kJonquePrice;
   mergeTables(*record, defaults);
   return enterStation(*this, comms_source, comms_target, {},
                       [&] { handleDockedState(comms_source, comms_target); },

@@ -76,5 +76,22 @@ TEST(OutpostMissions, AnOutpostStationOffersAPassengerWhoIsDeliveredForTheReward
   EXPECT_DOUBLE_EQ(*ship.getReputationPoints(), passenger->reward);
 }
 
+TEST(OutpostMissions, AnOfferTakenByAnotherShipChangesNothingForTheSecond) {
+  OutpostGame game;
+  const Entity hq = game->station_regional_hq;
+  terms(hq, 50);
+  const Entity first = dockedShip(game, hq);
+  const Entity second = dockedShip(game, hq);
+  game.talk(first, hq, {"Transport Passenger"});
+  game.talk(second, hq, {"Transport Passenger"});
+  const std::optional<std::string> agree = replyStarting(game, first, "Agree to transport ");
+  ASSERT_TRUE(agree);
+  ASSERT_TRUE(game.choose(first, {*agree}));
+  ASSERT_TRUE(game.choose(second, {*agree}));
+  EXPECT_EQ(game.page(second), "That offer is no longer on the message board.");
+  EXPECT_FALSE(game->fieldsOf(second).transport_mission);
+  EXPECT_TRUE(game->fieldsOf(first).transport_mission);
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_outpost
