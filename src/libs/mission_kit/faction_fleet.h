@@ -8,6 +8,7 @@
 
 #include "api/entity.h"
 #include "core/math_types.h"
+#include "libs/mission_kit/draw_range.h"
 #include "libs/mission_kit/formations.h"
 #include "libs/mission_kit/template_pool.h"
 
@@ -16,6 +17,13 @@ namespace tarnholm {
 class Environment;
 class FactionCallSigns;
 class CpuShipVariants;
+
+/// A ring of ships around a fleet's origin: one radius for the fleet, `min` or, with `max`, drawn
+/// between the two; the first ship at a drawn angle, the others evenly on from it.
+struct FleetRing {
+  double min = 0;
+  std::optional<double> max = {};
+};
 
 /// A fleet of one faction whose kinds' strengths reach its strength, drawn from a pool of the
 /// mission's kinds. Its ships take a call sign of the faction, roam and answer hails through the
@@ -30,6 +38,12 @@ struct FactionFleetDef {
   /// A roll below 50 sets the fleet out in `below_half`, any other in `otherwise`.
   std::span<const FormationSlot> below_half = hexagonalFormation();
   std::span<const FormationSlot> otherwise = squareFormation();
+  /// The roll that picks the formation, and the value below which it picks `below_half`.
+  DrawRange formation_roll{DrawKind::real, 1, 100};
+  double formation_threshold = 50;
+  /// Stands the fleet on a ring around the origin, once every ship is made, instead of in its
+  /// formation; the ships keep their headings.
+  std::optional<FleetRing> ring = {};
   /// How far east each lap of a fleet larger than its formation stands.
   double lap_step = 0;
   /// The translation context of the GM's message about an empty pool.

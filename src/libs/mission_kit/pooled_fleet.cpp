@@ -23,7 +23,7 @@ std::vector<Entity> spawnPooledFleet(Environment& env, const PooledFleetDef& def
       return;
     }
     const double roll = drawIn(env, def.formation_roll);
-    slots = roll < 50 ? def.below_half : def.otherwise;
+    slots = roll < def.formation_threshold ? def.below_half : def.otherwise;
   };
   if (def.formation_first) drawFormation();
   const double spacing = drawIn(env, def.spacing);

@@ -27,10 +27,11 @@ struct PooledFleetDef {
   DrawRange spacing{DrawKind::whole, 400, 900};
   /// The formation's roll comes before the spacing's draw.
   bool formation_first = false;
-  /// The formation; unset, a roll decides: below 50 `below_half`, else `otherwise`. An empty one
-  /// keeps every ship on the origin.
+  /// The formation; unset, a roll decides: below `formation_threshold` `below_half`, else
+  /// `otherwise`. An empty one keeps every ship on the origin.
   std::optional<std::span<const FormationSlot>> formation = {};
   DrawRange formation_roll{DrawKind::real, 1, 100};
+  double formation_threshold = 50;
   std::span<const FormationSlot> below_half = hexagonalFormation();
   std::span<const FormationSlot> otherwise = squareFormation();
   /// How far east each lap of a fleet larger than its formation stands (`formationOffset`).

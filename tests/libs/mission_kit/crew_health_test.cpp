@@ -172,6 +172,25 @@ TEST_F(CrewHealthTest, WithoutTheCoolantMarkEveryFatalRollCostsACrewMember) {
   EXPECT_EQ(ship.getRepairCrewCount(), crew - 1);
 }
 
+// A mission of two consoles: a certain fate is heard only at those where a crew member is.
+TEST_F(CrewHealthTest, ACrewLossIsHeardOnlyAtTheConsolesTheDefinitionNames) {
+  CrewHealth health(env, {.ships = [this] { return std::vector<Entity>{ship}; },
+                          .record = [this](Entity p) -> CrewHealthRecord& { return records[p]; },
+                          .consoles = engineeringCrewConsoles().first(2)});
+  health.trackSystems(ship);
+  EXPECT_FALSE(records[ship].initialCoolant);
+  ASSERT_TRUE(host.players().seatCrew(ship, "Engineering+"));
+  ASSERT_TRUE(host.players().seatCrew(ship, "DamageControl"));
+  const int crew = ship.getRepairCrewCount();
+  health.crewFate(ship, 1);
+  EXPECT_EQ(ship.getRepairCrewCount(), crew - 1);
+  const auto* widgets = ship.get<ConsoleWidgets>();
+  ASSERT_NE(widgets, nullptr);
+  EXPECT_NE(widgets->find("repairCrewFatalityPlus"), nullptr);
+  EXPECT_EQ(widgets->find("repairCrewFatalityDmg"), nullptr);
+  EXPECT_EQ(widgets->find("repairCrewFatality"), nullptr);
+}
+
 TEST_F(CrewHealthTest, TheTimerRestartsAtDeltaPlusTheInterval) {
   CrewHealth health = check(CrewHealthDef{});
   health.healthCheck(7.5);
