@@ -48,7 +48,12 @@ TEST_P(EveryScenario, IsListedWithItsHeader) {
   EXPECT_NE(all.find(GetParam() + ": " + info.name + " ("), std::string::npos) << all;
   const std::string listed = listing(GetParam());
   EXPECT_TRUE(listed.starts_with(GetParam() + ": " + info.name + "\n")) << listed;
-  for (const std::string& type : info.types) EXPECT_NE(listed.find("  Type: " + type), std::string::npos) << type;
+  // A header of several types lists them on one line, in their order.
+  std::string types;
+  for (const std::string& type : info.types) types += (types.empty() ? "" : ", ") + type;
+  if (!types.empty()) {
+    EXPECT_NE(listed.find("  Type: " + types + "\n"), std::string::npos) << types;
+  }
   for (const ScenarioSetting& setting : info.settings) {
     EXPECT_NE(listed.find("    " + setting.key + ": " + setting.description + "\n"), std::string::npos) << setting.key;
     EXPECT_NE(listed.find("      " + setting.default_value + " (default)"), std::string::npos) << setting.key;

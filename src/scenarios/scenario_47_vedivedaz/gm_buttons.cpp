@@ -1,0 +1,161 @@
+// The GM's two pages: the main page, and the missions page with the status report of the plot
+// slots, the two skips and the marking of the research asteroids that hold osmium and iridium.
+#include <cmath>
+#include <string>
+
+#include "host/format.h"
+#include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
+
+namespace tarnholm {
+
+using namespace scavenger;
+
+namespace {
+
+constexpr std::string_view kButton = "buttonGM";
+constexpr std::string_view kMessage = "msgGM";
+
+// The places of osmium and iridium in the element table.
+constexpr std::size_t kOsmium = 0;
+constexpr std::size_t kIridium = 5;
+
+}  // namespace
+
+void ZavareDuzaverod::mainGMButtons() {
+  clearGMFunctions();
+  addGMFunction(_(kButton, "+Missions"), [this] { missionSelection(); });
+  addGMFunction(_(kButton, "+Spawn Ship(s)"), [this] { spawn_ships_.spawnGMShips(); });
+}
+
+void ZavareDuzaverod::missionSelection() {
+  clearGMFunctions();
+  addGMFunction(_(kButton, "-Main from missions"), [this] { mainGMButtons(); });
+  addGMFunction(_(kButton, "Mission Status"), [this] { addGMMessage(missionStatus()); });
+  if (plot1) addGMFunction(_(kButton, "Skip Harassment"), [this] { skipHarassment(); });
+  if (plot2 == &ZavareDuzaverod::contractTarget) {
+    addGMFunction(_(kButton, "Skip Local Contracts"), [this] { skipLocalContracts(); });
+  }
+  addGMFunction(_(kButton, "Mark asteroids"), [this] { markAsteroids(); });
+}
+
+void ZavareDuzaverod::skipHarassment() {
+  player = getPlayerShip(-1).value_or(player);
+  impulseUpgrade(player);
+  missileTubeUpgrade(player);
+  beamUpgrade({.damage = true, .power_use = true, .heat_generated = true});
+  fieldsOf(player).beam_damage_upgrade = true;
+  jumpDriveUpgrade(player);
+  player.addReputationPoints(200);
+  closeHarassment();
+  addGMMessage(_(kMessage, "Harassment skipped"));
+  missionSelection();
+}
+
+void ZavareDuzaverod::skipLocalContracts() {
+  player = getPlayerShip(-1).value_or(player);
+  int mount = 1;
+  while (player.getBeamWeaponRange(mount) >= 1) ++mount;
+  player.setBeamWeapon(mount, 20, 0, 1200, 6, 5);
+  player.setMaxEnergy(player.getMaxEnergy() * 1.5);
+  player.setEnergy(player.getMaxEnergy());
+  player.setHullMax(player.getHullMax() * 1.5);
+  player.setHull(player.getHullMax());
+  if (player.getShieldCount() == 1) {
+    player.setShieldsMax({player.getShieldMax(0) * 1.25});
+  } else {
+    player.setShieldsMax({player.getShieldMax(0) * 1.25, player.getShieldMax(1) * 1.25});
+  }
+  player.addToShipLog(format(_("contract-shipLog", "A rare long range contract has been posted at station %s"),
+                             first_station.getCallSign()),
+                      "Magenta");
+  transition_contract_message = true;
+  plot2 = nullptr;
+  addGMMessage(_(kMessage, "Local contracts skipped"));
+  missionSelection();
+}
+
+void ZavareDuzaverod::markAsteroids() {
+  for (const Entity asteroid : research_asteroids) {
+    if (!asteroid.isValid()) continue;
+    const AsteroidFields* fields = asteroid.get<AsteroidFields>();
+    if (!fields || !fields->elements[kOsmium] || !fields->elements[kIridium]) continue;
+    const Vec2 at = *asteroid.getPosition();
+    Zone()
+        .setPoints({at.x - 250, at.y - 250, at.x + 250, at.y - 250, at.x + 250, at.y + 250, at.x - 250, at.y + 250})
+        .setColor(128, 0, 0);
+  }
+}
+
+std::string ZavareDuzaverod::missionStatus() {
+  const double now = getScenarioTime();
+  const auto seconds = [now](double at) { return static_cast<int>(std::floor(at - now)); };
+  const auto add = [this](std::string& report, std::string_view piece, const auto&... values) {
+    report = format(_(kMessage, piece), report, values...);
+  };
+  const auto count = [](const std::vector<Entity>& fleet) {
+    return static_cast<int>(std::ranges::count_if(fleet, [](Entity ship) { return ship.isValid(); }));
+  };
+  std::string report = _(kMessage, "Plot 1:");
+  if (!plot1) {
+    add(report, "%s nil");
+  } else {
+    if (plot1 == &ZavareDuzaverod::dizedeHarassment) add(report, "%s Dizede harassment");
+    if (plot1_type == "optional") add(report, "%s (optional)");
+    if (plot1 == &ZavareDuzaverod::dizedeHarassment) {
+      if (plot1_time) add(report, "%s\n    seconds remaining until next harassment wave:%i", seconds(*plot1_time));
+      if (plot1_defensive_fleet_spawned && plot1_defensive_fleet) {
+        add(report, "%s\n    defensive fleet size:%i", static_cast<int>(plot1_defensive_fleet->size()));
+      }
+      if (!plot1_defensive_fleet_spawned && plot1_defensive_time) {
+        add(report, "%s\n    seconds remaining until next defensive fleet:%i", seconds(*plot1_defensive_time));
+      }
+      if (plot1_danger) add(report, "%s\n    danger:%.2f", *plot1_danger);
+      if (plot1_fleets_destroyed) add(report, "%s\n    fleets destroyed:%i", *plot1_fleets_destroyed);
+      if (plot1_last_defense && plot1_last_defense_fleet) {
+        add(report, "%s\n    last defense fleet size:%i", count(*plot1_last_defense_fleet));
+      }
+    }
+  }
+  add(report, "%s\nPlot 2:");
+  if (plot2 != &ZavareDuzaverod::contractTarget) {
+    add(report, "%s nil");
+  } else {
+    add(report, "%s contract target");
+    if (dizede_vengance_fleet_time) {
+      add(report, "%s\n    seconds remaining until next Dizede vengance fleet:%i", seconds(*dizede_vengance_fleet_time));
+    }
+    for (const Entity station : contract_station) {
+      if (!station.isValid()) continue;
+      add(report, "%s\n    contract target station %s", station.getCallSign());
+      const StationFields& fields = stationFieldsOf(station);
+      if (fields.harass_fleet) {
+        add(report, "%s, harassing Dizede fleet size:%i", count(*fields.harass_fleet));
+      } else if (fields.delay_timer) {
+        add(report, "%s, seconds until next harassment check:%i", seconds(*fields.delay_timer));
+      }
+    }
+    for (const Entity station : independent_station) {
+      if (!station.isValid()) continue;
+      const StationFields* fields = station.get<StationFields>();
+      if (!fields) continue;
+      for (const auto& [key, entry] : fields->contract) {
+        const bool start = entry.type == ContractEntry::Type::start;
+        const std::string status = start ? _(kMessage, entry.accepted ? "accepted" : "not accepted")
+                                         : _(kMessage, entry.fulfilled ? "fulfilled" : "not fulfilled");
+        add(report, "%s\n    contract at %s: %s status: %s", station.getCallSign(), key, status);
+      }
+    }
+    if (transition_contract_delay) {
+      add(report, "%s\n    seconds until transition contract:%i", seconds(*transition_contract_delay));
+    }
+  }
+  // The later plots are not under way in this part of the mission.
+  for (const std::string_view slot : {"%s\nPlot 3:", "%s\nPlot 4:", "%s\nPlot 5:", "%s\nPlot 6:", "%s\nPlot 7:",
+                                      "%s\nPlot 8:"}) {
+    add(report, slot);
+    add(report, "%s nil");
+  }
+  return report;
+}
+
+}  // namespace tarnholm
