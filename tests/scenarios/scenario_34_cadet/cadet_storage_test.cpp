@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
@@ -12,12 +13,14 @@ namespace {
 constexpr std::string_view kSave = "Encrypt ship state for future retrieval";
 constexpr std::string_view kRestore = "Retrieve and decrypt ship state from storage";
 
-// A storage file of the test's own, gone when the test ends.
+// A storage file of the test's own, gone when the test ends; the process id keeps two runs of the
+// tests at once (two builds on one machine) apart.
 class CadetStorage : public testing::Test {
  protected:
   void SetUp() override {
     path_ = std::filesystem::temp_directory_path() /
-            ("cadet_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
+            ("cadet_" + std::to_string(::getpid()) + "_" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
     std::filesystem::remove(path_);
   }
   void TearDown() override { std::filesystem::remove(path_); }
