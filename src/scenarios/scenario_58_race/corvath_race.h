@@ -292,7 +292,12 @@ class CorvathRace : public Scenario {
   int player_count = 0;
   int original_player_count = 0;
   std::map<std::string, Entity, std::less<>> player_start_list;
+  /// The fields of each racer destroyed during the race, by its call sign at the start, as they
+  /// stood when it was lost.
+  std::map<std::string, PlayerFields, std::less<>> lost_racers;
   std::optional<std::vector<Entity>> droneList;
+  /// The owner of each drone of `droneList`, kept beside it: a drone's fields go with it.
+  std::vector<std::string> droneOwners;
   std::vector<Entity> playerList;
   std::string primaryOrders;
   bool stationsBuilt = false;

@@ -43,6 +43,7 @@ void CorvathRace::spawnTargetDrone(double originx, double originy, std::string_v
   }
   if (!droneList) droneList.emplace();
   droneList->push_back(drone);
+  droneOwners.emplace_back(targetDroneID);
 }
 
 void CorvathRace::moveHazardAsteroids(Ring& list, double radius) { turnRing(list, radius, racePoint(2), kRingMembersTurned); }

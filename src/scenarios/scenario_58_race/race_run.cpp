@@ -51,6 +51,9 @@ void CorvathRace::startLineCheck() {
       fields.legtimer = 0;
       p.addToShipLog(_("raceOrders-shipLog", "Go!"), "Red");
       player_start_list[p.getCallSign()] = p;
+      p.onDestroyed([this, name = p.getCallSign()](Entity lost) {
+        if (const auto* last = lost.get<PlayerFields>()) lost_racers[name] = *last;
+      });
       ++player_count;
       racers.push_back(p);
     } else {
@@ -61,6 +64,7 @@ void CorvathRace::startLineCheck() {
   playSoundFile(start_sound_file);
   for (int number = 1; number <= 4; ++number) zoneOf(number).setColor(0, 128, 0);
   droneList.emplace();
+  droneOwners.clear();
   static constexpr std::string_view kAreas[] = {"wp2", "wp3", "wp4"};
   for (const Entity p : racers) {
     const std::string owner = p.getCallSign();

@@ -9,8 +9,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr int kDronesPerRacer = 12;
-
 struct Ranking {
   std::string name;
   double rank = 0;
@@ -22,12 +20,13 @@ struct Ranking {
 int CorvathRace::countEliminatedDrones(Entity ship) const { return countEliminatedDronesByName(ship.getCallSign()); }
 
 int CorvathRace::countEliminatedDronesByName(std::string_view name) const {
-  if (!droneList || droneList->empty()) return 0;
-  const auto standing = std::count_if(droneList->begin(), droneList->end(), [name](const Entity& drone) {
-    const auto* fields = drone.get<DroneFields>();
-    return fields && fields->owner == name;
-  });
-  return kDronesPerRacer - static_cast<int>(standing);
+  // Counted among the name's own drones, so that a ship that owns none has no points.
+  if (!droneList) return 0;
+  int eliminated = 0;
+  for (std::size_t i = 0; i < droneList->size() && i < droneOwners.size(); ++i) {
+    if (droneOwners[i] == name && !(*droneList)[i].isValid()) ++eliminated;
+  }
+  return eliminated;
 }
 
 CorvathRace::RaceStats CorvathRace::raceStats(bool final_score) {
@@ -52,10 +51,11 @@ CorvathRace::RaceStats CorvathRace::raceStats(bool final_score) {
     record = {.is_alive = true, .participant = participant, .lap_count = laps, .waypoint_goal = goal,
               .drone_points = drone_points};
   }
-  // Racers that no slot returns any more: their fields went with them.
+  // Racers that no slot returns any more, with their fields as they were lost.
   for (const auto& [name, ship] : player_start_list) {
     if (stats.ship.contains(name)) continue;
-    const auto* fields = ship.get<PlayerFields>();
+    const auto lost = lost_racers.find(name);
+    const PlayerFields* fields = lost == lost_racers.end() ? ship.get<PlayerFields>() : &lost->second;
     stats.ship[name] = {.is_alive = false,
                         .participant = fields && fields->participant ? *fields->participant : "unknown",
                         .lap_count = fields ? fields->laps.value_or(0) : 0,

@@ -175,14 +175,33 @@ TEST_F(RacePoints, EqualRanksShareThePointsAndTheListIsOrderedByScore) {
   EXPECT_EQ(stats.results[3].name, "Liberty");
 }
 
-TEST_F(RacePoints, ADestroyedRacerIsListedDeadWithItsDronesButNoPlace) {
+TEST_F(RacePoints, AShipThatJoinedAfterTheStartForfeitsWithoutDronePoints) {
+  const Entity late = game.session.spawnPlayerShip("Atlantis");
+  late.setCallSign("Latecomer");
+  const CorvathRace::RaceStats stats = game->raceStats(false);
+  EXPECT_EQ(stats.ship.at("Latecomer").participant, "forfeit");
+  EXPECT_EQ(stats.ship.at("Latecomer").drone_points, 0);
+  EXPECT_EQ(stats.ship.at("Latecomer").waypoint_goal, 0);
+}
+
+TEST_F(RacePoints, ADestroyedRacerIsListedDeadWithItsLapsAndDronesButNoPlace) {
+  lap(game, ships[3]);
+  for (const Entity drone : *game->droneList) {
+    if (drone.get<CorvathRace::DroneFields>()->owner == "Liberty") {
+      drone.destroy();
+      break;
+    }
+  }
   ships[3].destroy();
   const CorvathRace::RaceStats stats = game->raceStats(false);
   const CorvathRace::ShipRecord& lost = stats.ship.at("Liberty");
   EXPECT_FALSE(lost.is_alive);
-  EXPECT_EQ(lost.waypoint_goal, 1);
+  EXPECT_EQ(lost.participant, "participant");
+  EXPECT_EQ(lost.lap_count, 1);
+  EXPECT_EQ(lost.waypoint_goal, 2);
+  EXPECT_EQ(lost.drone_points, 1);
   EXPECT_EQ(lost.rank_points, 0);
-  EXPECT_EQ(lost.score, 0);
+  EXPECT_EQ(lost.score, 1);
 }
 
 TEST(RaceStatistics, TheRunnersCallPrintsTheStageOfTheLastTick) {
