@@ -28,6 +28,14 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
   ArcObjects arc;
   const auto place = [&](double angle) {
     const double radius = def.distance + env.random(-def.randomize, def.randomize);
+    if (def.place_at) {
+      const Vec2 at = def.centre + vectorFromAngle(angle, radius);
+      if (const std::optional<Entity> made = def.place_at(at)) {
+        arc.objects.push_back(*made);
+        arc.last = at;
+      }
+      return;
+    }
     std::optional<double> size;
     if (def.resize_asteroids && def.size_drawn_first) size = drawAsteroidSize(env);
     const Entity object = def.make();

@@ -40,6 +40,9 @@ struct ArcDef {
   bool drawn_angles_only = false;
   /// Called on each object once it stands and is sized, before the next is made.
   std::function<void(Entity made)> then = {};
+  /// Where set, makes the object at its point in place of `make` (and the resize), or drops the
+  /// point by making nothing.
+  std::function<std::optional<Entity>(Vec2 at)> place_at = {};
 };
 
 /// What an arc holds: the objects in the order made, and where the last of them stands (nothing

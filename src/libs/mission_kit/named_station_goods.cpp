@@ -45,6 +45,8 @@ constexpr TradingStation kTrading[] = {
     {"Spot", {low("optic"), mid("sensor"), mid("software")}},
     {"Starnet", {low("shield"), mid("lifter"), mid("beam")}},
     {"Vireth", {low("autodoc"), mid("android"), mid("robotic")}},
+    // The same biotechnology station in the shoreline's own pool.
+    {"Hallorin", {low("autodoc"), mid("android"), mid("robotic")}},
 };
 
 // A mining station and the mineral it sells on a high roll.

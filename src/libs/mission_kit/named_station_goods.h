@@ -20,7 +20,7 @@ struct NamedStationTerrain {
 
 /// The goods that named stations of the pool stock on top of their records: one roll from 1 to
 /// 100 picks them. The mining stations ("Grasberg", "Impala", "Outpost-15", "Outpost-21") sell
-/// gold and cobalt below 60, else their own mineral; thirteen trading stations one good each,
+/// gold and cobalt below 60, else their own mineral; fourteen trading stations one good each,
 /// by the thirds of the roll; the belt stations their minerals by tenths of it. "Tokra" and
 /// "Cavor" then draw which of food, medicine and luxury they take in trade. An entry set
 /// replaces the record's entry for that good; the other goods stay.

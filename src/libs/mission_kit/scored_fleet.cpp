@@ -48,9 +48,14 @@ std::vector<Entity> spawnScoredFleet(Environment& env, const ScoredFleetDef& def
   while (remaining > 0) {
     const ScoredTemplate& row = drawTemplate(env, def, remaining);
     const Vec2 at = def.origin + formationOffset(slots, ships.size(), spacing, def.lap_step);
-    // Placed before it roams: a ship roams about where it stands when the order is given.
-    const Entity ship = env.CpuShip().setFaction(def.faction).setTemplate(row.name).setPosition(at.x, at.y);
-    ship.orderRoaming();
+    Entity ship;
+    if (def.make) {
+      ship = def.make(row).setPosition(at.x, at.y);
+    } else {
+      // Placed before it roams: a ship roams about where it stands when the order is given.
+      ship = env.CpuShip().setFaction(def.faction).setTemplate(row.name).setPosition(at.x, at.y);
+      ship.orderRoaming();
+    }
     if (def.fit_out) def.fit_out(ship, row);
     ships.push_back(ship);
     remaining -= row.score;

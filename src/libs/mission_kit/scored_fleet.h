@@ -42,6 +42,9 @@ struct ScoredFleetDef {
   std::span<const FormationSlot> otherwise = hexagonalFormation().first(kSmallHexagonSlots);
   /// How far east each lap of a fleet larger than its formation stands (`formationOffset`).
   double lap_step = 0;
+  /// Where set, builds the ship of a row (its faction, template and first order) in place of the
+  /// stock ship that roams; the fleet then stands it in its slot.
+  std::function<Entity(const ScoredTemplate& row)> make = {};
   /// Called on every new ship, once it stands in its slot and roams: call sign, comms, callbacks.
   std::function<void(Entity ship, const ScoredTemplate& row)> fit_out = {};
 };

@@ -27,19 +27,27 @@ TerrainKit::TerrainKit(Environment& env, MissionState& mission, TerrainKitDef de
     : env_(env), mission_(mission), def_(std::move(def)) {}
 
 void TerrainKit::reserve(Entity obj, double dist) {
-  place_space_.push_back({TerrainClearance::Shape::circle, obj, std::nullopt, dist, 0, 0});
+  place_space_.push_back({TerrainClearance::Shape::circle, obj, std::nullopt, dist, 0, 0, {}});
 }
 
 void TerrainKit::reservePoint(Vec2 point, double dist) {
-  place_space_.push_back({TerrainClearance::Shape::circle, Entity(), point, dist, 0, 0});
+  place_space_.push_back({TerrainClearance::Shape::circle, Entity(), point, dist, 0, 0, {}});
 }
 
 void TerrainKit::reserveOrbit(Entity centre, double inner, double outer) {
-  place_space_.push_back({TerrainClearance::Shape::toroid, centre, std::nullopt, 0, inner, outer});
+  place_space_.push_back({TerrainClearance::Shape::toroid, centre, std::nullopt, 0, inner, outer, {}});
+}
+
+void TerrainKit::reserveRectangle(Vec2 low, Vec2 high) {
+  place_space_.push_back({TerrainClearance::Shape::rectangle, Entity(), low, 0, 0, 0, high});
 }
 
 bool TerrainKit::farEnough(double x, double y, double dist) const {
   for (const TerrainClearance& entry : place_space_) {
+    if (entry.shape == TerrainClearance::Shape::rectangle) {
+      if (entry.point->x < x && x < entry.high.x && entry.point->y < y && y < entry.high.y) return false;
+      continue;
+    }
     if (entry.shape == TerrainClearance::Shape::toroid) {
       if (!entry.obj.isValid()) continue;
       const double d = distance(entry.obj, x, y);
@@ -188,6 +196,7 @@ void TerrainKit::placeRandomAsteroidsAroundPoint(int amount, double dist_min, do
 }
 
 double TerrainKit::asteroidSize() {
+  if (def_.asteroid_size) return def_.asteroid_size();
   double size = 0;
   for (int part = 0; part < 4; ++part) size += env_.random(2, 200);
   return size;

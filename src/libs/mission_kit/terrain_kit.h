@@ -17,13 +17,15 @@ struct MissionState;
 /// A space that terrain keeps clear of: a circle about an object while it exists, a circle about a
 /// fixed point, or the ring that an object's orbit sweeps while the object exists.
 struct TerrainClearance {
-  enum class Shape { circle, toroid };
+  enum class Shape { circle, toroid, rectangle };
   Shape shape = Shape::circle;
   Entity obj;
   std::optional<Vec2> point;
   double dist = 0;
   double inner_orbit = 0;
   double outer_orbit = 0;
+  /// A rectangle's bounds: `point` the low corner, `high` the high one.
+  Vec2 high{};
 };
 
 /// The counted kinds still to place; a kind whose count is used up places an asteroid instead.
@@ -40,6 +42,8 @@ struct TerrainKitDef {
   std::function<std::optional<Vec2>(double dist)> spot = {};
   /// Prints the worm hole warning with the labels "eo_x:" ... "we_y:" on a line of their own.
   bool labelled_wormhole_warning = false;
+  /// The size of a scattered asteroid; unset, the sum of four draws from 2 to 200.
+  std::function<double()> asteroid_size = {};
 };
 
 /// The physical terrain of missions whose world is built at random around a centre: black holes,
@@ -56,6 +60,9 @@ class TerrainKit {
   void reservePoint(Vec2 point, double dist);
   /// The ring from `inner` to `outer` about `centre`.
   void reserveOrbit(Entity centre, double inner, double outer);
+  /// The rectangle from `low` to `high`, whose inside (not its edge) is taken whatever the
+  /// clearance asked.
+  void reserveRectangle(Vec2 low, Vec2 high);
   /// Whether an object of clearance `dist` at (x, y) keeps clear of every recorded space; a
   /// distance of exactly the sum is clear, a gone object blocks nothing.
   bool farEnough(double x, double y, double dist) const;
@@ -77,7 +84,7 @@ class TerrainKit {
   /// `amount` tries at a random direction and distance from (x0, y0); a try whose spot is taken
   /// makes nothing.
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
-  /// The sum of four draws from 2 to 200.
+  /// The definition's size, by default the sum of four draws from 2 to 200.
   double asteroidSize();
 
  private:

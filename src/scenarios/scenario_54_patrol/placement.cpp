@@ -4,15 +4,10 @@
 #include <array>
 
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_sizes.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
-
-namespace {
-
-constexpr std::array<std::string_view, 4> kSizes{"Small Station", "Medium Station", "Large Station", "Huge Station"};
-
-}  // namespace
 
 std::optional<Entity> PatrolDuty::placeStation(std::optional<double> x, std::optional<double> y,
                                                std::optional<std::string_view> name,
@@ -28,7 +23,8 @@ std::optional<Entity> PatrolDuty::placeStation(std::optional<double> x, std::opt
   } else if (stationFaction) {
     station.setFaction(*stationFaction);
   }
-  const bool known_size = size && std::ranges::find(kSizes, *size) != kSizes.end();
+  const auto sizes = stationTemplates();
+  const bool known_size = size && std::ranges::find(sizes, *size) != sizes.end();
   station.setTemplate(known_size ? std::string(*size) : szt());
   return station;
 }
@@ -62,14 +58,7 @@ std::optional<PatrolDuty::Picked> PatrolDuty::pickStation(std::optional<std::str
   return std::nullopt;
 }
 
-std::string PatrolDuty::szt() {
-  if (stationSize) return *stationSize;
-  const double r = random(1, 100);
-  if (r < 8) return "Huge Station";
-  if (r < 24) return "Large Station";
-  if (r < 50) return "Medium Station";
-  return "Small Station";
-}
+std::string PatrolDuty::szt() { return stationSize ? *stationSize : drawStationSize(*this); }
 
 namespace {
 

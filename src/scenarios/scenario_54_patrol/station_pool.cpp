@@ -2,49 +2,15 @@
 #include <array>
 #include <string_view>
 
+#include "libs/mission_kit/station_pool_rows.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
 
 namespace {
 
-/// What a row buys: nothing, a random mineral, a random component, a component other than its own
-/// first good, or a mineral and a component other than its own first good.
-enum class Buy { none, mineral, component, component_but_own, mineral_and_other_component };
-
-/// A good for sale: a quantity of 0 is rolled from 5 to 10; the cost is drawn from `cost_lo` to
-/// `cost_hi` (fixed when they are equal).
-struct PoolGood {
-  std::string_view name;
-  int quantity = 5;
-  int cost_lo = 0;
-  int cost_hi = 0;
-};
-
-/// A trade flag that is always true; 0 is never, any other N a roll below N.
-constexpr int kAlways = 101;
-
-struct PoolRow {
-  std::string_view group;
-  std::string_view name;
-  /// Homing, HVLI, Mine, Nuke, EMP: 'R' the standard roll, 'Y' always, 'N' never.
-  std::string_view weapons;
-  /// The neutral price factor; 0 for a row without multipliers.
-  double neutral = 0;
-  std::array<PoolGood, 3> goods{};
-  /// Food, medicine, luxury.
-  std::array<int, 3> trade{};
-  Buy buy = Buy::none;
-  std::string_view description;
-  std::string_view general;
-  std::string_view history;
-  /// The top of the standard roll.
-  double roll_top = 13;
-};
-
-constexpr std::array<std::string_view, 5> kMissiles{"Homing", "HVLI", "Mine", "Nuke", "EMP"};
-/// The standard roll's threshold by missile, before `difficulty` is taken off.
-constexpr std::array<double, 5> kMissileThresholds{8, 9, 7, 5, 6};
+using Buy = PoolBuy;
+constexpr int kAlways = kAlwaysTrades;
 
 constexpr PoolRow kRows[] = {
     {"Science", "Velmora", "YRYRR", 3.0, {{{"tractor", 5, 48, 48}, {"repulsor", 5, 48, 48}}}, {0, 0, 0}, Buy::none,
@@ -365,71 +331,17 @@ constexpr PoolRow kRows[] = {
      "The foundry was the first industry in the area."},
 };
 
-constexpr std::array<std::string_view, 12> kSinister{"Aramanth",     "Empok Nor",     "Gandala",     "Hassenstadt",
-                                                     "Kaldor",       "Magenta Mesra", "Mos Eisley",  "Questa Verde",
-                                                     "R'lyeh",       "Scarlet Citadel", "Stahlstadt", "Ticonderoga"};
-
 }  // namespace
 
 void PatrolDuty::buildStationPool() {
   station_pool.clear();
-  for (const PoolRow& row : kRows) {
-    CommsData data;
-    for (std::size_t i = 0; i < kMissiles.size(); ++i) {
-      bool available = row.weapons[i] == 'Y';
-      if (row.weapons[i] == 'R') {
-        const double roll = random(1, row.roll_top);
-        available = roll <= kMissileThresholds[i] - mission.difficultyLevel();
-      }
-      data.weapon_available[std::string(kMissiles[i])] = available;
-    }
-    data.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-    data.service_cost["supplydrop"] = scriptIrandom(80, 120);
-    data.service_cost["reinforcements"] = scriptIrandom(125, 175);
-    if (row.neutral > 0) data.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", row.neutral}};
-    for (const PoolGood& good : row.goods) {
-      if (good.name.empty()) continue;
-      GoodStock stock;
-      stock.quantity = good.quantity > 0 ? good.quantity : scriptIrandom(5, 10);
-      stock.cost = good.cost_lo == good.cost_hi ? good.cost_lo : scriptIrandom(good.cost_lo, good.cost_hi);
-      data.goods[std::string(good.name)] = stock;
-    }
-    std::array<bool, 3> trades{};
-    for (std::size_t i = 0; i < trades.size(); ++i) {
-      trades[i] = row.trade[i] == kAlways;
-      if (row.trade[i] > 0 && row.trade[i] < kAlways) {
-        const double roll = random(1, 100);
-        trades[i] = roll < row.trade[i];
-      }
-    }
-    data.trade = TradeGoods{trades[0], trades[1], trades[2]};
-    const std::string own = row.goods[0].name.empty() ? std::string() : std::string(row.goods[0].name);
-    const auto buyOne = [&](const std::string& good) {
-      if (!data.buy) data.buy.emplace();
-      (*data.buy)[good] = scriptIrandom(40, 200);
-    };
-    switch (row.buy) {
-      case Buy::none: break;
-      case Buy::mineral: buyOne(randomMineral()); break;
-      case Buy::component: buyOne(randomComponent()); break;
-      case Buy::component_but_own: buyOne(randomComponent(own)); break;
-      case Buy::mineral_and_other_component:
-        buyOne(randomMineral());
-        buyOne(randomComponent(own));
-        break;
-    }
-    data.description = row.description.empty() ? std::string() : _("scienceDescription-station", row.description);
-    data.general = row.general.empty() ? std::string() : _("stationGeneralInfo-comms", row.general);
-    data.history = row.history.empty() ? std::string() : _("stationStory-comms", row.history);
-    station_pool[std::string(row.group)][std::string(row.name)] = std::move(data);
-  }
-  for (const std::string_view name : kSinister) {
-    CommsData data;
-    data.description = "";
-    data.general = "";
-    data.history = "";
-    station_pool["Sinister"][std::string(name)] = std::move(data);
-  }
+  const PoolRecordDef def{.difficulty = mission.difficultyLevel(),
+                          .mineral = [this](std::optional<std::string_view> exclude) { return randomMineral(exclude); },
+                          .component = [this](std::optional<std::string_view> exclude) {
+                            return randomComponent(exclude);
+                          }};
+  for (const PoolRow& row : kRows) station_pool[std::string(row.group)][std::string(row.name)] = poolRecord(*this, row, def);
+  for (const std::string_view name : sinisterPoolNames()) station_pool["Sinister"][std::string(name)] = emptyPoolRecord();
 }
 
 }  // namespace tarnholm

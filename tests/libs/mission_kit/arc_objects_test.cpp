@@ -168,3 +168,27 @@ TEST_F(ArcObjectsTest, TheHookSeesEachObjectInPlaceBeforeTheNextIsMade) {
 
 }  // namespace
 }  // namespace tarnholm
+
+namespace tarnholm {
+namespace {
+
+// The hook makes what it likes at each point of the arc, and the points it drops make nothing.
+TEST_F(ArcObjectsTest, APlacingHookMakesOrDropsEachPoint) {
+  ArcDef def = arc(6, 0, 90);
+  int asked = 0;
+  def.place_at = [&](Vec2 at) -> std::optional<Entity> {
+    if (++asked % 2 == 0) return std::nullopt;
+    return env.Asteroid().setPosition(at.x, at.y);
+  };
+  const ArcObjects made = createRandomAlongArc(env, def);
+  EXPECT_EQ(asked, 6);
+  ASSERT_EQ(made.objects.size(), 3U);
+  for (const Entity rock : made.objects) {
+    EXPECT_NEAR(distanceOf(rock), 20000, 1e-6);
+    EXPECT_LE(angleOf(rock), 90);
+  }
+  EXPECT_TRUE(made.last.has_value());
+}
+
+}  // namespace
+}  // namespace tarnholm

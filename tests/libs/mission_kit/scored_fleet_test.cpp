@@ -121,6 +121,28 @@ TEST_F(ScoredFleetTest, ShipsStandInTheirSlotsOfOneSpacingAndLayout) {
   EXPECT_TRUE(hexagon);
 }
 
+// A mission's own builder makes each ship; the fleet still stands it in its slot and fits it out.
+TEST_F(ScoredFleetTest, AMissionsBuilderMakesTheShipsThatTheFleetSetsOut) {
+  const ScoredTemplate rows[] = {{"Adder MK5", 4}};
+  int fitted = 0;
+  const std::vector<Entity> ships =
+      spawnScoredFleet(env, {.origin = {100, 200},
+                             .strength = 8,
+                             .templates = rows,
+                             .spacing = {DrawKind::whole, 500, 500},
+                             .make = [this](const ScoredTemplate&) {
+                               return env.CpuShip().setFaction("Dizede").setTemplate("Adder MK4").setTypeName("Own");
+                             },
+                             .fit_out = [&](Entity, const ScoredTemplate&) { ++fitted; }});
+  ASSERT_EQ(ships.size(), 2U);
+  EXPECT_EQ(fitted, 2);
+  for (const Entity ship : ships) {
+    EXPECT_EQ(ship.getTypeName(), "Own");
+    EXPECT_EQ(ship.getFaction(), "Dizede");
+  }
+  EXPECT_EQ(*ships[0].getPosition(), (Vec2{100, 200}));
+}
+
 TEST_F(ScoredFleetTest, ATableWithoutRowsMakesNoShip) {
   EXPECT_TRUE(spawnScoredFleet(env, {.strength = 50, .templates = {}}).empty());
 }

@@ -38,6 +38,27 @@ TEST_F(TerrainKitTest, APointKeepsItsCircleAndAnOrbitBlocksItsRingOnly) {
   }
 }
 
+// A rectangle takes its inside alone, whatever clearance is asked; its edge stays free.
+TEST_F(TerrainKitTest, ARectangleBlocksStrictlyInsideWhateverTheClearance) {
+  terrain.reserveRectangle({-1000, -500}, {1000, 500});
+  const struct {
+    double x, y, dist;
+    bool clear;
+  } cases[] = {{0, 0, 0, false}, {999, 499, 5000, false}, {1000, 0, 5000, true}, {0, -500, 5000, true},
+               {1001, 0, 0, true}, {-999, 0, 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(terrain.farEnough(c.x, c.y, c.dist), c.clear) << c.x << "," << c.y;
+}
+
+TEST_F(TerrainKitTest, TheDefinitionsAsteroidSizeSizesTheScatter) {
+  TerrainKit sized{env, mission, {.spot = {}, .asteroid_size = [] { return 77.0; }}};
+  sized.placeRandomAsteroidsAroundPoint(3, 1000, 2000, 0, 0);
+  ASSERT_EQ(sized.placeSpace().size(), 3U);
+  for (const TerrainClearance& entry : sized.placeSpace()) {
+    EXPECT_EQ(entry.dist, 77);
+    EXPECT_EQ(entry.obj.getSize(), 77);
+  }
+}
+
 TEST_F(TerrainKitTest, ACountedKindUsedUpPlacesAnAsteroid) {
   terrain.counts().black_hole = 1;
   terrain.placeBlackHole();

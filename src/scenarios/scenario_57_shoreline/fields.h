@@ -1,0 +1,60 @@
+#pragma once
+
+// Script fields that the shoreline mission keeps on entities, one struct per kind of entity,
+// attached like components (`ship.getOrCreate<PlayerFields>()`), so that every environment sees
+// them.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tarnholm::shoreline {
+
+template <class V>
+using Map = std::map<std::string, V, std::less<>>;
+
+/// What the mission records on a player ship.
+struct PlayerFields {
+  /// Good to the count aboard; made empty at the first preparation.
+  std::optional<Map<int>> goods;
+  /// The starting reputation for this ship was given.
+  bool initialRep = false;
+  /// The ship was named and scored.
+  bool nameAssigned = false;
+  /// The ship's strength for enemy scaling; unset counts 24.
+  std::optional<double> shipScore;
+  int maxCargo = 0;
+  /// Free cargo slots; unset until the first preparation.
+  std::optional<int> cargo;
+  /// The keys of the game timer lines, set when the line is first shown on that console.
+  std::optional<std::string> game_time_status;
+  std::optional<std::string> game_time_status_operations;
+};
+
+/// What the mission records on a station beside its comms record.
+struct StationFields {
+  /// The docked dialogue offers the station's own story.
+  bool public_relations = false;
+  /// Warnings sent in the current wave; a station without it never warns.
+  std::optional<int> warn_count;
+};
+
+/// The course of a drifting object (the black hole, the moving asteroids): its bearing in degrees
+/// (0 along +x), its step per tick and the degrees its bearing turns per tick.
+struct DriftFields {
+  double angle = 0;
+  double travel = 0;
+  double curve = 0;
+};
+
+/// The artifact whose scan shows quantum biometric traits.
+struct ArtifactFields {
+  bool quantum = false;
+};
+
+/// Whether a nebula drains or gives coolant.
+struct NebulaFields {
+  bool lose = false;
+  bool gain = false;
+};
+
+}  // namespace tarnholm::shoreline

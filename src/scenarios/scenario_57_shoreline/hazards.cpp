@@ -1,0 +1,145 @@
+// The moving hazards, a black hole roaming its box and asteroids drifting across the map on
+// bending courses, and the arcs that lay objects and asteroid belts.
+#include <cmath>
+
+#include "libs/mission_kit/arc_objects.h"
+#include "scenarios/scenario_57_shoreline/shoreline.h"
+
+namespace tarnholm {
+
+namespace {
+
+// The black hole's box and the drifting asteroids' field.
+constexpr double kBoxLoX = 67000;
+constexpr double kBoxHiX = 90000;
+constexpr double kBoxLoY = -21000;
+constexpr double kBoxHiY = 40000;
+constexpr double kFieldEdge = 150000;
+constexpr double kNewSetEdge = 100000;
+
+}  // namespace
+
+std::vector<Entity> Shoreline::createRandomAlongArc(const ObjectFactory& object_type, double amount, double x,
+                                                    double y, double distance, double startArc,
+                                                    double endArcClockwise, double randomize) {
+  return tarnholm::createRandomAlongArc(*this, {.make = object_type,
+                                                .amount = amount,
+                                                .centre = {x, y},
+                                                .distance = distance,
+                                                .randomize = randomize,
+                                                .start_arc = startArc,
+                                                .end_arc = endArcClockwise})
+      .objects;
+}
+
+void Shoreline::createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
+                                             double endArcClockwise, double randomize) {
+  const auto place = [this](Vec2 at) -> std::optional<Entity> {
+    const double size = drawAsteroidSize(*this);
+    if (!farEnough(at.x, at.y, size)) return std::nullopt;
+    const Entity asteroid = Asteroid().setPosition(at.x, at.y).setSize(size);
+    terrain.reserve(asteroid, size);
+    return asteroid;
+  };
+  tarnholm::createRandomAlongArc(*this, {.make = {},
+                                         .amount = amount,
+                                         .centre = {x, y},
+                                         .distance = distance,
+                                         .randomize = randomize,
+                                         .start_arc = startArc,
+                                         .end_arc = endArcClockwise,
+                                         .place_at = place});
+}
+
+void Shoreline::moveBlackHole(double) {
+  const std::optional<Vec2> at = grawp.getPosition();
+  if (!at) return;
+  shoreline::DriftFields& drift = orScratch(grawp.getOrCreate<shoreline::DriftFields>());
+  const bool outside = at->x < kBoxLoX || at->x > kBoxHiX || at->y < kBoxLoY || at->y > kBoxHiY;
+  if (!outside) {
+    const Vec2 step = *at + vectorFromAngle(drift.angle, drift.travel);
+    grawp.setPosition(step.x, step.y);
+    return;
+  }
+  // Later tests overwrite earlier ones, so at a corner the y rule wins.
+  if (at->x < kBoxLoX) drift.angle = 270 + random(0, 180);
+  if (at->x > kBoxHiX) drift.angle = random(90, 270);
+  if (at->y < kBoxLoY) drift.angle = random(0, 180);
+  if (at->y > kBoxHiY) drift.angle = random(180, 360);
+  const Vec2 step = *at + vectorFromAngle(drift.angle, drift.travel + 20);
+  grawp.setPosition(step.x, step.y);
+  drift.travel = random(1, 5 + difficulty);
+}
+
+void Shoreline::setMovingAsteroids() {
+  movingAsteroidList.clear();
+  const std::vector<Entity> ships = playerShips();
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const double x = random(-kNewSetEdge, kNewSetEdge);
+    const double y = random(-kNewSetEdge, kNewSetEdge);
+    bool near_ship = false;
+    for (const Entity p : ships) {
+      const std::optional<Vec2> ship_at = p.getPosition();
+      if (distanceDiagnostic && ship_at) print("ship:", ship_at->x, ship_at->y, "point:", x, y);
+      if (distance(p, x, y) < 30000) near_ship = true;
+    }
+    if (near_ship) continue;
+    const Entity asteroid = Asteroid().setPosition(x, y);
+    shoreline::DriftFields& drift = orScratch(asteroid.getOrCreate<shoreline::DriftFields>());
+    drift.angle = random(0, 360);
+    drift.travel = random(40, 220);
+    const double roll = random(1, 100);
+    drift.curve = roll < 50 ? 0 : random(-0.08, 0.08);
+    movingAsteroidList.push_back(asteroid);
+  }
+  plotA = &Shoreline::moveAsteroids;
+}
+
+namespace {
+
+/// The corner band from which a new bearing leads into the field, and the bearing of its diagonal.
+struct ReentryBand {
+  double below;
+  double x_lo, x_hi, y_lo, y_hi;
+  double diagonal;
+};
+constexpr ReentryBand kReentry[] = {
+    {90, -kFieldEdge, -kNewSetEdge, -kFieldEdge, -kNewSetEdge, 45},
+    {180, kNewSetEdge, kFieldEdge, -kFieldEdge, -kNewSetEdge, 135},
+    {270, kNewSetEdge, kFieldEdge, kNewSetEdge, kFieldEdge, 225},
+    {361, -kFieldEdge, -kNewSetEdge, kNewSetEdge, kFieldEdge, 315},
+};
+
+}  // namespace
+
+void Shoreline::moveAsteroids(double) {
+  int existing = 0;
+  for (const Entity asteroid : movingAsteroidList) {
+    if (!asteroid.isValid()) continue;
+    ++existing;
+    const std::optional<Vec2> at = asteroid.getPosition();
+    if (!at) continue;
+    shoreline::DriftFields& drift = orScratch(asteroid.getOrCreate<shoreline::DriftFields>());
+    if (std::abs(at->x) > kFieldEdge || std::abs(at->y) > kFieldEdge) {
+      drift.angle = random(0, 360);
+      double curve = 0;
+      const double roll = random(1, 100);
+      if (roll < 50) curve = random(0, 0.08);
+      for (const ReentryBand& band : kReentry) {
+        if (drift.angle >= band.below) continue;
+        const double x = random(band.x_lo, band.x_hi);
+        const double y = random(band.y_lo, band.y_hi);
+        asteroid.setPosition(x, y);
+        drift.curve = drift.angle < band.diagonal ? curve : -curve;
+        break;
+      }
+      continue;
+    }
+    const Vec2 step = *at + vectorFromAngle(drift.angle, drift.travel);
+    asteroid.setPosition(step.x, step.y);
+    drift.angle += drift.curve;
+  }
+  if (existing == 0) setMovingAsteroids();
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,338 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "libs/comms_data.h"
+#include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_kit/terrain_kit.h"
+#include "libs/mission_state.h"
+#include "libs/utils.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_57_shoreline/fields.h"
+
+namespace tarnholm {
+
+namespace shoreline {
+struct NamedStation;
+}  // namespace shoreline
+
+/// The shoreline defence: waves of enemies of rising strength attack the area around the Diver
+/// Uvud headquarters Vaiken, while the crews carry out required and optional missions that the
+/// play picks at random or the GM starts. Lost with Vaiken; won once a required mission is done
+/// and the three enemy bases are destroyed, or, in the timed game, when the clock runs out with a
+/// required mission done and none running.
+class Shoreline : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_57_shoreline";
+  static constexpr std::string_view kHeader = R"(-- Name: Shoreline
+-- Description: Verav of increasingly difficult enemies. Warp capable ship is strongly suggested. At least one required mission and several optional missions. Missions selected at random unless game master intervenes
+---
+--- Maximum of 8 player ships supported by scenario. More player ships may experience strange results
+---
+--- Version 2
+-- Type: Replayable Mission
+-- Setting[Enemies]: Configures strength and/or number of enemies in this scenario
+-- Enemies[Easy]: Fewer or weaker enemies
+-- Enemies[Normal|Default]: Normal number or strength of enemies
+-- Enemies[Hard]: More or stronger enemies
+-- Enemies[Extreme]: Much stronger, many more enemies
+-- Enemies[Quixotic]: Insanely strong and/or inordinately large numbers of enemies
+-- Setting[Murphy]: Configures the perversity of the universe according to Murphy's law
+-- Murphy[Very Easy]: Random factors are way more in your favor
+-- Murphy[Easy]: Random factors are more in your favor
+-- Murphy[Normal|Default]: Random factors are normal
+-- Murphy[Hard]: Random factors are more against you
+-- Murphy[Extreme]: Random factors are way more against you
+-- Setting[Timed]: Sets whether or not the scenario has a time limit. Default is no time limit
+-- Timed[None|Default]: No time limit
+-- Timed[45]: Scenario ends in 45 minutes
+)";
+
+  static constexpr std::string_view scenario_version = "2.0.4";
+
+  /// A plot slot's step, called with the tick's seconds; slots compare by the step they hold.
+  using Step = void (Shoreline::*)(double delta);
+
+  explicit Shoreline(Host& host);
+  void init() override;
+  void update(double delta) override;
+
+  // ---- settings and constants (settings.cpp) --------------------------------------------------
+  void setVariations();
+  void setConstants();
+
+  // ---- GM menus and mission starts (gm_menus.cpp, mission_stubs.cpp) --------------------------
+  void mainGMButtons();
+  void requiredMissions();
+  void optionalMissions();
+  void undercutGM();
+  void stettorGM();
+  void horizonGM();
+  void sporiskyGM();
+  void beamRangeGM();
+  void impulseGM();
+  void spinGM();
+  void shieldGM();
+  void beamDamageGM();
+  // The missions' set-up functions and first steps.
+  void chooseUndercutBase();
+  void chooseSensorBase();
+  void chooseSensorParts();
+  void chooseTraitorBase();
+  void chooseHorizonParts();
+  void chooseBeamRangeParts();
+  void chooseBeamDamageParts();
+  void chooseSpinBaseParts();
+  void impulseSpeedParts();
+  void undercutOrderMessage(double delta);
+  void stettorOrderMessage(double delta);
+  void horizonOrderMessage(double delta);
+  void traitorOrderMessage(double delta);
+  void beamRangeMessage(double delta);
+  void impulseSpeedMessage(double delta);
+  void spinMessage(double delta);
+  void quantumArtMessage(double delta);
+  void beamDamageMessage(double delta);
+  /// Starts required mission 1 to 4 (Undercut, Stettor, Horizon, Sporisky) or optional mission
+  /// 1 to 5 (beam range, impulse, spin, shield, beam damage) where it may still start; false where
+  /// it may not.
+  bool startRequiredMission(int which);
+  bool startOptionalMission(int which);
+
+  // ---- player ships (players.cpp) -------------------------------------------------------------
+  void setPlayers();
+  void setPlayerShipNames();
+  /// The valid player ships of slots 1 to 8, in slot order.
+  std::vector<Entity> playerShips() const;
+
+  // ---- hazards and enemy variants (hazards.cpp, variants.cpp) ---------------------------------
+  std::vector<Entity> createRandomAlongArc(const ObjectFactory& object_type, double amount, double x, double y,
+                                           double distance, double startArc, double endArcClockwise,
+                                           double randomize = 0);
+  void createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
+                                    double endArcClockwise, double randomize = 0);
+  void moveBlackHole(double delta);
+  void setMovingAsteroids();
+  void moveAsteroids(double delta);
+  Entity phobosR2(std::string_view enemyFaction);
+  Entity adderMk8(std::string_view enemyFaction);
+  Entity adderMk7(std::string_view enemyFaction);
+  Entity adderMk3(std::string_view enemyFaction);
+  std::string randomMineral(std::optional<std::string_view> exclude = std::nullopt);
+  std::string randomComponent(std::optional<std::string_view> exclude = std::nullopt);
+  std::string szt();
+  /// Gives the order to a freshly made ship; where the first player ship counts the ship as
+  /// friendly, while the ship is briefly "Independent".
+  template <class Order>
+  void maskedOrder(Entity ship, Order order) {
+    const std::optional<Entity> first = getPlayerShip(-1);
+    if (first && first->isValid() && first->isFriendly(ship)) {
+      const std::string faction = ship.getFaction().value_or("");
+      ship.setFaction("Independent");
+      order(ship);
+      ship.setFaction(faction);
+      return;
+    }
+    order(ship);
+  }
+
+  // ---- named stations (named_stations.cpp, station_terms.cpp) ---------------------------------
+  /// Builds the named station of `row` at (`psx`, `psy`) in `stationFaction`.
+  Entity placeNamed(const shoreline::NamedStation& row);
+
+  // ---- station pool and placement (station_pool.cpp, placement.cpp) ---------------------------
+  void populateStationPool();
+  struct Picked {
+    std::string group;
+    Entity station;
+  };
+  std::optional<Picked> pickStation(std::optional<std::string_view> name = std::nullopt);
+  std::optional<Entity> placeStation(std::optional<double> x, std::optional<double> y,
+                                     std::optional<std::string_view> name = std::nullopt,
+                                     std::optional<std::string_view> faction = std::nullopt,
+                                     std::optional<std::string_view> size = std::nullopt);
+  bool farEnough(double o_x, double o_y, double obj_dist) const { return terrain.farEnough(o_x, o_y, obj_dist); }
+  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
+  void setStationsFromList();
+
+  // ---- the map (map.cpp) ----------------------------------------------------------------------
+  void setStations();
+
+  // ---- the tick and the verdicts (update.cpp, vaiken.cpp, statistics.cpp) ---------------------
+  void vaikenStatus(double delta);
+  void showGameEndStatistics();
+
+  // ---- call signs and fleets (fleets.cpp) -----------------------------------------------------
+  std::string generateCallSign(std::optional<std::string_view> prefix = std::nullopt) {
+    return call_signs.generateCallSign(prefix);
+  }
+  std::vector<Entity> spawnEnemies(double xOrigin, double yOrigin, double danger,
+                                   std::string_view enemyFaction = "Radadir");
+  double playerPower();
+  /// The comms of the mission's ships (the next issue's; for now the standard answer).
+  void altShipComms(Entity comms_source, Entity comms_target);
+  void commsStation(Entity comms_source, Entity comms_target);
+
+  // ---- waves and warnings (waves.cpp) ---------------------------------------------------------
+  void monitorWaves(double delta);
+  void launchWaves();
+  void helpWarn(double delta);
+  void waveNear(const std::vector<Entity>& enemyWaveList);
+
+  // ---- the next issue's plot steps (mission_stubs.cpp) ----------------------------------------
+  void transportPlot(double delta);
+  void cargoInventory(double delta);
+  void coolantNebulae(double delta);
+  void addPatrol(double delta);
+
+  /// An entity's fields; for one that is gone, a scratch record that nothing reads back.
+  static shoreline::PlayerFields& fieldsOf(Entity ship) { return orScratch(ship.getOrCreate<shoreline::PlayerFields>()); }
+  static shoreline::StationFields& stationFieldsOf(Entity station) {
+    return orScratch(station.getOrCreate<shoreline::StationFields>());
+  }
+  static CommsData& record(Entity e) { return orScratch(e.getOrCreate<CommsData>()); }
+  template <class T>
+  static T& orScratch(T* fields) {
+    static T scratch;
+    if (fields) return *fields;
+    scratch = T{};
+    return scratch;
+  }
+
+  // ---- settings ------------------------------------------------------------------------------
+  bool playWithTimeLimit = false;
+  double gameTimeLimit = 0;
+  std::optional<double> requiredMissionDelay;
+  std::optional<double> clueMessageDelay;
+  double enemy_power = 1;
+  double difficulty = 1;
+  double coolant_loss = 0.99995;
+  double coolant_gain = 0.001;
+  int waveDelayCountCheck = 30;
+  double waveProgressInterval = 0.25;
+
+  // ---- diagnostics (all off) -----------------------------------------------------------------
+  bool diagnostic = false;
+  bool game_end_statistics_diagnostic = false;
+  bool update_loop_diagnostic = false;
+  bool optional_mission_loop_diagnostic = false;
+  bool distanceDiagnostic = false;
+  bool patrol_plot_diagnostic = false;
+
+  // ---- play state and constants ---------------------------------------------------------------
+  std::vector<Entity> mission_transport_list;
+  std::vector<Entity> transport_list;
+  double transport_spawn_delay = 30;
+  std::vector<Entity> persistentEnemies;
+  int waveDelayCount = 0;
+  bool waveInProgress = false;
+  double waveProgress = 0;
+  double helpWarnDelay = 30;
+  double vaiken_damage_timer_interval = 120;
+  double vaiken_damage_timer = 120;
+  std::string primaryOrders;
+  std::string secondaryOrders;
+  std::string optionalOrders;
+  std::string undercutLocation = "station";
+  int requiredMissionCount = 0;
+  double optionalMissionDelay = 60;
+  /// Player ship type name to the names not yet given; "Leftovers" serves every other type.
+  ShipNamePool playerShipNames;
+
+  // ---- mission slots and states ---------------------------------------------------------------
+  Step plotR = nullptr;
+  Step plotO = nullptr;
+  Step plotT = nullptr;
+  Step plotB = nullptr;
+  Step plotW = nullptr;
+  Step plotH = nullptr;
+  Step plotCI = nullptr;
+  Step plotCN = nullptr;
+  Step plotA = nullptr;
+  Step patrolPlot = nullptr;
+  /// Unset, or "done" once the mission is over or can no longer be done.
+  std::optional<std::string> undercutMission;
+  std::optional<std::string> stettorMission;
+  std::optional<std::string> horizonMission;
+  std::optional<std::string> sporiskyMission;
+  std::optional<std::string> beamRangePlot;
+  std::optional<std::string> impulseSpeedPlot;
+  std::optional<std::string> spinPlot;
+  std::optional<std::string> quantumArtPlot;
+  std::optional<std::string> beamDamagePlot;
+  std::optional<std::string> initial_defense_fleet;
+  std::optional<std::string> clueMessage;
+
+  // ---- the map ---------------------------------------------------------------------------------
+  std::optional<std::string> stationFaction;
+  std::optional<std::string> stationSize;
+  double psx = 0;
+  double psy = 0;
+  std::vector<Entity> stationList;
+  std::vector<Entity> transport_station_list;
+  std::vector<Entity> defensive_station_list;
+  int friendlyStations = 0;
+  int neutralStations = 0;
+  int totalStations = 0;
+  Entity art1;
+  Entity art2;
+  Entity art3;
+  double ganaldaAngle = 0;
+  double ticAngle = 0;
+  std::vector<Entity> coolant_nebula;
+  Entity alderaan;
+  Entity grawp;
+  std::vector<Entity> movingAsteroidList;
+  /// The pool's groups to station name to record; unset until the first pick.
+  std::optional<shoreline::Map<shoreline::Map<CommsData>>> station_pool;
+  std::vector<std::string> station_priority;
+
+  // The named stations, each set once by its placer.
+  Entity stationVaiken, stationZefram, stationBrasseth, stationMudd, stationAlcaleica, stationCalifornia,
+      stationOutpost15, stationOutpost21, stationValero, stationVactel, stationArcher, stationHollin, stationCavor,
+      stationEmory, stationVeloquan, stationBarclay, stationDanrick, stationRipley, stationDeckard, stationConnor,
+      stationAnderson, stationQuellan, stationTolvery, stationNefatha, stationScience4, stationSpeculation4,
+      stationTiberius, stationResearch11, stationFreena, stationOutpost33, stationLando, stationKomov,
+      stationScience2, stationPrefect, stationOutpost7, stationOrgana, stationGrap, stationGrup, stationOutpost8,
+      stationScience7, stationCyrus, stationCalvin, stationGanalda, stationEmpok, stationTic;
+
+  // ---- waves -----------------------------------------------------------------------------------
+  int waveSize = 0;
+  std::vector<Entity> wave1list, wave2list, wave3list, wave4list;
+  int waveEnemyCount = 0;
+  double waveCheckDelay = 0;
+
+  /// The mission's call signs: a letter and a running number.
+  FactionCallSigns call_signs{*this, mission};
+  /// The occupied areas that placements keep clear of (`place_space`).
+  TerrainKit terrain;
+
+ private:
+  /// Removes the GM button `caption` of the mission menus.
+  void removeMissionButton(std::string_view caption);
+  void pickRequiredMission(bool timed);
+  void pickOptionalMission();
+  void updateTimedGame(double delta);
+  void updateUntimedGame(double delta);
+  void showGameTimer();
+  /// The enemy bases that still exist.
+  int enemyBasesLeft() const;
+  /// Adds `good` to whichever of the pair sells none of it.
+  void sharePairGood(Entity first, Entity second, std::string_view good, int quantity, int cost_lo, int cost_hi);
+  void placeArtifacts();
+  void placeEnemyBases();
+  void placeNebulae();
+
+  /// Ganalda's distance from the origin, and the nebulae of the field that the map has made so far.
+  double ganalda_reach_ = 0;
+  std::vector<Entity> nebula_field_;
+};
+
+}  // namespace tarnholm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "scenarios/scenario_57_shoreline/shoreline.h"
+#include "scenarios/scenario_game.h"
+
+namespace tarnholm::testing_shoreline {
+
+using ShorelineGame = ScenarioGame<Shoreline>;
+
+/// A shoreline game whose crews took ships of the templates given, one a slot, and whose first
+/// tick was a pause, which prepares them.
+struct CrewedGame : ShorelineGame {
+  explicit CrewedGame(std::initializer_list<ScenarioSettings::value_type> settings = {}, std::uint64_t seed = 1,
+                      std::initializer_list<std::string_view> templates = {"Atlantis"})
+      : ShorelineGame(settings, seed) {
+    for (const std::string_view name : templates) ships.push_back(session.spawnPlayerShip(name));
+    session.stepPaused();
+  }
+  std::vector<Entity> ships;
+};
+
+/// The stations of the map's list of the faction.
+inline int countOf(const std::vector<Entity>& stations, std::string_view faction) {
+  int count = 0;
+  for (const Entity station : stations) count += station.getFaction() == faction ? 1 : 0;
+  return count;
+}
+
+}  // namespace tarnholm::testing_shoreline
