@@ -4,6 +4,7 @@
 
 #include "core/th.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -245,13 +246,7 @@ void TraineeExercise::handleWeaponRestock(Entity ship, Entity station, std::stri
   }
   const CommsData& record = *station.getOrCreate<CommsData>();
   if (!isAllowedTo(ship, station, valueOr(record.weapons, type, std::string()))) {
-    if (type == th::MISSILE_NUKE) {
-      setCommsMessage(_(kAmmo, "We do not deal in weapons of mass destruction."));
-    } else if (type == th::MISSILE_EMP) {
-      setCommsMessage(_(kAmmo, "We do not deal in weapons of mass disruption."));
-    } else {
-      setCommsMessage(_(kAmmo, "We do not deal in those weapons."));
-    }
+    refuseOrdnance(*this, type);
     return;
   }
   const int price = getWeaponCost(ship, station, type);

@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
 
@@ -175,40 +176,16 @@ void RingGaps::handleWeaponRestock(Entity comms_source, Entity comms_target, std
   const auto standing = data.weapons.find(weapon);
   if (!isAllowedTo(comms_source, comms_target,
                    standing == data.weapons.end() ? std::nullopt : std::optional<std::string_view>(standing->second))) {
-    if (weapon == "Nuke") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
-    } else if (weapon == "EMP") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
-    } else {
-      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
-    }
+    refuseOrdnance(*this, weapon);
     return;
   }
   const int price = getWeaponCost(comms_source, comms_target, weapon);
   const auto refill = data.max_weapon_refill_amount.find(getFriendStatus(comms_source, comms_target));
   const double fraction = refill == data.max_weapon_refill_amount.end() ? 0 : refill->second;
-  const int capacity = comms_source.getWeaponStorageMax(weapon);
-  const int count = static_cast<int>(std::floor(capacity * fraction)) - comms_source.getWeaponStorage(weapon);
-  const auto back = [this] {
-    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
-  };
-  if (count <= 0) {
-    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
-                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
-    back();
-    return;
-  }
-  if (!comms_source.takeReputationPoints(static_cast<double>(price) * count)) {
-    setCommsMessage(_("needRep-comms", "Not enough reputation."));
-    return;
-  }
-  comms_source.setWeaponStorage(weapon, comms_source.getWeaponStorage(weapon) + count);
-  if (comms_source.getWeaponStorage(weapon) == capacity) {
-    setCommsMessage(_("ammo-comms", "You are fully loaded and ready to explode things."));
-  } else {
-    setCommsMessage(_("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
-  }
-  back();
+  restockOrdnance(*this, comms_source, weapon,
+                  {.price = price, .refill = fraction, .back = [this] {
+                     addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
+                   }});
 }
 
 void RingGaps::repairCrewOffer(Entity comms_source, Entity comms_target) {

@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/utils.h"
@@ -174,13 +175,7 @@ void Escape::handleWeaponRestock(Entity, Entity station, std::string_view weapon
   }
   const CommsData& record = recordOf(station);
   if (!isAllowedTo(station, entryOf(record.weapons, weapon, std::string()))) {
-    if (weapon == "Nuke") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
-    } else if (weapon == "EMP") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
-    } else {
-      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
-    }
+    refuseOrdnance(*this, weapon);
     return;
   }
   const int price = getWeaponCost(station, weapon);

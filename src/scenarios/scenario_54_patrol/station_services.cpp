@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
@@ -111,34 +112,11 @@ void PatrolDuty::handleWeaponRestock(std::string_view weapon) {
   const CommsData& data = record(station);
   const auto standing = data.weapons.find(weapon);
   if (standing == data.weapons.end() || !isAllowedTo(standing->second)) {
-    if (weapon == "Nuke") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
-    } else if (weapon == "EMP") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
-    } else {
-      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
-    }
+    refuseOrdnance(*this, weapon);
     return;
   }
   const double refill = data.max_weapon_refill_amount.at(getFriendStatus());
-  const int amount =
-      static_cast<int>(std::floor(ship.getWeaponStorageMax(weapon) * refill)) - ship.getWeaponStorage(weapon);
-  if (amount <= 0) {
-    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
-                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
-    backReply();
-    return;
-  }
-  if (!ship.takeReputationPoints(amount * getWeaponCost(weapon))) {
-    setCommsMessage(_("needRep-comms", "Not enough reputation."));
-    return;
-  }
-  ship.setWeaponStorage(weapon, ship.getWeaponStorage(weapon) + amount);
-  setCommsMessage(
-      ship.getWeaponStorage(weapon) == ship.getWeaponStorageMax(weapon)
-          ? _("ammo-comms", "You are fully loaded and ready to explode things.")
-          : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
-  backReply();
+  restockOrdnance(*this, ship, weapon, {.price = getWeaponCost(weapon), .refill = refill, .back = [this] { backReply(); }});
 }
 
 void PatrolDuty::maintenanceBay() {

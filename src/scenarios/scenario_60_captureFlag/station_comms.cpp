@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
@@ -182,34 +183,12 @@ void CaptureFlag::handleWeaponRestock(Entity ship, Entity station, std::string_v
   }
   const CommsData& record = stationRecord(station);
   if (!isAllowedTo(ship, station, entryOf(record.weapons, weapon))) {
-    if (weapon == "Nuke") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass destruction."));
-    } else if (weapon == "EMP") {
-      setCommsMessage(_("ammo-comms", "We do not deal in weapons of mass disruption."));
-    } else {
-      setCommsMessage(_("ammo-comms", "We do not deal in those weapons."));
-    }
+    refuseOrdnance(*this, weapon);
     return;
   }
   const int price = getWeaponCost(ship, station, weapon);
   const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(ship, station));
-  const int amount =
-      static_cast<int>(std::floor(ship.getWeaponStorageMax(weapon) * refill)) - ship.getWeaponStorage(weapon);
-  if (amount <= 0) {
-    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
-                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
-    addBackReply(back);
-    return;
-  }
-  if (!ship.takeReputationPoints(price * amount)) {
-    setCommsMessage(_("needRep-comms", "Not enough reputation."));
-    return;
-  }
-  ship.setWeaponStorage(weapon, ship.getWeaponStorage(weapon) + amount);
-  setCommsMessage(ship.getWeaponStorage(weapon) == ship.getWeaponStorageMax(weapon)
-                      ? _("ammo-comms", "You are fully loaded and ready to explode things.")
-                      : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
-  addBackReply(back);
+  restockOrdnance(*this, ship, weapon, {.price = price, .refill = refill, .back = [this, back] { addBackReply(back); }});
 }
 
 void CaptureFlag::handleUndockedState(Entity ship, Entity station) {
