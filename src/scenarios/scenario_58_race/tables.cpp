@@ -114,17 +114,6 @@ constexpr ShipNameList kPlayerShipNames[] = {
     {kLeftovers, kLeftoverNames},
 };
 
-constexpr std::string_view kGoodsList[] = {
-    "food",   "medicine", "nickel", "platinum", "gold",     "dilithium",   "tritanium", "luxury", "cobalt",
-    "impulse", "warp",    "shield", "tractor",  "repulsor", "beam",        "optic",     "robotic", "filament",
-    "transporter", "sensor", "communication", "autodoc", "lifter", "android", "nanites", "software", "battery",
-};
-constexpr std::string_view kComponentGoods[] = {
-    "impulse", "warp",   "shield",        "tractor", "repulsor", "beam",    "optic",    "robotic",  "filament", "transporter",
-    "sensor",  "communication", "autodoc", "lifter", "android", "nanites", "software", "circuit", "battery",
-};
-constexpr std::string_view kMineralGoods[] = {"nickel", "platinum", "gold", "dilithium", "tritanium", "cobalt"};
-
 constexpr std::string_view kDiverUvud = "Diver Uvud";
 constexpr std::string_view kIndependent = "Independent";
 constexpr std::string_view kSmall = "Small Station";
@@ -226,9 +215,6 @@ std::span<const int> rewardRow(int racers) {
 std::span<const std::string_view> placeNames() { return kPlaceNames; }
 std::span<const std::string_view> controlCodeStems() { return kControlCodeStems; }
 std::span<const ShipNameList> playerShipNames() { return kPlayerShipNames; }
-std::span<const std::string_view> goodsList() { return kGoodsList; }
-std::span<const std::string_view> componentGoods() { return kComponentGoods; }
-std::span<const std::string_view> mineralGoods() { return kMineralGoods; }
 std::span<const StationRow> stationRows() { return kStationRows; }
 
 }  // namespace tarnholm::race_tables

@@ -67,10 +67,6 @@ std::span<const int> rewardRow(int racers);
 std::span<const std::string_view> placeNames();
 std::span<const std::string_view> controlCodeStems();
 std::span<const ShipNameList> playerShipNames();
-/// The goods a player ship can carry, and the two kinds of goods among the trade goods.
-std::span<const std::string_view> goodsList();
-std::span<const std::string_view> componentGoods();
-std::span<const std::string_view> mineralGoods();
 /// The 42 named stations in placing order.
 std::span<const StationRow> stationRows();
 
