@@ -49,18 +49,21 @@ const OutpostDefence::StockKind& coolantKind();
 
 }  // namespace
 
-void OutpostDefence::getRepairCrewFromStation(Entity, Entity, std::string_view) {
+void OutpostDefence::getRepairCrewFromStation(Entity, Entity, std::string_view relationship) {
   addCommsReply(_(kTrade, "Recruit repair crew member"),
-                [this](Entity source, Entity target) { stockRequest(source, target, crewKind()); });
+                [this, friendly = relationship == "friendly"](Entity source, Entity target) {
+                  stockRequest(source, target, crewKind(), friendly);
+                });
 }
 
-void OutpostDefence::getCoolantFromStation(Entity comms_source, Entity, std::string_view) {
+void OutpostDefence::getCoolantFromStation(Entity comms_source, Entity, std::string_view relationship) {
   if (!fieldsOf(comms_source).crew.initialCoolant) return;
-  addCommsReply(_(kTrade, "Purchase Coolant"),
-                [this](Entity source, Entity target) { stockRequest(source, target, coolantKind()); });
+  addCommsReply(_(kTrade, "Purchase Coolant"), [this, friendly = relationship == "friendly"](Entity source, Entity target) {
+    stockRequest(source, target, coolantKind(), friendly);
+  });
 }
 
-void OutpostDefence::stockRequest(Entity comms_source, Entity comms_target, const StockKind& kind) {
+void OutpostDefence::stockRequest(Entity comms_source, Entity comms_target, const StockKind& kind, bool friendly) {
   StationFields::Stock& stock = (*comms_target.getOrCreate<StationFields>()).*kind.stock;
   const bool crew = &kind == &crewKind();
   if (!stock.available) {
@@ -89,7 +92,6 @@ void OutpostDefence::stockRequest(Entity comms_source, Entity comms_target, cons
         roll = random(1, 5);
       }
       if (roll <= 3 - mission.difficultyLevel()) {
-        const bool friendly = comms_source.isFriendly(comms_target);
         const bool at_level = kind.at_level(comms_source);
         const int low = friendly ? (at_level ? 45 : 30) : (at_level ? 60 : 45);
         const int price = irandom(low, low * 2);

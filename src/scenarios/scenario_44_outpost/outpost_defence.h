@@ -412,7 +412,7 @@ class OutpostDefence : public Scenario {
   void goodsTrade(Entity comms_source, Entity comms_target);
   /// The jettison page, whose "Back" leads to `back`.
   void jettisonPage(Entity comms_source, std::function<void()> back);
-  void stockRequest(Entity comms_source, Entity comms_target, const StockKind& kind);
+  void stockRequest(Entity comms_source, Entity comms_target, const StockKind& kind, bool friendly);
   void warpJammerList(Entity comms_source, Entity comms_target);
   std::vector<Entity> openWarpJammers(Entity comms_source, Entity comms_target);
   void undockedInformation(Entity comms_source, Entity comms_target);
