@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "api/entity.h"
+
 namespace tarnholm::shoreline {
 
 template <class V>
@@ -28,6 +30,27 @@ struct PlayerFields {
   /// The keys of the game timer lines, set when the line is first shown on that console.
   std::optional<std::string> game_time_status;
   std::optional<std::string> game_time_status_operations;
+  /// The freighter small talk offered in the current exchange; cleared while comms are idle.
+  Map<bool> interaction;
+  /// The Inventory button was added.
+  bool inventoryButton = false;
+  /// A "Get Coolant" button was offered in the current stay in a harvestable nebula, and pressed.
+  bool get_coolant = false;
+  bool coolant_trigger = false;
+  /// Seconds left of the two set-up phases of gathering; unset when not started.
+  std::optional<double> configure_coolant_timer;
+  std::optional<double> deploy_coolant_timer;
+  /// The keys of the "Get Coolant" buttons and of the gathering status lines, while they are up.
+  std::optional<std::string> get_coolant_button;
+  std::optional<std::string> get_coolant_button_plus;
+  std::optional<std::string> gather_coolant;
+  std::optional<std::string> gather_coolant_plus;
+};
+
+/// A patrol ship's part: whether it leads, and the station the patrol is heading for.
+struct PatrolFields {
+  bool leader = false;
+  Entity target;
 };
 
 /// What the mission records on a station beside its comms record.
@@ -36,6 +59,8 @@ struct StationFields {
   bool public_relations = false;
   /// Warnings sent in the current wave; a station without it never warns.
   std::optional<int> warn_count;
+  /// The freighter made for this station, its home.
+  Entity transport;
 };
 
 /// The course of a drifting object (the black hole, the moving asteroids): its bearing in degrees

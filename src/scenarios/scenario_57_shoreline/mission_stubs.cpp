@@ -1,5 +1,5 @@
 // The parts of the play that come with the missions: their set-up functions and first steps,
-// the patrols, traffic, cargo and coolant steps, and the comms. Until then each keeps its place
+// and the comms. Until then each keeps its place
 // and does nothing, so that the picks, menus and slots already work as they will.
 #include "scenarios/scenario_57_shoreline/shoreline.h"
 
@@ -23,10 +23,6 @@ void Shoreline::impulseSpeedMessage(double) {}
 void Shoreline::spinMessage(double) {}
 void Shoreline::quantumArtMessage(double) {}
 void Shoreline::beamDamageMessage(double) {}
-void Shoreline::transportPlot(double) {}
-void Shoreline::cargoInventory(double) {}
-void Shoreline::coolantNebulae(double) {}
-void Shoreline::addPatrol(double) {}
 
 void Shoreline::commsStation(Entity, Entity) {
   setPlayers();

@@ -142,6 +142,20 @@ constexpr int kMostSpotTries = 2000;
 
 }  // namespace
 
+Vec2 Shoreline::widenedSpot(double clearance, std::string_view what) {
+  double radius = 100000;
+  Vec2 spot{};
+  for (int tries = 0; tries < kMostSpotTries; ++tries) {
+    const double angle = random(0, 360);
+    const double reach = random(0, radius);
+    spot = vectorFromAngle(angle, reach);
+    radius += 1000;
+    if (farEnough(spot.x, spot.y, clearance)) return spot;
+  }
+  print("no free spot for", what, "in", kMostSpotTries, "tries; placing it at", spot.x, spot.y);
+  return spot;
+}
+
 void Shoreline::setStationsFromList() {
   if (patrol_plot_diagnostic) print("top of set stations from list");
   defensive_station_list.clear();
@@ -158,28 +172,17 @@ void Shoreline::setStationsFromList() {
     stationFaction = std::string(*tableRemoveRandom(*this, factions));
     const std::string size = szt();
     const std::optional<std::string_view> name = tableRemoveRandom(*this, names[*stationFaction]);
-    const double clearance = 2 * shoreline::stationDefendDist(size);
-    double radius = 100000;
-    Vec2 spot{};
-    for (int tries = 0;; ++tries) {
-      const double angle = random(0, 360);
-      const double reach = random(0, radius);
-      spot = vectorFromAngle(angle, reach);
-      radius += 1000;
-      if (farEnough(spot.x, spot.y, clearance)) break;
-      if (tries + 1 == kMostSpotTries) {
-        print("setStationsFromList: no free spot for", name.value_or(""), "in", kMostSpotTries,
-              "tries; placing it at", spot.x, spot.y);
-        break;
-      }
-    }
+    const Vec2 spot = widenedSpot(2 * shoreline::stationDefendDist(size), name.value_or(""));
     const std::optional<Entity> station = placeStation(spot.x, spot.y, name, stationFaction, size);
     if (!station) continue;
     terrain.reserve(*station, 2 * shoreline::stationDefendDist(station->getTypeName().value_or("")));
     defensive_station_list.push_back(*station);
     transport_station_list.push_back(*station);
   }
+  resetPatrolDelay();
   patrolPlot = &Shoreline::addPatrol;
+  patrol_group.clear();
+  patrol_depleted.clear();
 }
 
 }  // namespace tarnholm

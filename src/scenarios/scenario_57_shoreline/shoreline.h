@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -186,11 +187,34 @@ class Shoreline : public Scenario {
   void helpWarn(double delta);
   void waveNear(const std::vector<Entity>& enemyWaveList);
 
-  // ---- the next issue's plot steps (mission_stubs.cpp) ----------------------------------------
+  // ---- freighter traffic (transports.cpp) ----------------------------------------------------
   void transportPlot(double delta);
+
+  // ---- cargo inventory and coolant gathering (cargo_coolant.cpp) ------------------------------
   void cargoInventory(double delta);
+  void cargoInventoryGivenShip(Entity p);
   void coolantNebulae(double delta);
+  void getCoolantGivenPlayer(Entity p);
+  void updateCoolantGivenPlayer(Entity p, double delta);
+
+  // ---- faction patrols (patrols.cpp) ----------------------------------------------------------
+  /// A patrol's leg: the station it heads for and the one it starts from.
+  struct PatrolLeg {
+    Entity finish;
+    Entity start;
+  };
+  void resetPatrolDelay();
+  std::optional<PatrolLeg> pickPatrolPoint(std::string_view faction,
+                                           std::optional<Entity> start_station = std::nullopt);
   void addPatrol(double delta);
+  void checkPatrol(double delta);
+  void checkPatrolDestination(double delta);
+  void checkPatrolEnemyProximity(double delta);
+  double patrol_delay = 0;
+  /// Faction to its patrol's ships, leader and followers; empty while it has none.
+  shoreline::Map<std::vector<Entity>> patrol_group;
+  /// The factions for which no patrol point could be found.
+  shoreline::Map<bool> patrol_depleted;
 
   /// An entity's fields; for one that is gone, a scratch record that nothing reads back.
   static shoreline::PlayerFields& fieldsOf(Entity ship) { return orScratch(ship.getOrCreate<shoreline::PlayerFields>()); }
@@ -329,6 +353,15 @@ class Shoreline : public Scenario {
   void placeArtifacts();
   void placeEnemyBases();
   void placeNebulae();
+  /// The first point at a random bearing and distance from the origin, the search radius growing
+  /// from 100000 by 1000 a try, that keeps `clearance` clear; bounded, with a line in the log.
+  Vec2 widenedSpot(double clearance, std::string_view what);
+  /// A button's callback that acts on the ship in `slot` when pressed, if there is one.
+  std::function<void()> forSlot(int slot, void (Shoreline::*action)(Entity));
+  /// Counts the patrol delay down; once it runs out, reloads it and puts `addPatrol` in the slot.
+  bool patrolDelayRunsOut(double delta);
+  /// The patrol's leader; sets `pruned` when a destroyed ship was pruned on the way.
+  std::optional<Entity> patrolLeader(std::vector<Entity>& group, bool& pruned);
 
   /// Ganalda's distance from the origin, and the nebulae of the field that the map has made so far.
   double ganalda_reach_ = 0;
