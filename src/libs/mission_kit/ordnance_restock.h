@@ -21,11 +21,16 @@ struct OrdnanceRestockDef {
   double refill = 1;
   /// The "Back" reply after a restock or a full hold.
   std::function<void()> back;
+  /// The load is paid only with more points than its price; short of that, with more points than
+  /// one missile's price, the page "You can't afford as much as I'd like to give you" offers "Get
+  /// just one" and `back`.
+  bool one_when_short = false;
 };
 
-/// Fills the ship's stock of `weapon` up to its capacity times the refill share, all or nothing:
-/// nothing to load, the full-hold page and `back`; too little reputation, "Not enough
-/// reputation." and no reply; else the load is paid and loaded, its page and `back`.
+/// Fills the ship's stock of `weapon` up to its capacity times the refill share, all or nothing
+/// (or one, by `one_when_short`): nothing to load, the full-hold page and `back`; too little
+/// reputation, "Not enough reputation." and no reply; else the load is paid and loaded, its page
+/// and `back`.
 void restockOrdnance(Environment& env, Entity ship, std::string_view weapon, const OrdnanceRestockDef& def);
 
 }  // namespace tarnholm

@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/special_services.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
 
@@ -43,19 +44,6 @@ constexpr AbilityRepair kAbilityRepairs[] = {
      &Entity::setCanCombatManeuver, "Repair combat maneuver (%s Rep)", "Your combat maneuver has been repaired", true},
     {&CommsData::self_destruct_repair, "self_destruct_repair", &Entity::getCanSelfDestruct,
      &Entity::setCanSelfDestruct, "Repair self destruct system (%s Rep)", "Your self destruct system has been repaired"},
-};
-
-struct SecondaryFlag {
-  std::optional<bool> CommsData::*flag;
-  std::string_view line;
-};
-constexpr SecondaryFlag kSecondaryFlags[] = {
-    {&CommsData::jump_overcharge, "May overcharge jump drive"},
-    {&CommsData::probe_launch_repair, "May repair probe launch system"},
-    {&CommsData::hack_repair, "May repair hacking system"},
-    {&CommsData::scan_repair, "May repair scanners"},
-    {&CommsData::combat_maneuver_repair, "May repair combat maneuver"},
-    {&CommsData::self_destruct_repair, "May repair self destruct system"},
 };
 
 struct FailReasons {
@@ -217,7 +205,7 @@ void OutpostDefence::dockingServicesStatus(Entity, Entity comms_target) {
   line(comms_target.getRepairDocked() ? _(kServices, "Ship hull repair.") : failReason(comms_target, "repair", true));
   line(comms_target.getSharesEnergyWithDocked() ? _(kServices, "Recharge ship energy stores.")
                                                 : failReason(comms_target, "energy", true));
-  for (const SecondaryFlag& row : kSecondaryFlags) {
+  for (const SpecialService& row : specialServices()) {
     if ((record.*row.flag).value_or(false)) line(_(kServices, row.line));
   }
   setCommsMessage(text);

@@ -102,12 +102,6 @@ void ZavareDuzaverod::setInitialContractDetails() {
             format(_(kContext, "Two %s from %s"), good2, two.getCallSign()), &ZavareDuzaverod::complete2to3delivery);
 }
 
-void ZavareDuzaverod::addBackReply() {
-  addCommsReply(_("Back"), [this](Entity source, Entity target) {
-    if (mission.commsStation) mission.commsStation(source, target);
-  });
-}
-
 // ---- the replies --------------------------------------------------------------------------------
 
 void ZavareDuzaverod::start1to2delivery() {
@@ -143,7 +137,7 @@ void ZavareDuzaverod::acceptDelivery(Entity origin, Entity destination, std::str
     entry.accepted = true;
     contract_station.push_back(destination);
   }
-  addBackReply();
+  backToStation();
 }
 
 void ZavareDuzaverod::complete1to2delivery() { fulfilDelivery("one_to_two", 3); }
@@ -182,7 +176,7 @@ void ZavareDuzaverod::fulfilDelivery(std::string_view key, int units) {
                                                     "This has not been met"),
                            goodDesc(good)));
   }
-  addBackReply();
+  backToStation();
 }
 
 // ---- the contract plot --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/utils.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
 
 namespace tarnholm {
@@ -99,6 +100,8 @@ std::string ZavareDuzaverod::missionStatus() {
   if (!plot1) {
     add(report, "%s nil");
   } else {
+    if (plot1 == &ZavareDuzaverod::longDistanceCargo) add(report, "%s long distance cargo");
+    if (plot1 == &ZavareDuzaverod::transitionContract) add(report, "%s transition contract");
     if (plot1 == &ZavareDuzaverod::dizedeHarassment) add(report, "%s Dizede harassment");
     if (plot1_type == "optional") add(report, "%s (optional)");
     if (plot1 == &ZavareDuzaverod::dizedeHarassment) {
@@ -114,6 +117,13 @@ std::string ZavareDuzaverod::missionStatus() {
       if (plot1_last_defense && plot1_last_defense_fleet) {
         add(report, "%s\n    last defense fleet size:%i", count(*plot1_last_defense_fleet));
       }
+    }
+    if (plot1 == &ZavareDuzaverod::longDistanceCargo) {
+      if (player.isValid() && supply_depot_station && supply_depot_station->isValid()) {
+        add(report, "%s    distance between %s and %s:%i units", player.getCallSign(), supply_depot_station->getCallSign(),
+            static_cast<int>(std::floor(distance(player, *supply_depot_station) / 1000)));
+      }
+      if (supply_sabotage_fleet) add(report, "%s\n    supply sabotage fleet size:%i", count(*supply_sabotage_fleet));
     }
   }
   add(report, "%s\nPlot 2:");
@@ -149,9 +159,38 @@ std::string ZavareDuzaverod::missionStatus() {
       add(report, "%s\n    seconds until transition contract:%i", seconds(*transition_contract_delay));
     }
   }
+  add(report, "%s\nPlot 3:");
+  if (plot3 != &ZavareDuzaverod::ravorAsteroid) {
+    add(report, "%s nil");
+  } else {
+    add(report, "%s Ravor asteroid (optional)");
+    const PlayerFields& fields = fieldsOf(player);
+    if (fields.asteroid_start_time && now - *fields.asteroid_start_time > 300) {
+      add(report, "%s\n    asteroid structure in notes");
+    }
+    if (!fields.asteroid_identified) {
+      add(report, "%s\n    asteroid has not yet been identified");
+    } else {
+      add(report, "%s\n    asteroid identified");
+      if (!fields.ravor_aboard) {
+        add(report, "%s\n    Ravor has not yet boarded %s", player.getCallSign());
+      } else {
+        add(report, "%s\n    Ravor is aboard");
+        if (!first_station.isValid()) {
+          add(report, "%s\n    mission cannot be completed due to the destruction of the first mission station.");
+        } else if (stationFieldsOf(first_station).asteroid_upgrade) {
+          add(report, "%s\n    asteroid research reward is available on %s", first_station.getCallSign());
+          if (!fields.asteroid_upgrade) {
+            add(report, "%s\n    asteroid research reward has not yet been claimed by %s", player.getCallSign());
+          }
+        } else {
+          add(report, "%s\n    asteroid research reward is not yet available on %s", first_station.getCallSign());
+        }
+      }
+    }
+  }
   // The later plots are not under way in this part of the mission.
-  for (const std::string_view slot : {"%s\nPlot 3:", "%s\nPlot 4:", "%s\nPlot 5:", "%s\nPlot 6:", "%s\nPlot 7:",
-                                      "%s\nPlot 8:"}) {
+  for (const std::string_view slot : {"%s\nPlot 4:", "%s\nPlot 5:", "%s\nPlot 6:", "%s\nPlot 7:", "%s\nPlot 8:"}) {
     add(report, slot);
     add(report, "%s nil");
   }

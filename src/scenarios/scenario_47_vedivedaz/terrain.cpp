@@ -138,6 +138,10 @@ void ZavareDuzaverod::describeResearchAsteroid(Entity asteroid, bool target) {
       parts = elementPart(*this, parts, elements[element.index].name, amount);
     }
     scanned = format(_(kContext, "%s, %srock:remainder"), structure, parts);
+    for (std::size_t i = 0; i < std::size(kTargetElements); ++i) {
+      target_composition[i] = *fields.elements[kTargetElements[i].index];
+    }
+    target_description = structure;
     target_asteroid = asteroid;
     const Vec2 at = asteroid.getPosition().value_or(Vec2{});
     target_asteroid_x = at.x;

@@ -1,5 +1,6 @@
 // The one-shot improvements of the player ship, the two station characters who fit upgrades for
 // goods, and the artifacts that act once when picked up.
+#include "host/format.h"
 #include "libs/comms_data.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
 
@@ -134,6 +135,15 @@ void ZavareDuzaverod::beamDamageArtifactPickup(Entity self, Entity picker) {
   picker.addToShipLog(_("artifact-shipLog",
                         "The technology gleaned from the artifact has allowed our technicians to increase the damage "
                         "inflicted by our beam weapons"),
+                      "Magenta");
+}
+
+void ZavareDuzaverod::maneuverArtifactPickup(Entity self, Entity picker) {
+  const double factor = (self.isScannedBy(picker) ? 1.5 : 1.2) + (2 - difficulty()) / 2;
+  picker.setRotationMaxSpeed(picker.getRotationMaxSpeed() * factor);
+  picker.addToShipLog(format(_("artifact-shipLog", "The technology gleaned from the artifact has allowed our "
+                                                   "technicians to increase our maneuver speed by %.1f%%"),
+                             (factor - 1) * 100),
                       "Magenta");
 }
 

@@ -62,6 +62,7 @@ void ZavareDuzaverod::init() {
   setPlayer();
   allowNewPlayerShips(false);
   primaryOrders = _("orders-comms", "No primary orders");
+  mission.commsStation = [this](Entity ship, Entity station) { commsStation(ship, station); };
   plot1 = &ZavareDuzaverod::dizedeHarassment;
   plotH = &ZavareDuzaverod::healthCheckStep;
   independent_station.clear();
@@ -113,6 +114,7 @@ void ZavareDuzaverod::update(double delta) {
     setPlayer();
     return;
   }
+  followDepotMoon();
   if (plot1) {
     if (player.isValid()) {
       (this->*plot1)(delta);

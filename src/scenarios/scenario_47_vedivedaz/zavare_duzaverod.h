@@ -53,6 +53,16 @@ struct PlayerFields {
   std::optional<double> min_jump_range;
   std::optional<std::string> add_forward_beam;
   std::optional<std::string> efficientBatteriesUpgrade;
+  // The research contact.
+  std::optional<std::string> asteroid_search;
+  bool asteroid_identified = false;
+  std::optional<double> asteroid_start_time;
+  bool ravor_aboard = false;
+  bool ravor_data_revealed = false;
+  std::optional<std::string> asteroid_upgrade;
+  // The long-distance delivery.
+  std::optional<std::string> missing_good_message;
+  bool long_distance_upgrade = false;
   CrewHealthRecord crew;
 };
 
@@ -84,6 +94,17 @@ struct StationFields {
   std::map<std::string, ContractEntry, std::less<>> contract;
   std::optional<double> delay_timer;
   std::optional<std::vector<Entity>> harass_fleet;
+  /// Why the station lacks a docking service, drawn when first asked and kept.
+  std::optional<std::string> probe_fail_reason;
+  std::optional<std::string> repair_fail_reason;
+  std::optional<std::string> energy_fail_reason;
+  /// The first station's: Ravor RaZidav's data store has been picked up.
+  bool asteroid_upgrade = false;
+  /// The transition station's two approach fleets, unset until launched.
+  std::optional<std::vector<Entity>> in_fleet;
+  std::optional<std::vector<Entity>> out_fleet;
+  /// The supply depot's: set once the Radadir have sabotaged it.
+  std::optional<bool> sabotaged;
 };
 
 /// Script fields of a shuttle transport: the two ends of its route.
@@ -193,6 +214,38 @@ class ZavareDuzaverod : public Scenario {
   void complete2to3delivery();
   void contractTarget(double delta);
 
+  // ---- station comms (station_comms.cpp, station_services.cpp, mission_menus.cpp) ------------------
+  /// The dialogue of every station; false refuses the hail.
+  bool commsStation(Entity comms_source, Entity comms_target);
+  void handleDockedState(Entity ship, Entity station);
+  void handleUndockedState(Entity ship, Entity station);
+  void handleWeaponRestock(Entity ship, Entity station, const std::string& weapon);
+  /// "friend" when the ship is friendly with the station, else "neutral".
+  std::string getFriendStatus(Entity ship, Entity station) const;
+  bool isAllowedTo(Entity ship, Entity station, std::optional<std::string_view> state) const;
+  int getWeaponCost(Entity ship, Entity station, std::string_view weapon) const;
+  int getServiceCost(Entity station, std::string_view service) const;
+  void setOptionalOrders();
+  void setSecondaryOrders();
+  std::string dockingServicesStatus(Entity station);
+  /// The station characters' upgrade replies, added to the page being built.
+  void addForwardBeam(Entity ship, Entity station);
+  void efficientBatteries(Entity ship, Entity station);
+
+  // ---- research asteroid contact (research.cpp) ----------------------------------------------
+  void contactRavorRazidav();
+  void contactRavorRazidavAfterAsteroidIdentified();
+  void ravorAsteroid(double delta);
+
+  // ---- far systems and long-range contracts (far_systems.cpp, far_contracts.cpp) -------------
+  void createTransitionSystem();
+  void createDiverUvudSystem();
+  void transitionContract(double delta);
+  void longDistanceCargo(double delta);
+  void nervousAdministrators();
+  void transitionStationDestroyed(Entity self);
+  void maneuverArtifactPickup(Entity self, Entity picker);
+
   // ---- Dizede harassment (harassment.cpp) ----------------------------------------------------------
   void dizedeHarassment(double delta);
 
@@ -228,6 +281,8 @@ class ZavareDuzaverod : public Scenario {
   Entity player;
   std::string plot_faction = "Independent";
   std::string primaryOrders;
+  std::string secondaryOrders;
+  std::string optionalOrders;
   std::vector<Entity> independent_station;
   Entity first_station;
   double first_station_angle = 0;
@@ -240,6 +295,9 @@ class ZavareDuzaverod : public Scenario {
   double ev_angle = 0;
   std::vector<Entity> research_asteroids;
   Entity target_asteroid;
+  /// The target's osmium, iridium, olivine and nickel, and its structure, kept apart from it.
+  std::array<double, 4> target_composition{};
+  std::string target_description;
   double target_asteroid_x = 0;
   double target_asteroid_y = 0;
   std::optional<Vec2> crxy;
@@ -249,6 +307,23 @@ class ZavareDuzaverod : public Scenario {
   double transportCheckDelayTimer = 4;
   /// Unset until the far Diver Uvud system is built.
   std::optional<Entity> supply_depot_station;
+  std::optional<Entity> transition_station;
+  Entity gas_planet;
+  Entity gas_planet_moon;
+  Entity drop_bait;
+  std::optional<double> transition_log_time;
+  double star_x = 0;
+  double star_y = 0;
+  Entity planet_star;
+  Entity planet_primus;
+  Entity planet_secondus;
+  Entity planet_secondus_moon;
+  double secondus_distance = 0;
+  double planet_secondus_radius = 0;
+  double secondus_moon_radius = 0;
+  Entity supply_worm_hole;
+  std::vector<Entity> final_system_station_list;
+  std::optional<std::vector<Entity>> supply_sabotage_fleet;
 
   // ---- contracts -------------------------------------------------------------------------------
   bool contract_eligible = false;
@@ -305,8 +380,42 @@ class ZavareDuzaverod : public Scenario {
   void postLongRangeContract();
   void acceptDelivery(Entity origin, Entity destination, std::string_view key, int units);
   void fulfilDelivery(std::string_view key, int units);
+  // station_comms.cpp
+  void mergeDefaultTerms(Entity station);
   /// "Back" to the station's first page.
-  void addBackReply();
+  void backToStation();
+  void showOrders();
+  void ordnancePage(Entity ship, Entity station);
+  void dockedInformation(Entity ship, Entity station);
+  void undockedInformation(Entity ship, Entity station);
+  void addStationStory(Entity station);
+  // station_services.cpp
+  void addDockedServices(Entity ship, Entity station);
+  void overchargeJump(Entity ship, double step, bool past_limit);
+  void addRepairCrewOffer(Entity ship, Entity station);
+  void tradePage(Entity ship, Entity station);
+  void buyGood(Entity ship, Entity station, const std::string& good);
+  void tradeGood(Entity ship, Entity station, const std::string& given, const std::string& good);
+  void sellGood(Entity ship, const std::string& good, double price);
+  void jettisonPage(Entity ship);
+  // mission_menus.cpp
+  void addFirstStationReplies(Entity ship);
+  void addContractBrowser(Entity station);
+  // research.cpp
+  void addResearchReplies(Entity ship);
+  void addRavorContact();
+  void ravorRequest();
+  void ravorReward();
+  void digitPage(const std::vector<int>& digits);
+  void reportResult(const std::vector<int>& digits);
+  void placeDataStore();
+  // far_systems.cpp, far_contracts.cpp
+  /// The depot kept beside its moon until sabotaged, and the wormhole aimed at it.
+  void followDepotMoon();
+  void addLongRangeContract();
+  void acceptLongRangeContract(Entity ship);
+  void addLongDistanceContract(Entity station);
+  void acceptLongDistanceContract(Entity ship);
   // gm_buttons.cpp
   void skipHarassment();
   void skipLocalContracts();

@@ -130,6 +130,18 @@ TEST(ScavengerContracts, TheLongRangeContractIsPostedOnceTheEntriesAreSettled) {
             "A rare long range contract has been posted at station " + game->first_station.getCallSign());
 }
 
+TEST(ScavengerContracts, TheFirstStationLostWhenThePostingIsDueEndsInMourning) {
+  ContractGame game;
+  game->plot2 = &ZavareDuzaverod::contractTarget;
+  game->jumpDriveUpgrade(game->player);
+  game->first_station.destroy();
+  game.passTime(351);
+  game.session.step();
+  EXPECT_EQ(game.session.winner(), "Dizede");
+  EXPECT_EQ(game.session.messages().back(),
+            "Mourning over the loss of the station has halted all business\nThe mission is over");
+}
+
 TEST(ScavengerContracts, BothSkipsActFullyEachTimeTheyArePressed) {
   ContractGame game;
   const Entity p = game->player;
