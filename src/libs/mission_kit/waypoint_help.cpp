@@ -65,4 +65,14 @@ void reinforcementWaypoints(Environment& env, Entity ship, const WaypointHelpDef
                });
 }
 
+Entity defendingShip(Environment& env, Entity station, Vec2 waypoint) {
+  const Vec2 from = station.getPosition().value_or(Vec2{});
+  return env.CpuShip()
+      .setFactionId(station.getFactionId().value_or(Entity()))
+      .setPosition(from.x, from.y)
+      .setTemplate("Adder MK5")
+      .setScanned(true)
+      .orderDefendLocation(waypoint.x, waypoint.y);
+}
+
 }  // namespace tarnholm

@@ -34,4 +34,8 @@ void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& d
 void reinforcementWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def,
                             std::function<Entity(Entity station, Vec2 waypoint)> send);
 
+/// The usual reinforcement: an "Adder MK5" of the station's faction, starting at the station,
+/// fully scanned and defending the waypoint.
+Entity defendingShip(Environment& env, Entity station, Vec2 waypoint);
+
 }  // namespace tarnholm

@@ -284,15 +284,8 @@ WaypointHelpDef CaptureFlag::waypointHelp(std::string_view service) {
 void CaptureFlag::supplyDropWaypoints(Entity ship, Entity) { tarnholm::supplyDropWaypoints(*this, ship, waypointHelp("supplydrop")); }
 
 void CaptureFlag::reinforcementWaypoints(Entity ship, Entity) {
-  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"), [this](Entity station, Vec2 at) {
-    const Vec2 from = station.getPosition().value_or(Vec2{});
-    return CpuShip()
-        .setFactionId(station.getFactionId().value_or(Entity()))
-        .setPosition(from.x, from.y)
-        .setTemplate("Adder MK5")
-        .setScanned(true)
-        .orderDefendLocation(at.x, at.y);
-  });
+  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"),
+                                   [this](Entity station, Vec2 at) { return defendingShip(*this, station, at); });
 }
 
 }  // namespace tarnholm

@@ -1,0 +1,178 @@
+// The dialogue of the mission's stations: the hail with its merged terms, the docked and
+// undocked pages, the missile restock, the orders, the Camden readings and the diagnostic page.
+#include <cmath>
+
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
+#include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/waypoint_help.h"
+#include "scenarios/scenario_62_whatThePellory/what_the_pellory.h"
+
+namespace tarnholm {
+
+namespace {
+
+struct MissileOffer {
+  std::string_view type;
+  std::string_view prompt;
+};
+// In the order the docked page offers them.
+constexpr MissileOffer kMissiles[] = {
+    {"Homing", "Do you have spare homing missiles for us? (%d rep each)"},
+    {"HVLI", "Can you restock us with HVLI? (%d rep each)"},
+    {"Mine", "Please re-stock our mines. (%d rep each)"},
+    {"Nuke", "Can you supply us with some nukes? (%d rep each)"},
+    {"EMP", "Please re-stock our EMP missiles. (%d rep each)"},
+};
+
+CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
+
+template <class V>
+V entryOf(const CommsData::Map<V>& map, std::string_view key) {
+  const auto it = map.find(key);
+  return it == map.end() ? V{} : it->second;
+}
+
+}  // namespace
+
+void WhatThePellory::addBackReply() {
+  addCommsReply(_("Back"), [this](Entity source, Entity target) { commsStation(source, target); });
+}
+
+void WhatThePellory::commsStation([[maybe_unused]] Entity comms_source, Entity comms_target) {
+  // Every hail draws the prices; only a station's first hail keeps them.
+  CommsData defaults;
+  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
+                      {"EMP", "friend"}};
+  defaults.weapon_cost["Homing"] = irandom(1, 4);
+  defaults.weapon_cost["HVLI"] = irandom(1, 3);
+  defaults.weapon_cost["Mine"] = irandom(2, 5);
+  defaults.weapon_cost["Nuke"] = irandom(12, 18);
+  defaults.weapon_cost["EMP"] = irandom(7, 13);
+  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
+  defaults.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
+  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
+  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  mergeTables(recordOf(comms_target), defaults);
+  enterStation(*this, player, comms_target, {}, [&] { handleDockedState(comms_target); },
+               [&] { handleUndockedState(comms_target); });
+}
+
+std::string WhatThePellory::getFriendStatus(Entity comms_target) const {
+  return player.isFriendly(comms_target) ? "friend" : "neutral";
+}
+
+bool WhatThePellory::isAllowedTo(Entity comms_target, std::string_view state) const {
+  if (state == "friend") return player.isFriendly(comms_target);
+  if (state == "neutral") return !player.isEnemy(comms_target);
+  return false;
+}
+
+int WhatThePellory::getWeaponCost(Entity comms_target, std::string_view weapon) const {
+  const CommsData& data = recordOf(comms_target);
+  const double factor = entryOf(data.reputation_cost_multipliers, getFriendStatus(comms_target));
+  return static_cast<int>(std::ceil(entryOf(data.weapon_cost, weapon) * factor));
+}
+
+int WhatThePellory::getServiceCost(Entity comms_target, std::string_view service) const {
+  return static_cast<int>(std::ceil(entryOf(recordOf(comms_target).service_cost, service)));
+}
+
+void WhatThePellory::handleDockedState(Entity comms_target) {
+  const bool friendly = player.isFriendly(comms_target);
+  setCommsMessage(friendly ? _("station-comms", "Good day, officer!\nWhat can we do for you today?")
+                           : _("station-comms", "Welcome to our lovely station."));
+  for (const MissileOffer& offer : kMissiles) {
+    if (player.getWeaponStorageMax(offer.type) <= 0) continue;
+    addCommsReply(format(_("ammo-comms", offer.prompt), getWeaponCost(comms_target, offer.type)),
+                  [this, type = offer.type](Entity, Entity target) { handleWeaponRestock(target, type); });
+  }
+  if (friendly) {
+    addCommsReply(_("orders-comms", "What are my current orders?"), [this] { commsOrders(); });
+    addCommsReply(_("areaDescription-comms", "Interesting points in the area"), [this] { commsPointsOfInterest(); });
+  }
+  if (comms_target == stationCamden) {
+    addCommsReply(_("station-comms", "What do you know about unusual readings around here?"),
+                  [this] { commsReadings(); });
+  }
+}
+
+void WhatThePellory::handleWeaponRestock(Entity comms_target, std::string_view weapon) {
+  if (!player.isDocked(comms_target)) {
+    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
+    return;
+  }
+  const CommsData& data = recordOf(comms_target);
+  if (!isAllowedTo(comms_target, entryOf(data.weapons, weapon))) {
+    refuseOrdnance(*this, weapon);
+    return;
+  }
+  restockOrdnance(*this, player, weapon,
+                  {.price = getWeaponCost(comms_target, weapon),
+                   .refill = entryOf(data.max_weapon_refill_amount, getFriendStatus(comms_target)),
+                   .back = [this] { addBackReply(); }});
+}
+
+void WhatThePellory::handleUndockedState(Entity comms_target) {
+  const bool friendly = player.isFriendly(comms_target);
+  setCommsMessage(friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+                           : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first."));
+  if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { commsOrders(); });
+  if (diagnostic) addCommsReply("Diagnostic data", [this] { commsDiagnostic(); });
+  const CommsData& data = recordOf(comms_target);
+  if (isAllowedTo(comms_target, entryOf(data.services, "supplydrop"))) {
+    addCommsReply(
+        format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"), getServiceCost(comms_target, "supplydrop")),
+        [this](Entity source, Entity) { commsSupplyDrop(source); });
+  }
+  if (isAllowedTo(comms_target, entryOf(data.services, "reinforcements"))) {
+    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
+                         getServiceCost(comms_target, "reinforcements")),
+                  [this](Entity source, Entity) { commsReinforcements(source); });
+  }
+  if (comms_target == stationCamden) {
+    addCommsReply(_("station-comms", "What do you know about unusual readings around here?"),
+                  [this] { commsReadings(); });
+  }
+}
+
+void WhatThePellory::commsOrders() {
+  setCommsMessage(primaryOrders + "\n" + secondaryOrders);
+  addBackReply();
+}
+
+void WhatThePellory::commsReadings() {
+  setCommsMessage(format(
+      _("station-comms", "The unusual readings happen in %s. They are sporadic, illogical, and creepy."),
+      readingsSector()));
+  addBackReply();
+}
+
+void WhatThePellory::commsDiagnostic() {
+  std::string text = format("Difficulty: %.1f", difficulty);
+  const PlotSlot* slots[] = {&plot1, &plot2, &plot3};
+  for (int n = 0; n < 3; ++n) {
+    if (slots[n]->step && !slots[n]->name.empty()) text += format("\nplot%i: %s", n + 1, slots[n]->name);
+  }
+  text += format("\nwfv: %s", wfv);
+  setCommsMessage(text);
+  addBackReply();
+}
+
+void WhatThePellory::commsSupplyDrop(Entity comms_source) {
+  supplyDropWaypoints(*this, comms_source,
+                      {.price = [this](Entity station) { return getServiceCost(station, "supplydrop"); },
+                       .back = [this] { addBackReply(); }});
+}
+
+void WhatThePellory::commsReinforcements(Entity comms_source) {
+  reinforcementWaypoints(
+      *this, comms_source,
+      {.price = [this](Entity station) { return getServiceCost(station, "reinforcements"); },
+       .back = [this] { addBackReply(); },
+       .ally_sent = "We have dispatched %s to assist at WP %d "},
+      [this](Entity station, Vec2 waypoint) { return defendingShip(*this, station, waypoint); });
+}
+
+}  // namespace tarnholm
