@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_62_whatThePellory/what_the_pellory.h"
 
@@ -59,24 +60,18 @@ void WhatThePellory::commsStation([[maybe_unused]] Entity comms_source, Entity c
                [&] { handleUndockedState(comms_target); });
 }
 
-std::string WhatThePellory::getFriendStatus(Entity comms_target) const {
-  return player.isFriendly(comms_target) ? "friend" : "neutral";
-}
+std::string WhatThePellory::getFriendStatus(Entity comms_target) const { return friendStatus(player, comms_target); }
 
-bool WhatThePellory::isAllowedTo(Entity comms_target, std::string_view state) const {
-  if (state == "friend") return player.isFriendly(comms_target);
-  if (state == "neutral") return !player.isEnemy(comms_target);
-  return false;
+bool WhatThePellory::isAllowedTo(Entity comms_target, std::optional<std::string_view> state) const {
+  return allowedTo(player, comms_target, state);
 }
 
 int WhatThePellory::getWeaponCost(Entity comms_target, std::string_view weapon) const {
-  const CommsData& data = recordOf(comms_target);
-  const double factor = entryOf(data.reputation_cost_multipliers, getFriendStatus(comms_target));
-  return static_cast<int>(std::ceil(entryOf(data.weapon_cost, weapon) * factor));
+  return weaponCost(recordOf(comms_target), player, comms_target, weapon);
 }
 
 int WhatThePellory::getServiceCost(Entity comms_target, std::string_view service) const {
-  return static_cast<int>(std::ceil(entryOf(recordOf(comms_target).service_cost, service)));
+  return serviceCost(recordOf(comms_target), service);
 }
 
 void WhatThePellory::handleDockedState(Entity comms_target) {
@@ -104,7 +99,7 @@ void WhatThePellory::handleWeaponRestock(Entity comms_target, std::string_view w
     return;
   }
   const CommsData& data = recordOf(comms_target);
-  if (!isAllowedTo(comms_target, entryOf(data.weapons, weapon))) {
+  if (!isAllowedTo(comms_target, standingFor(data, weapon, true))) {
     refuseOrdnance(*this, weapon);
     return;
   }
@@ -121,12 +116,12 @@ void WhatThePellory::handleUndockedState(Entity comms_target) {
   if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { commsOrders(); });
   if (diagnostic) addCommsReply("Diagnostic data", [this] { commsDiagnostic(); });
   const CommsData& data = recordOf(comms_target);
-  if (isAllowedTo(comms_target, entryOf(data.services, "supplydrop"))) {
+  if (isAllowedTo(comms_target, standingFor(data, "supplydrop", false))) {
     addCommsReply(
         format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"), getServiceCost(comms_target, "supplydrop")),
         [this](Entity source, Entity) { commsSupplyDrop(source); });
   }
-  if (isAllowedTo(comms_target, entryOf(data.services, "reinforcements"))) {
+  if (isAllowedTo(comms_target, standingFor(data, "reinforcements", false))) {
     addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
                          getServiceCost(comms_target, "reinforcements")),
                   [this](Entity source, Entity) { commsReinforcements(source); });

@@ -70,7 +70,7 @@ class WhatThePellory : public Scenario {
   void handleDockedState(Entity comms_target);
   void handleUndockedState(Entity comms_target);
   void handleWeaponRestock(Entity comms_target, std::string_view weapon);
-  bool isAllowedTo(Entity comms_target, std::string_view state) const;
+  bool isAllowedTo(Entity comms_target, std::optional<std::string_view> state) const;
   int getWeaponCost(Entity comms_target, std::string_view weapon) const;
   int getServiceCost(Entity comms_target, std::string_view service) const;
   std::string getFriendStatus(Entity comms_target) const;
