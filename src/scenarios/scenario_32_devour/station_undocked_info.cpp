@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
@@ -71,20 +72,8 @@ void RizuriRorurido::undockedServicesInfo(Entity, Entity) {
   setCommsMessage(_("station-comms", "We offer a variety of services when you dock with us."));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this](Entity, Entity t) {
     const CommsData& record = recordOf(t);
-    std::string lines;
-    int kinds = 0;
-    for (const std::string_view type : devour::kMissileOrder) {
-      if (!devour::entryOf(record.weapon_available, type)) continue;
-      lines += "\n   " + std::string(type);
-      ++kinds;
-    }
-    if (kinds == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (kinds == 1) {
-      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
-    } else {
-      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
-    }
+    setCommsMessage(ordnanceAvailability(
+        *this, [&record](std::string_view type) { return devour::entryOf(record.weapon_available, type); }));
     addBackReply(&RizuriRorurido::commsStation);
   });
   addCommsReply(_("stationServices-comms", "Docking services status"), [this](Entity, Entity) {

@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr double kDistractedRange = 20000;
 constexpr double kNearKnowledge = 75000;
 constexpr int kMostRumours = 10;
-constexpr std::string_view kOrdnanceOrder[] = {"Nuke", "EMP", "Homing", "Mine", "HVLI"};
-
 
 bool stocks(const CommsData& record, std::string_view type) {
   const auto it = record.weapon_available.find(type);
@@ -76,20 +75,7 @@ void Escape::informationPage(Entity, Entity station) {
 
 void Escape::ordnanceInfo(Entity station) {
   const CommsData& record = recordOf(station);
-  std::string lines;
-  int count = 0;
-  for (const std::string_view type : kOrdnanceOrder) {
-    if (!stocks(record, type)) continue;
-    lines += "\n   " + _("ammo-comms", type);
-    ++count;
-  }
-  if (count == 0) {
-    setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-  } else if (count == 1) {
-    setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
-  } else {
-    setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
-  }
+  setCommsMessage(ordnanceAvailability(*this, [&record](std::string_view type) { return stocks(record, type); }));
   addBackToStation();
 }
 
