@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
 
 namespace tarnholm {
@@ -41,21 +42,7 @@ CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); 
 }  // namespace
 
 void RingGaps::commsStation(Entity comms_source, Entity comms_target) {
-  CommsData defaults;
-  defaults.friendlyness = random(0, 100);
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
-                      {"EMP", "friend"}};
-  defaults.weapon_cost["Homing"] = irandom(1, 4);
-  defaults.weapon_cost["HVLI"] = irandom(1, 3);
-  defaults.weapon_cost["Mine"] = irandom(2, 5);
-  defaults.weapon_cost["Nuke"] = irandom(12, 18);
-  defaults.weapon_cost["EMP"] = irandom(7, 13);
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  defaults.service_cost["supplydrop"] = irandom(80, 120);
-  defaults.service_cost["reinforcements"] = irandom(125, 175);
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  mergeTables(recordOf(comms_target), defaults);
+  mergeTables(recordOf(comms_target), standardStationTerms(*this));
   setPlayers();
   if (comms_source.isEnemy(comms_target)) return;
   if (comms_target.areEnemiesInRange(kUnderAttackReach)) {
