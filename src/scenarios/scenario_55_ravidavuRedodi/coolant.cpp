@@ -1,8 +1,6 @@
 // Coolant nebulae drain a ship's coolant or let its engineers gather more, and three small types
 // get buttons that switch automatic cooling on and off.
-#include <cmath>
-
-#include "host/format.h"
+#include "libs/mission_kit/coolant_gathering.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
 namespace tarnholm {
@@ -12,19 +10,8 @@ using namespace ravidavu;
 namespace {
 
 constexpr double kNebulaReach = 5000;
-constexpr double kPhase = 5;
 // Engines suffer only while the ship has this much coolant or more.
 constexpr double kEngineRisk = 50;
-
-// The console item under the key the field holds, removed, and the field cleared.
-void removeKept(Entity p, std::optional<std::string>& field) {
-  if (!field) return;
-  p.removeCustom(*field);
-  field.reset();
-}
-
-// The seconds of a phase left, shown as a whole number.
-int shownSeconds(double timer, double delta) { return static_cast<int>(std::ceil(timer - delta)); }
 
 }  // namespace
 
@@ -55,70 +42,15 @@ void RavidavuRedodi::coolantNebulae(Entity p, double delta) {
     if (kind->gain) gathering = true;
   }
   if (gathering) {
-    if (fields.get_coolant) {
-      if (fields.coolant_trigger) updateCoolantGivenPlayer(p, delta);
-      return;
-    }
-    const auto offer = [&](std::string_view console, std::string_view key, std::string_view context,
-                           std::optional<std::string>& field) {
-      if (!p.hasPlayerAtPosition(console)) return;
-      p.addCustomButton(console, key, _(context, "Get Coolant"), [this, p] { getCoolantGivenPlayer(p); });
-      field = std::string(key);
-      fields.get_coolant = true;
-    };
-    offer("Engineering", "get_coolant_button", "coolant-buttonEngineer", fields.get_coolant_button);
-    offer("Engineering+", "get_coolant_button_plus", "coolant-buttonEngineer+", fields.get_coolant_button_plus);
-    return;
-  }
-  fields.get_coolant = false;
-  fields.coolant_trigger = false;
-  fields.configure_coolant_timer.reset();
-  fields.deploy_coolant_timer.reset();
-  if (p.hasPlayerAtPosition("Engineering")) {
-    removeKept(p, fields.get_coolant_button);
-    removeKept(p, fields.gather_coolant);
-  }
-  if (p.hasPlayerAtPosition("Engineering+")) {
-    removeKept(p, fields.get_coolant_button_plus);
-    removeKept(p, fields.gather_coolant_plus);
-  }
-}
-
-void RavidavuRedodi::getCoolantGivenPlayer(Entity p) {
-  PlayerFields& fields = fieldsOf(p);
-  if (p.hasPlayerAtPosition("Engineering")) removeKept(p, fields.get_coolant_button);
-  if (p.hasPlayerAtPosition("Engineering+")) removeKept(p, fields.get_coolant_button_plus);
-  fields.coolant_trigger = true;
-}
-
-void RavidavuRedodi::updateCoolantGivenPlayer(Entity p, double delta) {
-  PlayerFields& fields = fieldsOf(p);
-  if (!fields.configure_coolant_timer) fields.configure_coolant_timer = delta + kPhase;
-  *fields.configure_coolant_timer -= delta;
-  if (*fields.configure_coolant_timer >= 0) {
-    gather_coolant_status = format(_("coolant-tabEngineer", "Configuring Collectors %i"),
-                                   shownSeconds(*fields.configure_coolant_timer, delta));
-  } else {
-    if (!fields.deploy_coolant_timer) fields.deploy_coolant_timer = delta + kPhase;
-    *fields.deploy_coolant_timer -= delta;
-    if (*fields.deploy_coolant_timer >= 0) {
-      gather_coolant_status = format(_("coolant-tabEngineer", "Deploying Collectors %i"),
-                                     shownSeconds(*fields.deploy_coolant_timer, delta));
-    } else {
-      gather_coolant_status = _("coolant-tabEngineer", "Gathering Coolant");
-      p.setMaxCoolant(p.getMaxCoolant() + coolant_gain);
+    if (gatherCoolantTick(*this, p, fields.coolant, delta, coolant_gain, [this, p] { getCoolantGivenPlayer(p); })) {
       coolantEngineRoll(p);
     }
+    return;
   }
-  if (p.hasPlayerAtPosition("Engineering")) {
-    fields.gather_coolant = "gather_coolant";
-    p.addCustomInfo("Engineering", "gather_coolant", gather_coolant_status);
-  }
-  if (p.hasPlayerAtPosition("Engineering+")) {
-    fields.gather_coolant_plus = "gather_coolant_plus";
-    p.addCustomInfo("Engineering+", "gather_coolant_plus", gather_coolant_status);
-  }
+  leaveCoolantNebulae(p, fields.coolant);
 }
+
+void RavidavuRedodi::getCoolantGivenPlayer(Entity p) { pressGetCoolant(p, fieldsOf(p).coolant); }
 
 void RavidavuRedodi::autoCoolant(double) {
   for (const Entity p : getActivePlayerShips()) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "libs/mission_kit/coolant_gathering.h"
 #include "libs/mission_kit/crew_health.h"
 
 namespace tarnholm::ravidavu {
@@ -39,14 +40,7 @@ struct PlayerFields {
 
   // ---- coolant buttons and gathering ----
   bool autoCoolButton = false;
-  bool get_coolant = false;
-  bool coolant_trigger = false;
-  std::optional<double> configure_coolant_timer;
-  std::optional<double> deploy_coolant_timer;
-  std::optional<std::string> get_coolant_button;
-  std::optional<std::string> get_coolant_button_plus;
-  std::optional<std::string> gather_coolant;
-  std::optional<std::string> gather_coolant_plus;
+  CoolantGathering coolant;
 
   // ---- home station telemetry ----
   std::optional<std::string> home_station_status;

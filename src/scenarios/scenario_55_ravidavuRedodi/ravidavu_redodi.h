@@ -165,7 +165,6 @@ class RavidavuRedodi : public Scenario {
   void autoCoolant(double delta);
   /// The coolant nebulae's work on one ship, every tick, paused or not.
   void coolantNebulae(Entity p, double delta);
-  void updateCoolantGivenPlayer(Entity p, double delta);
   void getCoolantGivenPlayer(Entity p);
   static ravidavu::PlayerFields& fieldsOf(Entity p);
 
@@ -215,7 +214,6 @@ class RavidavuRedodi : public Scenario {
   std::optional<std::string> home_station_health;
   double initialOrderTimer = 3;
   int healthCheckCount = 0;
-  std::string gather_coolant_status;
 
   // ---- plot slots -----------------------------------------------------------------------------
   Step plot1 = nullptr;

@@ -1,8 +1,7 @@
 // Two services for the player ships on every tick: an Inventory button once a ship carries goods,
 // and the nebulae that drain coolant or, after a ten-second set-up, give it.
-#include <cmath>
-
 #include "host/format.h"
+#include "libs/mission_kit/coolant_gathering.h"
 #include "scenarios/scenario_57_shoreline/shoreline.h"
 
 namespace tarnholm {
@@ -10,7 +9,6 @@ namespace tarnholm {
 namespace {
 
 constexpr double kCoolantReach = 5000;
-constexpr double kSetUpPhase = 5;
 
 }  // namespace
 
@@ -83,77 +81,13 @@ void Shoreline::coolantNebulae(double delta) {
     }
     if (gone) coolant_nebula.erase(coolant_nebula.begin() + static_cast<std::ptrdiff_t>(*gone));
     if (harvesting) {
-      if (f.get_coolant) {
-        if (f.coolant_trigger) updateCoolantGivenPlayer(p, delta);
-        continue;
-      }
-      if (p.hasPlayerAtPosition("Engineering")) {
-        f.get_coolant_button = "get_coolant_button";
-        p.addCustomButton("Engineering", *f.get_coolant_button, _("coolant-buttonEngineer", "Get Coolant"),
-                          forSlot(slot, &Shoreline::getCoolantGivenPlayer));
-        f.get_coolant = true;
-      }
-      if (p.hasPlayerAtPosition("Engineering+")) {
-        f.get_coolant_button_plus = "get_coolant_button_plus";
-        p.addCustomButton("Engineering+", *f.get_coolant_button_plus, _("coolant-buttonEngineer+", "Get Coolant"),
-                          forSlot(slot, &Shoreline::getCoolantGivenPlayer));
-        f.get_coolant = true;
-      }
-      continue;
-    }
-    f.get_coolant = false;
-    f.coolant_trigger = false;
-    f.configure_coolant_timer.reset();
-    f.deploy_coolant_timer.reset();
-    const auto takeDown = [&p](std::optional<std::string>& button, std::optional<std::string>& line) {
-      for (std::optional<std::string>* key : {&button, &line}) {
-        if (*key) p.removeCustom(**key);
-        key->reset();
-      }
-    };
-    if (p.hasPlayerAtPosition("Engineering")) takeDown(f.get_coolant_button, f.gather_coolant);
-    if (p.hasPlayerAtPosition("Engineering+")) takeDown(f.get_coolant_button_plus, f.gather_coolant_plus);
-  }
-}
-
-void Shoreline::getCoolantGivenPlayer(Entity p) {
-  shoreline::PlayerFields& f = fieldsOf(p);
-  if (p.hasPlayerAtPosition("Engineering") && f.get_coolant_button) {
-    p.removeCustom(*f.get_coolant_button);
-    f.get_coolant_button.reset();
-  }
-  if (p.hasPlayerAtPosition("Engineering+") && f.get_coolant_button_plus) {
-    p.removeCustom(*f.get_coolant_button_plus);
-    f.get_coolant_button_plus.reset();
-  }
-  f.coolant_trigger = true;
-}
-
-void Shoreline::updateCoolantGivenPlayer(Entity p, double delta) {
-  shoreline::PlayerFields& f = fieldsOf(p);
-  std::string status;
-  if (!f.configure_coolant_timer) f.configure_coolant_timer = delta + kSetUpPhase;
-  *f.configure_coolant_timer -= delta;
-  if (*f.configure_coolant_timer >= 0) {
-    status = format(_("coolant-tabEngineer", "Configuring Collectors %i"), std::ceil(*f.configure_coolant_timer - delta));
-  } else {
-    if (!f.deploy_coolant_timer) f.deploy_coolant_timer = delta + kSetUpPhase;
-    *f.deploy_coolant_timer -= delta;
-    if (*f.deploy_coolant_timer >= 0) {
-      status = format(_("coolant-tabEngineer", "Deploying Collectors %i"), std::ceil(*f.deploy_coolant_timer - delta));
+      gatherCoolantTick(*this, p, f.coolant, delta, coolant_gain, forSlot(slot, &Shoreline::getCoolantGivenPlayer));
     } else {
-      status = _("coolant-tabEngineer", "Gathering Coolant");
-      p.setMaxCoolant(p.getMaxCoolant() + coolant_gain);
+      leaveCoolantNebulae(p, f.coolant);
     }
   }
-  if (p.hasPlayerAtPosition("Engineering")) {
-    f.gather_coolant = "gather_coolant";
-    p.addCustomInfo("Engineering", *f.gather_coolant, status);
-  }
-  if (p.hasPlayerAtPosition("Engineering+")) {
-    f.gather_coolant_plus = "gather_coolant_plus";
-    p.addCustomInfo("Engineering+", *f.gather_coolant_plus, status);
-  }
 }
+
+void Shoreline::getCoolantGivenPlayer(Entity p) { pressGetCoolant(p, fieldsOf(p).coolant); }
 
 }  // namespace tarnholm

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "api/entity.h"
+#include "libs/mission_kit/coolant_gathering.h"
 
 namespace tarnholm::shoreline {
 
@@ -34,17 +35,8 @@ struct PlayerFields {
   Map<bool> interaction;
   /// The Inventory button was added.
   bool inventoryButton = false;
-  /// A "Get Coolant" button was offered in the current stay in a harvestable nebula, and pressed.
-  bool get_coolant = false;
-  bool coolant_trigger = false;
-  /// Seconds left of the two set-up phases of gathering; unset when not started.
-  std::optional<double> configure_coolant_timer;
-  std::optional<double> deploy_coolant_timer;
-  /// The keys of the "Get Coolant" buttons and of the gathering status lines, while they are up.
-  std::optional<std::string> get_coolant_button;
-  std::optional<std::string> get_coolant_button_plus;
-  std::optional<std::string> gather_coolant;
-  std::optional<std::string> gather_coolant_plus;
+  /// The gathering of coolant in a nebula that gives it.
+  CoolantGathering coolant;
 };
 
 /// A patrol ship's part: whether it leads, and the station the patrol is heading for.

@@ -195,7 +195,6 @@ class Shoreline : public Scenario {
   void cargoInventoryGivenShip(Entity p);
   void coolantNebulae(double delta);
   void getCoolantGivenPlayer(Entity p);
-  void updateCoolantGivenPlayer(Entity p, double delta);
 
   // ---- faction patrols (patrols.cpp) ----------------------------------------------------------
   /// A patrol's leg: the station it heads for and the one it starts from.

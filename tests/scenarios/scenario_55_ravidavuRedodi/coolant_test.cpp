@@ -82,8 +82,8 @@ TEST(RavidavuCoolant, GetCoolantRunsItsPhasesThenGathersForAsLongAsTheShipStays)
   ship.setPosition(0, 900000);
   game.session.step();
   EXPECT_EQ(widget(ship, "gather_coolant"), nullptr);
-  EXPECT_FALSE(game->fieldsOf(ship).get_coolant);
-  EXPECT_FALSE(game->fieldsOf(ship).coolant_trigger);
+  EXPECT_FALSE(game->fieldsOf(ship).coolant.get_coolant);
+  EXPECT_FALSE(game->fieldsOf(ship).coolant.coolant_trigger);
   ship.setPosition(400000, 400000);
   game.session.step();
   EXPECT_EQ(captionOf(ship, "get_coolant_button"), "Get Coolant");
@@ -94,7 +94,7 @@ TEST(RavidavuCoolant, WithNoEngineerTheButtonWaitsForOne) {
   const Entity ship = shipAt(game, "Atlantis", 400000, 400000);
   coolantNebulaAt(game, ship, false);
   game.session.step();
-  EXPECT_FALSE(game->fieldsOf(ship).get_coolant);
+  EXPECT_FALSE(game->fieldsOf(ship).coolant.get_coolant);
   seat(game, ship, {"Engineering+"});
   game.session.step();
   EXPECT_EQ(captionOf(ship, "get_coolant_button_plus"), "Get Coolant");
