@@ -119,6 +119,8 @@ void ZavareDuzaverod::createTransitionSystem() {
                                    _("scienceDescription-supply",
                                      "Supply Drop containing energy, missiles and various ship system repair parts"))
                   .setScanningParameters(complexity, depth);
+  plot4 = &ZavareDuzaverod::highwaymen;
+  highway_time = getScenarioTime() + 30;
   const double jitter_x = random(-500, 500);
   const double jitter_y = random(-500, 500);
   std::vector<Entity> nebulae{Nebula().setPosition(bait_at.x + jitter_x, bait_at.y + jitter_y)};

@@ -190,7 +190,29 @@ std::string ZavareDuzaverod::missionStatus() {
     }
   }
   // The later plots are not under way in this part of the mission.
-  for (const std::string_view slot : {"%s\nPlot 4:", "%s\nPlot 5:", "%s\nPlot 6:", "%s\nPlot 7:", "%s\nPlot 8:"}) {
+  add(report, "%s\nPlot 4:");
+  constexpr std::pair<Step, std::string_view> kHighwaymen[] = {
+      {&ZavareDuzaverod::highwaymen, "%s highwaymen"},
+      {&ZavareDuzaverod::highwaymenAlerted, "%s highwaymen alerted"},
+      {&ZavareDuzaverod::highwaymenPounce, "%s highwaymen pounce"},
+      {&ZavareDuzaverod::highwaymenAftermath, "%s highwaymen aftermath"},
+      {&ZavareDuzaverod::highwaymenReset, "%s highwaymen reset"}};
+  const auto state = std::ranges::find(kHighwaymen, plot4, &std::pair<Step, std::string_view>::first);
+  if (!plot4 || state == std::end(kHighwaymen)) {
+    add(report, "%s nil");
+  } else {
+    add(report, state->second);
+    if (highway_time) add(report, "%s\n    seconds until next event:%i", seconds(*highway_time));
+    if (!highwaymen_fleet.empty()) add(report, "%s\n    highwaymen fleet size:%i", count(highwaymen_fleet));
+  }
+  add(report, "%s\nPlot 5:");
+  if (plot5 == &ZavareDuzaverod::removeZone) {
+    add(report, "%s highwaymen warning zone");
+    if (zone_time) add(report, "%s: seconds until zone removal:%i", seconds(*zone_time));
+  } else {
+    add(report, "%s nil");
+  }
+  for (const std::string_view slot : {"%s\nPlot 6:", "%s\nPlot 7:", "%s\nPlot 8:"}) {
     add(report, slot);
     add(report, "%s nil");
   }

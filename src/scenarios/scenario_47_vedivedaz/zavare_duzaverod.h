@@ -63,6 +63,11 @@ struct PlayerFields {
   // The long-distance delivery.
   std::optional<std::string> missing_good_message;
   bool long_distance_upgrade = false;
+  // The highwaymen.
+  std::optional<double> prev_jump_charge;
+  std::optional<std::string> highwaymen_warning;
+  std::optional<std::string> highwaymen_warning_message;
+  std::optional<std::string> highwaymen_warning_message_ops;
   CrewHealthRecord crew;
 };
 
@@ -246,6 +251,14 @@ class ZavareDuzaverod : public Scenario {
   void transitionStationDestroyed(Entity self);
   void maneuverArtifactPickup(Entity self, Entity picker);
 
+  // ---- highwaymen (highwaymen.cpp) ----------------------------------------------------------
+  void highwaymen(double delta);
+  void highwaymenAlerted(double delta);
+  void highwaymenPounce(double delta);
+  void highwaymenAftermath(double delta);
+  void highwaymenReset(double delta);
+  void removeZone(double delta);
+
   // ---- Dizede harassment (harassment.cpp) ----------------------------------------------------------
   void dizedeHarassment(double delta);
 
@@ -324,6 +337,11 @@ class ZavareDuzaverod : public Scenario {
   Entity supply_worm_hole;
   std::vector<Entity> final_system_station_list;
   std::optional<std::vector<Entity>> supply_sabotage_fleet;
+  std::optional<double> highway_time;
+  std::vector<Entity> highwaymen_fleet;
+  std::optional<Entity> highwaymen_jammer;
+  Entity highwaymen_warning_zone;
+  std::optional<double> zone_time;
 
   // ---- contracts -------------------------------------------------------------------------------
   bool contract_eligible = false;
