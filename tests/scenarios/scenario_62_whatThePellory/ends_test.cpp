@@ -8,21 +8,9 @@
 namespace tarnholm::testing_pellory {
 namespace {
 
-// Into the present, with Tim at Bedlam waiting to be carried off.
-void untilTimIsIll(PelloryGame& game) {
-  game.playOpening();
-  game.playPast();
-  game.dockAt(game->stationSomerset);
-  game.runUntil(&WhatThePellory::arriveNearBedlam, 5);
-  game.besides(game->stationBedlam, 2000);
-  game.runUntil(&WhatThePellory::destroyCratchitFleet, 5);
-  PelloryGame::beat(game->cratchitList);
-  game.runUntil(&WhatThePellory::timIll, 5);
-}
-
 // Tim carried aboard the player ship from Bedlam.
 void untilTimIsAboard(PelloryGame& game) {
-  untilTimIsIll(game);
+  game.playUntilTimIsIll();
   game.dockAt(game->stationBedlam);
   game.session.step();
   ASSERT_TRUE(game->timAboard);
@@ -87,7 +75,7 @@ const Loss kLosses[] = {
      "Ghosts"},
     {"Tim's time runs out",
      [](PelloryGame& game) {
-       untilTimIsIll(game);
+       game.playUntilTimIsIll();
        runBeatingGhosts(game, 479.9);
      },
      "Tim dies. ZUR Ereduvi disabled by a broken heart (engine failure)", "Ghosts"},
@@ -139,7 +127,7 @@ TEST(PelloryEnds, EachLossIsDeclaredAndRepeatsOnLaterTicks) {
 
 TEST(PelloryEnds, TimsTimeEndsJustAfterFourHundredEightySeconds) {
   PelloryGame game;
-  untilTimIsIll(game);
+  game.playUntilTimIsIll();
   EXPECT_DOUBLE_EQ(game->tim_life_time - game.session.time(), 480);
   game.session.runWhile(
       [&] {

@@ -85,13 +85,17 @@ struct PelloryGame : ScenarioGame<WhatThePellory> {
     beat(scenario().belleList);
     runUntil(&WhatThePellory::startChristmasPresent, 5);
   }
-  void playPresent() {
+  /// The present up to Tim falling ill at Bedlam.
+  void presentUntilTimIsIll() {
     dockAt(scenario().stationSomerset);
     runUntil(&WhatThePellory::arriveNearBedlam, 5);
     besides(scenario().stationBedlam, 2000);
     runUntil(&WhatThePellory::destroyCratchitFleet, 5);
     beat(scenario().cratchitList);
     runUntil(&WhatThePellory::timIll, 5);
+  }
+  void playPresent() {
+    presentUntilTimIsIll();
     dockAt(scenario().stationBedlam);
     session.step();
     besides(scenario().friendTurkeySurprise, 300);
@@ -116,6 +120,12 @@ struct PelloryGame : ScenarioGame<WhatThePellory> {
     place(Vec2{scenario().futx, scenario().futy} + vectorFromAngle(angle, 2500));
     session.dock(player, station);
     runWhile([&] { return !player.isDocked(station); }, 20, "docking at " + station.getCallSign());
+  }
+  /// Into the present, with Tim at Bedlam waiting to be carried off.
+  void playUntilTimIsIll() {
+    playOpening();
+    playPast();
+    presentUntilTimIsIll();
   }
   void playFuture() {
     dockAt(scenario().stationSomerset);
