@@ -7,6 +7,13 @@
 
 namespace tarnholm {
 
+namespace {
+
+/// Spacings east of the first lap: wider than either formation.
+constexpr double kLapStep = 26;
+
+}  // namespace
+
 double Shoreline::playerPower() {
   return tarnholm::playerPower(*this, [](Entity p) { return fieldsOf(p).shipScore; }, {.slots = 8});
 }
@@ -26,6 +33,8 @@ std::vector<Entity> Shoreline::spawnEnemies(double xOrigin, double yOrigin, doub
               .spacing = {DrawKind::whole, 400, 900},
               .below_half = squareFormation(),
               .otherwise = hexagonalFormation(),
+              // A fleet larger than its formation sets out its next lap beside the first.
+              .lap_step = kLapStep,
               .make = [this, rows, faction](const ScoredTemplate& row) {
                 switch (&row - rows.data()) {
                   case 0: return phobosR2(faction);

@@ -102,5 +102,14 @@ TEST(ShorelineThreat, AStrengthOfFiveDrawsOnlyTemplatesUpToTenAndAHalf) {
   EXPECT_FALSE(kinds.contains("Phobos R2"));
 }
 
+TEST(ShorelineThreat, AFleetLargerThanItsFormationStandsItsNextLapBesideTheFirst) {
+  CrewedGame game;
+  const std::vector<Entity> ships = game->spawnEnemies(0, 0, 300);
+  ASSERT_GT(ships.size(), 127u);
+  std::set<std::pair<double, double>> spots;
+  for (const Entity ship : ships) spots.insert({ship.getPosition()->x, ship.getPosition()->y});
+  EXPECT_EQ(spots.size(), ships.size());
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_shoreline
