@@ -663,6 +663,19 @@ void apply(GameSession& game, const Input& input, const Input::Warp& warp) {
   game.cruiseAtWarp(ship, warp.level);
 }
 
+// A file's line that chooses a setting, as --set KEY=VALUE does.
+constexpr std::string_view kSetPrefix = "set:";
+
+// The KEY=VALUE of a line "set:KEY=VALUE", echoing the line when it has no KEY or no '='.
+std::string settingChoice(std::string_view line) {
+  const std::string_view choice = line.substr(kSetPrefix.size());
+  const std::size_t equals = choice.find('=');
+  if (equals == std::string_view::npos || equals == 0) {
+    throw UsageError("setting " + inQuotes(line) + ": takes set:KEY=VALUE");
+  }
+  return std::string(choice);
+}
+
 }  // namespace
 
 Input parseInput(std::string_view text) {
@@ -678,23 +691,27 @@ Input parseInput(std::string_view text) {
   }
 }
 
-std::vector<Input> readInputs(const std::string& path) {
+InputsFile readInputs(const std::string& path) {
   if (path.empty()) throw UsageError("--inputs takes a FILE, not the empty text");
   std::ifstream file(path);
   if (!file) throw UsageError("--inputs " + path + ": " + std::strerror(errno));
-  std::vector<Input> inputs;
+  InputsFile read;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {
     if (line.ends_with('\r')) line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#')) continue;
     try {
-      inputs.push_back(parseInput(line));
+      if (line.starts_with(kSetPrefix)) {
+        read.sets.push_back(settingChoice(line));
+      } else {
+        read.inputs.push_back(parseInput(line));
+      }
     } catch (const UsageError& e) {
       throw UsageError(path + ":" + std::to_string(number) + ": " + e.what());
     }
   }
   if (file.bad()) throw UsageError("--inputs " + path + ": " + std::strerror(errno));
-  return inputs;
+  return read;
 }
 
 void applyInput(GameSession& game, const Input& input) {

@@ -149,9 +149,17 @@ extern const std::string_view kInputForms;
 
 /// Throws UsageError, echoing the text, for an input that is not of one of the forms.
 Input parseInput(std::string_view text);
-/// The inputs of a file, one a line; blank lines and lines that start with '#' are skipped.
-/// Throws UsageError naming the file (and the line) when it cannot be read or a line is no input.
-std::vector<Input> readInputs(const std::string& path);
+/// What an inputs file holds: its inputs, and the settings that its lines "set:KEY=VALUE" choose,
+/// each as --set gives it, in the order of the file.
+struct InputsFile {
+  std::vector<Input> inputs;
+  std::vector<std::string> sets;
+};
+
+/// The inputs and settings of a file, one a line; blank lines and lines that start with '#' are
+/// skipped. Throws UsageError naming the file (and the line) when it cannot be read or a line is
+/// neither an input nor a setting.
+InputsFile readInputs(const std::string& path);
 
 /// Carries the input out through the session's GM and crew actions and notes it in the
 /// transcript before its effects; one that finds nothing of what it names is noted as not

@@ -106,7 +106,8 @@ void describeRun(CLI::App& run, CommandLine& line) {
       ->type_name("INPUT");
   line.inputs_given =
       run.add_option("--inputs", line.inputs_file,
-                     "inputs from FILE, one a line; blank lines and lines that start with\n'#' are skipped")
+                     "inputs from FILE, one a line; blank lines and lines that start with\n'#' are skipped; a "
+                     "line set:KEY=VALUE chooses a setting as --set does,\nand a --set of the same key wins")
           ->type_name("FILE")
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   run.add_option("--format", line.format,
@@ -157,7 +158,6 @@ ScenarioSettings settingsOf(const std::vector<std::string>& sets) {
 RunOptions resolve(const CommandLine& line) {
   RunOptions options;
   options.module = line.module;
-  options.settings = settingsOf(line.sets);
   if (line.storage_given->count() > 0 && line.storage.empty()) {
     throw UsageError("--storage takes a PATH or :memory:, not the empty text");
   }
@@ -174,9 +174,15 @@ RunOptions resolve(const CommandLine& line) {
   }
   options.time = *time;
   for (const std::string& ship : line.ships) options.inputs.push_back({0.0, "0:spawn:" + ship, Input::Spawn{ship}});
+  // The file's settings first, so that a --set of the same key wins.
+  std::vector<std::string> sets;
   if (line.inputs_given->count() > 0) {
-    for (Input& input : readInputs(line.inputs_file)) options.inputs.push_back(std::move(input));
+    InputsFile file = readInputs(line.inputs_file);
+    for (Input& input : file.inputs) options.inputs.push_back(std::move(input));
+    sets = std::move(file.sets);
   }
+  sets.insert(sets.end(), line.sets.begin(), line.sets.end());
+  options.settings = settingsOf(sets);
   for (const std::string& input : line.inputs) options.inputs.push_back(parseInput(input));
   std::stable_sort(options.inputs.begin(), options.inputs.end(),
                    [](const Input& a, const Input& b) { return a.time < b.time; });

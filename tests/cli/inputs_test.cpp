@@ -206,11 +206,12 @@ TEST(Inputs, LevelsUpToTheirEdges) {
 
 TEST(Inputs, AFileHoldsOneALine) {
   const std::string path = testing::TempDir() + "inputs_test.txt";
-  std::ofstream(path) << "# the GM ends it\n\n10:gm-button:Win\r\n   \n11:gm-button:Yes\n";
-  const std::vector<Input> inputs = readInputs(path);
-  ASSERT_EQ(inputs.size(), 2u);
-  EXPECT_EQ(inputs[0].text, "10:gm-button:Win");
-  EXPECT_EQ(inputs[1].time, 11.0);
+  std::ofstream(path) << "# the GM ends it\nset:Length=Long\n\n10:gm-button:Win\r\n   \n11:gm-button:Yes\nset:Winner=Radadir\n";
+  const InputsFile file = readInputs(path);
+  ASSERT_EQ(file.inputs.size(), 2u);
+  EXPECT_EQ(file.inputs[0].text, "10:gm-button:Win");
+  EXPECT_EQ(file.inputs[1].time, 11.0);
+  EXPECT_EQ(file.sets, (std::vector<std::string>{"Length=Long", "Winner=Radadir"}));
 }
 
 // A NUL byte in a line of the file is echoed whole, escaped, and does not cut the message short.

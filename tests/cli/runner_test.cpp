@@ -224,12 +224,36 @@ TEST(Runner, OptionsTakeTheirValueAfterAnEqualsSign) {
   EXPECT_EQ(joined.out, spaced.out);
 }
 
+// An inputs file may choose settings too: a line set:KEY=VALUE stands for --set KEY=VALUE, and a
+// --set of the same key on the command line wins over it.
+TEST(Runner, AnInputsFileChoosesSettingsThatASetOverrides) {
+  const std::string inputs = testing::TempDir() + "runner_set_inputs.txt";
+  std::ofstream(inputs) << "# the short game\nset:Length=Short\n0:pause\n";
+  const struct {
+    std::vector<std::string_view> sets;
+    std::string_view victory;
+  } cases[] = {{{}, "[   1.0] victory: Diver Uvud (the crews won)\n"},
+               {{"--set", "Length=Long"}, "[   3.0] victory: Diver Uvud (the crews won)\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.victory);
+    std::vector<std::string_view> args{"run", Countdown::kModule, "--inputs", inputs, "--storage", ":memory:"};
+    args.insert(args.end(), c.sets.begin(), c.sets.end());
+    const Outcome run = runTarnholm(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(c.victory), std::string::npos) << run.out;
+  }
+}
+
 TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
   const std::string m(Countdown::kModule);
   const std::string kActions(testing_inputs::kActions);
   const std::string kTimeTakes = "--time takes seconds of game time from one step (0.05) to a week (604800), not ";
   const std::string inputs = testing::TempDir() + "runner_bad_inputs.txt";
   std::ofstream(inputs) << "# the GM\n0.5:gm-button:Win\n\n2:gm-press:Win\n";
+  const std::string keyless = testing::TempDir() + "runner_keyless_set.txt";
+  std::ofstream(keyless) << "set:=Long\n";
+  const std::string unknown = testing::TempDir() + "runner_unknown_set.txt";
+  std::ofstream(unknown) << "set:Speed=Fast\n";
   const struct {
     std::vector<std::string_view> args;
     std::string err;
@@ -258,6 +282,9 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
        "input \"5:gm-buton:\\x00Win\": no action \"gm-buton\"; the actions: " + kActions},
       {{"run", m, "--inputs", inputs},
        inputs + ":4: input \"2:gm-press:Win\": no action \"gm-press\"; the actions: " + kActions},
+      {{"run", m, "--inputs", keyless}, keyless + ":1: setting \"set:=Long\": takes set:KEY=VALUE"},
+      {{"run", m, "--inputs", unknown, "--storage", ":memory:"},
+       "scenario_99_countdown has no setting \"Speed\"; its settings: \"Length\", \"Winner\""},
       {{"run", m, "--inputs", ""}, "--inputs takes a FILE, not the empty text"},
       {{"run", m, "--inputs="}, "--inputs: 1 required FILE missing; see 'tarnholm run --help'"},
       {{"run", m, "--storage", ""}, "--storage takes a PATH or :memory:, not the empty text"},
