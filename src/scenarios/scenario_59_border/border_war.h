@@ -111,6 +111,18 @@ class BorderWar : public Scenario {
   void setBorderZones();
   void buildStationsPlus();
   void resetStationsPlus();
+  /// Where a station spot lies against the zones and the side its station belongs to;
+  /// `contested` when both sides claimed it and the set-up zones had to decide.
+  struct StationSide {
+    int border_zones = 0;
+    bool in_inner = false;
+    bool in_outer = false;
+    int inner_set_ups = 0;
+    int outer_set_ups = 0;
+    std::string_view faction = "Independent";
+    bool contested = false;
+  };
+  StationSide stationSideAt(Vec2 point) const;
 
   // ---- fleets (fleets.cpp) --------------------------------------------------------------------
   /// A group of `faction` around (x, y) whose strengths reach `strength`, by default danger x

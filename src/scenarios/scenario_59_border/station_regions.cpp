@@ -21,15 +21,6 @@ constexpr int kPlanetGrowth = 15;
 constexpr int kBlackHoleGrowth = 22;
 constexpr double kStationSpread = 0.475;
 
-// Where a station spot lies against the zones.
-struct Placement {
-  int border_zones = 0;
-  bool in_inner = false;
-  bool in_outer = false;
-  int inner_set_ups = 0;
-  int outer_set_ups = 0;
-};
-
 }  // namespace
 
 // The working state of one build.
@@ -171,8 +162,8 @@ void BorderWar::insertBlackHole(RegionBuild& build) {
   BlackHole().setPosition(at.x, at.y);
 }
 
-bool BorderWar::placeStationFor(Vec2 point, int sequence) {
-  Placement where;
+BorderWar::StationSide BorderWar::stationSideAt(Vec2 point) const {
+  StationSide where;
   for (const Entity zone : borderZone) where.border_zones += isInsideZone(point.x, point.y, zone) ? 1 : 0;
   for (const Entity zone : innerZoneList) where.inner_set_ups += isInsideZone(point.x, point.y, zone) ? 1 : 0;
   for (const Entity zone : outerZoneList) where.outer_set_ups += isInsideZone(point.x, point.y, zone) ? 1 : 0;
@@ -180,27 +171,33 @@ bool BorderWar::placeStationFor(Vec2 point, int sequence) {
   where.in_outer = isInsideZone(point.x, point.y, outerZone);
   // A spot that both sides claim goes to the side more set-up zones claim it for.
   const auto weighed = [&] {
-    ++wzac;
+    where.contested = true;
     if (where.inner_set_ups > where.outer_set_ups) return "Diver Uvud";
     if (where.outer_set_ups > where.inner_set_ups) return "Radadir";
     return "Independent";
   };
-  std::string_view faction = "Independent";
   if (where.border_zones > 0) {
-    faction = "Independent";
+    where.faction = "Independent";
   } else if (where.in_inner && where.in_outer) {
-    faction = weighed();
+    where.faction = weighed();
   } else if (where.in_inner) {
-    faction = "Diver Uvud";
+    where.faction = "Diver Uvud";
   } else if (where.in_outer) {
-    faction = "Radadir";
+    where.faction = "Radadir";
   } else if (where.inner_set_ups > 0 && where.outer_set_ups > 0) {
-    faction = weighed();
+    where.faction = weighed();
   } else if (where.inner_set_ups > 0) {
-    faction = "Diver Uvud";
+    where.faction = "Diver Uvud";
   } else if (where.outer_set_ups > 0) {
-    faction = "Radadir";
+    where.faction = "Radadir";
   }
+  return where;
+}
+
+bool BorderWar::placeStationFor(Vec2 point, int sequence) {
+  const StationSide where = stationSideAt(point);
+  if (where.contested) ++wzac;
+  const std::string_view faction = where.faction;
 
   mission.stationFaction = std::string(faction);
   const std::optional<Entity> station = placeBFStation(point.x, point.y, std::nullopt, faction);

@@ -163,6 +163,16 @@ TEST(BorderEnds, TheTimedGameIsWonWhenTheClockRunsOut) {
   EXPECT_TRUE(announced(game, "Player survived for 30 minutes"));
 }
 
+TEST(BorderEnds, ThirtyMinutesAreWonAtTheEighteenHundredthSecond) {
+  BorderGame game({{"Timed", "30"}});
+  game.session.run(1799.9);
+  EXPECT_FALSE(game.session.winner());
+  EXPECT_TRUE(game.session.runUntilVictory(0.3));
+  EXPECT_EQ(game.session.winner(), "Diver Uvud");
+  EXPECT_GE(game.session.time(), 1800 - 1e-6);
+  EXPECT_LE(game.session.time(), 1800 + GameSession::kStep + 1e-6);
+}
+
 // The evaluations need their base: the assets are recorded once little of the treaty is left.
 void recordAssets(BorderGame& game) {
   game.session.step();

@@ -104,6 +104,53 @@ TEST(BorderWorldBuild, ALayoutThatFailsIsBuiltAgainAndTheUniqueShipSurvives) {
   EXPECT_TRUE(game->enemyStationDestroyedList.names.empty());
 }
 
+// A square set-up zone of side 2000 around the point.
+Entity setUpZoneAround(BorderGame& game, Vec2 at) {
+  return game->Zone().setPoints({at.x - 1000, at.y - 1000, at.x + 1000, at.y - 1000, at.x + 1000, at.y + 1000,
+                                 at.x - 1000, at.y + 1000});
+}
+
+TEST(BorderWorldBuild, AStationSpotTakesItsSideFromTheZonesItLiesIn) {
+  BorderGame game;
+  const Vec2 in_border = insideOf(game->borderZone[0]);
+  const std::vector<Entity> radadir = stationsOf(game, "Radadir");
+  const auto deep = std::ranges::find_if(radadir, [&](Entity station) {
+    return game->stationSideAt(station.getPosition().value_or(Vec2{})).in_outer;
+  });
+  ASSERT_NE(deep, radadir.end());
+  const Vec2 beyond = deep->getPosition().value_or(Vec2{});
+  const Vec2 nowhere{900000, 900000};
+  ASSERT_FALSE(game->isInsideZone(nowhere.x, nowhere.y, game->innerZone));
+  ASSERT_FALSE(game->isInsideZone(nowhere.x, nowhere.y, game->outerZone));
+  const struct {
+    const char* where;
+    Vec2 point;
+    int inner_set_ups, outer_set_ups;
+    const char* faction;
+    bool contested;
+  } cases[] = {
+      {"border zone", in_border, 0, 0, "Independent", false},
+      {"origin", {0, 0}, 0, 0, "Diver Uvud", false},
+      {"Radadir space", beyond, 0, 0, "Radadir", false},
+      {"no zone", nowhere, 0, 0, "Independent", false},
+      {"inner set-up only", nowhere, 1, 0, "Diver Uvud", false},
+      {"outer set-up only", nowhere, 0, 1, "Radadir", false},
+      {"more inner set-ups", nowhere, 2, 1, "Diver Uvud", true},
+      {"more outer set-ups", nowhere, 1, 2, "Radadir", true},
+      {"as many of each", nowhere, 1, 1, "Independent", true},
+      {"border zone over set-ups", in_border, 1, 2, "Independent", false},
+  };
+  for (const auto& c : cases) {
+    game->innerZoneList.clear();
+    game->outerZoneList.clear();
+    for (int n = 0; n < c.inner_set_ups; ++n) game->innerZoneList.push_back(setUpZoneAround(game, c.point));
+    for (int n = 0; n < c.outer_set_ups; ++n) game->outerZoneList.push_back(setUpZoneAround(game, c.point));
+    const BorderWar::StationSide side = game->stationSideAt(c.point);
+    EXPECT_EQ(side.faction, c.faction) << c.where;
+    EXPECT_EQ(side.contested, c.contested) << c.where;
+  }
+}
+
 TEST(BorderWorldBuild, EachStationWeighsByItsSizeAndSeesAsFar) {
   BorderGame game;
   const struct {
