@@ -108,6 +108,64 @@ TEST(BorderStages, ASubmenuHidesTheStageButtonUntilTheMainMenuIsBack) {
   EXPECT_TRUE(hasButton(game, "belligerent"));
 }
 
+// Brings the next enemy border check to the coming tick but one, and plays up to it.
+void nextEnemyCheck(BorderGame& game, Entity ship, Vec2 at) {
+  ship.setPosition(at.x, at.y);
+  game->enemyBorderCheckTimer = 0.07;
+  game.session.step();
+  game.session.step();
+}
+
+TEST(BorderSentries, AnEnemyTwoChecksInAWatchedZoneTurnsItYellowUntilTwoChecksWithout) {
+  BorderGame game;
+  ASSERT_GE(game->enemyFleetList.size(), 2u);
+  const Entity intruder = game->enemyFleetList[0];
+  const Entity unwatched = game->enemyFleetList[1];
+  const Entity zone = game->borderZone[0];
+  const Entity fourteenth = game->borderZone[13];
+  unwatched.setPosition(insideOf(fourteenth).x, insideOf(fourteenth).y);
+  const Color blue{0, 0, 255, 255};
+  const Color yellow{255, 255, 0, 255};
+  const Color red{255, 0, 0, 255};
+  const auto detect = [](Entity z) {
+    const auto* fields = z.get<border::ZoneFields>();
+    return fields ? fields->detect : 0;
+  };
+
+  intruder.setPosition(insideOf(zone).x, insideOf(zone).y);
+  game->enemyBorderCheckTimer = 0.07;
+  game.session.step();
+  EXPECT_FALSE(game->enemyEverDetected);
+  game.session.step();
+  EXPECT_TRUE(game->enemyEverDetected);
+  EXPECT_EQ(detect(zone), 1);
+  EXPECT_EQ(colourOf(zone), blue);
+  nextEnemyCheck(game, intruder, insideOf(zone));
+  EXPECT_EQ(detect(zone), 2);
+  EXPECT_EQ(colourOf(zone), yellow);
+  nextEnemyCheck(game, intruder, insideOf(zone));
+  EXPECT_EQ(detect(zone), 2);
+  // Beyond the thirteenth zone nobody watches.
+  EXPECT_EQ(detect(fourteenth), 0);
+  EXPECT_EQ(colourOf(fourteenth), blue);
+
+  nextEnemyCheck(game, intruder, {0, 0});
+  EXPECT_EQ(detect(zone), 1);
+  EXPECT_EQ(colourOf(zone), yellow);
+  nextEnemyCheck(game, intruder, {0, 0});
+  EXPECT_EQ(detect(zone), 0);
+  EXPECT_EQ(colourOf(zone), blue);
+
+  // Once the treaty is gone a zone left clear turns red.
+  game->treaty = false;
+  nextEnemyCheck(game, intruder, insideOf(zone));
+  nextEnemyCheck(game, intruder, insideOf(zone));
+  EXPECT_EQ(colourOf(zone), yellow);
+  nextEnemyCheck(game, intruder, {0, 0});
+  nextEnemyCheck(game, intruder, {0, 0});
+  EXPECT_EQ(colourOf(zone), red);
+}
+
 TEST(BorderEnds, StayingInABorderZoneUnderTheTreatyLosesTwoSecondsAfterTheTenthCheck) {
   BorderGame game;
   const Vec2 inside = insideOf(game->borderZone[0]);
