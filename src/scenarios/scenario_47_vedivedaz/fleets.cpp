@@ -1,6 +1,7 @@
 // Fleets whose strength follows the player ship's score: the outpost's spawner with this mission's
 // rules (a whole roll for the formation, an optional ring, eight player slots).
 #include "libs/mission_kit/faction_fleet.h"
+#include "libs/mission_state.h"
 #include "libs/mission_kit/template_pool.h"
 #include "scenarios/scenario_47_vedivedaz/tables.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
@@ -33,7 +34,8 @@ std::vector<Entity> ZavareDuzaverod::spawnEnemies(double x, double y, double dan
                             .formation_threshold = 2,
                             .ring = ring,
                             .lap_step = kFormationWidth,
-                            .empty_pool_context = "msgGM"});
+                            .empty_pool_context = "msgGM",
+                            .comms = mission.commsShip});
 }
 
 double ZavareDuzaverod::playerPower() {

@@ -337,6 +337,7 @@ void ZavareDuzaverod::handleUndockedState(Entity ship, Entity station) {
                                                 .setPosition(from.x, from.y)
                                                 .setTemplate(kind.template_name);
                         ally.setScanned(true).orderDefendLocation(waypoint.x, waypoint.y);
+                        giveShipComms(ally);
                         return ally;
                       });
                     });

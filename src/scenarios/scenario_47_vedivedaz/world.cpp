@@ -119,6 +119,7 @@ void ZavareDuzaverod::placeTransports() {
     const Vec2 at = start.getPosition().value_or(Vec2{});
     const Entity transport = CpuShip().setTemplate(name).setPosition(at.x, at.y);
     transport.setFaction(start.getFaction().value_or("Independent"));
+    giveShipComms(transport);
     *transport.getOrCreate<TransportFields>() = {start, end};
     const double dock = random(1, 100);
     transport.orderDock(dock < 50 ? start : end);

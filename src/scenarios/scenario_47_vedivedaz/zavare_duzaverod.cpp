@@ -63,6 +63,7 @@ void ZavareDuzaverod::init() {
   allowNewPlayerShips(false);
   primaryOrders = _("orders-comms", "No primary orders");
   mission.commsStation = [this](Entity ship, Entity station) { commsStation(ship, station); };
+  mission.commsShip = [this](Entity ship, Entity target) { commsShip(ship, target); };
   plot1 = &ZavareDuzaverod::dizedeHarassment;
   plotH = &ZavareDuzaverod::healthCheckStep;
   independent_station.clear();

@@ -237,6 +237,12 @@ class ZavareDuzaverod : public Scenario {
   void addForwardBeam(Entity ship, Entity station);
   void efficientBatteries(Entity ship, Entity station);
 
+  // ---- ship comms (ship_comms.cpp, freighter_trade.cpp) -------------------------------------
+  /// The dialogue of every CPU ship the mission makes; false refuses the hail.
+  bool commsShip(Entity comms_source, Entity comms_target);
+  /// The ship's comms script cleared and `commsShip` given as its comms function.
+  void giveShipComms(Entity ship);
+
   // ---- research asteroid contact (research.cpp) ----------------------------------------------
   void contactRavorRazidav();
   void contactRavorRazidavAfterAsteroidIdentified();
@@ -419,6 +425,24 @@ class ZavareDuzaverod : public Scenario {
   // mission_menus.cpp
   void addFirstStationReplies(Entity ship);
   void addContractBrowser(Entity station);
+  // ship_comms.cpp
+  bool friendlyComms(Entity comms_source, Entity comms_target);
+  bool enemyComms(Entity comms_source, Entity comms_target);
+  bool neutralComms(Entity comms_source, Entity comms_target);
+  /// "Back" to the ship's first page, rebuilt from the current state.
+  void backToShip();
+  static bool isFreighter(Entity ship);
+  static bool isGoodsFreighter(Entity ship);
+  void shieldFrequencyPage(Entity ship, Entity ally, const std::vector<Entity>& enemies);
+  void shipStatusPage(Entity ship);
+  // freighter_trade.cpp
+  void addFriendlyTrade(Entity p, Entity freighter);
+  void addNeutralTrade(Entity p, Entity freighter);
+  /// One buy reply per good in stock at its cost times `factor`, when the hold has room.
+  void addBuyReplies(Entity p, Entity freighter, double factor);
+  void buyFromFreighter(Entity p, Entity freighter, const std::string& good, double price);
+  void addLuxuryTrades(Entity p, Entity freighter);
+  void cargoListPage(Entity freighter);
   // research.cpp
   void addResearchReplies(Entity ship);
   void addRavorContact();
