@@ -9,22 +9,15 @@
 #include "libs/utils.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
 
-#include "libs/mission_kit/enemy_taunts.h"
+#include "libs/mission_kit/ship_assist.h"
 
 namespace tarnholm {
 
 namespace {
 
-constexpr std::string_view kAssist = "shipAssist-comms";
-constexpr std::string_view kEnemy = "shipEnemy-comms";
-constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
-constexpr double kDockReach = 5000;
 constexpr double kTradeReach = 5000;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-// "Hull: 50%" and the like: a share of its maximum, rounded down.
-int percent(double level, double max) { return max > 0 ? static_cast<int>(std::floor(level / max * 100)) : 0; }
 
 }  // namespace
 
@@ -33,90 +26,23 @@ void RingGaps::commsShip(Entity comms_source, Entity comms_target) {
   if (!data.friendlyness) data.friendlyness = random(0, 100);
   if (data.goods.empty()) goodsOnShip(*this, comms_target, data, commonGoods, mission.max_repeat_loop);
   setPlayers();
-  if (comms_source.isFriendly(comms_target)) {
-    friendlyComms(comms_source, comms_target);
-  } else if (comms_source.isEnemy(comms_target) && comms_target.isFriendOrFoeIdentifiedBy(comms_source)) {
-    enemyComms(comms_source, comms_target);
-  } else {
-    neutralComms(comms_source, comms_target);
-  }
+  showShipPage(
+      comms_source, comms_target, [this](Entity s, Entity t) { friendlyComms(s, t); },
+      [this](Entity s, Entity t) { enemyComms(s, t); }, [this](Entity s, Entity t) { neutralComms(s, t); });
 }
 
-void RingGaps::friendlyComms(Entity, Entity comms_target) {
+void RingGaps::friendlyComms(Entity comms_source, Entity comms_target) {
   const double friendliness = comms_target.getOrCreate<CommsData>()->friendlyness.value_or(0);
-  const auto back = [this] { addCommsReply("Back", [this](Entity source, Entity target) { commsShip(source, target); }); };
-  setCommsMessage(_(kAssist, friendliness < 20 ? "What do you want?" : "Sir, how can we assist?"));
-  addCommsReply(_(kAssist, "Defend a waypoint"), [this, back](Entity source, Entity target) {
-    if (source.getWaypointCount() == 0) {
-      setCommsMessage(_(kAssist, "No waypoints set. Please set a waypoint first."));
-      back();
-      return;
-    }
-    setCommsMessage(_(kAssist, "Which waypoint should we defend?"));
-    for (int n = 1; n <= source.getWaypointCount(); ++n) {
-      const int id = source.getWaypointID(n);
-      const Vec2 at = source.getWaypoint(n);
-      addCommsReply(format(_(kAssist, "Defend WP %d"), id), [this, back, target, id, at] {
-        target.orderDefendLocation(at.x, at.y);
-        setCommsMessage(format(_(kAssist, "We are heading to assist at WP %d."), id));
-        back();
-      });
-    }
+  setCommsMessage(friendlyShipGreeting(*this, friendliness));
+  addShipAssistReplies(*this, comms_source, comms_target, friendliness, [this] {
+    addCommsReply("Back", [this](Entity source, Entity target) { commsShip(source, target); });
   });
-  if (friendliness > 0.2) {
-    addCommsReply(_(kAssist, "Assist me"), [this, back](Entity source, Entity target) {
-      target.orderDefendTarget(source);
-      setCommsMessage(_(kAssist, "Heading toward you to assist."));
-      back();
-    });
-  }
-  addCommsReply(_(kAssist, "Report status"), [this, back](Entity, Entity target) {
-    std::string text = format(_(kAssist, "Hull: %d%%\n"), percent(target.getHull(), target.getHullMax()));
-    const int shields = target.getShieldCount();
-    const auto shield = [&target](int n) { return percent(target.getShieldLevel(n), target.getShieldMax(n)); };
-    if (shields == 1) {
-      text = format(_(kAssist, "%sShield: %d%%\n"), text, shield(0));
-    } else if (shields == 2) {
-      text = format(_(kAssist, "%sFront Shield: %d%%\n"), text, shield(0));
-      text = format(_(kAssist, "%sRear Shield: %d%%\n"), text, shield(1));
-    } else {
-      for (int n = 0; n < shields; ++n) text = format(_(kAssist, "%sShield %s: %d%%\n"), text, n, shield(n));
-    }
-    for (const std::string_view type : kMissileTypes) {
-      if (target.getWeaponStorageMax(type) <= 0) continue;
-      text = format(_(kAssist, "%s%s Missiles: %d/%d\n"), text, type, target.getWeaponStorage(type),
-                    target.getWeaponStorageMax(type));
-    }
-    setCommsMessage(text);
-    back();
-  });
-  for (const Entity object : comms_target.getObjectsInRange(kDockReach)) {
-    if (!isObjectType(object, "SpaceStation") || object.isEnemy(comms_target)) continue;
-    addCommsReply(format(_(kAssist, "Dock at %s"), object.getCallSign()), [this, back, object](Entity, Entity target) {
-      target.orderDock(object);
-      setCommsMessage(format(_(kAssist, "Docking at %s."), object.getCallSign()));
-      back();
-    });
-  }
 }
 
-void RingGaps::enemyComms(Entity, Entity comms_target) {
+void RingGaps::enemyComms(Entity comms_source, Entity comms_target) {
   CommsData& data = *comms_target.getOrCreate<CommsData>();
-  if (data.friendlyness.value_or(0) <= 50) return;
-  const std::string faction = comms_target.getFaction().value_or("");
-  const EnemyTaunt* taunt = &enemyTauntFor(faction);
-  setCommsMessage(_(kEnemy, taunt->greeting));
-  const double calmer = random(0, 10);
-  data.friendlyness = *data.friendlyness - calmer;
-  addCommsReply(_(kEnemy, taunt->taunt), [this, taunt](Entity source, Entity target) {
-    const double roll = random(0, 100);
-    if (roll < 30) {
-      target.orderAttack(source);
-      setCommsMessage(_(kEnemy, taunt->success));
-    } else {
-      setCommsMessage(_(kEnemy, taunt->failure));
-    }
-  });
+  if (!data.friendlyness) return;
+  enemyShipPage(*this, comms_source, comms_target, *data.friendlyness);
 }
 
 void RingGaps::neutralComms(Entity comms_source, Entity comms_target) {

@@ -300,8 +300,6 @@ class Escape : public Scenario {
   void cargoQuestion(Entity target);
   void luxuryTrade(Entity ship, Entity target);
   void purchases(Entity ship, Entity target, double factor);
-  void defendWaypointPage(Entity ship, Entity target);
-  std::string shipStatus(Entity target) const;
   // ---- relatives ----
   void beamRelative(Entity ship, Entity station);
   void missileRelative(Entity ship, Entity station);

@@ -4,8 +4,8 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
-#include "libs/mission_kit/enemy_taunts.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/ship_assist.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 #include "scenarios/scenario_53_escape/records.h"
@@ -17,13 +17,11 @@ using namespace escape;
 namespace {
 
 constexpr double kTradeRange = 5000;
-constexpr std::string_view kMissileOrder[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
 
-bool typeHas(Entity ship, std::string_view part) {
-  return ship.getTypeName().value_or("").find(part) != std::string::npos;
+bool isFreighter(Entity ship) { return typeNameHas(ship, "Freighter"); }
+bool isGoodsFreighter(Entity ship) {
+  return isFreighter(ship) && (typeNameHas(ship, "Goods") || typeNameHas(ship, "Equipment"));
 }
-bool isFreighter(Entity ship) { return typeHas(ship, "Freighter"); }
-bool isGoodsFreighter(Entity ship) { return isFreighter(ship) && (typeHas(ship, "Goods") || typeHas(ship, "Equipment")); }
 
 }  // namespace
 
@@ -36,9 +34,9 @@ void Escape::freighterGoods(Entity target) {
   };
   draw(commonGoods());
   if (!isFreighter(target)) return;
-  if (typeHas(target, "Goods")) {
+  if (typeNameHas(target, "Goods")) {
     while (record.goods.size() < 3) draw(commonGoods());
-  } else if (typeHas(target, "Equipment")) {
+  } else if (typeNameHas(target, "Equipment")) {
     while (record.goods.size() < 3) draw(componentGoods());
   }
 }
@@ -103,50 +101,10 @@ void Escape::purchases(Entity, Entity target, double factor) {
   }
 }
 
-void Escape::defendWaypointPage(Entity ship, Entity) {
-  if (ship.getWaypointCount() < 1) {
-    setCommsMessage(_("shipAssist-comms", "No waypoints set. Please set a waypoint first."));
-    addBackReply(&Escape::commsShip);
-    return;
-  }
-  setCommsMessage(_("shipAssist-comms", "Which waypoint should we defend?"));
-  for (int n = 1; n <= ship.getWaypointCount(); ++n) {
-    const int id = ship.getWaypointID(n);
-    const Vec2 at = ship.getWaypoint(n);
-    addCommsReply(format(_("shipAssist-comms", "Defend WP %d"), id), [this, id, at](Entity, Entity freighter) {
-      freighter.orderDefendLocation(at.x, at.y);
-      setCommsMessage(format(_("shipAssist-comms", "We are heading to assist at WP %d."), id));
-      addBackReply(&Escape::commsShip);
-    });
-  }
-}
-
-std::string Escape::shipStatus(Entity target) const {
-  const auto percent = [](double level, double max) { return max > 0 ? std::floor(level / max * 100) : 0.0; };
-  std::string text = format(_("shipAssist-comms", "Hull: %d%%\n"), percent(target.getHull(), target.getHullMax()));
-  const int segments = target.getShieldCount();
-  const auto shield = [&](int n) { return percent(target.getShieldLevel(n), target.getShieldMax(n)); };
-  if (segments == 1) {
-    text += format(_("shipAssist-comms", "Shield: %d%%\n"), shield(0));
-  } else if (segments == 2) {
-    text += format(_("shipAssist-comms", "Front Shield: %d%%\n"), shield(0));
-    text += format(_("shipAssist-comms", "Rear Shield: %d%%\n"), shield(1));
-  } else {
-    for (int n = 0; n < segments; ++n) text += format(_("shipAssist-comms", "Shield %s: %d%%\n"), n, shield(n));
-  }
-  for (const std::string_view type : kMissileOrder) {
-    const int max = target.getWeaponStorageMax(type);
-    if (max <= 0) continue;
-    text += format(_("shipAssist-comms", "%s Missiles: %d/%d\n"), type, target.getWeaponStorage(type), max);
-  }
-  return text;
-}
-
 bool Escape::friendlyComms(Entity ship, Entity target) {
   const CommsData& record = recordOf(target);
   const double friendlyness = record.friendlyness.value_or(0);
-  setCommsMessage(friendlyness < 20 ? _("shipAssist-comms", "What do you want?")
-                                    : _("shipAssist-comms", "Sir, how can we assist?"));
+  setCommsMessage(friendlyShipGreeting(*this, friendlyness));
   if (isFreighter(target)) {
     if (distance(ship, target) > kTradeRange) {
       cargoQuestion(target);
@@ -159,47 +117,14 @@ bool Escape::friendlyComms(Entity ship, Entity target) {
       purchases(ship, target, isGoodsFreighter(target) ? 1 : 2);
     }
   }
-  addCommsReply(_("shipAssist-comms", "Defend a waypoint"),
-                [this](Entity source, Entity freighter) { defendWaypointPage(source, freighter); });
-  if (friendlyness > 0.2) {
-    addCommsReply(_("shipAssist-comms", "Assist me"), [this](Entity source, Entity freighter) {
-      freighter.orderDefendTarget(source);
-      setCommsMessage(_("shipAssist-comms", "Heading toward you to assist."));
-      addBackReply(&Escape::commsShip);
-    });
-  }
-  addCommsReply(_("shipAssist-comms", "Report status"), [this](Entity, Entity freighter) {
-    setCommsMessage(shipStatus(freighter));
-    addBackReply(&Escape::commsShip);
-  });
-  const Vec2 at = target.getPosition().value_or(Vec2{});
-  for (const Entity& station : getObjectsInRadius(at.x, at.y, kTradeRange)) {
-    if (!isObjectType(station, "SpaceStation") || target.isEnemy(station)) continue;
-    addCommsReply(format(_("shipAssist-comms", "Dock at %s"), station.getCallSign()), [this, station](Entity, Entity freighter) {
-      freighter.orderDock(station);
-      setCommsMessage(format(_("shipAssist-comms", "Docking at %s."), station.getCallSign()));
-      addBackReply(&Escape::commsShip);
-    });
-  }
+  addShipAssistReplies(*this, ship, target, friendlyness, [this] { addBackReply(&Escape::commsShip); });
   return true;
 }
 
 bool Escape::enemyComms(Entity ship, Entity target) {
   CommsData& record = recordOf(target);
-  if (record.friendlyness.value_or(0) <= 50) return false;
-  const EnemyTaunt& words = enemyTauntFor(target.getFaction().value_or(""));
-  setCommsMessage(_("shipEnemy-comms", words.greeting));
-  const double drop = random(0, 10);
-  *record.friendlyness -= drop;
-  addCommsReply(_("shipEnemy-comms", words.taunt), [this, ship, &words](Entity, Entity hailed) {
-    if (random(0, 100) < 30) {
-      hailed.orderAttack(ship);
-      setCommsMessage(_("shipEnemy-comms", words.success));
-    } else {
-      setCommsMessage(_("shipEnemy-comms", words.failure));
-    }
-  });
-  return true;
+  if (!record.friendlyness) return false;
+  return enemyShipPage(*this, ship, target, *record.friendlyness);
 }
 
 bool Escape::neutralComms(Entity ship, Entity target) {

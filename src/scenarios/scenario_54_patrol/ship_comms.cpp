@@ -3,17 +3,11 @@
 #include <cmath>
 
 #include "host/format.h"
-#include "libs/mission_kit/enemy_taunts.h"
+#include "libs/mission_kit/ship_assist.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
-
-namespace {
-
-constexpr std::array<std::string_view, 5> kMissileOrder{"Homing", "Nuke", "Mine", "EMP", "HVLI"};
-
-}  // namespace
 
 void PatrolDuty::commsShip() {
   const Entity target = comms_target();
@@ -57,86 +51,12 @@ void PatrolDuty::commsShip() {
 }
 
 void PatrolDuty::friendlyComms(CommsData& data) {
-  const Entity source = comms_source();
-  const Entity target = comms_target();
-  const auto back = [this] { addCommsReply("Back", [this] { commsShip(); }); };
-  setCommsMessage(_("shipAssist-comms", *data.friendlyness < 20 ? "What do you want?" : "Sir, how can we assist?"));
-  addCommsReply(_("shipAssist-comms", "Defend a waypoint"), [this, source, target, back] {
-    if (source.getWaypointCount() == 0) {
-      setCommsMessage(_("shipAssist-comms", "No waypoints set. Please set a waypoint first."));
-      back();
-      return;
-    }
-    setCommsMessage(_("shipAssist-comms", "Which waypoint should we defend?"));
-    for (int n = 1; n <= source.getWaypointCount(); ++n) {
-      const int id = source.getWaypointID(n);
-      addCommsReply(format(_("shipAssist-comms", "Defend WP %d"), id), [this, source, target, n, id, back] {
-        const Vec2 at = source.getWaypoint(n);
-        target.orderDefendLocation(at.x, at.y);
-        setCommsMessage(format(_("shipAssist-comms", "We are heading to assist at WP %d."), id));
-        back();
-      });
-    }
-  });
-  if (*data.friendlyness > 0.2) {
-    addCommsReply(_("shipAssist-comms", "Assist me"), [this, source, target, back] {
-      setCommsMessage(_("shipAssist-comms", "Heading toward you to assist."));
-      target.orderDefendTarget(source);
-      back();
-    });
-  }
-  addCommsReply(_("shipAssist-comms", "Report status"), [this, target, back] {
-    std::string msg = format(_("shipAssist-comms", "Hull: %d%%\n"), target.getHull() / target.getHullMax() * 100);
-    const int shields = target.getShieldCount();
-    if (shields == 1) {
-      msg += format(_("shipAssist-comms", "Shield: %d%%\n"), target.getShieldLevel(0) / target.getShieldMax(0) * 100);
-    } else if (shields == 2) {
-      msg += format(_("shipAssist-comms", "Front Shield: %d%%\n"),
-                    target.getShieldLevel(0) / target.getShieldMax(0) * 100);
-      msg +=
-          format(_("shipAssist-comms", "Rear Shield: %d%%\n"), target.getShieldLevel(1) / target.getShieldMax(1) * 100);
-    } else {
-      for (int n = 0; n < shields; ++n) {
-        msg += format(_("shipAssist-comms", "Shield %s: %d%%\n"), n,
-                      target.getShieldLevel(n) / target.getShieldMax(n) * 100);
-      }
-    }
-    for (const std::string_view missile : kMissileOrder) {
-      if (target.getWeaponStorageMax(missile) <= 0) continue;
-      msg += format(_("shipAssist-comms", "%s Missiles: %d/%d\n"), missile, target.getWeaponStorage(missile),
-                    target.getWeaponStorageMax(missile));
-    }
-    setCommsMessage(msg);
-    back();
-  });
-  for (const Entity object : target.getObjectsInRange(5000)) {
-    if (!isObjectType(object, "SpaceStation") || object.isEnemy(target)) continue;
-    addCommsReply(format(_("shipAssist-comms", "Dock at %s"), object.getCallSign()), [this, target, object, back] {
-      setCommsMessage(format(_("shipAssist-comms", "Docking at %s."), object.getCallSign()));
-      target.orderDock(object);
-      back();
-    });
-  }
+  setCommsMessage(friendlyShipGreeting(*this, *data.friendlyness));
+  addShipAssistReplies(*this, comms_source(), comms_target(), *data.friendlyness,
+                       [this] { addCommsReply("Back", [this] { commsShip(); }); });
 }
 
-void PatrolDuty::enemyComms(CommsData& data) {
-  if (*data.friendlyness <= 50) return;
-  const Entity target = comms_target();
-  const Entity source = comms_source();
-  const EnemyTaunt* row = &enemyTauntFor(target.getFaction().value_or(""));
-  setCommsMessage(_("shipEnemy-comms", row->greeting));
-  const double lower = random(0, 10);
-  *data.friendlyness -= lower;
-  addCommsReply(_("shipEnemy-comms", row->taunt), [this, target, source, row] {
-    const double roll = random(0, 100);
-    if (roll < 30) {
-      target.orderAttack(source);
-      setCommsMessage(_("shipEnemy-comms", row->success));
-    } else {
-      setCommsMessage(_("shipEnemy-comms", row->failure));
-    }
-  });
-}
+void PatrolDuty::enemyComms(CommsData& data) { enemyShipPage(*this, comms_source(), comms_target(), *data.friendlyness); }
 
 void PatrolDuty::neutralComms(CommsData& data) {
   const Entity target = comms_target();

@@ -2,11 +2,13 @@
 
 // The script fields that the ravidavu-redodi mission keeps on its world objects.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "api/entity.h"
 #include "libs/mission_kit/coolant_gathering.h"
 #include "libs/mission_kit/crew_health.h"
 
@@ -34,6 +36,8 @@ struct PlayerFields {
   int maxRepairCrew = 0;
   /// The mission's shared goods list, given at the first set-up; nothing reads its counts.
   const GoodsList* goods = nullptr;
+  /// The goods aboard and how many of each; empty until the ship first takes one aboard.
+  std::map<std::string, int> goods_aboard;
 
   /// The crew health check's marks; its coolant mark is the maximum at the latest set-up call.
   CrewHealthRecord crew;
@@ -67,6 +71,21 @@ struct WanderFields {
   double travelAngle = 0;
   double tempAngle = -90;
   double travel = 5;
+};
+
+/// One of a freighter's wares: the good, how many are left and its price in reputation.
+struct FreighterOffer {
+  std::string good;
+  int quantity = 0;
+  double cost = 0;
+};
+
+/// A freighter of the traffic: the station it is to dock at, the traffic cycles it still waits
+/// there once docked, and its wares.
+struct FreighterFields {
+  Entity target;
+  int undock_delay = 0;
+  std::vector<FreighterOffer> goods;
 };
 
 /// A station's defensive telemetry link to the crews, set up through station comms.

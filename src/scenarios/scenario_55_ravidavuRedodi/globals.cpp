@@ -29,6 +29,9 @@ void RavidavuRedodi::setGlobals() {
   secondaryOrders.clear();
   optionalOrders.clear();
   initialOrderTimer = 3;
+  transportList.clear();
+  transportSpawnDelay = 10;
+  missionLength = 1;
   plot1 = &RavidavuRedodi::initialOrders;
   healthCheckCount = 0;
 }

@@ -73,6 +73,7 @@ void RavidavuRedodi::update(double delta) {
   crew_health_.healthCheck(delta);
   moveAsteroids();
   moveNebulae();
+  transportPlot(delta);
   if (plot3) (this->*plot3)(delta);
   if (plotW) (this->*plotW)(delta);
   autoCoolant(delta);

@@ -168,9 +168,31 @@ class RavidavuRedodi : public Scenario {
   void getCoolantGivenPlayer(Entity p);
   static ravidavu::PlayerFields& fieldsOf(Entity p);
 
-  // ---- comms (comms.cpp) ----------------------------------------------------------------------
+  // ---- freighter traffic (freighters.cpp) ----------------------------------------------------
+  /// One tick of the traffic; a cycle every 6 to 16 seconds.
+  void transportPlot(double delta);
+  /// A station of `stationList` drawn uniformly once the lost ones are gone from it; none when
+  /// none is left.
+  std::optional<Entity> randomStation();
+  /// The station of a list nearest an object, and the list's other stations.
+  struct NearStations {
+    std::optional<Entity> nearest;
+    std::vector<Entity> others;
+  };
+  /// The station of `compareStationList` nearest `station` (another call sign than its own) and
+  /// the list's other valid stations; lost stations leave `compareStationList` itself.
+  NearStations nearStations(Entity station, std::vector<Entity>& compareStationList);
+  /// One of the five stations nearest `nobj`, drawn uniformly.
+  std::optional<Entity> randomNearStation5(Entity nobj);
+  void incrementPlayerGoods(Entity comms_source, const std::string& goodsType);
+  void decrementShipGoods(Entity comms_target, std::string_view goodsType);
+
+  // ---- comms (station_comms.cpp, ship_comms.cpp) ----------------------------------------------
   void commsStation(Entity comms_source, Entity comms_target);
   void commsShip(Entity comms_source, Entity comms_target);
+  bool friendlyComms(Entity comms_source, Entity comms_target);
+  bool enemyComms(Entity comms_source, Entity comms_target);
+  bool neutralComms(Entity comms_source, Entity comms_target);
 
   // ---- settings -------------------------------------------------------------------------------
   double enemy_power = 1;
@@ -180,6 +202,12 @@ class RavidavuRedodi : public Scenario {
   double timedIntelligenceInterval = 300;
   bool playWithTimeLimit = false;
   double gameTimeLimit = 0;
+
+  // ---- freighter traffic ---------------------------------------------------------------------
+  std::vector<Entity> transportList;
+  double transportSpawnDelay = 10;
+  /// Added to every wait between traffic cycles.
+  double missionLength = 1;
 
   // ---- markers --------------------------------------------------------------------------------
   std::string wfv = "nowhere";
@@ -300,6 +328,15 @@ class RavidavuRedodi : public Scenario {
   /// Every ship of the fleet travels at the fleet's average forward impulse.
   static void matchImpulse(const Fleet& fleet);
   void spawnClosingFleets(Entity victim);
+
+  // ---- freighters ----
+  void spawnTransport();
+  /// The wares of a freighter's register at `factor` times their price, each reply keeping the
+  /// quantity its page showed.
+  void registerPurchases(Entity comms_target, double factor);
+  /// The band above 66: trades and purchases from the freighter's comms record.
+  void recordTrades(Entity comms_source, Entity comms_target, bool goods_freighter);
+  void addBackToShip();
 
   // ---- coolant ----
   /// One engine of three, drawn, weakened by `adverseEffect` while the maximum coolant is above 50
