@@ -7,9 +7,9 @@
 
 namespace tarnholm {
 
-CommsData standardStationTerms(Environment& env) {
+CommsData standardStationTerms(Environment& env, const StationTermsDef& def) {
   CommsData d;
-  d.friendlyness = env.random(0, 100);
+  if (def.draw_friendlyness) d.friendlyness = env.random(0, 100);
   d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
   d.weapon_cost["Homing"] = env.irandom(1, 4);
   d.weapon_cost["HVLI"] = env.irandom(1, 3);

@@ -15,7 +15,12 @@ struct CommsData;
 /// prices Homing 1-4, HVLI 1-3, Mine 2-5, Nuke 12-18, EMP 7-13 (Nuke and EMP for friends, the rest
 /// for every ship that is no enemy); supply drop 80-120 and reinforcements 125-175 for friends;
 /// prices times 1 for friends and 3 for the rest, who are filled to half their capacity.
-CommsData standardStationTerms(Environment& env);
+/// What a mission leaves out of the standard terms.
+struct StationTermsDef {
+  /// A mission whose stations never read a friendliness draws none.
+  bool draw_friendlyness = true;
+};
+CommsData standardStationTerms(Environment& env, const StationTermsDef& def = {});
 
 /// "friend" when the ship is friendly with the target, else "neutral" (an enemy too).
 std::string friendStatus(Entity ship, Entity target);

@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/capability_repairs.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
 
 namespace tarnholm {
@@ -19,31 +20,6 @@ constexpr double kOverchargePrice = 10;
 constexpr double kRepairPrice = 5;
 // A charge above this many U counts as past the safety limit.
 constexpr double kKessickLimit = 300;
-
-// A capability that damage may knock out, and the station flag that offers its repair.
-struct CapabilityRepair {
-  std::optional<bool> CommsData::*offer;
-  bool (Entity::*has)() const;
-  Entity (Entity::*set)(bool enabled) const;
-  std::string_view reply;
-  std::string_view done;
-};
-constexpr CapabilityRepair kRepairs[] = {
-    {&CommsData::probe_launch_repair, &Entity::getCanLaunchProbe, &Entity::setCanLaunchProbe,
-     "Repair probe launch system (5 Rep)", "Your probe launch system has been repaired"},
-    {&CommsData::hack_repair, &Entity::getCanHack, &Entity::setCanHack, "Repair hacking system (5 Rep)",
-     "Your hack system has been repaired"},
-    {&CommsData::scan_repair, &Entity::getCanScan, &Entity::setCanScan, "Repair scanners (5 Rep)",
-     "Your scanners have been repaired"},
-    {&CommsData::combat_maneuver_repair, &Entity::getCanCombatManeuver, &Entity::setCanCombatManeuver,
-     "Repair combat maneuver (5 Rep)", "Your combat maneuver has been repaired"},
-    {&CommsData::self_destruct_repair, &Entity::getCanSelfDestruct, &Entity::setCanSelfDestruct,
-     "Repair self destruct system (5 Rep)", "Your self destruct system has been repaired"},
-};
-
-bool needsRepair(const CapabilityRepair& repair, const CommsData& terms, Entity ship) {
-  return (terms.*repair.offer).value_or(false) && !(ship.*repair.has)();
-}
 
 }  // namespace
 
@@ -70,11 +46,12 @@ void ZavareDuzaverod::addDockedServices(Entity ship, Entity station) {
       overchargeJump(s, step, false);
     });
   }
-  if (std::ranges::any_of(kRepairs, [&](const CapabilityRepair& r) { return needsRepair(r, terms, ship); })) {
+  const auto lacking = [&](const CapabilityRepair& r) { return needsRepair(r, terms, ship); };
+  if (std::ranges::any_of(capabilityRepairs(), lacking)) {
     addCommsReply(_(kServices, "Repair ship system"), [this](Entity s, Entity t) {
       setCommsMessage(_(kServices, "What system would you like repaired?"));
       const CommsData& offers = *t.get<CommsData>();
-      for (const CapabilityRepair& repair : kRepairs) {
+      for (const CapabilityRepair& repair : capabilityRepairs()) {
         if (!needsRepair(repair, offers, s)) continue;
         addCommsReply(_(kServices, repair.reply), [this, &repair](Entity p, Entity) {
           if (p.takeReputationPoints(kRepairPrice)) {

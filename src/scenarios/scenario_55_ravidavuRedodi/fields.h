@@ -88,9 +88,30 @@ struct FreighterFields {
   std::vector<FreighterOffer> goods;
 };
 
-/// A station's defensive telemetry link to the crews, set up through station comms.
+/// A good heard of at a station: where, in which sector and at what price.
+struct GoodsRumour {
+  std::string good;
+  std::string station;
+  std::string sector;
+  double cost = 0;
+};
+
+/// What the mission keeps on a station: the defensive telemetry link to the crews, the missiles
+/// it stocks, its excuses and what it has heard of goods.
 struct StationFields {
   bool telemetry = false;
+  /// Which missile types the station stocks; unset until the first menu that needs them.
+  std::optional<bool> nukeAvail;
+  std::optional<bool> empAvail;
+  std::optional<bool> homeAvail;
+  std::optional<bool> mineAvail;
+  std::optional<bool> hvliAvail;
+  /// Why a service is missing, once one is drawn.
+  std::optional<std::string> probe_fail_reason;
+  std::optional<std::string> repair_fail_reason;
+  std::optional<std::string> energy_fail_reason;
+  /// Where goods are to be had, heard at the first asking.
+  std::optional<std::vector<GoodsRumour>> goodsKnowledge;
 };
 
 }  // namespace tarnholm::ravidavu

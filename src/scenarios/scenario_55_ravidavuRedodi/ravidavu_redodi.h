@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,6 +190,13 @@ class RavidavuRedodi : public Scenario {
 
   // ---- comms (station_comms.cpp, ship_comms.cpp) ----------------------------------------------
   void commsStation(Entity comms_source, Entity comms_target);
+  void handleDockedState(Entity comms_source, Entity comms_target);
+  void handleUndockedState(Entity comms_source, Entity comms_target);
+  /// Refills the missile type, all or nothing, as the station's terms allow the ship.
+  void handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon);
+  /// The price of one missile for the ship: the station's price times its standing's factor, rounded up.
+  int getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon);
+  int getServiceCost(Entity comms_target, std::string_view service);
   void commsShip(Entity comms_source, Entity comms_target);
   bool friendlyComms(Entity comms_source, Entity comms_target);
   bool enemyComms(Entity comms_source, Entity comms_target);
@@ -328,6 +336,29 @@ class RavidavuRedodi : public Scenario {
   /// Every ship of the fleet travels at the fleet's average forward impulse.
   static void matchImpulse(const Fleet& fleet);
   void spawnClosingFleets(Entity victim);
+
+  // ---- station comms ----
+  void addBackToStation();
+  /// The station's five missile flags, drawn once, at the first menu that needs them.
+  void drawOrdnanceAvailability(Entity station);
+  bool stocksAnyOrdnance(Entity station);
+  void ordnancePage(Entity comms_source, Entity comms_target);
+  /// Whether the station stocks the missile type.
+  bool stocks(Entity station, std::string_view type);
+  /// The services the station offers docked ships; the undocked page spells one excuse its own way.
+  void servicesStatusPage(Entity comms_target, bool undocked);
+  void informationPage(Entity comms_source, Entity comms_target);
+  void enemiesNearPage(Entity comms_source, Entity comms_target);
+  /// Where goods are to be had, as heard at the station at the first asking and kept.
+  void goodsKnowledgePage(Entity comms_target);
+  void diagnosticPage(Entity comms_target);
+  /// The kept excuse, or one of `excuses` drawn and kept.
+  std::string excuse(std::optional<std::string>& kept, std::span<const std::string_view> excuses);
+  void overchargeOffer(Entity comms_source, Entity comms_target);
+  void repairOffer(Entity comms_source, Entity comms_target);
+  void crewAndCoolantOffers(Entity comms_source, Entity comms_target);
+  void telemetryOffer(Entity comms_source, Entity comms_target);
+  void ordersPage(Entity comms_source, Entity comms_target);
 
   // ---- freighters ----
   void spawnTransport();

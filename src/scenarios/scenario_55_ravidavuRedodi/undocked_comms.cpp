@@ -1,0 +1,187 @@
+// The page for a ship that is not docked: information, orders, supply drops and reinforcements,
+// and the GM's diagnostic page.
+#include <algorithm>
+
+#include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_texts.h"
+#include "libs/mission_kit/station_terms.h"
+#include "libs/mission_kit/waypoint_help.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
+
+namespace tarnholm {
+
+using namespace ravidavu;
+
+namespace {
+
+constexpr double kEnemiesNearReach = 20000;
+constexpr double kEnemyReportReach = 30000;
+// Goods knowledge: stations this far off are heard of less often, and ten goods are enough.
+constexpr double kFarStation = 75000;
+constexpr double kNearChance = 60;
+constexpr double kFarChance = 20;
+constexpr int kKnownGoods = 10;
+
+CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
+
+}  // namespace
+
+void RavidavuRedodi::handleUndockedState(Entity comms_source, Entity comms_target) {
+  const bool friendly = comms_source.isFriendly(comms_target);
+  std::string greeting = friendly
+                             ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
+                             : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
+  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
+    greeting += _("station-comms",
+                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
+                  "with you.");
+  }
+  setCommsMessage(greeting);
+  drawOrdnanceAvailability(comms_target);
+  addCommsReply(_("station-comms", "I need information"),
+                [this](Entity source, Entity target) { informationPage(source, target); });
+  if (friendly) {
+    addCommsReply(_("orders-comms", "What are my current orders?"),
+                  [this](Entity source, Entity target) { ordersPage(source, target); });
+  }
+  if (diagnostic) {
+    addCommsReply("Diagnostic data", [this](Entity, Entity target) { diagnosticPage(target); });
+  }
+  const CommsData& record = recordOf(comms_target);
+  const WaypointHelpDef help{.price = {}, .back = [this] { addBackToStation(); }};
+  if (allowedTo(comms_source, comms_target, standingFor(record, "supplydrop", false))) {
+    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
+                         getServiceCost(comms_target, "supplydrop")),
+                  [this, help](Entity source, Entity) {
+                    WaypointHelpDef def = help;
+                    def.price = [this](Entity station) { return getServiceCost(station, "supplydrop"); };
+                    supplyDropWaypoints(*this, source, def);
+                  });
+  }
+  if (allowedTo(comms_source, comms_target, standingFor(record, "reinforcements", false))) {
+    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
+                         getServiceCost(comms_target, "reinforcements")),
+                  [this, help](Entity source, Entity) {
+                    WaypointHelpDef def = help;
+                    def.price = [this](Entity station) { return getServiceCost(station, "reinforcements"); };
+                    reinforcementWaypoints(*this, source, def, [this](Entity station, Vec2 at) {
+                      return defendingShip(*this, station, at);
+                    });
+                  });
+  }
+}
+
+void RavidavuRedodi::informationPage(Entity, Entity comms_target) {
+  setCommsMessage(_("station-comms", "What kind of information do you need?"));
+  addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this](Entity, Entity target) {
+    setCommsMessage(ordnanceAvailability(*this, [this, target](std::string_view type) { return stocks(target, type); }));
+    addBackToStation();
+  });
+  const CommsData& record = recordOf(comms_target);
+  if (std::ranges::any_of(record.goods, [](const auto& good) { return good.second.quantity > 0; })) {
+    addCommsReply(_("trade-comms", "What goods do you have available for sale or trade?"), [this](Entity, Entity target) {
+      std::string text = format(_("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
+                                target.getCallSign());
+      for (const auto& [good, stock] : recordOf(target).goods) {
+        text += format(_("trade-comms", "\n   %14s: %2i, %3i"), good, stock.quantity, stock.cost);
+      }
+      setCommsMessage(text);
+      addBackToStation();
+    });
+  }
+  addCommsReply(_("stationServices-comms", "Docking services status"),
+                [this](Entity, Entity target) { servicesStatusPage(target, true); });
+  addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"),
+                [this](Entity source, Entity target) { enemiesNearPage(source, target); });
+  addCommsReply(_("trade-comms", "Where can I find particular goods?"),
+                [this](Entity, Entity target) { goodsKnowledgePage(target); });
+  if (!record.general.value_or("").empty()) {
+    addCommsReply(_("stationGeneralInfo-comms", "General station information"), [this](Entity, Entity target) {
+      setCommsMessage(recordOf(target).general.value_or(""));
+      addBackToStation();
+    });
+  }
+}
+
+void RavidavuRedodi::enemiesNearPage(Entity comms_source, Entity comms_target) {
+  if (!comms_source.isValid() || !comms_target.isValid()) return;
+  if (!comms_source.isFriendly(comms_target)) {
+    setCommsMessage(_("helpfullWarning-comms", "Not really"));
+    comms_source.addReputationPoints(1);
+    addBackToStation();
+    return;
+  }
+  int enemies = 0;
+  for (const Entity object : comms_target.getObjectsInRange(kEnemyReportReach)) enemies += object.isEnemy(comms_source);
+  if (enemies > 1) {
+    setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
+  } else if (enemies == 1) {
+    setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
+  } else {
+    setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
+  }
+  comms_source.addReputationPoints(enemies > 0 ? 2 : 1);
+  addBackToStation();
+}
+
+void RavidavuRedodi::goodsKnowledgePage(Entity comms_target) {
+  if (!comms_target.isValid()) return;
+  std::optional<std::vector<GoodsRumour>>& knowledge = comms_target.getOrCreate<StationFields>()->goodsKnowledge;
+  if (!knowledge) {
+    knowledge.emplace();
+    int count = 0;
+    for (const Entity station : stationList) {
+      if (count >= kKnownGoods) break;
+      if (!station.isValid()) continue;
+      const double chance = distance(station, comms_target) > kFarStation ? kFarChance : kNearChance;
+      for (const auto& [good, stock] : recordOf(station).goods) {
+        const double roll = random(1, 100);
+        if (roll > chance) continue;
+        const auto known = std::ranges::find(*knowledge, good, &GoodsRumour::good);
+        const GoodsRumour heard{good, station.getCallSign(), station.getSectorName(), stock.cost};
+        if (known == knowledge->end()) {
+          knowledge->push_back(heard);
+        } else {
+          *known = heard;
+        }
+        if (++count >= kKnownGoods) break;
+      }
+    }
+  }
+  std::string text = _("trade-comms",
+                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
+                       "for food, medicine or luxury.");
+  text += knowledge->empty() ? _("trade-comms", " Beyond that, I have no knowledge of specific stations")
+                             : _("trade-comms", "\n\nWhat goods are you interested in?\nI've heard about these:");
+  setCommsMessage(text);
+  for (const GoodsRumour& rumour : *knowledge) {
+    addCommsReply(rumour.good, [this, rumour] {
+      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
+                             rumour.sector, rumour.good, static_cast<int>(rumour.cost)));
+      addBackToStation();
+    });
+  }
+  addBackToStation();
+}
+
+void RavidavuRedodi::diagnosticPage(Entity comms_target) {
+  std::string text = format("Difficulty: %.1f", difficulty());
+  text += playWithTimeLimit ? format(" Time remaining: %.2f", gameTimeLimit) : std::string(" no time limit");
+  if (plot1 && !plot1name.empty()) {
+    text += "\nplot1: " + plot1name;
+    if (dangerValue) text += format(" wavetimer: %.2f danger value: %.1f", waveTimer, *dangerValue);
+  }
+  if (plot5 && !plot5name.empty()) {
+    text += "\nplot5: " + plot5name + format(" helpful warning timer: %.2f", helpfulWarningTimer);
+  }
+  if (plotW && !plotWname.empty()) text += "\nplotw: " + plotWname;
+  const auto supply = recordOf(comms_target).services.find("supplydrop");
+  text += "\nwfv: " + wfv;
+  text += format("\nSupply drop: %s", supply == recordOf(comms_target).services.end() ? "" : supply->second);
+  setCommsMessage(text);
+  addBackToStation();
+}
+
+}  // namespace tarnholm
