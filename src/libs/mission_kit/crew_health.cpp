@@ -95,6 +95,7 @@ double CrewHealth::fatalityChance(Entity p) {
   double chance = 0;
   for (const WornSystemGroup& system : wornSystems()) {
     if (!system.present(p)) continue;
+    if (system.id == WornSystem::beam && p.getBeamWeaponRange(0) <= def_.beam_reach) continue;
     HealthMark& mark = record.health[static_cast<std::size_t>(system.id)];
     if (!mark.healthy) mark = {true, 1.0};
     const double now = system.health(p);

@@ -67,6 +67,8 @@ struct CrewHealthDef {
   bool diagnose_steps = true;
   /// Whether a ship without crew may have one revived.
   bool revive_crew = true;
+  /// Beams count only on a ship whose first mount reaches beyond this.
+  double beam_reach = 0;
   /// Whether a feature knocked out is also told to the stations that use it (Relay and Operations
   /// for probes and hacking, Science and Operations for the scanners, Helms and Tactical for combat
   /// manoeuvre), after the first two consoles.

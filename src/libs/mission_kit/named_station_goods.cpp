@@ -155,4 +155,10 @@ BeltArcs drawBeltArcs(Environment& env, std::string_view name) {
           .spread = spread};
 }
 
+void placeBeltArcs(Environment& env, std::string_view name, Vec2 station,
+                   const std::function<void(const BeltArc& arc, Vec2 centre, double spread)>& make) {
+  const BeltArcs belts = drawBeltArcs(env, name);
+  for (const BeltArc& arc : {belts.first, belts.second}) make(arc, station + arc.centre_offset, belts.spread);
+}
+
 }  // namespace tarnholm

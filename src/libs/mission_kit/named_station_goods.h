@@ -46,4 +46,9 @@ struct BeltArcs {
 /// that its first belt passes the station by.
 BeltArcs drawBeltArcs(Environment& env, std::string_view name);
 
+/// Draws the belts of the belt station `name` standing at `station` and has `make` lay each, first
+/// then second, with its centre on the map and the spread.
+void placeBeltArcs(Environment& env, std::string_view name, Vec2 station,
+                   const std::function<void(const BeltArc& arc, Vec2 centre, double spread)>& make);
+
 }  // namespace tarnholm

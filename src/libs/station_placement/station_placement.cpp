@@ -166,6 +166,12 @@ StationPlacement::StationPlacement(Environment& env, MissionState& mission) : en
 // Here, where the pool's records are complete.
 StationPlacement::~StationPlacement() = default;
 
+const MissionState::Map<double>& StationPlacement::defaultTemplateChance() { return kDefaultTemplateChance; }
+
+const MissionState::Map<double>& StationPlacement::defaultFactionServiceChance() {
+  return kDefaultFactionServiceChance;
+}
+
 std::optional<Entity> StationPlacement::placeStation(std::optional<double> x, std::optional<double> y,
                                                      std::optional<std::string_view> name,
                                                      std::optional<std::string_view> faction,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,12 @@ class StationPlacement {
   /// A random station size template, about 8, 16, 26 and 50 percent from huge to small; also
   /// kept in `sizeTemplate`.
   std::string szt();
+
+  /// The size modifiers of the service chances while the scenario sets none: 0, 20, 30 and 40
+  /// points from small to huge.
+  static const std::map<std::string, double, std::less<>>& defaultTemplateChance();
+  /// The faction modifiers likewise: 0 points for each of the ten factions.
+  static const std::map<std::string, double, std::less<>>& defaultFactionServiceChance();
 
   /// A new, full pool of all 130 records, with every value drawn now; completes `station_priority`.
   void populateStationPool();

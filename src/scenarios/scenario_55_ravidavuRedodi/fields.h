@@ -11,6 +11,7 @@
 #include "api/entity.h"
 #include "libs/mission_kit/coolant_gathering.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/drifting_asteroids.h"
 
 namespace tarnholm::ravidavu {
 
@@ -54,11 +55,7 @@ struct PlayerFields {
 /// A moving nebula or asteroid: its course in degrees (0 east, clockwise on the map), its step
 /// per tick and, for asteroids, the degrees its course turns per tick. The relay station keeps
 /// its orbit position in `angle`.
-struct MoverFields {
-  double angle = 0;
-  double travel = 0;
-  double curve = 0;
-};
+using MoverFields = DriftCourse;
 
 /// A nebula of the field or a moving one: whether it drains coolant or lets it be gathered.
 struct CoolantFields {

@@ -1,6 +1,7 @@
 // Nebulae that drift across the central square and turn back at its edges, and asteroids that
 // cross the map on slowly curving paths and come back in from a corner. Both move a fixed step
 // per unpaused tick.
+#include "libs/mission_kit/drifting_asteroids.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
 namespace tarnholm {
@@ -25,12 +26,8 @@ double movingAsteroidSize(Environment& env) {
   return size;
 }
 
-// A turn rate for a re-entering asteroid: none on a roll below 50, else up to 0.08.
-double drawCurve(Environment& env, double low) {
-  const double roll = env.random(1, 100);
-  if (roll < 50) return 0;
-  return env.random(low, 0.08);
-}
+// Half the paths run straight.
+constexpr DriftRule kDrift{.bound = kAsteroidBound, .reentry = kAsteroidReentry, .straight_below = 50};
 
 }  // namespace
 
@@ -96,7 +93,7 @@ void RavidavuRedodi::setMovingAsteroids() {
     MoverFields& course = *asteroid.getOrCreate<MoverFields>();
     course.angle = random(0, 360);
     course.travel = random(40, 220);
-    course.curve = drawCurve(*this, -0.08);
+    course.curve = drawDriftCurve(*this, kDrift, -0.08);
     movingAsteroidList.push_back(asteroid);
   }
 }
@@ -104,26 +101,7 @@ void RavidavuRedodi::setMovingAsteroids() {
 void RavidavuRedodi::moveAsteroids() {
   if (movingAsteroidList.empty()) setMovingAsteroids();
   for (const Entity asteroid : movingAsteroidList) {
-    const std::optional<Vec2> at = asteroid.getPosition();
-    if (!at) continue;
-    MoverFields& course = *asteroid.getOrCreate<MoverFields>();
-    if (at->x < -kAsteroidBound || at->x > kAsteroidBound || at->y < -kAsteroidBound || at->y > kAsteroidBound) {
-      // Back in from the corner band that the new course leads out of into the map.
-      course.angle = random(0, 360);
-      const double c = drawCurve(*this, 0);
-      const bool east = course.angle >= 90 && course.angle < 270;
-      const bool south = course.angle >= 180;
-      const double x = random(east ? kAsteroidReentry : -kAsteroidBound, east ? kAsteroidBound : -kAsteroidReentry);
-      const double y = random(south ? kAsteroidReentry : -kAsteroidBound, south ? kAsteroidBound : -kAsteroidReentry);
-      asteroid.setPosition(x, y);
-      // The turn bends the path towards the diagonal of the quadrant the course lies in.
-      const double diagonal = 45 + 90 * static_cast<int>(course.angle / 90);
-      course.curve = course.angle < diagonal ? c : -c;
-      continue;
-    }
-    const Vec2 step = vectorFromAngle(course.angle, course.travel);
-    asteroid.setPosition(at->x + step.x, at->y + step.y);
-    course.angle += course.curve;
+    if (asteroid.isValid()) driftAsteroid(*this, asteroid, *asteroid.getOrCreate<MoverFields>(), kDrift);
   }
 }
 

@@ -330,7 +330,6 @@ class RavidavuRedodi : public Scenario {
   void placeAlderaan(GridBuild& build);
   void placeBlackHole(GridBuild& build);
   void stockFriendlyStation(Entity station);
-  void placeMiningBelts(std::string_view name, double x, double y);
 
   // ---- fleets ----
   /// Every ship of the fleet travels at the fleet's average forward impulse.

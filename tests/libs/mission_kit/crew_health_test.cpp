@@ -153,6 +153,23 @@ TEST_F(CrewHealthTest, ALostFeatureIsToldToItsUsersWhereTheMissionAsks) {
   }
 }
 
+// A mission may count beams only beyond a reach: a first mount of exactly that reach is no weapon.
+TEST_F(CrewHealthTest, BeamsCountOnlyBeyondTheReachGiven) {
+  const struct {
+    double range;
+    double reach;
+    double chance;
+  } cases[] = {{1, 1, 0}, {1.5, 1, 0.4}, {1, 0, 0.4}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    CrewHealth health = check({.beam_reach = c.reach});
+    health.startTracking(ship);
+    ship.setBeamWeapon(0, 30, 0, c.range, 6, 5).setSystemHealth("beamweapons", 0.6);
+    EXPECT_NEAR(health.fatalityChance(ship), c.chance, 1e-9) << c.range << " " << c.reach;
+    ship.setSystemHealth("beamweapons", 1.0);
+    records.clear();
+  }
+}
+
 TEST_F(CrewHealthTest, ASystemGainedLaterIsTrackedFromFullHealth) {
   CrewHealth health = check(CrewHealthDef{});
   ship.setWarpDrive(false);

@@ -1,0 +1,36 @@
+#include "libs/mission_kit/drifting_asteroids.h"
+
+#include <algorithm>
+
+#include "api/environment.h"
+#include "libs/utils.h"
+
+namespace tarnholm {
+
+double drawDriftCurve(Environment& env, const DriftRule& rule, double low) {
+  const double roll = env.random(1, 100);
+  if (roll < rule.straight_below) return 0;
+  return env.random(low, 0.08);
+}
+
+void driftAsteroid(Environment& env, Entity asteroid, DriftCourse& course, const DriftRule& rule) {
+  const std::optional<Vec2> at = asteroid.getPosition();
+  if (!at) return;
+  if (at->x < -rule.bound || at->x > rule.bound || at->y < -rule.bound || at->y > rule.bound) {
+    course.angle = env.random(0, 360);
+    const double c = drawDriftCurve(env, rule, 0);
+    const bool east = course.angle >= 90 && course.angle < 270;
+    const bool south = course.angle >= 180;
+    const double x = env.random(east ? rule.reentry : -rule.bound, east ? rule.bound : -rule.reentry);
+    const double y = env.random(south ? rule.reentry : -rule.bound, south ? rule.bound : -rule.reentry);
+    asteroid.setPosition(x, y);
+    const double diagonal = 45 + 90 * std::min(3, static_cast<int>(course.angle / 90));
+    course.curve = course.angle < diagonal ? c : -c;
+    return;
+  }
+  const Vec2 step = vectorFromAngle(course.angle, course.travel);
+  asteroid.setPosition(at->x + step.x, at->y + step.y);
+  course.angle += course.curve;
+}
+
+}  // namespace tarnholm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "api/entity.h"
+
+namespace tarnholm {
+
+class Environment;
+
+/// Where a drifting object heads (an angle as rotations take it), how far it moves a tick, and the
+/// degrees its heading turns a tick. A mission keeps one on each drifting object.
+struct DriftCourse {
+  double angle = 0;
+  double travel = 0;
+  double curve = 0;
+};
+
+/// How a mission's asteroids drift across the map.
+struct DriftRule {
+  /// An asteroid beyond ±`bound` on either axis has left the map; it comes back in the corner
+  /// band between `reentry` and `bound`.
+  double bound = 150000;
+  double reentry = 100000;
+  /// A roll from 1 to 100 below this keeps a course straight.
+  double straight_below = 50;
+};
+
+/// A turn rate: 0 on a roll below the rule's bound, else a draw from `low` to 0.08.
+double drawDriftCurve(Environment& env, const DriftRule& rule, double low);
+
+/// One tick of a drifting asteroid. One that has left the map takes a new angle and a turn rate
+/// of up to 0.08 that bends its path toward the diagonal of its angle's quadrant, and comes back
+/// in the corner band that the new course leads out of (angles below 90: x and y low; to 180: x
+/// high, y low; to 270: both high; else x low, y high); it does not move in that tick. Any other
+/// moves its travel along its angle, which then turns by its curve.
+void driftAsteroid(Environment& env, Entity asteroid, DriftCourse& course, const DriftRule& rule);
+
+}  // namespace tarnholm

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/entity.h"
+#include "core/math_types.h"
+#include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/region_grid.h"
+#include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_state.h"
+#include "libs/station_placement/station_placement.h"
+#include "scenarios/scenario.h"
+#include "scenarios/scenario_56_carrierTurret/fields.h"
+
+namespace tarnholm {
+
+/// A player carrier and two player fighters docked with it seek out one designated Vedodoza
+/// station on a map grown anew for every game, under enemy pressure that rises wave by wave; with
+/// a time limit the Vedodoza win when it passes.
+class CarrierFighters : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_56_carrierTurret";
+  static constexpr std::string_view kHeader = R"(-- Name: Carrier and Fighters
+-- Description: Three player ships: a carrier and two fighters docked with the carrier. Objective: search out and destroy the designated enemy station. Use the carrier to travel long distances. Fighters have automatic coolant and repair management. Carrier provides energy and hull repair to fighters. The scenario randomizes the terrain and the mini mission order for each run.
+---
+--- Version 2 (formerly entitled Carriers and Turrets)
+-- Type: Mission
+-- Setting[Enemies]: Configures strength and/or number of enemies in this scenario
+-- Enemies[Very Easy]: The least number of or the weakest enemies
+-- Enemies[Easy]: Fewer or weaker enemies
+-- Enemies[Normal|Default]: Normal number or strength of enemies
+-- Enemies[Hard]: More or stronger enemies
+-- Enemies[Extreme]: Much stronger, many more enemies
+-- Enemies[Quixotic]: Insanely strong and/or inordinately large numbers of enemies
+-- Setting[Murphy]: Configures the perversity of the universe according to Murphy's law
+-- Murphy[Very Easy]: Random factors are very much in your favor
+-- Murphy[Easy]: Random factors are more in your favor
+-- Murphy[Normal|Default]: Random factors are normal
+-- Murphy[Hard]: Random factors are more against you
+-- Setting[Timed]: Configures whether or not the scenario has a time limit
+-- Timed[None|Default]: Game has no time limit
+-- Timed[1]: Game has a 1 minute time limit (used for testing)
+-- Timed[30]: Game has a 30 minute time limit
+-- Timed[60]: Game has a 60 minute time limit
+-- Timed[90]: Game has a 90 minute time limit
+-- Setting[Carrier]: Configures the carrier deployed as a player ship
+-- Carrier[Random|Default]: A carrier type will be selected at random
+-- Carrier[Benedict]: The carrier deployed will be of type Benedict with a jump drive
+-- Carrier[Kiriya]: The carrier deployed will be of type Kiriya with a warp drive
+-- Carrier[Saipan]: The carrier deployed will be of type Saipan with a jump drive
+-- Setting[Fighter1]: Configures the first fighter type deployed as a player ship
+-- Fighter1[Random|Default]: Fighter 1 type will be selected at random
+-- Fighter1[Striker]: Fighter 1 will be of type Striker
+-- Fighter1[Formax]: Fighter 1 will be of type Formax
+-- Fighter1[Foil]: Fighter 1 will be of type Foil
+-- Setting[Fighter2]: Configures the second fighter type deployed as a player ship
+-- Fighter2[Random|Default]: Fighter 2 type will be selected at random
+-- Fighter2[ZX-Lindworm]: Fighter 2 will be of type ZX-Lindworm
+-- Fighter2[MP52 Hornet]: Fighter 2 will be of type MP52 Hornet
+-- Fighter2[Red Jacket]: Fighter 2 will be of type Red Jacket
+)";
+
+  /// A plot step, called with the tick's seconds.
+  using Step = void (CarrierFighters::*)(double delta);
+  using PlayerFields = carrier::PlayerFields;
+
+  using Scenario::Scenario;
+  void init() override;
+  void update(double delta) override;
+
+  // ---- frame (carrier_fighters.cpp, settings.cpp, globals.cpp) --------------------------------
+  void setConstants();
+  void setGlobals();
+  void setVariations();
+  /// Where the carrier group starts: the origin, moved 1600 from the first object within 1500
+  /// until none is near.
+  Vec2 startPoint();
+  /// A good's display name.
+  std::string goodDesc(std::string_view good);
+
+  // ---- player ships (players.cpp, carrier_group.cpp, crew_health.cpp) -------------------------
+  void createCarrierGroup(Vec2 start);
+  Entity makeFighter(std::string_view type);
+  void addShieldButton(Entity p);
+  void setPlayers();
+  std::optional<Entity> closestPlayerTo(Entity obj) const;
+  std::optional<Entity> farthestPlayerFrom(Entity obj) const;
+  std::optional<Entity> closestStationTo(Entity obj) const;
+  std::optional<Entity> farthestStationTo(Entity obj) const;
+  /// The crew check of the kit as this mission runs it: every five seconds, the chance halved
+  /// for the last crew member, no crew revived, and beams that reach 1 or less left out.
+  CrewHealthDef crewHealthDef();
+  /// The ship's record, made on first use.
+  static PlayerFields& fieldsOf(Entity p) { return *p.getOrCreate<PlayerFields>(); }
+  /// The console lines of one ship: its name tag and, where it has one, its tube sizes.
+  void showConsoleLines(Entity p);
+
+  // ---- enemies (fleets.cpp) --------------------------------------------------------------------
+  std::vector<Entity> spawnEnemies(double xOrigin, double yOrigin, double danger = 1,
+                                   std::string_view enemyFaction = "Radadir");
+  double playerPower();
+
+  // ---- GM (gm_buttons.cpp) ---------------------------------------------------------------------
+  void setGMButtons();
+  void mainGMButtonsDuringPause();
+  void mainGMButtonsAfterPause();
+  void GMSelectPlot();
+  void GMSpawnsEnemies();
+
+  // ---- the map (map.cpp, stations.cpp, terrain.cpp) --------------------------------------------
+  void buildStations();
+  /// The cells the next station may start from, by the rule of its group.
+  std::vector<RegionGrid::Cell> nextStartCandidates(RegionGrid::Cell start, int gp, int fb, bool rule_a,
+                                                    bool rule_b);
+  std::optional<Entity> placeCTStation(double x, double y, std::string_view name,
+                                       std::optional<std::string_view> faction = std::nullopt,
+                                       std::optional<std::string_view> size = std::nullopt);
+  void createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
+                                    double endArcClockwise, double randomize = 0);
+  /// Asteroid `index` of a spot at `at`: the first collidable, the others decorative; each its own size.
+  void placeSpotAsteroid(int index, Vec2 at);
+  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
+  std::optional<Entity> randomStation();
+  struct NearStations {
+    std::optional<Entity> nearest;
+    std::vector<Entity> others;
+  };
+  NearStations nearStations(Entity obj, std::vector<Entity>& list);
+  std::optional<Entity> randomNearStation5(Entity obj);
+  void setMovingAsteroids();
+  void moveAsteroids();
+
+  // ---- the end (ends.cpp) ----------------------------------------------------------------------
+  void endStatistics();
+  /// The rank for a rank value, as the end page names it.
+  static std::string_view rankFor(double value, bool victorious);
+
+  // ---- enemy pressure (pressure.cpp) and the stages' fleet steps (stages.cpp) ------------------
+  void initialOrders(double delta);
+  void setEnemyDefenseFleet(double delta);
+  void threadedPursuit(double delta);
+  void pressureWaves(double delta);
+  void destroyef2(double delta);
+  void destroyef3(double delta);
+  void destroyef4(double delta);
+  // The stage missions, whose identities the plot lists and the GM's choice hold.
+  void upgradeShipSpin(double delta);
+  void locateTargetEnemyBase(double delta);
+  void rescueDyingScientist(double delta);
+  void upgradeBeamDamage(double delta);
+  void tractorDisabledShip(double delta);
+  void addTubeToShip(double delta);
+
+  // ---- comms (station_comms.cpp) ---------------------------------------------------------------
+  void commsStation(Entity comms_source, Entity comms_target);
+
+  // ---- globals -----------------------------------------------------------------------------------
+  bool ECS = true;
+  bool diagnostic = false;
+  bool mission_diagnostic = false;
+  bool fleet_id_diagnostic = false;
+  std::string wfv;
+
+  double enemy_power = 1;
+  double difficulty = 1;
+  double rep_bump = 20;
+  bool playWithTimeLimit = false;
+  double gameTimeLimit = 0;
+
+  std::vector<std::string> commonGoods;
+  std::vector<std::string_view> transport_factions;
+
+  int mission_milestones = 0;
+  double interWave = 280;
+  std::vector<Entity> stationList;
+  std::vector<Entity> friendlyStationList;
+  std::vector<Entity> enemyStationList;
+  ShipNamePool player_ship_names_for;
+
+  std::string primaryOrders;
+  std::string optionalOrders;
+  std::vector<Entity> transportList;
+  double transportSpawnDelay = 30;
+  double healthCheckTimerInterval = 5;
+  double initialOrderTimer = 0;
+
+  double startx = 0;
+  double starty = 0;
+  std::string carrier_template;
+  std::string fighter_template;
+  std::string fighter_template_2;
+  Entity playerCarrier;
+  Entity playerBlade;
+  Entity playerPoint;
+  std::vector<Entity> movingAsteroidList;
+
+  // The map's grid, kept for a look at its regions, and the side of its cells.
+  RegionGrid grid;
+  double gSize = 0;
+  // The map's stations and counts.
+  Entity homeStation;
+  Entity targetEnemyStation;
+  double mnx = 0;
+  double mny = 0;
+  int startingFriendlyStations = 0;
+  int startingNeutralStations = 0;
+  int startingEnemyStations = 0;
+  Entity spinScientistStation;
+  Entity friendlyClueStation;
+  Entity scientistStation;
+  Entity addTubeStation;
+  Entity tractorStation;
+  Entity doctorStation;
+  Entity beamDamageStation;
+  /// The Independent stations as placed.
+  std::vector<Entity> independentStationList;
+
+  // The plot slots, the name of the step each last ran, and the missions not yet drawn.
+  Step plot1 = nullptr;
+  Step plot2 = nullptr;
+  Step plot3 = nullptr;
+  Step plot4 = nullptr;
+  std::string plot1name;
+  std::string plot2name;
+  std::string plot3name;
+  std::string plot4name;
+  std::vector<Step> plot2choices;
+  std::vector<Step> plot3choices;
+  std::optional<bool> missionVictory;
+
+  // The GM's plot captions (each cleared once used) and queued missions.
+  std::optional<std::string> GMStartPlot2upgradeShipSpin;
+  std::optional<std::string> GMStartPlot2locateTargetEnemyBase;
+  std::optional<std::string> GMStartPlot2rescueDyingScientist;
+  std::optional<std::string> GMStartPlot3upgradeBeamDamage;
+  std::optional<std::string> GMStartPlot3tractorDisabledShip;
+  std::optional<std::string> GMStartPlot3addTubeToShip;
+  Step nextPlot2 = nullptr;
+  Step nextPlot3 = nullptr;
+
+  // The pressure.
+  bool initialOrdersMsg = false;
+  bool enemyDefenseFleets = false;
+  std::optional<std::vector<Entity>> ef2;
+  std::optional<std::vector<Entity>> ef3;
+  std::optional<std::vector<Entity>> ef4;
+  double waveTimer = 0;
+  std::optional<double> dangerValue;
+  double dangerIncrement = 0.2;
+
+ private:
+  /// One wave of the pressure: its groups, each by its own draws.
+  void sendWave();
+  /// Runs the step the slot holds now, if any.
+  void runSlot(Step CarrierFighters::*slot, double delta);
+  /// Gives `rep_bump` through the ship, or through the first player ship when none is named.
+  void reputationBump(std::optional<Entity> through = std::nullopt);
+  /// Takes at most one destroyed ship out of the fleet; true once the fleet is empty.
+  static bool fleetGone(std::vector<Entity>& fleet);
+  /// The main set that is shown now.
+  void mainGMButtons();
+  void addPlotButton(std::optional<std::string>& caption, Step mission_step, int stage, std::string_view gone);
+
+  StationPlacement placement_{*this, mission};
+  std::optional<CrewHealth> crew_health_;
+  FactionCallSigns call_signs_{*this, mission};
+  /// The main GM set in force: during pause until the first running tick.
+  void (CarrierFighters::*main_gm_set_)() = nullptr;
+  bool running_ = false;
+};
+
+}  // namespace tarnholm

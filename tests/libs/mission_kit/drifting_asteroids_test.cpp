@@ -1,0 +1,80 @@
+// Drifting asteroids: a step along the course, the turn, and the way back in from a corner band
+// for one that has left the map.
+#include "libs/mission_kit/drifting_asteroids.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kit_world.h"
+
+namespace tarnholm::testing_kit {
+namespace {
+
+TEST(KitDriftingAsteroids, AnAsteroidOnTheMapMovesItsTravelAndTurns) {
+  KitWorld world;
+  const Entity rock = world.env.Asteroid().setPosition(1000, 2000);
+  DriftCourse course{.angle = 90, .travel = 100, .curve = 0.05};
+  driftAsteroid(world.env, rock, course, {});
+  const Vec2 at = rock.getPosition().value_or(Vec2{});
+  EXPECT_NEAR(at.x, 1000, 1e-6);
+  EXPECT_NEAR(at.y, 2100, 1e-6);
+  EXPECT_DOUBLE_EQ(course.angle, 90.05);
+  // Exactly on the bound is still on the map.
+  rock.setPosition(150000, -150000);
+  driftAsteroid(world.env, rock, course, {});
+  EXPECT_NE(rock.getPosition(), (Vec2{150000, -150000}));
+  EXPECT_LT(rock.getPosition().value_or(Vec2{}).y, -150000 + 101);
+}
+
+TEST(KitDriftingAsteroids, OneOffTheMapComesBackInTheCornerItsNewCourseLeadsFrom) {
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    KitWorld world(seed);
+    const Entity rock = world.env.Asteroid().setPosition(150001, 0);
+    DriftCourse course{.angle = 10, .travel = 100, .curve = 0};
+    driftAsteroid(world.env, rock, course, {.straight_below = 0});
+    const Vec2 at = rock.getPosition().value_or(Vec2{});
+    const int quadrant = static_cast<int>(course.angle / 90);
+    const bool east = quadrant == 1 || quadrant == 2;
+    const bool south = quadrant >= 2;
+    EXPECT_GE(std::abs(at.x), 100000) << seed;
+    EXPECT_LE(std::abs(at.x), 150000) << seed;
+    EXPECT_EQ(at.x > 0, east) << seed << " at angle " << course.angle;
+    EXPECT_EQ(at.y > 0, south) << seed << " at angle " << course.angle;
+    const double diagonal = 45 + 90 * quadrant;
+    EXPECT_LE(std::abs(course.curve), 0.08);
+    EXPECT_EQ(course.curve >= 0, course.angle < diagonal) << seed << " at angle " << course.angle;
+  }
+}
+
+TEST(KitDriftingAsteroids, ANewAngleOfExactlyNinetyComesInEastAndNorthWithAPositiveCurve) {
+  KitWorld world;
+  world.host.rng().queueTestDraw(0, 360, 90);
+  world.host.rng().queueTestDraw(1, 100, 99);
+  world.host.rng().queueTestDraw(0, 0.08, 0.05);
+  const Entity rock = world.env.Asteroid().setPosition(0, -150001);
+  DriftCourse course;
+  driftAsteroid(world.env, rock, course, {.straight_below = 85});
+  EXPECT_EQ(world.host.rng().pendingTestDraws(), 0U);
+  const Vec2 at = rock.getPosition().value_or(Vec2{});
+  EXPECT_GE(at.x, 100000);
+  EXPECT_LE(at.y, -100000);
+  EXPECT_DOUBLE_EQ(course.curve, 0.05);
+}
+
+TEST(KitDriftingAsteroids, ACurveIsNoneBelowTheRollAndWithinItsRangeAbove) {
+  int straight = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    KitWorld world(seed);
+    const double curve = drawDriftCurve(world.env, {.straight_below = 85}, -0.08);
+    EXPECT_GE(curve, -0.08);
+    EXPECT_LE(curve, 0.08);
+    straight += curve == 0 ? 1 : 0;
+  }
+  EXPECT_GT(straight, 20);
+  KitWorld world;
+  EXPECT_EQ(drawDriftCurve(world.env, {.straight_below = 101}, -0.08), 0);
+}
+
+}  // namespace
+}  // namespace tarnholm::testing_kit
