@@ -151,5 +151,33 @@ TEST_F(NaturalSystems, BlackHoleDamagesMoreTheCloserAndDestroysWhatItHolds) {
   EXPECT_EQ(destroyed[0], std::make_pair(near, hole));
 }
 
+TEST_F(NaturalSystems, BlackHolePullsAndDestroysAStationButNoPlanetAndWormHolesLeaveStations) {
+  // A station: a static body with a hull.
+  const auto station = [&](double x, double y) {
+    const Entity e = ship(x, y);
+    e.remove<ImpulseEngine>();
+    e.getOrCreate<Physics>()->type = PhysicsType::Static;
+    return e;
+  };
+  const Entity hole = env.BlackHole().setPosition(0, 0);
+  const Entity pulled = station(2000, 0);
+  const Entity planet = env.Planet().setPlanetRadius(100).setPosition(0, 2000);
+  env.WormHole().setPosition(100000, 0);
+  const Entity kept = station(101000, 0);
+  std::vector<std::pair<Entity, Entity>> destroyed;
+  pulled.onDestruction([&](Entity victim, Entity by) { destroyed.emplace_back(victim, by); });
+
+  host.tick(0.1);
+  EXPECT_LT(distance(pulled, hole), 2000.0);
+  EXPECT_LT(pulled.getHull(), 1000.0);
+  EXPECT_EQ(planet.getPosition(), (Vec2{0, 2000}));
+  EXPECT_EQ(kept.getPosition(), (Vec2{101000, 0}));
+  run(300, 0.1);
+  EXPECT_FALSE(pulled.isValid());
+  ASSERT_EQ(destroyed.size(), 1U);
+  EXPECT_EQ(destroyed[0], std::make_pair(pulled, hole));
+  EXPECT_EQ(kept.getHull(), 1000.0);
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -1,4 +1,5 @@
-// Gravity wells: black holes pull and damage, wormholes pull and send what reaches the centre on.
+// Gravity wells: black holes pull and damage, stations included; wormholes pull and send what
+// reaches the centre on.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -16,9 +17,12 @@ constexpr double kPullAtCentre = 1000.0;  // map units per second
 // A black hole's damage at the centre, falling linearly with closeness.
 constexpr double kDamageAtCentre = 100.0;  // hit points per second
 
-bool isPulled(EntityHandle entity) {
+// A moving body is pulled by every well; a static one (a station) only by a black hole, and only
+// when it has a hull the black hole can wear down.
+bool isPulled(EntityHandle entity, bool black_hole) {
   const auto* physics = entity.get<Physics>();
-  return physics && physics->type != PhysicsType::Static;
+  if (!physics) return false;
+  return physics->type != PhysicsType::Static || (black_hole && entity.has<Hull>());
 }
 
 void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
@@ -26,9 +30,10 @@ void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
   const auto* gravity = well.get<Gravity>();
   const auto* well_at = well.get<Transform>();
   const auto* body_at = body.get<Transform>();
-  if (!gravity || !(gravity->range > 0.0) || !well_at || !body_at || body == well || !isPulled(body)) return;
-  const double range = gravity->range;
+  if (!gravity || !(gravity->range > 0.0) || !well_at || !body_at || body == well) return;
   const bool black_hole = gravity->damage;
+  if (!isPulled(body, black_hole)) return;
+  const double range = gravity->range;
   const Vec2 target = gravity->wormhole_target;
   const Vec2 centre = well_at->position();
   const Vec2 position = body_at->position();

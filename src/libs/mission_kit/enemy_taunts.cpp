@@ -23,11 +23,22 @@ constexpr EnemyTaunt kTaunts[] = {
 };
 constexpr EnemyTaunt kOtherFaction{"", "Mind your own business!"};
 
+constexpr std::string_view kRadadirGreeting = "Ktzzzsss.\nYou will DIEEee weaklingsss!";
+constexpr EnemyTaunt kRadadirTaunts[] = {
+    {"Radadir", kRadadirGreeting, "We will destroy you", "We think not. It is you who will experience destruction!"},
+    {"Radadir", kRadadirGreeting, "You have no honor", "Your insult has brought our wrath upon you. Prepare to die.",
+     "Your comments about honor have no meaning to us"},
+    {"Radadir", kRadadirGreeting, "We pity your pathetic race", "Pathetic? You will regret your disparagement!",
+     "We don't care what you think of us"},
+};
+
 }  // namespace
 
 const EnemyTaunt& enemyTauntFor(std::string_view faction) {
   const EnemyTaunt* row = findRow(kTaunts, faction, &EnemyTaunt::faction);
   return row ? *row : kOtherFaction;
 }
+
+std::span<const EnemyTaunt> radadirTaunts() { return kRadadirTaunts; }
 
 }  // namespace tarnholm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace tarnholm {
@@ -16,5 +17,9 @@ struct EnemyTaunt {
 
 /// The row of `faction`; a faction without one of its own shares the row of the rest.
 const EnemyTaunt& enemyTauntFor(std::string_view faction);
+
+/// The three taunts a Radadir ship may offer instead of its row's, for missions that draw one of
+/// them each time the page is built; the Radadir greeting.
+std::span<const EnemyTaunt> radadirTaunts();
 
 }  // namespace tarnholm

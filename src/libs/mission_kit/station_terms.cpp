@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "api/environment.h"
+#include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_restock.h"
 
 namespace tarnholm {
 
@@ -50,6 +52,39 @@ int weaponCost(const CommsData& record, Entity ship, Entity target, std::string_
 int serviceCost(const CommsData& record, std::string_view service) {
   const auto price = record.service_cost.find(service);
   return static_cast<int>(std::ceil(price == record.service_cost.end() ? 0 : price->second));
+}
+
+bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view weapon) {
+  if (!ship.isDocked(station)) {
+    env.setCommsMessage(env._("station-comms", "You need to stay docked for that action."));
+    return false;
+  }
+  if (!allowedTo(ship, station, standingFor(*station.getOrCreate<CommsData>(), weapon, true))) {
+    refuseOrdnance(env, weapon);
+    return false;
+  }
+  return true;
+}
+
+void repairCrewOffer(Environment& env, Entity ship, Entity station, const RepairCrewOfferDef& def) {
+  const int chance = env.irandom(1, def.die);
+  if (chance > def.threshold) return;
+  const bool short_handed = ship.getRepairCrewCount() < def.maxRepairCrew;
+  // The lowest price: a friend's while the crew is short, a stranger's with a full crew dearest.
+  const bool friendly = ship.isFriendly(station);
+  int low = 45;
+  if (friendly && short_handed) low = 30;
+  if (!friendly && !short_handed) low = 60;
+  const int price = env.irandom(low, low * 2);
+  env.addCommsReply(format(env._("trade-comms", "Recruit repair crew member for %i reputation"), price),
+                    [&env, price](Entity source, Entity) {
+                      if (!source.takeReputationPoints(price)) {
+                        env.setCommsMessage(env._("needRep-comms", "Insufficient reputation"));
+                        return;
+                      }
+                      source.setRepairCrewCount(source.getRepairCrewCount() + 1);
+                      env.setCommsMessage(env._("trade-comms", "Repair crew member hired"));
+                    });
 }
 
 }  // namespace tarnholm

@@ -11,7 +11,8 @@ namespace tarnholm {
 class Environment;
 struct CommsData;
 
-/// The default terms of a station's record, drawn in this order: `friendlyness` 0 to 100; missile
+/// The default terms of a station's record, drawn in this order: `friendlyness` 0 to 100 (unless
+/// the mission's stations have no mood); missile
 /// prices Homing 1-4, HVLI 1-3, Mine 2-5, Nuke 12-18, EMP 7-13 (Nuke and EMP for friends, the rest
 /// for every ship that is no enemy); supply drop 80-120 and reinforcements 125-175 for friends;
 /// prices times 1 for friends and 3 for the rest, who are filled to half their capacity.
@@ -34,5 +35,24 @@ std::optional<std::string_view> standingFor(const CommsData& record, std::string
 int weaponCost(const CommsData& record, Entity ship, Entity target, std::string_view weapon);
 /// The record's price of the service rounded up; 0 when it has none.
 int serviceCost(const CommsData& record, std::string_view service);
+
+/// The two refusals before a missile restock: "You need to stay docked for that action." to a
+/// ship not docked with the station, the station's refusal of a weapon it does not sell the ship;
+/// true when neither applies and the restock goes on.
+bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view weapon);
+
+/// How a mission's stations offer a repair crew recruit on their docked page.
+struct RepairCrewOfferDef {
+  /// A whole roll from 1 to `die` of at most `threshold` offers one.
+  int die = 6;
+  double threshold = 4;
+  /// The crew count below which the ship is short-handed.
+  int maxRepairCrew = 0;
+};
+
+/// Rolls the offer and, when it comes, adds its reply: a friend short of crew pays 30 to 60, a
+/// friend with a full crew or a short-handed stranger 45 to 90, a stranger with a full crew 60 to
+/// 120 (drawn now); the reply hires one for the hailing ship of its dialogue.
+void repairCrewOffer(Environment& env, Entity ship, Entity station, const RepairCrewOfferDef& def);
 
 }  // namespace tarnholm

@@ -40,7 +40,7 @@ void waypointPage(Environment& env, Entity ship, std::string_view none, std::str
 }  // namespace
 
 void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def) {
-  waypointPage(env, ship, "You need to set a waypoint before you can request backup.",
+  waypointPage(env, ship, def.no_waypoint_supplies,
                "To which waypoint should we deliver your supplies?", def, def.supply_by_place,
                [&env, sent = def.supply_sent](Entity station, Vec2 at, int id) {
                  const Vec2 from = station.getPosition().value_or(Vec2{});

@@ -19,6 +19,8 @@ struct WaypointHelpDef {
   std::string_view reply = "WP %d";
   std::string_view supply_sent = "We have dispatched a supply ship toward WP %d";
   std::string_view ally_sent = "We have dispatched %s to assist at WP %d";
+  /// The supply drop's hint to a ship without a waypoint.
+  std::string_view no_waypoint_supplies = "You need to set a waypoint before you can request backup.";
   /// The supply drop replies are labelled by their place in the ship's list (1, 2 ...) rather
   /// than by the number the screens show.
   bool supply_by_place = false;

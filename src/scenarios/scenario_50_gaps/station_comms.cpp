@@ -57,28 +57,19 @@ void RingGaps::commsStation(Entity comms_source, Entity comms_target) {
 }
 
 std::string RingGaps::getFriendStatus(Entity comms_source, Entity comms_target) {
-  return comms_source.isFriendly(comms_target) ? "friend" : "neutral";
+  return friendStatus(comms_source, comms_target);
 }
 
 bool RingGaps::isAllowedTo(Entity comms_source, Entity comms_target, std::optional<std::string_view> state) {
-  if (state == "friend") return comms_source.isFriendly(comms_target);
-  if (state == "neutral") return !comms_source.isEnemy(comms_target);
-  return false;
+  return allowedTo(comms_source, comms_target, state);
 }
 
 int RingGaps::getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) {
-  const CommsData& data = recordOf(comms_target);
-  const auto base = data.weapon_cost.find(weapon);
-  const auto factor = data.reputation_cost_multipliers.find(getFriendStatus(comms_source, comms_target));
-  const double price = (base == data.weapon_cost.end() ? 0 : base->second) *
-                       (factor == data.reputation_cost_multipliers.end() ? 1 : factor->second);
-  return static_cast<int>(std::ceil(price));
+  return weaponCost(recordOf(comms_target), comms_source, comms_target, weapon);
 }
 
 int RingGaps::getServiceCost(Entity comms_target, std::string_view service) {
-  const CommsData& data = recordOf(comms_target);
-  const auto price = data.service_cost.find(service);
-  return static_cast<int>(std::ceil(price == data.service_cost.end() ? 0 : price->second));
+  return serviceCost(recordOf(comms_target), service);
 }
 
 void RingGaps::rollMissileAvailability(Entity station) {
@@ -155,17 +146,8 @@ void RingGaps::restockPage(Entity comms_source, Entity comms_target) {
 }
 
 void RingGaps::handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon) {
-  if (!comms_source.isDocked(comms_target)) {
-    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, comms_source, comms_target, weapon)) return;
   const CommsData& data = recordOf(comms_target);
-  const auto standing = data.weapons.find(weapon);
-  if (!isAllowedTo(comms_source, comms_target,
-                   standing == data.weapons.end() ? std::nullopt : std::optional<std::string_view>(standing->second))) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
   const int price = getWeaponCost(comms_source, comms_target, weapon);
   const auto refill = data.max_weapon_refill_amount.find(getFriendStatus(comms_source, comms_target));
   const double fraction = refill == data.max_weapon_refill_amount.end() ? 0 : refill->second;
@@ -176,24 +158,8 @@ void RingGaps::handleWeaponRestock(Entity comms_source, Entity comms_target, std
 }
 
 void RingGaps::repairCrewOffer(Entity comms_source, Entity comms_target) {
-  const int chance = irandom(1, 6);
-  if (chance > 4 - difficulty) return;
-  const bool short_handed = comms_source.getRepairCrewCount() < fieldsOf(comms_source).maxRepairCrew;
-  // The lowest price: a friend's while the crew is short, a stranger's with a full crew dearest.
-  const bool friendly = comms_source.isFriendly(comms_target);
-  int low = 45;
-  if (friendly && short_handed) low = 30;
-  if (!friendly && !short_handed) low = 60;
-  const int price = irandom(low, low * 2);
-  addCommsReply(format(_("trade-comms", "Recruit repair crew member for %i reputation"), price),
-                [this, price](Entity source, Entity) {
-                  if (!source.takeReputationPoints(price)) {
-                    setCommsMessage(_("needRep-comms", "Insufficient reputation"));
-                    return;
-                  }
-                  source.setRepairCrewCount(source.getRepairCrewCount() + 1);
-                  setCommsMessage(_("trade-comms", "Repair crew member hired"));
-                });
+  tarnholm::repairCrewOffer(*this, comms_source, comms_target,
+                            {.die = 6, .threshold = 4 - difficulty, .maxRepairCrew = fieldsOf(comms_source).maxRepairCrew});
 }
 
 }  // namespace tarnholm

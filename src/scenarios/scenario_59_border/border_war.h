@@ -136,9 +136,6 @@ class BorderWar : public Scenario {
                                        std::string_view faction, std::optional<std::string_view> size = std::nullopt);
   void setFleets();
   void setEnemyStationDefenses();
-  /// `amount` objects of `kind` at random angles and distances around (x0, y0), in creation order.
-  std::vector<Entity> placeRandomListAroundPoint(const std::function<Entity()>& kind, int amount, double dist_min,
-                                                 double dist_max, double x0, double y0);
 
   // ---- war stages and the end (war_stages.cpp, war_end.cpp) -----------------------------------
   void treatyHolds(double delta);
@@ -440,7 +437,6 @@ class BorderWar : public Scenario {
   void insertBlackHole(RegionBuild& build);
   /// Places the station of the side the point lies on; false once the pool is used up.
   bool placeStationFor(Vec2 point, int sequence);
-  void placeCoolantNebulae();
   void recordStationAssets();
   /// The length of the stages before the war, shorter in a timed game.
   double stageLength();

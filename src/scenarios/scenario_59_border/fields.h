@@ -120,10 +120,4 @@ struct BuoyFields {
   std::optional<std::string> startSector;
 };
 
-/// Whether a nebula drains coolant or gives it.
-struct NebulaFields {
-  bool lose = false;
-  bool gain = false;
-};
-
 }  // namespace tarnholm::border

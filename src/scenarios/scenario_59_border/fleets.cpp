@@ -145,16 +145,4 @@ void BorderWar::setEnemyStationDefenses() {
   }
 }
 
-std::vector<Entity> BorderWar::placeRandomListAroundPoint(const std::function<Entity()>& kind, int amount,
-                                                          double dist_min, double dist_max, double x0, double y0) {
-  std::vector<Entity> made;
-  for (int n = 0; n < amount; ++n) {
-    const double angle = random(0, 360);
-    const double dist = random(dist_min, dist_max);
-    const Vec2 at = Vec2{x0, y0} + vectorFromAngle(angle, dist);
-    made.push_back(kind().setPosition(at.x, at.y));
-  }
-  return made;
-}
-
 }  // namespace tarnholm

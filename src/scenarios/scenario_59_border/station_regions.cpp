@@ -3,6 +3,7 @@
 // border zones; then the nebulae.
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/coolant_nebulae.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/row_lookup.h"
@@ -87,7 +88,7 @@ void BorderWar::buildStationsPlus() {
                  static_cast<int>(neutralStationList.size())));
     return;
   }
-  placeCoolantNebulae();
+  coolant_nebula = placeCoolantNebulae(*this);
 }
 
 void BorderWar::growRegion(RegionBuild& build, int growth, NextStart next) {
@@ -231,20 +232,6 @@ bool BorderWar::placeStationFor(Vec2 point, int sequence) {
                  faction));
   }
   return true;
-}
-
-void BorderWar::placeCoolantNebulae() {
-  const int n = irandom(7, 25);
-  std::vector<Entity> nebulae = placeRandomListAroundPoint([this] { return Nebula(); }, n, 1, 150000, 0, 0);
-  for (const Entity nebula : nebulae) nebula.getOrCreate<NebulaFields>();
-  const int k = irandom(1, n / 2);
-  for (int i = 0; i < k; ++i) {
-    const Entity nebula = *tableRemoveRandom(*this, nebulae);
-    const int roll = irandom(1, 100);
-    NebulaFields& fields = *nebula.getOrCreate<NebulaFields>();
-    (roll < 50 ? fields.lose : fields.gain) = true;
-    coolant_nebula.push_back(nebula);
-  }
 }
 
 }  // namespace tarnholm
