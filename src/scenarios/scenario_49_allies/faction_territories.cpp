@@ -47,7 +47,6 @@ void FactionTerritories::setGlobals() {
   plotCI = &FactionTerritories::cargoInventory;
   plotH = &FactionTerritories::healthCheck;
   plotCN = &FactionTerritories::coolantNebulae;
-  healthCheckTimer = 5;
   setPlots();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/entity.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/spawn_ships/spawn_ships.h"
@@ -124,8 +125,8 @@ class FactionTerritories : public Scenario {
   void coolantNebulae(double delta);
   void updateCoolantGivenPlayer(Entity p, double delta);
   void getCoolant(Entity p);
-  void healthCheck(double delta);
-  void crewFate(Entity p, double fatalityChance);
+  void healthCheck(double delta) { crew_health_.healthCheck(delta); }
+  CrewHealth& crewHealth() { return crew_health_; }
   static territories::PlayerFields& fieldsOf(Entity p) { return *p.getOrCreate<territories::PlayerFields>(); }
   static territories::StationFields& stationOf(Entity s) { return *s.getOrCreate<territories::StationFields>(); }
 
@@ -212,7 +213,6 @@ class FactionTerritories : public Scenario {
   bool miningConflictDiagnostic = false;
   bool sickAdmiralDiagnostic = false;
   bool professorDiagnostic = false;
-  bool healthDiagnostic = false;
 
   // ---- constants -----------------------------------------------------------------------------
   int repeatExitBoundary = 100;
@@ -310,7 +310,6 @@ class FactionTerritories : public Scenario {
   std::string optionalOrders;
   bool scarceResources = false;
   bool doctorSearch = false;
-  double healthCheckTimer = 5;
   Step plotManager = nullptr;
   Step plot1 = nullptr;
   Step plotM = nullptr;
@@ -410,6 +409,14 @@ class FactionTerritories : public Scenario {
   void endGame(std::string_view reason, bool won, std::string_view winner);
 
   SpawnShips spawn_ships_;
+  CrewHealth crew_health_{*this,
+                          {.ships = [this] { return slotShips(); },
+                           .record = [](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
+                           .interval = 5,
+                           .crew_factors = halvedForTheLastCrewMember(),
+                           .consoles = engineeringCrewConsoles().first(2),
+                           .diagnose_steps = false,
+                           .revive_crew = false}};
 };
 
 }  // namespace tarnholm

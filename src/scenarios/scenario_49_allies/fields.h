@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/mission_kit/crew_losses.h"
+#include "libs/mission_kit/crew_health.h"
 
 namespace tarnholm::territories {
 
@@ -69,7 +69,8 @@ struct PlayerFields {
   /// Free cargo slots; unset until the set-up that also starts the health baselines.
   std::optional<int> cargo;
   int maxRepairCrew = 0;
-  HealthBaselines prev{};
+  /// The baselines of the crew health check.
+  CrewHealthRecord crew;
   bool inventoryButton = false;
   // ---- coolant nebulae ----
   bool get_coolant = false;

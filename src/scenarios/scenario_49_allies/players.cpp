@@ -1,10 +1,8 @@
 // The player ships: the mission's set-up of every ship (goods list, starting reputation, name,
-// score, cargo, extra drives, health baselines), the Inventory button and its report, and the
-// repair crew lost to damage.
+// score, cargo, extra drives, the crew check's baselines), and the Inventory button and its report.
 #include <cmath>
 
 #include "host/format.h"
-#include "libs/mission_kit/crew_losses.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_49_allies/faction_territories.h"
 #include "scenarios/scenario_49_allies/tables.h"
@@ -62,9 +60,7 @@ void FactionTerritories::setPlayers() {
     if (f.cargo) continue;
     f.cargo = f.maxCargo;
     f.maxRepairCrew = p.getRepairCrewCount();
-    for (const WornSystemGroup& group : wornSystems()) {
-      if (group.present(p)) f.prev[static_cast<std::size_t>(group.id)] = 1.0;
-    }
+    crew_health_.trackSystems(p);
   }
 }
 
@@ -104,19 +100,5 @@ void FactionTerritories::cargoInventoryReport(int slot) {
   if (!any) p.addToShipLog(_(kContext, "     Empty\n"), "Yellow");
   p.addToShipLog(format(_(kContext, "Available space: %i"), f.cargo.value_or(0)), "Yellow");
 }
-
-void FactionTerritories::healthCheck(double delta) {
-  healthCheckTimer -= delta;
-  if (healthCheckTimer >= 0) return;
-  if (healthDiagnostic) print("health check timer expired");
-  for (const Entity p : slotShips()) {
-    if (p.getRepairCrewCount() <= 0) continue;
-    const double chance = crewFatalityChance(p, fieldsOf(p).prev);
-    if (chance > 0) crewFate(p, chance);
-  }
-  healthCheckTimer = delta + healthCheckTimerInterval;
-}
-
-void FactionTerritories::crewFate(Entity p, double fatalityChance) { tarnholm::crewFate(*this, p, fatalityChance); }
 
 }  // namespace tarnholm

@@ -5,7 +5,6 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/station_entry.h"
-#include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/station_terms.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_49_allies/faction_territories.h"
@@ -42,15 +41,8 @@ void FactionTerritories::rollMissileAvailability(Entity station) {
 }
 
 void FactionTerritories::handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon) {
-  if (!comms_source.isDocked(comms_target)) {
-    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, comms_source, comms_target, weapon)) return;
   const CommsData& data = recordOf(comms_target);
-  if (!isAllowedTo(comms_source, comms_target, weaponStanding(comms_target, weapon))) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
   const int price = weaponCost(recordOf(comms_target), comms_source, comms_target, weapon);
   const double scarcity = scarceResources ? 0.5 : 1;
   const std::string note =

@@ -73,7 +73,7 @@ TEST(TerritoriesFrame, WithoutAnActivePlayerShipNothingRuns) {
   TerritoriesGame game;
   game.session.run(60);
   EXPECT_FALSE(game->plotDelayTimer.has_value());
-  EXPECT_DOUBLE_EQ(game->healthCheckTimer, 5);
+  EXPECT_DOUBLE_EQ(game->crewHealth().healthCheckTimer(), 5);
   EXPECT_EQ(game->plot1, nullptr);
 }
 
@@ -87,7 +87,7 @@ TEST(TerritoriesFrame, APausedTickOnlySetsUpTheShips) {
   ASSERT_TRUE(game->fieldsOf(ship).goods.has_value());
   EXPECT_EQ(game->fieldsOf(ship).goods->size(), 28u);
   EXPECT_FALSE(game->plotDelayTimer.has_value());
-  EXPECT_DOUBLE_EQ(game->healthCheckTimer, 5);
+  EXPECT_DOUBLE_EQ(game->crewHealth().healthCheckTimer(), 5);
 }
 
 TEST(TerritoriesFrame, TheSameSeedGivesTheSameTranscript) {

@@ -4,7 +4,6 @@
 
 #include "host/console_widgets.h"
 #include "libs/mission_kit/coolant_nebulae.h"
-#include "libs/mission_kit/crew_losses.h"
 #include "scenarios/scenario_49_allies/territories_game.h"
 
 namespace tarnholm::testing_territories {
@@ -39,20 +38,19 @@ TEST(TerritoriesPlayers, TheHealthCheckWeighsTheFallsSinceTheLastCheck) {
     double chance;
   } cases[] = {{0.7, 1.0, 3, 0.3}, {0.7, 1.0, 1, 0.15}, {0.5, 1.0, 1, 0.25}};
   for (const auto& c : cases) {
-    game->fieldsOf(ship).prev = {};
+    game->crewHealth().resetPreviousSystemHealth(ship);
     ship.setRepairCrewCount(c.crew);
     ship.setSystemHealth("reactor", c.reactor);
     ship.setSystemHealth("impulse", c.impulse);
-    EXPECT_NEAR(crewFatalityChance(ship, game->fieldsOf(ship).prev), c.chance, 1e-9) << c.reactor << " " << c.crew;
+    EXPECT_NEAR(game->crewHealth().fatalityChance(ship), c.chance, 1e-9) << c.reactor << " " << c.crew;
     ship.setSystemHealth("reactor", 1);
   }
   // A reactor that fell by 0.3 and an impulse engine repaired by 0.3 cost nothing.
-  game->fieldsOf(ship).prev = {};
   ship.setSystemHealth("impulse", 0.7);
-  crewFatalityChance(ship, game->fieldsOf(ship).prev);
+  game->crewHealth().resetPreviousSystemHealth(ship);
   ship.setSystemHealth("reactor", 0.7);
   ship.setSystemHealth("impulse", 1.0);
-  EXPECT_NEAR(crewFatalityChance(ship, game->fieldsOf(ship).prev), 0, 1e-9);
+  EXPECT_NEAR(game->crewHealth().fatalityChance(ship), 0, 1e-9);
 }
 
 TEST(TerritoriesPlayers, ACertainLossCostsOneCrewMemberAtTheNextCheck) {
@@ -62,10 +60,11 @@ TEST(TerritoriesPlayers, ACertainLossCostsOneCrewMemberAtTheNextCheck) {
   game.session.step();
   ship.setSystemHealth("reactor", -1);
   ship.setSystemHealth("impulse", -1);
-  game->healthCheckTimer = 0.01;
-  game.session.step();
+  game.session.run(4.9);
+  EXPECT_EQ(ship.getRepairCrewCount(), 3);
+  game.session.run(0.3);
   EXPECT_EQ(ship.getRepairCrewCount(), 2);
-  EXPECT_NEAR(game->healthCheckTimer, 5.05, 1e-9);
+  EXPECT_GT(game->crewHealth().healthCheckTimer(), 4.5);
 }
 
 class TerritoriesCoolant : public testing::Test {
