@@ -78,10 +78,15 @@ void FactionTerritories::update(double delta) {
     return;
   }
   if (getActivePlayerShips().empty()) return;
+  const struct {
+    Step FactionTerritories::*slot;
+    std::string_view name;
+  } slots[] = {{&FactionTerritories::plotManager, "plotManager"}, {&FactionTerritories::plot1, "plot1"},
+               {&FactionTerritories::plotM, "plotM"},             {&FactionTerritories::plotCI, "plotCI"},
+               {&FactionTerritories::plotH, "plotH"},             {&FactionTerritories::plotCN, {}}};
   // Each slot is read just before its call: a slot filled earlier in the tick runs in it.
-  for (Step FactionTerritories::*slot : {&FactionTerritories::plotManager, &FactionTerritories::plot1,
-                                         &FactionTerritories::plotM, &FactionTerritories::plotCI,
-                                         &FactionTerritories::plotH, &FactionTerritories::plotCN}) {
+  for (const auto& [slot, name] : slots) {
+    if (updateDiagnostic && !name.empty()) print(name);
     if (const Step step = this->*slot) (this->*step)(delta);
   }
 }

@@ -20,6 +20,7 @@ constexpr double kEnemiesNearReach = 20000;
 constexpr double kKnownReach = 75000;
 constexpr std::size_t kMostKnowledge = 10;
 constexpr std::string_view kAssist = "stationAssist-comms";
+constexpr std::string_view kTrade = "trade-comms";
 
 // The reinforcement kinds: the reply, the template and the price key.
 struct Reinforcement {
@@ -56,7 +57,7 @@ void FactionTerritories::handleUndockedState(Entity comms_source, Entity comms_t
     addCommsReply(format(_(kAssist, "Can you send a supply drop? (%i rep)"), serviceCost(data, "supplydrop")),
                   [this, back](Entity source, Entity) {
                     supplyDropWaypoints(*this, source,
-                                        {.price = [this](Entity s) { return getServiceCost(s, "supplydrop"); },
+                                        {.price = [](Entity s) { return getServiceCost(s, "supplydrop"); },
                                          .back = back,
                                          .reply = "Waypoint %d",
                                          .supply_sent = "We have dispatched a supply ship toward waypoint %d",
@@ -70,7 +71,7 @@ void FactionTerritories::handleUndockedState(Entity comms_source, Entity comms_t
                                                                                                  Entity source, Entity) {
       reinforcementWaypoints(
           *this, source,
-          {.price = [this, &kind](Entity s) { return getServiceCost(s, kind.price); },
+          {.price = [&kind](Entity s) { return getServiceCost(s, kind.price); },
            .back = back,
            .reply = "Waypoint %d",
            .ally_sent = "We have dispatched %s to assist at waypoint %d"},
@@ -163,7 +164,6 @@ void FactionTerritories::informationPage(Entity comms_source, Entity comms_targe
 }
 
 void FactionTerritories::goodsLocator(Entity comms_target) {
-  constexpr std::string_view kTrade = "trade-comms";
   std::string text = _(kTrade,
                        "Friendly stations generally have food or medicine or both. Neutral stations often trade their "
                        "goods for food, medicine or luxury.");
