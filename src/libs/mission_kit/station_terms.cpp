@@ -66,18 +66,6 @@ bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view 
   return true;
 }
 
-bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view weapon) {
-  if (!ship.isDocked(station)) {
-    env.setCommsMessage(env._("station-comms", "You need to stay docked for that action."));
-    return false;
-  }
-  if (!isAllowedTo(ship, station, weaponStanding(station, weapon))) {
-    refuseOrdnance(env, weapon);
-    return false;
-  }
-  return true;
-}
-
 void repairCrewOffer(Environment& env, Entity ship, Entity station, const RepairCrewOfferDef& def) {
   const int chance = env.irandom(1, def.die);
   if (chance > def.threshold) return;

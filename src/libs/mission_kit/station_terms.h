@@ -41,11 +41,6 @@ int serviceCost(const CommsData& record, std::string_view service);
 /// true when neither applies and the restock goes on.
 bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view weapon);
 
-/// The two refusals before a missile restock: "You need to stay docked for that action." to a
-/// ship not docked with the station, the station's refusal of a weapon it does not sell the ship;
-/// true when neither applies and the restock goes on.
-bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view weapon);
-
 /// How a mission's stations offer a repair crew recruit on their docked page.
 struct RepairCrewOfferDef {
   /// A whole roll from 1 to `die` of at most `threshold` offers one.

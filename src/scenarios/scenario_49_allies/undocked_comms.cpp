@@ -57,7 +57,7 @@ void FactionTerritories::handleUndockedState(Entity comms_source, Entity comms_t
     addCommsReply(format(_(kAssist, "Can you send a supply drop? (%i rep)"), serviceCost(data, "supplydrop")),
                   [this, back](Entity source, Entity) {
                     supplyDropWaypoints(*this, source,
-                                        {.price = [](Entity s) { return getServiceCost(s, "supplydrop"); },
+                                        {.price = [](Entity s) { return serviceCost(*s.getOrCreate<CommsData>(), "supplydrop"); },
                                          .back = back,
                                          .reply = "Waypoint %d",
                                          .supply_sent = "We have dispatched a supply ship toward waypoint %d",
@@ -71,7 +71,7 @@ void FactionTerritories::handleUndockedState(Entity comms_source, Entity comms_t
                                                                                                  Entity source, Entity) {
       reinforcementWaypoints(
           *this, source,
-          {.price = [&kind](Entity s) { return getServiceCost(s, kind.price); },
+          {.price = [&kind](Entity s) { return serviceCost(*s.getOrCreate<CommsData>(), kind.price); },
            .back = back,
            .reply = "Waypoint %d",
            .ally_sent = "We have dispatched %s to assist at waypoint %d"},
