@@ -20,7 +20,8 @@ constexpr double kDockReach = 5000;
 
 int percent(double level, double max) { return max > 0 ? static_cast<int>(std::floor(level / max * 100)) : 0; }
 
-void defendWaypointPage(Environment& env, Entity source, Entity target, const std::function<void()>& back) {
+void defendWaypointPage(Environment& env, Entity source, Entity target, const std::function<void()>& back,
+                        WaypointOrderTexts texts) {
   if (source.getWaypointCount() == 0) {
     env.setCommsMessage(env._(kAssist, "No waypoints set. Please set a waypoint first."));
     back();
@@ -30,9 +31,9 @@ void defendWaypointPage(Environment& env, Entity source, Entity target, const st
   for (int n = 1; n <= source.getWaypointCount(); ++n) {
     const int id = source.getWaypointID(n);
     const Vec2 at = source.getWaypoint(n);
-    env.addCommsReply(format(env._(kAssist, "Defend WP %d"), id), [&env, target, id, at, back] {
+    env.addCommsReply(format(env._(kAssist, texts.defend), id), [&env, target, id, at, back, texts] {
       target.orderDefendLocation(at.x, at.y);
-      env.setCommsMessage(format(env._(kAssist, "We are heading to assist at WP %d."), id));
+      env.setCommsMessage(format(env._(kAssist, texts.heading), id));
       back();
     });
   }
@@ -75,9 +76,10 @@ std::string friendlyShipGreeting(Environment& env, double friendlyness) {
 }
 
 void addShipAssistReplies(Environment& env, Entity source, Entity target, double friendlyness,
-                          const std::function<void()>& back) {
-  env.addCommsReply(env._(kAssist, "Defend a waypoint"),
-                    [&env, source, target, back] { defendWaypointPage(env, source, target, back); });
+                          const std::function<void()>& back, WaypointOrderTexts waypoints) {
+  env.addCommsReply(env._(kAssist, "Defend a waypoint"), [&env, source, target, back, waypoints] {
+    defendWaypointPage(env, source, target, back, waypoints);
+  });
   if (friendlyness > 0.2) {
     env.addCommsReply(env._(kAssist, "Assist me"), [&env, source, target, back] {
       target.orderDefendTarget(source);
@@ -99,9 +101,9 @@ void addShipAssistReplies(Environment& env, Entity source, Entity target, double
   }
 }
 
-bool enemyShipPage(Environment& env, Entity source, Entity target, double& friendlyness) {
+bool enemyShipPage(Environment& env, Entity source, Entity target, double& friendlyness, const EnemyTaunt* taunt) {
   if (friendlyness <= 50) return false;
-  const EnemyTaunt& words = enemyTauntFor(target.getFaction().value_or(""));
+  const EnemyTaunt& words = taunt ? *taunt : enemyTauntFor(target.getFaction().value_or(""));
   env.setCommsMessage(env._(kEnemy, words.greeting));
   const double calmer = env.random(0, 10);
   friendlyness -= calmer;

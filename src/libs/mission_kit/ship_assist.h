@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "api/entity.h"
+#include "libs/mission_kit/enemy_taunts.h"
 
 namespace tarnholm {
 
@@ -41,15 +42,23 @@ std::string shipStatusReport(Environment& env, Entity ship);
 /// The greeting of a friendly ship: curt below a friendliness of 20.
 std::string friendlyShipGreeting(Environment& env, double friendlyness);
 
+/// How a mission words the waypoint orders of a friendly ship; both take the waypoint's number.
+struct WaypointOrderTexts {
+  std::string_view defend = "Defend WP %d";
+  std::string_view heading = "We are heading to assist at WP %d.";
+};
+
 /// The orders a friendly ship takes from the hailing one: defend one of its waypoints, assist it
 /// (above a friendliness of 0.2), report status, and dock at each station within 5000 of the ship
 /// that is no enemy of it. Each result page ends with `back`.
 void addShipAssistReplies(Environment& env, Entity source, Entity target, double friendlyness,
-                          const std::function<void()>& back);
+                          const std::function<void()>& back, WaypointOrderTexts waypoints = {});
 
-/// An identified enemy's page: nothing at a friendliness of 50 or less (false); else its faction's
-/// greeting, a friendliness lower by up to 10, and the taunt, which makes it attack the hailing
-/// ship on a roll from 0 to 100 below 30.
-bool enemyShipPage(Environment& env, Entity source, Entity target, double& friendlyness);
+/// An identified enemy's page: nothing at a friendliness of 50 or less (false); else the greeting
+/// of `words` (by default its faction's row), a friendliness lower by up to 10, and the taunt,
+/// which makes it attack the hailing ship on a roll from 0 to 100 below 30. `words` must outlive
+/// the page: a row of a static table.
+bool enemyShipPage(Environment& env, Entity source, Entity target, double& friendlyness,
+                   const EnemyTaunt* words = nullptr);
 
 }  // namespace tarnholm

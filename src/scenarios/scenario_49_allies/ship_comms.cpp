@@ -3,7 +3,7 @@
 // conflict the way to Bespin from the Devudored.
 #include "host/format.h"
 #include "libs/comms_data.h"
-#include "libs/mission_kit/ship_pages.h"
+#include "libs/mission_kit/ship_assist.h"
 #include "scenarios/scenario_49_allies/faction_territories.h"
 
 namespace tarnholm {
@@ -17,10 +17,9 @@ void FactionTerritories::commsShip(Entity comms_source, Entity comms_target) {
     addCommsReply("Back", [this](Entity source, Entity target) { commsShip(source, target); });
   };
   if (comms_source.isFriendly(comms_target)) {
-    friendlyShipPage(*this, comms_target,
-                     {.defend_waypoint = "Defend waypoint %d",
-                      .heading_to = "We are heading to assist at waypoint %d.",
-                      .back = back});
+    setCommsMessage(friendlyShipGreeting(*this, *data.friendlyness));
+    addShipAssistReplies(*this, comms_source, comms_target, *data.friendlyness, back,
+                         {.defend = "Defend waypoint %d", .heading = "We are heading to assist at waypoint %d."});
     return;
   }
   const std::string faction = comms_target.getFaction().value_or("");
@@ -30,7 +29,7 @@ void FactionTerritories::commsShip(Entity comms_source, Entity comms_target) {
       const int draw = irandom(1, 3);
       taunt = &radadirTaunts()[static_cast<std::size_t>(draw - 1)];
     }
-    enemyTauntPage(*this, comms_target, *taunt);
+    enemyShipPage(*this, comms_source, comms_target, *data.friendlyness, taunt);
     return;
   }
   if (faction == "Devudored" && scarceResources) {
