@@ -434,7 +434,6 @@ class ZavareDuzaverod : public Scenario {
   static bool isFreighter(Entity ship);
   static bool isGoodsFreighter(Entity ship);
   void shieldFrequencyPage(Entity ship, Entity ally, const std::vector<Entity>& enemies);
-  void shipStatusPage(Entity ship);
   // freighter_trade.cpp
   void addFriendlyTrade(Entity p, Entity freighter);
   void addNeutralTrade(Entity p, Entity freighter);
