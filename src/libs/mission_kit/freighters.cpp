@@ -43,18 +43,19 @@ Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
 }
 
 void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::vector<std::string>& goods,
-                 int max_repeat_loop) {
+                 int max_repeat_loop, const ShipGoodsDef& def) {
   const auto addGood = [&] {
     const std::string& good = goods[randomIndex(env, goods.size())];
+    const int quantity = def.most_units > 1 ? env.irandom(1, def.most_units) : 1;
     const double cost = env.random(20, 80);
-    record.goods[good] = GoodStock{.quantity = 1, .cost = cost};
+    record.goods[good] = GoodStock{.quantity = quantity, .cost = cost};
   };
   record.goods.clear();
   addGood();
   if (!tradesGoods(ship.getTypeName().value_or(""))) return;
   for (int draws = 0; record.goods.size() < kLeastTradingGoods; ++draws) {
     if (draws > max_repeat_loop) {
-      env.print("repeated too many times when setting up goods for freighter");
+      env.print(def.overflow_line);
       return;
     }
     addGood();

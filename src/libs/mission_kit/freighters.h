@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/entity.h"
@@ -25,11 +26,19 @@ struct Freighter {
 /// The caller gives faction, position and orders.
 Freighter randomTransportType(Environment& env, const CommsFunction& comms);
 
-/// A new goods map in `record`: one good of `goods` with quantity 1 and a price from 20 to 80; a
+/// How many units of a good a ship is stocked with, and what the log says when a goods freighter
+/// cannot reach three goods.
+struct ShipGoodsDef {
+  /// Above 1, each good's quantity is a whole draw from 1 to this, made after the good's.
+  int most_units = 1;
+  std::string_view overflow_line = "repeated too many times when setting up goods for freighter";
+};
+
+/// A new goods map in `record`: one good of `goods` with its quantity and a price from 20 to 80; a
 /// goods or equipment freighter draws on until it holds three different goods or has made
 /// `max_repeat_loop` + 1 draws, when it says so in the log.
 void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::vector<std::string>& goods,
-                 int max_repeat_loop);
+                 int max_repeat_loop, const ShipGoodsDef& def = {});
 
 /// Whether the ship's order is to dock at a station that still stands.
 bool dockingAtStandingStation(Entity ship);

@@ -17,6 +17,8 @@ constexpr std::string_view kAssist = "shipAssist-comms";
 constexpr std::string_view kEnemy = "shipEnemy-comms";
 constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
 constexpr double kDockReach = 5000;
+constexpr double kAttackReach = 15000;
+constexpr std::size_t kMostTargets = 10;
 
 int percent(double level, double max) { return max > 0 ? static_cast<int>(std::floor(level / max * 100)) : 0; }
 
@@ -38,6 +40,24 @@ void defendWaypointPage(Environment& env, Entity source, Entity target, const st
     });
   }
 }
+
+void attackListPage(Environment& env, Entity target, const std::function<void()>& back) {
+  std::size_t offered = 0;
+  for (const Entity enemy : target.getObjectsInRange(kAttackReach)) {
+    if (offered == kMostTargets) break;
+    if (!enemy.isEnemy(target)) continue;
+    ++offered;
+    env.addCommsReply(enemy.getCallSign(), [&env, target, enemy, back] {
+      target.orderAttack(enemy);
+      env.setCommsMessage(format(env._(kAssist, "Attacking %s"), enemy.getCallSign()));
+      back();
+    });
+  }
+  env.setCommsMessage(env._(kAssist, offered > 0 ? "Which enemy target?" : "No enemy targets nearby"));
+  back();
+}
+
+bool armed(Entity ship) { return ship.getBeamWeaponRange(0) > 0 || ship.getWeaponTubeCount() > 0; }
 
 }  // namespace
 
@@ -76,7 +96,7 @@ std::string friendlyShipGreeting(Environment& env, double friendlyness) {
 }
 
 void addShipAssistReplies(Environment& env, Entity source, Entity target, double friendlyness,
-                          const std::function<void()>& back, WaypointOrderTexts waypoints) {
+                          const std::function<void()>& back, WaypointOrderTexts waypoints, AttackOrders attack) {
   env.addCommsReply(env._(kAssist, "Defend a waypoint"), [&env, source, target, back, waypoints] {
     defendWaypointPage(env, source, target, back, waypoints);
   });
@@ -98,6 +118,10 @@ void addShipAssistReplies(Environment& env, Entity source, Entity target, double
       env.setCommsMessage(format(env._(kAssist, "Docking at %s."), station.getCallSign()));
       back();
     });
+  }
+  if (attack == AttackOrders::nearby && armed(target)) {
+    env.addCommsReply(env._(kAssist, "Attack nearby enemy target"),
+                      [&env, target, back] { attackListPage(env, target, back); });
   }
 }
 

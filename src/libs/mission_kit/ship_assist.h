@@ -48,11 +48,17 @@ struct WaypointOrderTexts {
   std::string_view heading = "We are heading to assist at WP %d.";
 };
 
+/// Whether a friendly ship also takes an order to attack one of the enemies near it.
+enum class AttackOrders { none, nearby };
+
 /// The orders a friendly ship takes from the hailing one: defend one of its waypoints, assist it
 /// (above a friendliness of 0.2), report status, and dock at each station within 5000 of the ship
-/// that is no enemy of it. Each result page ends with `back`.
+/// that is no enemy of it. With `attack` nearby, a ship with a reaching first beam or a tube also
+/// lists up to ten of its enemies within 15000, in the order the world query gives them, each to
+/// be attacked. Each result page ends with `back`.
 void addShipAssistReplies(Environment& env, Entity source, Entity target, double friendlyness,
-                          const std::function<void()>& back, WaypointOrderTexts waypoints = {});
+                          const std::function<void()>& back, WaypointOrderTexts waypoints = {},
+                          AttackOrders attack = AttackOrders::none);
 
 /// An identified enemy's page: nothing at a friendliness of 50 or less (false); else the greeting
 /// of `words` (by default its faction's row), a friendliness lower by up to 10, and the taunt,

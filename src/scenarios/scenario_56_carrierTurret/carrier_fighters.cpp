@@ -77,7 +77,9 @@ void CarrierFighters::update(double delta) {
     mainGMButtons();
   }
   crew_health_->healthCheck(delta);
+  transportPlot();
   moveAsteroids();
+  friendlyDefense();
   for (const Entity p : getActivePlayerShips()) showConsoleLines(p);
   runSlot(&CarrierFighters::plot1, delta);
   runSlot(&CarrierFighters::plot2, delta);

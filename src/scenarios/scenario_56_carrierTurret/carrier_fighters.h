@@ -155,8 +155,18 @@ class CarrierFighters : public Scenario {
   void tractorDisabledShip(double delta);
   void addTubeToShip(double delta);
 
-  // ---- comms (station_comms.cpp) ---------------------------------------------------------------
+  // ---- traffic and station defence (traffic.cpp, defence.cpp) ----------------------------------
+  void transportPlot();
+  void friendlyDefense();
+  bool availableForComms(Entity p) const;
+
+  // ---- comms (station_comms.cpp, ship_comms.cpp) -------------------------------------------------
   void commsStation(Entity comms_source, Entity comms_target);
+  void commsShip(Entity comms_source, Entity comms_target);
+  void commsDefendShip(Entity comms_source, Entity comms_target);
+  void friendlyComms(Entity comms_source, Entity comms_target);
+  void neutralComms(Entity comms_source, Entity comms_target);
+  void freighterComms(Entity comms_source, Entity comms_target);
 
   // ---- globals -----------------------------------------------------------------------------------
   bool ECS = true;
@@ -252,7 +262,21 @@ class CarrierFighters : public Scenario {
   std::optional<double> dangerValue;
   double dangerIncrement = 0.2;
 
+  // The freighter traffic.
+  std::optional<double> transport_spawn_time;
+
  private:
+  /// Moves the docked freighters on; false when a gone one was found on the last pass.
+  bool freighterUpkeep(double now);
+  void addFreighter();
+  void raiseDefenseFleet(Entity station);
+  void defenderDecision(Entity ship, Entity station, double now);
+  /// A "Back" reply that shows the page again.
+  void shipBack(void (CarrierFighters::*page)(Entity, Entity));
+  void luxuryTrades(Entity comms_source, Entity comms_target);
+  /// One reply per good in stock at its cost times `factor`.
+  void freighterPurchases(Entity comms_target, double factor, bool with_back, bool top_band);
+  void cargoList(Entity comms_target);
   /// One wave of the pressure: its groups, each by its own draws.
   void sendWave();
   /// Runs the step the slot holds now, if any.

@@ -30,7 +30,7 @@ struct PlayerFields {
 };
 
 /// A freighter of the traffic.
-struct TransportFields {
+struct FreighterFields {
   Entity target;
   std::optional<double> undock_time;
 };

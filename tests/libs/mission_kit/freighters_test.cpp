@@ -55,6 +55,24 @@ TEST_F(FreightersTest, TooFewGoodsToChooseFromStopsWithALine) {
   EXPECT_NE(std::ranges::find(log, "repeated too many times when setting up goods for freighter"), log.end());
 }
 
+TEST_F(FreightersTest, AMissionMayStockSeveralUnitsOfAGoodAndNameItsOwnLogLine) {
+  const std::vector<std::string> goods = {"gold", "food"};
+  std::set<int> units;
+  for (int i = 0; i < 60; ++i) {
+    const Entity ship = env.CpuShip().setTemplate("Fuel Freighter 2");
+    CommsData record;
+    goodsOnShip(env, ship, record, goods, 50, {.most_units = 3});
+    for (const auto& [good, stock] : record.goods) units.insert(stock.quantity);
+  }
+  EXPECT_EQ(units, (std::set<int>{1, 2, 3}));
+  const Entity goods_ship = env.CpuShip().setTemplate("Goods Freighter 3");
+  CommsData record;
+  goodsOnShip(env, goods_ship, record, goods, 50, {.most_units = 3, .overflow_line = "no third good"});
+  const std::vector<std::string>& log = host.log().lines();
+  EXPECT_NE(std::ranges::find(log, "no third good"), log.end());
+  EXPECT_EQ(std::ranges::find(log, "repeated too many times when setting up goods for freighter"), log.end());
+}
+
 TEST_F(FreightersTest, TrafficSendsRestedFreightersOnAndDropsLostOnes) {
   std::vector<Entity> stations = {env.SpaceStation().setTemplate("Small Station").setPosition(0, 0),
                                   env.SpaceStation().setTemplate("Small Station").setPosition(20000, 0)};

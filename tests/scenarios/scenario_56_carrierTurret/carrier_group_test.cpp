@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "libs/utils.h"
 #include "scenarios/scenario_56_carrierTurret/carrier_game.h"
 
 namespace tarnholm::testing_carrier {
@@ -28,6 +29,20 @@ TEST(CarrierGroup, EveryChoiceStartsWithBothFightersDockedToTheCarrier) {
         EXPECT_TRUE(game->playerBlade.isDocked(game->playerCarrier)) << what << " after a while";
       }
     }
+  }
+}
+
+TEST(CarrierGroup, TheDockedFightersTravelWithTheCarrier) {
+  CarrierGame game({{"Carrier", "Kiriya"}});
+  game.session.run(0.1);
+  ASSERT_TRUE(game->playerBlade.isDocked(game->playerCarrier));
+  const Vec2 start{game->startx, game->starty};
+  game.session.flyTo(game->playerCarrier, Vec2{start.x + 3000, start.y + 3000});
+  game.session.run(30);
+  EXPECT_GT(distance(game->playerCarrier, start.x, start.y), 500);
+  for (const Entity fighter : {game->playerBlade, game->playerPoint}) {
+    EXPECT_TRUE(fighter.isDocked(game->playerCarrier));
+    EXPECT_LT(distance(fighter, game->playerCarrier), 600);
   }
 }
 

@@ -1,0 +1,121 @@
+// The background life: the freighter traffic and the stations' own defence fleets.
+#include <gtest/gtest.h>
+
+#include "libs/comms_data.h"
+#include "libs/utils.h"
+#include "scenarios/scenario_56_carrierTurret/carrier_game.h"
+
+namespace tarnholm::testing_carrier {
+namespace {
+
+using carrier::StationFields;
+using carrier::FreighterFields;
+
+TEST(CarrierTraffic, AFreighterJoinsEveryThirtyFiveToSeventyFiveSecondsUpToTheStationCount) {
+  CarrierGame game;
+  game->stationList.resize(2);
+  game.session.step();
+  ASSERT_TRUE(game->transport_spawn_time);
+  const double first = *game->transport_spawn_time - game.session.time();
+  EXPECT_GE(first, 35 - 0.06);
+  EXPECT_LE(first, 75);
+  ASSERT_TRUE(game.session.runWhile([&] { return game->transportList.empty(); }, 80));
+  EXPECT_GT(game.session.time(), 35);
+  const Entity freighter = game->transportList.front();
+  EXPECT_NE(freighter.getTypeName().value_or("").find("Freighter"), std::string::npos);
+  const Entity target = freighter.getOrCreate<FreighterFields>()->target;
+  EXPECT_TRUE(target == game->stationList[0] || target == game->stationList[1]);
+  const double away = distance(freighter, target);
+  EXPECT_GE(away, 25000 - 100);
+  EXPECT_LE(away, 40000);
+  EXPECT_FALSE(freighter.get<CommsData>()->goods.empty());
+  game.session.run(400);
+  EXPECT_EQ(game->transportList.size(), 2U) << "no more freighters than stations";
+}
+
+TEST(CarrierTraffic, AGoneFreighterLeavesTheListAndANewOneStillComes) {
+  CarrierGame game;
+  ASSERT_TRUE(game.session.runWhile([&] { return game->transportList.empty(); }, 80));
+  game->transportList.front().destroy();
+  game->transport_spawn_time = game.session.time();
+  game.session.step();
+  ASSERT_EQ(game->transportList.size(), 1U);
+  EXPECT_TRUE(game->transportList.front().isValid());
+}
+
+// A Dizede ship, hostile to the Diver Uvud and the Independents, `gap` east of the station.
+Entity raiderBeside(CarrierGame& game, Entity station, double gap) {
+  const Vec2 at = station.getPosition().value_or(Vec2{});
+  const Entity raider = game->CpuShip().setFaction("Dizede").setTemplate("Adder MK5").setPosition(at.x + gap, at.y);
+  raider.orderStandGround();
+  return raider;
+}
+
+TEST(CarrierTraffic, AStationRaisesItsFleetOnlyWithEnemiesWithinTenThousand) {
+  CarrierGame game;
+  const Entity station = game->stationList[20];
+  raiderBeside(game, station, 10200);
+  game.session.step();
+  EXPECT_FALSE(station.getOrCreate<StationFields>()->defense_fleet);
+  raiderBeside(game, station, 9800);
+  game.session.step();
+  ASSERT_TRUE(station.getOrCreate<StationFields>()->defense_fleet);
+  for (const Entity ship : *station.getOrCreate<StationFields>()->defense_fleet) {
+    EXPECT_EQ(ship.getFaction(), station.getFaction());
+    EXPECT_EQ(ship.getOrderTarget(), station);
+  }
+}
+
+TEST(CarrierTraffic, ASpentFleetIsReplacedOnlyAfterItsPause) {
+  CarrierGame game;
+  const Entity station = game->stationList[20];
+  raiderBeside(game, station, 9000);
+  game.session.step();
+  StationFields* fields = station.getOrCreate<StationFields>();
+  ASSERT_TRUE(fields->defense_fleet);
+  const std::vector<Entity> fleet = *fields->defense_fleet;
+  for (const Entity ship : fleet) ship.destroy();
+  for (std::size_t n = 0; n < fleet.size(); ++n) game.session.step();
+  EXPECT_TRUE(station.getOrCreate<StationFields>()->defense_fleet->empty());
+  EXPECT_FALSE(station.getOrCreate<StationFields>()->respawn_defense_fleet_time);
+  game.session.step();
+  const std::optional<double> respawn = station.getOrCreate<StationFields>()->respawn_defense_fleet_time;
+  ASSERT_TRUE(respawn);
+  EXPECT_GE(*respawn - game.session.time(), 121 - 0.06);
+  EXPECT_LE(*respawn - game.session.time(), 180);
+  ASSERT_TRUE(game.session.runWhile([&] { return game.session.time() <= *respawn; }, 200));
+  EXPECT_FALSE(station.getOrCreate<StationFields>()->defense_fleet) << "the spent fleet is forgotten";
+}
+
+TEST(CarrierTraffic, OnlyADiverUvudStationsFleetIsSimplyScannedForTheDiverUvud) {
+  CarrierGame game;
+  const Entity friendly = game->friendlyStationList[5];
+  const Entity neutral = game->stationList[30];
+  raiderBeside(game, friendly, 9000);
+  raiderBeside(game, neutral, 9000);
+  game.session.step();
+  ASSERT_TRUE(friendly.getOrCreate<StationFields>()->defense_fleet);
+  ASSERT_TRUE(neutral.getOrCreate<StationFields>()->defense_fleet);
+  for (const Entity ship : *friendly.getOrCreate<StationFields>()->defense_fleet) {
+    EXPECT_TRUE(ship.isScannedByFaction("Diver Uvud"));
+  }
+  for (const Entity ship : *neutral.getOrCreate<StationFields>()->defense_fleet) {
+    EXPECT_FALSE(ship.isScannedByFaction("Diver Uvud"));
+  }
+}
+
+TEST(CarrierTraffic, ADamagedDefenderGoesInToDockOnceTheEnemyHasGone) {
+  CarrierGame game;
+  const Entity station = game->stationList[20];
+  const Entity raider = raiderBeside(game, station, 9000);
+  game.session.step();
+  const Entity defender = station.getOrCreate<StationFields>()->defense_fleet->front();
+  raider.destroy();
+  defender.setHull(defender.getHullMax() / 2);
+  game.session.run(10);
+  EXPECT_EQ(CarrierGame::orderOf(defender), AiOrder::Dock);
+  EXPECT_EQ(defender.getOrderTarget(), station);
+}
+
+}  // namespace
+}  // namespace tarnholm::testing_carrier
