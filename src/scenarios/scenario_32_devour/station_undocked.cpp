@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/format.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
@@ -41,15 +42,7 @@ constexpr RangeSetting kRangeSettings[] = {{"Reduce range to 1 unit for 1 minute
 }  // namespace
 
 void RizuriRorurido::handleUndockedState(Entity ship, Entity station) {
-  std::string greeting = ship.isFriendly(station)
-                             ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                             : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
-  if (station.areEnemiesInRange(kDistractedRange)) {
-    greeting += _("station-comms",
-                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
-                  "with you.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(undockedStationGreeting(*this, ship, station, kDistractedRange));
   const std::vector<Entity> jammers = accessibleJammers(ship, station);
   if (!jammers.empty()) {
     addCommsReply(_("station-comms", "Connect to warp jammer"),

@@ -2,6 +2,7 @@
 // the information menu.
 #include "core/th.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
 namespace tarnholm {
@@ -30,15 +31,7 @@ bool hasText(const std::optional<std::string>& text) { return text && !text->emp
 }  // namespace
 
 void TraineeExercise::handleUndockedState(Entity ship, Entity station) {
-  std::string greeting = ship.isFriendly(station)
-                             ? _(kStation, "Good day, officer.\nIf you need supplies, please dock with us first.")
-                             : _(kStation, "Greetings.\nIf you want to do business, please dock with us first.");
-  if (station.areEnemiesInRange(kEnemiesNearby)) {
-    greeting += _(kStation,
-                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
-                  "with you.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(undockedStationGreeting(*this, ship, station, kEnemiesNearby));
   addCommsReply(_(kStation, "Check with docking port authority"), [this](Entity source, Entity target) {
     auto& asked = fieldsOf(source).dock_call_port_authority_clock;
     if (!asked) asked = getScenarioTime();

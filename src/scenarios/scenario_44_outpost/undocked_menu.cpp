@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
@@ -26,14 +27,7 @@ constexpr JonqueMissile kJonqueStock[] = {{"Homing", 40}, {"HVLI", 40}, {"Mine",
 }  // namespace
 
 void OutpostDefence::handleUndockedState(Entity comms_source, Entity comms_target) {
-  std::string text = comms_source.isFriendly(comms_target)
-                         ? _(kStation, "Good day, officer.\nIf you need supplies, please dock with us first.")
-                         : _(kStation, "Greetings.\nIf you want to do business, please dock with us first.");
-  if (comms_target.areEnemiesInRange(kWarningRange)) {
-    text += _(kStation, "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct "
-                        "business with you.");
-  }
-  setCommsMessage(text);
+  setCommsMessage(undockedStationGreeting(*this, comms_source, comms_target, kWarningRange));
   if (!openWarpJammers(comms_source, comms_target).empty()) {
     addCommsReply(_(kStation, "Connect to warp jammer"),
                   [this](Entity source, Entity target) { warpJammerList(source, target); });

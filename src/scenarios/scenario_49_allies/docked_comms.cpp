@@ -2,6 +2,7 @@
 // its character, the orders, a repair crew recruit and the way to Bespin.
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_49_allies/faction_territories.h"
 
@@ -22,13 +23,7 @@ void FactionTerritories::addBackToStation() {
 
 void FactionTerritories::handleDockedState(Entity comms_source, Entity comms_target) {
   const bool friendly = comms_source.isFriendly(comms_target);
-  std::string text = friendly ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
-                              : _("station-comms", "Welcome to our lovely station.\n");
-  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
-    text += _("station-comms",
-              "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
-  }
-  setCommsMessage(text);
+  setCommsMessage(dockedStationGreeting(*this, comms_source, comms_target, kEnemiesNearReach));
   const StationFields& f = stationOf(comms_target);
   int capacity = 0;
   for (const Ordnance& row : ordnanceTypes()) capacity += comms_source.getWeaponStorageMax(row.type);

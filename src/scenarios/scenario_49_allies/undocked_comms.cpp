@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
@@ -39,15 +40,7 @@ int percent(double level, double max) { return max > 0 ? static_cast<int>(std::f
 }  // namespace
 
 void FactionTerritories::handleUndockedState(Entity comms_source, Entity comms_target) {
-  std::string text = comms_source.isFriendly(comms_target)
-                         ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                         : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
-  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
-    text += _("station-comms",
-              "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business with "
-              "you.");
-  }
-  setCommsMessage(text);
+  setCommsMessage(undockedStationGreeting(*this, comms_source, comms_target, kEnemiesNearReach));
   rollMissileAvailability(comms_target);
   addCommsReply(_("station-comms", "I need information"),
                 [this](Entity source, Entity target) { informationPage(source, target); });

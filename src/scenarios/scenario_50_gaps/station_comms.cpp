@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
 
@@ -91,14 +92,7 @@ bool RingGaps::anyMissileAvailable(Entity station) {
 }
 
 void RingGaps::handleDockedState(Entity comms_source, Entity comms_target) {
-  std::string greeting = comms_source.isFriendly(comms_target)
-                             ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
-                             : _("station-comms", "Welcome to our lovely station.\n");
-  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
-    greeting += _("station-comms",
-                  "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(dockedStationGreeting(*this, comms_source, comms_target, kEnemiesNearReach));
   int capacity = 0;
   for (const std::string_view type : kMissileTypes) capacity += comms_source.getWeaponStorageMax(type);
   if (capacity > 0) {

@@ -3,6 +3,7 @@
 // current orders at the Diver Uvud stations.
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_51_deliverAmbassador/deliver_ambassador.h"
 
@@ -61,9 +62,7 @@ std::optional<std::string> serviceStanding(Entity station, std::string_view serv
 }  // namespace
 
 void DeliverAmbassador::handleUndockedState(Entity, Entity comms_target) {
-  setCommsMessage(player.isFriendly(comms_target)
-                      ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                      : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first."));
+  setCommsMessage(undockedStationGreeting(*this, player, comms_target));
   const auto waypointHelp = [this](std::string_view service) {
     return WaypointHelpDef{.price = [this, service](Entity station) { return getServiceCost(station, service); },
                            .back = [this] { addBackReply(); },

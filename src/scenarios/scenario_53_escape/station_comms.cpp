@@ -7,6 +7,7 @@
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 #include "scenarios/scenario_53_escape/records.h"
@@ -113,14 +114,7 @@ int Escape::getServiceCost(Entity station, std::string_view service) const {
 }
 
 void Escape::handleDockedState(Entity ship, Entity station) {
-  std::string text = player.isFriendly(station)
-                         ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
-                         : _("station-comms", "Welcome to our lovely station.\n");
-  if (station.areEnemiesInRange(kDistractedRange)) {
-    text += _("station-comms",
-              "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
-  }
-  setCommsMessage(text);
+  setCommsMessage(dockedStationGreeting(*this, player, station, kDistractedRange));
   addCommsReply(_("stationAssist-comms", "Report status"), [this](Entity, Entity target) {
     stationStatusReport(target);
   });

@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_texts.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
@@ -34,15 +35,7 @@ std::optional<std::string> serviceStanding(const CommsData& record, std::string_
 }  // namespace
 
 void Escape::handleUndockedState(Entity, Entity station) {
-  std::string text = player.isFriendly(station)
-                         ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                         : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
-  if (station.areEnemiesInRange(kDistractedRange)) {
-    text += _("station-comms",
-              "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business with "
-              "you.");
-  }
-  setCommsMessage(text);
+  setCommsMessage(undockedStationGreeting(*this, player, station, kDistractedRange));
   addCommsReply(_("station-comms", "I need information"),
                 [this](Entity source, Entity target) { informationPage(source, target); });
   const CommsData& record = recordOf(station);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -29,15 +30,7 @@ void PatrolDuty::handleUndockedState() {
   const Entity station = comms_target();
   const CommsData& data = record(station);
   const bool friendly = ship.isFriendly(station);
-  std::string greeting =
-      friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-               : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
-  if (station.areEnemiesInRange(20000)) {
-    greeting += _("station-comms",
-                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
-                  "with you.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(undockedStationGreeting(*this, ship, station, 20000));
   addCommsReply(_("station-comms", "I need information"), [this] { undockedInformation(); });
   if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { ordersPage(); });
   const auto standing = [&data](std::string_view service) {

@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_58_race/corvath_race.h"
@@ -26,14 +27,7 @@ int CorvathRace::getServiceCost(Entity comms_target, std::string_view service) {
 }
 
 void CorvathRace::handleUndockedState(Entity comms_source, Entity comms_target) {
-  std::string text = comms_source.isFriendly(comms_target)
-                         ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                         : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
-  if (comms_target.areEnemiesInRange(kWarningRange)) {
-    text += _("station-comms",
-              "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business with you.");
-  }
-  setCommsMessage(text);
+  setCommsMessage(undockedStationGreeting(*this, comms_source, comms_target, kWarningRange));
   addCommsReply(_("station-comms", "I need information"), [this](Entity, Entity target) {
     setCommsMessage(_("station-comms", "What kind of information do you need?"));
     addCommsReply(_("upgrade-comms", "Do you upgrade spaceships?"), [this](Entity, Entity station) {

@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/ordnance_restock.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
@@ -128,8 +129,7 @@ void CaptureFlag::addBackReply(CommsEntry entry) {
 
 void CaptureFlag::handleDockedState(Entity ship, Entity station) {
   const bool friendly = ship.isFriendly(station);
-  setCommsMessage(friendly ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
-                           : _("station-comms", "Welcome to our lovely station.\n"));
+  setCommsMessage(dockedStationGreeting(*this, ship, station));
   if (canCarryMissiles(ship)) {
     drawMissileStock(station);
     const StationStock& stock = *station.get<StationStock>();
@@ -192,9 +192,7 @@ void CaptureFlag::handleWeaponRestock(Entity ship, Entity station, std::string_v
 }
 
 void CaptureFlag::handleUndockedState(Entity ship, Entity station) {
-  setCommsMessage(ship.isFriendly(station)
-                      ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                      : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first."));
+  setCommsMessage(undockedStationGreeting(*this, ship, station));
   drawMissileStock(station);
   addCommsReply(_("station-comms", "I need information"), [this](Entity s, Entity t) { informationPage(s, t); });
   if (diagnostic) {

@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_62_whatThePellory/what_the_pellory.h"
@@ -111,8 +112,7 @@ void WhatThePellory::handleWeaponRestock(Entity comms_target, std::string_view w
 
 void WhatThePellory::handleUndockedState(Entity comms_target) {
   const bool friendly = player.isFriendly(comms_target);
-  setCommsMessage(friendly ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                           : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first."));
+  setCommsMessage(undockedStationGreeting(*this, player, comms_target));
   if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { commsOrders(); });
   if (diagnostic) addCommsReply("Diagnostic data", [this] { commsDiagnostic(); });
   const CommsData& data = recordOf(comms_target);
