@@ -98,9 +98,8 @@ void RavidavuRedodi::threadedPursuit(double) {
   plot1 = &RavidavuRedodi::pressureWaves;
 }
 
-// The pursuit fleets' own plot lines come with the station and ship comms; their slots wait.
+// Plots 2 and 3 come with the station comms; their slots wait.
 void RavidavuRedodi::destroyef2(double) {}
 void RavidavuRedodi::destroyef3(double) {}
-void RavidavuRedodi::destroyef4(double) {}
 
 }  // namespace tarnholm

@@ -202,6 +202,32 @@ class RavidavuRedodi : public Scenario {
   bool enemyComms(Entity comms_source, Entity comms_target);
   bool neutralComms(Entity comms_source, Entity comms_target);
 
+  // ---- plot 4 (plot4_upgrades.cpp, plot4_offers.cpp, plot4_lines.cpp, plot4_agent.cpp,
+  // plot4_bounty.cpp, plot4_shield_expert.cpp, optional_orders.cpp) ---------------------------
+  void randomDelivery(double delta);
+  void rotateUpgradeStart(double delta);
+  void pickRotateGood(double delta);
+  void beamTimeUpgradeStart(double delta);
+  void pickBeamTimeGood(double delta);
+  void cleanUpBeamTimers(double delta);
+  void hullUpgradeStart(double delta);
+  void pickHullGood(double delta);
+  void cleanUpHullers(double delta);
+  void delayef4v2(double delta);
+  void destroyef4v2(double delta);
+  /// Starts one of the lines still to run, 40 to 120 s from now; with none left plot 4 is over.
+  void choooseNextPlot4line();
+  /// Rebuilds `optionalOrders` from the side plots' reminders.
+  void setOptionalOrders();
+  // The home station's information replies and the upgrade stations' offers of plot 4, each
+  // adding its replies to the docked page being built.
+  void homeStationBeamTimeUpgrade(Entity comms_source, Entity comms_target);
+  void homeStationRotateUpgrade(Entity comms_source, Entity comms_target);
+  void homeStationHullUpgrade(Entity comms_source, Entity comms_target);
+  void beamTimeStation(Entity comms_source, Entity comms_target);
+  void rotateStation(Entity comms_source, Entity comms_target);
+  void hullStation(Entity comms_source, Entity comms_target);
+
   // ---- settings -------------------------------------------------------------------------------
   double enemy_power = 1;
   double adverseEffect = 0.995;
@@ -317,6 +343,72 @@ class RavidavuRedodi : public Scenario {
   double wax = 0;
   double way = 0;
 
+  // ---- plot 2's state that the orders page reads ----------------------------------------------
+  std::optional<std::string> plot2reminder;
+  Entity spinBase;
+  std::string spinGood;
+  Entity spinGoodBase;
+  int spinReveal = 0;
+
+  // ---- plot 4 ---------------------------------------------------------------------------------
+  std::string plot4name;
+  /// Plot 4's line on the orders page; none while nothing is asked.
+  std::optional<std::string> plot4reminder;
+  /// The home station takes the goods it asked for (plots 2 and 4 open it).
+  bool homeDelivery = false;
+  /// The home station has promised to tell where an upgrade is to be had (plots 2 and 4).
+  bool infoPromised = false;
+  double randomDeliveryTimer = 0;
+  bool randomDeliveryMsg = false;
+  std::optional<std::string> randomDeliverGood;
+  Entity randomDeliverStation;
+  bool rotateUpgradeAvailable = false;
+  bool beamTimeUpgradeAvailable = false;
+  bool hullUpgradeAvailable = false;
+  // Each upgrade line: the station that does it, the good it wants, a station that has that good,
+  // how much of that the home station has told (0 to 4), and whether each choice is made.
+  Entity rotateBase;
+  std::string rotateGood;
+  Entity rotateGoodBase;
+  int rotateReveal = 0;
+  bool pickRotateBase = false;
+  bool pickRotateGoodBase = false;
+  Entity beamTimeBase;
+  std::string beamTimeGood;
+  Entity beamTimeGoodBase;
+  int beamTimeReveal = 0;
+  bool pickBeamTimeBase = false;
+  bool pickBeamTimeGoodBase = false;
+  Entity hullBase;
+  std::string hullGood;
+  Entity hullGoodBase;
+  int hullReveal = 0;
+  bool pickHullBase = false;
+  bool pickHullGoodBase = false;
+  double plot4delay = 0;
+  /// The ambush after the upgrades.
+  Fleet ef4v2;
+  /// The first steps of the lines still to run.
+  std::vector<Step> plot4choices;
+  double plot4delayTimer = 0;
+  Entity insertEnemyStation;
+  double insertRunDelayTimer = 0;
+  double resultDelayTimer = 0;
+  double resultDelay2Timer = 0;
+  double straightExecutionTimer = 0;
+  double agentDemiseTimer = 0;
+  std::string locationResultMsg;
+  Entity hmsBounty;
+  /// The ship nearest HMS Bounty at the latest look.
+  std::optional<Entity> bountyNearest;
+  std::optional<std::string> transportRepairTechnicianButton;
+  std::optional<std::string> transportRepairTechnicianButtonPlus;
+  Entity shieldExpertStation;
+  /// The expert's station's call sign, for the notices after its loss.
+  std::string shieldExpertStationName;
+  std::optional<Entity> shieldExpertTransport;
+  bool beauGift = false;
+
  private:
   // ---- the map ----
   /// The working state of the one build.
@@ -358,6 +450,53 @@ class RavidavuRedodi : public Scenario {
   void crewAndCoolantOffers(Entity comms_source, Entity comms_target);
   void telemetryOffer(Entity comms_source, Entity comms_target);
   void ordersPage(Entity comms_source, Entity comms_target);
+  /// The home station's reminders of what it promised to tell.
+  void promisedInformationOffer(Entity comms_source, Entity comms_target);
+  /// The offers of the stations that the side plots chose, each role's in turn.
+  void missionStationOffers(Entity comms_source, Entity comms_target);
+
+  // ---- plot 4 ----
+  /// One upgrade line's state, by the names the mission gives it.
+  struct UpgradeLine {
+    Entity& base;
+    std::string& good;
+    Entity& goodBase;
+    int& reveal;
+    bool& available;
+    bool& pickBase;
+    bool& pickGoodBase;
+  };
+  UpgradeLine rotateLine();
+  UpgradeLine beamTimeLine();
+  UpgradeLine hullLine();
+  /// Draws stations from position `first` (1-based) of `stationList` until one passes `fits`; none,
+  /// with a log line naming `what`, after the draws that are allowed.
+  std::optional<Entity> drawStation(std::size_t first, const std::function<bool(Entity)>& fits, std::string_view what);
+  /// Once, chooses the line's base among the stations holding a good outside `common`.
+  bool pickUpgradeBase(const UpgradeLine& line, std::span<const std::string_view> common, std::string_view what);
+  /// Once, chooses a good the base lacks and a station that has it, and puts the upgrade on offer.
+  bool pickUpgradeGood(const UpgradeLine& line, std::string_view what);
+  /// Plot 4 goes on to the ambush after its pause.
+  void handOverToAmbush();
+  /// Ends a ship upgrade line once every ship has the upgrade.
+  void finishShipUpgradeLine(bool ravidavu::PlayerFields::*upgraded);
+  void rewardNearTarget();
+  /// A page naming where an upgrade is had, and its follow-up questions, each raising `reveal`.
+  struct RevealQuestion {
+    std::string caption;
+    int level = 0;
+    std::string answer;
+    bool offered = true;
+  };
+  struct RevealPage {
+    int* reveal = nullptr;
+    std::string answer;
+    RevealQuestion where_base;
+    RevealQuestion where_good;
+    /// Asked on the page that answers `where_good`.
+    RevealQuestion where_good_base;
+  };
+  void revealPage(const RevealPage& page);
 
   // ---- freighters ----
   void spawnTransport();

@@ -69,9 +69,12 @@ void RavidavuRedodi::handleDockedState(Entity comms_source, Entity comms_target)
   }
   crewAndCoolantOffers(comms_source, comms_target);
   telemetryOffer(comms_source, comms_target);
+  promisedInformationOffer(comms_source, comms_target);
+  missionStationOffers(comms_source, comms_target);
 }
 
 void RavidavuRedodi::ordersPage(Entity, Entity) {
+  setOptionalOrders();
   std::string text = primaryOrders + "\n" + secondaryOrders + optionalOrders;
   if (playWithTimeLimit) {
     text += format(_("orders-comms", "\n   %i Minutes remain in game"), static_cast<int>(std::floor(gameTimeLimit / 60)));

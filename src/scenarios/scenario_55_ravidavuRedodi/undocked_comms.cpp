@@ -173,6 +173,7 @@ void RavidavuRedodi::diagnosticPage(Entity comms_target) {
     text += "\nplot1: " + plot1name;
     if (dangerValue) text += format(" wavetimer: %.2f danger value: %.1f", waveTimer, *dangerValue);
   }
+  if (plot4 && !plot4name.empty()) text += "\nplot4: " + plot4name;
   if (plot5 && !plot5name.empty()) {
     text += "\nplot5: " + plot5name + format(" helpful warning timer: %.2f", helpfulWarningTimer);
   }
