@@ -357,9 +357,9 @@ void ZavareDuzaverod::longDistanceCargo(double) {
                                  depot.getCallSign(), player.getCallSign(), planet_star.getCallSign()),
                           "Magenta");
       fields.long_distance_upgrade = true;
-      // The Radadir threat that follows the delivery is not under way in this build of the mission.
-      plot1 = nullptr;
+      plot1 = &ZavareDuzaverod::radadirDiversionarySabotage;
       plot2 = nullptr;
+      plot8 = &ZavareDuzaverod::opportunisticPirates;
     }
   }
   if (!supply_sabotage_fleet) {

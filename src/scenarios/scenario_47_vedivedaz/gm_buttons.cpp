@@ -32,7 +32,9 @@ void ZavareDuzaverod::missionSelection() {
   clearGMFunctions();
   addGMFunction(_(kButton, "-Main from missions"), [this] { mainGMButtons(); });
   addGMFunction(_(kButton, "Mission Status"), [this] { addGMMessage(missionStatus()); });
-  if (plot1) addGMFunction(_(kButton, "Skip Harassment"), [this] { skipHarassment(); });
+  if (plot1 && plot1 != &ZavareDuzaverod::radadirDiversionarySabotage) {
+    addGMFunction(_(kButton, "Skip Harassment"), [this] { skipHarassment(); });
+  }
   if (plot2 == &ZavareDuzaverod::contractTarget) {
     addGMFunction(_(kButton, "Skip Local Contracts"), [this] { skipLocalContracts(); });
   }
@@ -100,6 +102,7 @@ std::string ZavareDuzaverod::missionStatus() {
   if (!plot1) {
     add(report, "%s nil");
   } else {
+    if (plot1 == &ZavareDuzaverod::radadirDiversionarySabotage) add(report, "%s Radadir diversionary sabotage");
     if (plot1 == &ZavareDuzaverod::longDistanceCargo) add(report, "%s long distance cargo");
     if (plot1 == &ZavareDuzaverod::transitionContract) add(report, "%s transition contract");
     if (plot1 == &ZavareDuzaverod::dizedeHarassment) add(report, "%s Dizede harassment");
@@ -116,6 +119,26 @@ std::string ZavareDuzaverod::missionStatus() {
       if (plot1_fleets_destroyed) add(report, "%s\n    fleets destroyed:%i", *plot1_fleets_destroyed);
       if (plot1_last_defense && plot1_last_defense_fleet) {
         add(report, "%s\n    last defense fleet size:%i", count(*plot1_last_defense_fleet));
+      }
+    }
+    if (plot1 == &ZavareDuzaverod::radadirDiversionarySabotage) {
+      if (diversionary_sabotage_fleet) {
+        add(report, "%s\n    Radadir diversionary fleet size:%i", count(*diversionary_sabotage_fleet));
+      }
+      if (radadir_sabotage_diversion_time) {
+        add(report, "%s\n    seconds remaining until next check for reinforcements:%i",
+            seconds(*radadir_sabotage_diversion_time));
+      }
+      if (radadir_diversion_danger) {
+        add(report, "%s\n    Radadir diversion danger:%i", static_cast<int>(*radadir_diversion_danger));
+      }
+      if (defend_against_radadir_fleet) {
+        add(report, "%s\n    defend against Radadir fleet size:%i", count(*defend_against_radadir_fleet));
+      }
+      if (!supply_depot_station || !supply_depot_station->isValid()) {
+        add(report, "%s\n    supply depot station has been destroyed");
+      } else if (stationFieldsOf(*supply_depot_station).sabotaged.value_or(false)) {
+        add(report, "%s\n    supply depot station %s has been sabotaged.", supply_depot_station->getCallSign());
       }
     }
     if (plot1 == &ZavareDuzaverod::longDistanceCargo) {
@@ -189,7 +212,6 @@ std::string ZavareDuzaverod::missionStatus() {
       }
     }
   }
-  // The later plots are not under way in this part of the mission.
   add(report, "%s\nPlot 4:");
   constexpr std::pair<Step, std::string_view> kHighwaymen[] = {
       {&ZavareDuzaverod::highwaymen, "%s highwaymen"},
@@ -212,8 +234,55 @@ std::string ZavareDuzaverod::missionStatus() {
   } else {
     add(report, "%s nil");
   }
-  for (const std::string_view slot : {"%s\nPlot 6:", "%s\nPlot 7:", "%s\nPlot 8:"}) {
-    add(report, slot);
+  add(report, "%s\nPlot 6:");
+  if (plot6 == &ZavareDuzaverod::worldEnd) {
+    add(report, "%s world end");
+  } else if (plot6 == &ZavareDuzaverod::radadirPlanetBuster) {
+    add(report, "%s Radadir planet buster");
+    if (radadir_planet_buster_time) {
+      add(report, "%s\n    seconds until next fleet check:%i", seconds(*radadir_planet_buster_time));
+    }
+    if (planetary_attack_fleet_adjust_time) {
+      add(report, "%s\n    seconds until next fleet target adjustment/planet check:%i",
+          seconds(*planetary_attack_fleet_adjust_time));
+    }
+    if (planetary_attack_fleet) {
+      const int size = count(*planetary_attack_fleet);
+      add(report, "%s\n    planetary attack fleet size:%i", size);
+      if (size > 0) {
+        std::string ships;
+        for (const Entity ship : *planetary_attack_fleet) {
+          if (!ship.isValid()) continue;
+          ships = ships.empty() ? format(_(kMessage, "Ships: %s"), ship.getCallSign())
+                                : format(_(kMessage, "%s, %s"), ships, ship.getCallSign());
+        }
+        add(report, "%s\n    %s", ships);
+      }
+    }
+    if (radadir_planetary_danger) {
+      add(report, "%s\n    Radadir planetary danger:%i", static_cast<int>(*radadir_planetary_danger));
+    }
+  } else {
+    add(report, "%s nil");
+  }
+  add(report, "%s\nPlot 7:");
+  if (plot7 == &ZavareDuzaverod::explodingPlanetDebris) {
+    add(report, "%s exploding planet debris");
+    if (exploding_planet_time) {
+      add(report, "%s\n    seconds remaining until explosion actions are done:%i", seconds(*exploding_planet_time));
+    }
+  } else {
+    add(report, "%s nil");
+  }
+  add(report, "%s\nPlot 8:");
+  if (plot8 == &ZavareDuzaverod::opportunisticPirates) {
+    add(report, "%s opportunistic pirates");
+    if (greedy_pirate_fleet) add(report, "%s\n    greedy pirate fleet size:%i", count(*greedy_pirate_fleet));
+    if (pirate_adjust_time) {
+      add(report, "%s\n    seconds remaining until next pirate fleet adjustment check:%i", seconds(*pirate_adjust_time));
+    }
+    if (greedy_pirate_danger) add(report, "%s\n    greedy pirate danger:%i", static_cast<int>(*greedy_pirate_danger));
+  } else {
     add(report, "%s nil");
   }
   return report;

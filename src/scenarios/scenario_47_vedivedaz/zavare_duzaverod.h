@@ -68,6 +68,8 @@ struct PlayerFields {
   std::optional<std::string> highwaymen_warning;
   std::optional<std::string> highwaymen_warning_message;
   std::optional<std::string> highwaymen_warning_message_ops;
+  // The Radadir threat.
+  std::optional<std::string> diversion_orders;
   CrewHealthRecord crew;
 };
 
@@ -110,6 +112,18 @@ struct StationFields {
   std::optional<std::vector<Entity>> out_fleet;
   /// The supply depot's: set once the Radadir have sabotaged it.
   std::optional<bool> sabotaged;
+};
+
+/// One piece of a burst moon or planet in flight.
+struct Ejecta {
+  enum class Action { dissipate, stop };
+  Entity obj;
+  /// Degrees of its flight, and its step in map units a tick.
+  double dir = 0;
+  double speed = 0;
+  Action action = Action::stop;
+  int iterations = 0;
+  bool del = false;
 };
 
 /// Script fields of a shuttle transport: the two ends of its route.
@@ -265,6 +279,13 @@ class ZavareDuzaverod : public Scenario {
   void highwaymenReset(double delta);
   void removeZone(double delta);
 
+  // ---- the Radadir threat (radadir_threat.cpp, planet_debris.cpp) -----------------------------
+  void opportunisticPirates(double delta);
+  void radadirDiversionarySabotage(double delta);
+  void radadirPlanetBuster(double delta);
+  void worldEnd(double delta);
+  void explodingPlanetDebris(double delta);
+
   // ---- Dizede harassment (harassment.cpp) ----------------------------------------------------------
   void dizedeHarassment(double delta);
 
@@ -348,6 +369,33 @@ class ZavareDuzaverod : public Scenario {
   std::optional<Entity> highwaymen_jammer;
   Entity highwaymen_warning_zone;
   std::optional<double> zone_time;
+
+  // ---- the Radadir threat ------------------------------------------------------------------------
+  std::optional<std::vector<Entity>> greedy_pirate_fleet;
+  std::optional<double> greedy_pirate_danger;
+  std::optional<double> pirate_adjust_time;
+  std::optional<double> radadir_diversion_danger;
+  std::optional<std::vector<Entity>> diversionary_sabotage_fleet;
+  std::optional<double> diversionary_sabotage_fleet_adjust_time;
+  std::optional<double> radadir_sabotage_diversion_interval;
+  std::optional<double> radadir_sabotage_diversion_time;
+  std::optional<std::vector<Entity>> defend_against_radadir_fleet;
+  std::vector<Entity> more_friendlies;
+  std::optional<double> radadir_planet_buster_time;
+  std::optional<double> radadir_planet_buster_timer_interval;
+  std::optional<double> radadir_planetary_danger;
+  std::optional<std::vector<Entity>> planetary_attack_fleet;
+  std::optional<double> planetary_attack_fleet_adjust_time;
+  std::optional<double> exploding_planet_x;
+  std::optional<double> exploding_planet_y;
+  std::optional<double> exploding_planet_time;
+  /// Unset until a burst's pieces are made.
+  std::optional<std::vector<scavenger::Ejecta>> ejecta;
+  /// The debris artifacts' descriptions still to give, each list refilled once empty.
+  std::vector<std::string_view> unscanned_descriptions;
+  std::vector<std::string_view> scanned_descriptions;
+  std::string planet_name;
+  std::optional<double> world_end_time;
 
   // ---- contracts -------------------------------------------------------------------------------
   bool contract_eligible = false;
@@ -457,6 +505,23 @@ class ZavareDuzaverod : public Scenario {
   void acceptLongRangeContract(Entity ship);
   void addLongDistanceContract(Entity station);
   void acceptLongDistanceContract(Entity ship);
+  // radadir_threat.cpp
+  /// A point around `target` that the player ship's long-range radar does not reach.
+  Vec2 beyondSensorRange(Vec2 target);
+  /// The Radadir CPU ships within `radius` of `at`.
+  std::vector<Entity> radadirShipsNear(Vec2 at, double radius);
+  std::optional<Entity> pirateTarget();
+  void adjustDiversion(Vec2 target, bool depot_exists);
+  void checkDiversion(Vec2 target, bool depot_exists);
+  void ringDefenders(const std::vector<Entity>& group, Vec2 target, bool depot_exists);
+  void startPlanetBuster();
+  void burstMoon();
+  void burstPlanet(int near);
+  // planet_debris.cpp
+  void makeEjecta(Vec2 at);
+  void stepEjecta();
+  void finishEjecta(const scavenger::Ejecta& piece);
+  void armDebrisArtifact(Entity artifact);
   // gm_buttons.cpp
   void skipHarassment();
   void skipLocalContracts();
