@@ -525,5 +525,18 @@ TEST(ScavengerRadadirThreat, TheReportFollowsTheThreatAndOffersNoHarassmentSkip)
   EXPECT_TRUE(contains(report, "\nPlot 6: world end\nPlot 7:")) << report;
 }
 
+// The diversion's first fleet, its flight and its reinforcements, and the pirates beside it.
+TEST(ScavengerRadadirThreat, TheThreatPlaysTheSameTwiceFromOneSeed) {
+  const auto play = [] {
+    ThreatGame game;
+    game->plot8 = &ZavareDuzaverod::opportunisticPirates;
+    game->greedy_pirate_fleet.reset();
+    game.session.run(70);
+    EXPECT_TRUE(game->diversionary_sabotage_fleet);
+    return game.session.transcript() + game.report();
+  };
+  EXPECT_EQ(play(), play());
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_scavenger
