@@ -80,11 +80,15 @@ void CarrierFighters::update(double delta) {
   transportPlot();
   moveAsteroids();
   friendlyDefense();
-  for (const Entity p : getActivePlayerShips()) showConsoleLines(p);
+  for (const Entity p : getActivePlayerShips()) {
+    updatePlayerInventoryButton(p);
+    showConsoleLines(p);
+  }
   runSlot(&CarrierFighters::plot1, delta);
   runSlot(&CarrierFighters::plot2, delta);
   runSlot(&CarrierFighters::plot3, delta);
   runSlot(&CarrierFighters::plot4, delta);
+  cargoTransfer();
   if (playWithTimeLimit && getScenarioTime() > gameTimeLimit) {
     missionVictory = false;
     endStatistics();

@@ -155,6 +155,36 @@ class CarrierFighters : public Scenario {
   void tractorDisabledShip(double delta);
   void addTubeToShip(double delta);
 
+  // ---- cargo between the carrier and its fighters (cargo.cpp) -----------------------------------
+  /// The keys, orders and button state of one fighter's cargo buttons.
+  struct CargoRoute;
+  void cargoTransfer();
+  void bladeCargoTransfer();
+  void pointCargoTransfer();
+  void carrier2bladeTransfer();
+  void carrier2pointTransfer();
+  void carrier2bladeTransferGood(std::string_view good);
+  void carrier2pointTransferGood(std::string_view good);
+  void updatePlayerInventoryButton(Entity p);
+  std::string playerShipCargoInventory(Entity p);
+  // The keys of the cargo buttons while they are shown, and the goods of an open goods menu.
+  std::optional<std::string> bladeTransferButton;
+  std::optional<std::string> bladeTransferButtonOp;
+  std::optional<std::string> pointTransferButton;
+  std::optional<std::string> pointTransferButtonOp;
+  std::optional<std::string> carrier2bladeTransferButton;
+  std::optional<std::string> carrier2bladeTransferButtonOps;
+  std::optional<std::string> carrier2pointTransferButton;
+  std::optional<std::string> carrier2pointTransferButtonOps;
+  std::optional<std::vector<std::string>> carrier2bladeTransferButtonList;
+  std::optional<std::vector<std::string>> carrier2pointTransferButtonList;
+
+  // ---- the do-not-push button (do_not_push.cpp) -------------------------------------------------
+  void doNotPush(double delta);
+  void pushed();
+  /// The warp jammer of the trap, once it is sprung.
+  Entity sealed;
+
   // ---- traffic and station defence (traffic.cpp, defence.cpp) ----------------------------------
   void transportPlot();
   void friendlyDefense();
@@ -277,6 +307,14 @@ class CarrierFighters : public Scenario {
   /// One reply per good in stock at its cost times `factor`.
   void freighterPurchases(Entity comms_target, double factor, bool with_back, bool top_band);
   void cargoList(Entity comms_target);
+  // The cargo routes' shared steps (cargo.cpp).
+  void fighterCargoOffer(const CargoRoute& route);
+  void carrierCargoOffer(const CargoRoute& route);
+  void openCargoMenu(const CargoRoute& route);
+  void closeCargoMenu(const CargoRoute& route);
+  void removeGoodButtons(const CargoRoute& route, const std::vector<std::string>& goods);
+  void carrierUnitToFighter(const CargoRoute& route, std::string_view good);
+  void fighterLoadToCarrier(const CargoRoute& route);
   /// One wave of the pressure: its groups, each by its own draws.
   void sendWave();
   /// Runs the step the slot holds now, if any.

@@ -38,7 +38,7 @@ void CarrierFighters::destroyef4(double) {
   plot4name = "destroyef4";
   if (!fleetGone(ef4 ? *ef4 : ef4.emplace())) return;
   ++mission_milestones;
-  plot4 = nullptr;
+  plot4 = &CarrierFighters::doNotPush;
 }
 
 // The missions' first steps, each only naming itself until the missions are played.
