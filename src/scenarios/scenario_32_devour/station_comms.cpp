@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/ordnance_texts.h"
+#include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
@@ -120,38 +121,16 @@ void RizuriRorurido::ordnancePage(Entity ship, Entity station) {
 
 std::string RizuriRorurido::primaryServiceLines(Entity station, bool undocked_wording) {
   devour::StationDialogue& dialogue = *station.getOrCreate<devour::StationDialogue>();
-  const auto reason = [&](std::optional<std::string>& kept, std::span<const std::string_view> texts) {
-    if (!kept) {
-      const int pick = scriptIrandom(1, static_cast<int>(texts.size()));
-      kept = _("stationServices-comms", texts[static_cast<std::size_t>(pick - 1)]);
-    }
-    return "\n" + *kept;
+  const auto excuse = [&](std::optional<std::string>& kept, DockedService service) {
+    return "\n" + keptServiceExcuse(*this, kept, service, undocked_wording);
   };
-  constexpr std::string_view kProbeReasons[] = {
-      "Cannot replenish scan probes due to fabrication unit failure.",
-      "Parts shortage prevents scan probe replenishment.",
-      "Station management has curtailed scan probe replenishment for cost cutting reasons."};
-  constexpr std::string_view kRepairReasons[] = {
-      "We're out of the necessary materials and supplies for hull repair.",
-      "Hull repair automation unavailable while it is undergoing maintenance.",
-      "All hull repair technicians quarantined to quarters due to illness."};
-  constexpr std::string_view kUndockedRepairReasons[] = {
-      "We're out of the necessary materials and supplies for hull repair.",
-      "Hull repair automation unavailable whie it is undergoing maintenance.",
-      "All hull repair technicians quarantined to quarters due to illness."};
-  constexpr std::string_view kEnergyReasons[] = {
-      "A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
-      "A damaged power coupling makes it too dangerous to recharge ships.",
-      "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."};
   std::string lines;
   lines += station.getRestocksScanProbes() ? _("stationServices-comms", "\nReplenish scan probes.")
-                                           : reason(dialogue.probe_fail_reason, kProbeReasons);
-  lines += station.getRepairDocked()
-               ? _("stationServices-comms", "\nShip hull repair.")
-               : reason(dialogue.repair_fail_reason, undocked_wording ? std::span<const std::string_view>(kUndockedRepairReasons)
-                                                                      : std::span<const std::string_view>(kRepairReasons));
+                                           : excuse(dialogue.probe_fail_reason, DockedService::scan_probes);
+  lines += station.getRepairDocked() ? _("stationServices-comms", "\nShip hull repair.")
+                                     : excuse(dialogue.repair_fail_reason, DockedService::hull_repair);
   lines += station.getSharesEnergyWithDocked() ? _("stationServices-comms", "\nRecharge ship energy stores.")
-                                               : reason(dialogue.energy_fail_reason, kEnergyReasons);
+                                               : excuse(dialogue.energy_fail_reason, DockedService::energy);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 #include "core/th.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
+#include "libs/mission_kit/service_excuses.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -323,40 +324,19 @@ void TraineeExercise::repair(Entity ship, Entity station, const Repair& offer) {
 }
 
 std::string TraineeExercise::dockingServiceLines(Entity station, std::string text, bool undocked_wording) {
-  struct Reasons {
-    std::optional<std::string> ServiceFailReasons::*kept;
-    std::array<std::string_view, 3> texts;
-  };
-  static constexpr Reasons kProbe{&ServiceFailReasons::probe_fail_reason,
-                                  {"Cannot replenish scan probes due to fabrication unit failure.",
-                                   "Parts shortage prevents scan probe replenishment.",
-                                   "Station management has curtailed scan probe replenishment for cost cutting reasons."}};
-  static constexpr Reasons kHull{&ServiceFailReasons::repair_fail_reason,
-                                 {"We're out of the necessary materials and supplies for hull repair.",
-                                  "Hull repair automation unavailable while it is undergoing maintenance.",
-                                  "All hull repair technicians quarantined to quarters due to illness."}};
-  static constexpr Reasons kUndockedHull{
-      &ServiceFailReasons::repair_fail_reason,
-      {"We're out of the necessary materials and supplies for hull repair.",
-       "Hull repair automation unavailable whie it is undergoing maintenance.",
-       "All hull repair technicians quarantined to quarters due to illness."}};
-  static constexpr Reasons kEnergy{
-      &ServiceFailReasons::energy_fail_reason,
-      {"A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
-       "A damaged power coupling makes it too dangerous to recharge ships.",
-       "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."}};
-  const auto line = [&](bool offered, std::string_view offered_line, const Reasons& reasons) {
+  ServiceFailReasons& kept = *station.getOrCreate<ServiceFailReasons>();
+  const auto line = [&](bool offered, std::string_view offered_line, std::optional<std::string>& excuse,
+                        DockedService service) {
     if (offered) {
       text = format(_(kServices, offered_line), text);
       return;
     }
-    auto& kept = station.getOrCreate<ServiceFailReasons>()->*reasons.kept;
-    if (!kept) kept = std::string(reasons.texts[static_cast<std::size_t>(scriptIrandom(1, 3) - 1)]);
-    text += "\n" + *kept;
+    text += "\n" + keptServiceExcuse(*this, excuse, service, undocked_wording);
   };
-  line(station.getRestocksScanProbes(), "%s\nReplenish scan probes.", kProbe);
-  line(station.getRepairDocked(), "%s\nShip hull repair.", undocked_wording ? kUndockedHull : kHull);
-  line(station.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores.", kEnergy);
+  line(station.getRestocksScanProbes(), "%s\nReplenish scan probes.", kept.probe_fail_reason, DockedService::scan_probes);
+  line(station.getRepairDocked(), "%s\nShip hull repair.", kept.repair_fail_reason, DockedService::hull_repair);
+  line(station.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores.", kept.energy_fail_reason,
+       DockedService::energy);
   return text;
 }
 

@@ -46,38 +46,6 @@ constexpr AbilityRepair kAbilityRepairs[] = {
      &Entity::setCanSelfDestruct, "Repair self destruct system (%s Rep)", "Your self destruct system has been repaired"},
 };
 
-struct FailReasons {
-  std::string_view service;
-  std::array<std::string_view, 3> docked;
-  std::array<std::string_view, 3> undocked;
-};
-// The docked and the undocked pages word one hull reason differently; whichever page draws first
-// fixes the station's reason.
-constexpr FailReasons kFailReasons[] = {
-    {"probe",
-     {"Cannot replenish scan probes due to fabrication unit failure.",
-      "Parts shortage prevents scan probe replenishment.",
-      "Station management has curtailed scan probe replenishment for cost cutting reasons."},
-     {"Cannot replenish scan probes due to fabrication unit failure.",
-      "Parts shortage prevents scan probe replenishment.",
-      "Station management has curtailed scan probe replenishment for cost cutting reasons."}},
-    {"repair",
-     {"We're out of the necessary materials and supplies for hull repair.",
-      "Hull repair automation unavailable while it is undergoing maintenance.",
-      "All hull repair technicians quarantined to quarters due to illness."},
-     {"We're out of the necessary materials and supplies for hull repair.",
-      "Hull repair automation unavailable whie it is undergoing maintenance.",
-      "All hull repair technicians quarantined to quarters due to illness."}},
-    {"energy",
-     {"A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
-      "A damaged power coupling makes it too dangerous to recharge ships.",
-      "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."},
-     {"A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
-      "A damaged power coupling makes it too dangerous to recharge ships.",
-      "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right "
-      "now."}},
-};
-
 double fullJumpCharge(Entity p) { return OutpostDefence::fieldsOf(p).max_jump_range.value_or(kDefaultFullJumpCharge); }
 
 bool sells(const CommsData& record, std::string_view type) {
@@ -87,17 +55,13 @@ bool sells(const CommsData& record, std::string_view type) {
 
 }  // namespace
 
-std::string OutpostDefence::failReason(Entity station, std::string_view service, bool docked) {
+std::string OutpostDefence::failReason(Entity station, DockedService service, bool docked) {
   StationFields& fields = *station.getOrCreate<StationFields>();
-  std::optional<std::string>& reason = service == "probe"    ? fields.probe_fail_reason
-                                       : service == "repair" ? fields.repair_fail_reason
-                                                             : fields.energy_fail_reason;
-  if (!reason) {
-    for (const FailReasons& row : kFailReasons) {
-      if (row.service == service) reason = _(kServices, pickFrom(*this, docked ? row.docked : row.undocked));
-    }
-  }
-  return reason.value_or("");
+  std::optional<std::string>& kept = service == DockedService::scan_probes   ? fields.probe_fail_reason
+                                     : service == DockedService::hull_repair ? fields.repair_fail_reason
+                                                                             : fields.energy_fail_reason;
+  // Whichever page asks first, docked or not, fixes the wording the station keeps.
+  return keptServiceExcuse(*this, kept, service, !docked);
 }
 
 void OutpostDefence::stationServices(Entity comms_source, Entity comms_target) {
@@ -201,10 +165,10 @@ void OutpostDefence::dockingServicesStatus(Entity, Entity comms_target) {
   std::string text = format(_(kServices, "Station %s docking services status:"), comms_target.getCallSign());
   const auto line = [&text](const std::string& item) { text += "\n" + item; };
   line(comms_target.getRestocksScanProbes() ? _(kServices, "Replenish scan probes.")
-                                            : failReason(comms_target, "probe", true));
-  line(comms_target.getRepairDocked() ? _(kServices, "Ship hull repair.") : failReason(comms_target, "repair", true));
+                                            : failReason(comms_target, DockedService::scan_probes, true));
+  line(comms_target.getRepairDocked() ? _(kServices, "Ship hull repair.") : failReason(comms_target, DockedService::hull_repair, true));
   line(comms_target.getSharesEnergyWithDocked() ? _(kServices, "Recharge ship energy stores.")
-                                                : failReason(comms_target, "energy", true));
+                                                : failReason(comms_target, DockedService::energy, true));
   for (const SpecialService& row : specialServices()) {
     if ((record.*row.flag).value_or(false)) line(_(kServices, row.line));
   }

@@ -16,6 +16,7 @@
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/sensor_jammers.h"
+#include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
 #include "libs/mission_kit/terrain_kit.h"
@@ -402,7 +403,7 @@ class OutpostDefence : public Scenario {
   void dockingServicesStatus(Entity comms_source, Entity comms_target);
   void repairShipSystem(Entity comms_source, Entity comms_target);
   /// The station's reason for a missing docking service, drawn by the first page that needs it.
-  std::string failReason(Entity station, std::string_view service, bool docked);
+  std::string failReason(Entity station, DockedService service, bool docked);
   void dockedInformation(Entity comms_source, Entity comms_target);
   void warpJammerLore();
   void stationTexts(Entity comms_target);

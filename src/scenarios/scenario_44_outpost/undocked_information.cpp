@@ -96,13 +96,13 @@ void OutpostDefence::undockedServices(Entity, Entity) {
                                  "ship systems:\n        Beam, missile, shield, hull, impulse, ftl, sensors"));
     addCommsReply(_(kServices, "Primary services"), [this](Entity, Entity target) {
       std::string text = format(_(kServices, "Station %s primary docking services status:"), target.getCallSign());
-      const auto line = [&](bool offered, std::string_view yes, std::string_view service) {
+      const auto line = [&](bool offered, std::string_view yes, DockedService service) {
         text = offered ? format(_(kServices, yes), text)
                        : format(_(kServices, "%s\n%s"), text, failReason(target, service, false));
       };
-      line(target.getRestocksScanProbes(), "%s\nReplenish scan probes.", "probe");
-      line(target.getRepairDocked(), "%s\nShip hull repair.", "repair");
-      line(target.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores.", "energy");
+      line(target.getRestocksScanProbes(), "%s\nReplenish scan probes.", DockedService::scan_probes);
+      line(target.getRepairDocked(), "%s\nShip hull repair.", DockedService::hull_repair);
+      line(target.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores.", DockedService::energy);
       setCommsMessage(text);
       backToStation();
     });

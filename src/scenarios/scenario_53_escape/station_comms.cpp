@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/mission_kit/station_greetings.h"
 #include "libs/utils.h"
@@ -42,18 +43,6 @@ struct StockedName {
 constexpr StockedName kReportOrder[] = {
     {"Nuke", "nukes"}, {"EMP", "EMPs"}, {"Homing", "homings"}, {"Mine", "mines"}, {"HVLI", "HVLIs"}};
 
-constexpr std::string_view kProbeReasons[] = {
-    "Cannot replenish scan probes due to fabrication unit failure.",
-    "Parts shortage prevents scan probe replenishment.",
-    "Station management has curtailed scan probe replenishment for cost cutting reasons."};
-constexpr std::string_view kRepairReasons[] = {
-    "We're out of the necessary materials and supplies for hull repair.",
-    "Hull repair automation unavailable while it is undergoing maintenance.",
-    "All hull repair technicians quarantined to quarters due to illness."};
-constexpr std::string_view kEnergyReasons[] = {
-    "A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
-    "A damaged power coupling makes it too dangerous to recharge ships.",
-    "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."};
 
 
 template <class V>
@@ -218,19 +207,20 @@ void Escape::handleWeaponRestock(Entity, Entity station, std::string_view weapon
 std::string Escape::primaryServiceLines(Entity station) {
   StationFields& fields = recordOn<StationFields>(station);
   std::string text;
-  const auto line = [&](bool given, std::string_view nominal, std::optional<std::string>& reason,
-                        std::span<const std::string_view> reasons) {
+  const auto line = [&](bool given, std::string_view nominal, std::optional<std::string>& excuse,
+                        DockedService service) {
     if (given) {
       text = format(_("stationServices-comms", nominal), text);
       return;
     }
-    if (!reason) reason = _("stationServices-comms", pickFrom(*this, reasons));
-    text = format("%s\n%s", text, *reason);
+    text = format("%s\n%s", text, keptServiceExcuse(*this, excuse, service));
   };
-  line(station.getRestocksScanProbes(), "%s\nReplenish scan probes: nominal.", fields.probe_fail_reason, kProbeReasons);
-  line(station.getRepairDocked(), "%s\nRepair ship hull: nominal.", fields.repair_fail_reason, kRepairReasons);
+  line(station.getRestocksScanProbes(), "%s\nReplenish scan probes: nominal.", fields.probe_fail_reason,
+       DockedService::scan_probes);
+  line(station.getRepairDocked(), "%s\nRepair ship hull: nominal.", fields.repair_fail_reason,
+       DockedService::hull_repair);
   line(station.getSharesEnergyWithDocked(), "%s\nRecharge ship energy stores: nominal.", fields.energy_fail_reason,
-       kEnergyReasons);
+       DockedService::energy);
   return text;
 }
 
