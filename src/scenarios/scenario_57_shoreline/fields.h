@@ -37,6 +37,31 @@ struct PlayerFields {
   bool inventoryButton = false;
   /// The gathering of coolant in a nebula that gives it.
   CoolantGathering coolant;
+
+  // The missions' marks on the ship.
+  /// The freighter that this ship was told took on Charles Undercut.
+  Entity undercut;
+  /// The freighter that this ship was told the spy boarded.
+  Entity traitor;
+  /// The spy is aboard.
+  bool traitorBought = false;
+  /// "provided" once this ship has handed over the goods of that mission's research.
+  std::optional<std::string> stettor;
+  std::optional<std::string> horizonComponents;
+  std::optional<std::string> beamComponents;
+  std::optional<std::string> beamDamageComponents;
+  std::optional<std::string> spinComponents;
+  std::optional<std::string> impulseSpeedComponents;
+  /// "sent" once the black hole scan instructions reached a console.
+  std::optional<std::string> horizonConsoleMessage;
+  /// "sent" once the half-way entry of the current scan went out; "reset" when a scan was aborted.
+  std::optional<std::string> halfScanMessage;
+  /// "aboard" while Nikhil Morrison travels on this ship.
+  std::optional<std::string> morrison;
+  /// True on the ship closest to the quantum artifact, false on the others.
+  std::optional<bool> artQ;
+  /// "sent" once the ship was told the artifact is aboard.
+  std::optional<std::string> artQaboardMessage;
 };
 
 /// A patrol ship's part: whether it leads, and the station the patrol is heading for.

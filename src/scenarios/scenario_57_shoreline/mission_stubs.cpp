@@ -1,28 +1,8 @@
-// The parts of the play that come with the missions: their set-up functions and first steps,
-// and the comms. Until then each keeps its place
-// and does nothing, so that the picks, menus and slots already work as they will.
+// The comms of the mission's stations and ships, still to come. Until then each keeps its place
+// and answers with one line.
 #include "scenarios/scenario_57_shoreline/shoreline.h"
 
 namespace tarnholm {
-
-void Shoreline::chooseUndercutBase() {}
-void Shoreline::chooseSensorBase() {}
-void Shoreline::chooseSensorParts() {}
-void Shoreline::chooseTraitorBase() {}
-void Shoreline::chooseHorizonParts() {}
-void Shoreline::chooseBeamRangeParts() {}
-void Shoreline::chooseBeamDamageParts() {}
-void Shoreline::chooseSpinBaseParts() {}
-void Shoreline::impulseSpeedParts() {}
-void Shoreline::undercutOrderMessage(double) {}
-void Shoreline::stettorOrderMessage(double) {}
-void Shoreline::horizonOrderMessage(double) {}
-void Shoreline::traitorOrderMessage(double) {}
-void Shoreline::beamRangeMessage(double) {}
-void Shoreline::impulseSpeedMessage(double) {}
-void Shoreline::spinMessage(double) {}
-void Shoreline::quantumArtMessage(double) {}
-void Shoreline::beamDamageMessage(double) {}
 
 void Shoreline::commsStation(Entity, Entity) {
   setPlayers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@ namespace tarnholm {
 
 namespace shoreline {
 struct NamedStation;
+struct GoodsMission;
 }  // namespace shoreline
 
 /// The shoreline defence: waves of enemies of rising strength attack the area around the Diver
@@ -293,6 +295,99 @@ class Shoreline : public Scenario {
   std::optional<std::string> initial_defense_fleet;
   std::optional<std::string> clueMessage;
 
+  // ---- the required missions (undercut.cpp, stettor.cpp, sporisky.cpp, horizon.cpp) ----------
+  // Their steps after the first; each mission's state beside them, its handles unset (empty)
+  // until chosen.
+  void undercutStation(double delta);
+  void undercutTransport(double delta);
+  void undercutEnemyBase(double delta);
+  Entity hideBase;
+  std::string hideStationName;
+  std::string hideStationSector;
+  Entity hideTransport;
+  double undercutHelp = 0;
+  Entity undercutTarget;
+  bool undercutBaseDefense = false;
+  std::optional<std::string> undercutRep;
+
+  void stettorStation(double delta);
+  void stettorEnemyBase(double delta);
+  Entity sensorBase;
+  std::string sensorBaseName;
+  std::string sensorBaseSector;
+  std::optional<std::string> s1part;
+  std::optional<std::string> s2part;
+  std::optional<std::string> s3part;
+  std::optional<std::string> sensorMessage;
+  Entity stettorTarget;
+  std::optional<std::string> stettorRep;
+
+  void traitorStation(double delta);
+  void sporiskyTransport(double delta);
+  void sporiskyQuestioned(double delta);
+  void sporiskyEnemyBase(double delta);
+  Entity traitorBase;
+  std::string traitorBaseName;
+  std::string traitorBaseSector;
+  std::optional<std::string> traitorMessage;
+  Entity runTransport;
+  Entity sporiskyTarget;
+  std::optional<std::string> sporiskyRep;
+
+  void horizonStationDeliver(double delta);
+  void horizonScienceMessage(double delta);
+  /// The scan buttons' callback: the crew starts the black hole scan.
+  void scanBlackHole();
+  std::optional<std::string> hr1part;
+  std::optional<std::string> hr2part;
+  std::optional<std::string> horizonMessage;
+  double horizonScanRange = 0;
+  Entity phScan;
+  double horizonScienceMessageStartTimer = 0;
+  std::optional<std::string> horizonConsoleMessage;
+  bool scanGrawpButton = false;
+  bool scanGrawp = false;
+  double elapsedScanTime = 0;
+  double elapsedScanTimeHalf = 0;
+  double elapsedScanTimeGoal = 0;
+  std::optional<std::string> horizonScienceScanButton;
+  std::optional<std::string> horizonScienceScanButtonOperations;
+  std::optional<std::string> grawp_status_helm;
+  std::optional<std::string> grawp_status_tactical;
+  std::optional<std::string> grawp_status_science;
+  std::optional<std::string> grawp_status_operations;
+  std::optional<std::string> horizonRep;
+
+  // ---- the optional missions (goods_missions.cpp, quantum_artifact.cpp) -----------------------
+  void beamRangeUpgrade(double delta);
+  void beamDamageUpgrade(double delta);
+  void spinUpgrade(double delta);
+  void impulseSpeedPartMessage(double delta);
+  void impulseSpeedUpgrade(double delta);
+  void quantumRetrieveArt(double delta);
+  void quantumDeliverArt(double delta);
+  std::optional<std::string> br1part, br2part, br3part;
+  std::optional<std::string> bd1part, bd2part, bd3part;
+  std::optional<std::string> sp1part, sp2part, sp3part;
+  std::optional<std::string> is1part, is2part;
+  Entity spinBase;
+  Entity morrisonBase;
+  std::string morrisonBaseName;
+  std::string morrisonBaseSector;
+  Entity artQ;
+  double quantumArtHintDelay = 0;
+  std::optional<std::string> quantumArtHint;
+  /// The upgrades on offer at Vaiken; never withdrawn.
+  bool beamRangeUpgradeAvailable = false;
+  bool beamDamageUpgradeAvailable = false;
+  bool spinUpgradeAvailable = false;
+  bool impulseSpeedUpgradeAvailable = false;
+  bool shieldUpgradeAvailable = false;
+  std::optional<std::string> beamRangeRep;
+  std::optional<std::string> beamDamageRep;
+  std::optional<std::string> spinRep;
+  std::optional<std::string> impulseSpeedRep;
+
   // ---- the map ---------------------------------------------------------------------------------
   std::optional<std::string> stationFaction;
   std::optional<std::string> stationSize;
@@ -361,6 +456,59 @@ class Shoreline : public Scenario {
   bool patrolDelayRunsOut(double delta);
   /// The patrol's leader; sets `pruned` when a destroyed ship was pruned on the way.
   std::optional<Entity> patrolLeader(std::vector<Entity>& group, bool& pruned);
+
+  // What the missions share (mission_frame.cpp).
+  /// Murphy at Normal or below: the briefings name sectors and give hints.
+  bool easierLevel() const { return difficulty <= 1; }
+  /// Logs `text` in magenta on every player ship.
+  void toAllPlayers(std::string_view text);
+  /// The player ship nearest to `target`, the earlier slot on equal distances; none without one.
+  std::optional<Entity> closestPlayerShip(Entity target);
+  /// The existing entry of the mission transports farthest from `from`, the earlier on equal
+  /// distances; an empty handle when none exists.
+  Entity farthestMissionTransport(Entity from) const;
+  /// The station's call sign; a named station's own even once it is destroyed.
+  std::string stationCallSign(Entity station) const;
+  /// Chooses `chosen`, while unset, as the mission freighter farthest from `from`; false, leaving
+  /// it unset, while no mission freighter exists, so that the crew is told once one does.
+  bool chooseMissionFreighter(Entity& chosen, Entity from) const;
+  /// The first of `bases` that exists; an empty handle when none does.
+  static Entity firstExisting(std::initializer_list<Entity> bases);
+  /// The first existing station of `order`, the last one taken without a test.
+  Entity firstStanding(std::span<Entity Shoreline::* const> order) const;
+  /// Doubles the ship's most impulse speed.
+  static void doubleImpulse(Entity ship);
+  /// Ends the running required or optional mission, won or lost: its state "done", its slot
+  /// cleared, its GM button gone.
+  void endMission(Step Shoreline::*slot, std::optional<std::string>& state, std::string_view button);
+  /// A required mission won: counted, its orders cleared, `reward` paid once through the first
+  /// player ship, then ended.
+  void winRequiredMission(std::optional<std::string>& state, std::optional<std::string>& rep, double reward,
+                          std::string_view button);
+  /// Pays `amount` to the first player ship unless `rep` says it was paid; marks it paid.
+  void rewardOnce(std::optional<std::string>& rep, double amount);
+
+  // The informant's freighter (undercut.cpp).
+  /// A good drawn from the common goods other than the informant's payments.
+  std::string replacementGood();
+  /// Stocks one unit of a replacement good at a drawn price, in place of any stock of that good.
+  void addReplacementGood(CommsData& data);
+  /// Takes the informant's payments out of his freighter's stock, so that none can be bought there.
+  void stockInformantFreighter();
+  /// The hull is worn or a shield segment is below half.
+  static bool needsHelp(Entity ship);
+
+  // The black hole scan (horizon.cpp).
+  /// The orders to bring Emory its goods, and the step that waits for them.
+  void bringHorizonGoods();
+  void completeBlackHoleScan();
+
+  // The goods missions (goods_missions.cpp).
+  /// The waiting step of a goods mission: won once a ship that delivered its goods is docked at
+  /// its station, lost with the station.
+  void waitForGoods(const shoreline::GoodsMission& goods, double delta);
+  /// Sets the optional orders and sends the request to every crew, with its hint on easier levels.
+  void sendGoodsRequest(std::string_view orders, const std::string& request, std::string_view hint);
 
   /// Ganalda's distance from the origin, and the nebulae of the field that the map has made so far.
   double ganalda_reach_ = 0;

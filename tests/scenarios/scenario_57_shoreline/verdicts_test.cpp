@@ -34,7 +34,7 @@ TEST(ShorelineVerdicts, TheTimedGameRunningOutDecidesByTheRequiredMissions) {
   for (const auto& c : cases) {
     CrewedGame game({{"Timed", "45"}});
     game->requiredMissionCount = c.done;
-    game->plotR = c.running ? &Shoreline::stettorOrderMessage : nullptr;
+    game->plotR = c.running ? &Shoreline::stettorStation : nullptr;
     game->gameTimeLimit = 0.01;
     game.session.step();
     EXPECT_EQ(game.session.winner(), c.winner) << c.done << (c.running ? " running" : "");
@@ -63,16 +63,17 @@ TEST(ShorelineVerdicts, UntimedAMissionDoneWithABaseLeftGivesNothing) {
 }
 
 TEST(ShorelineVerdicts, ARequiredMissionStartsOnlyInsideItsWindowOfTheTimedGame) {
+  // A mission's first step runs in the tick that starts it: the slot then holds its second.
   const struct {
     double left;
     std::vector<Shoreline::Step> allowed;
   } cases[] = {
       {2680, {}},
-      {2500, {&Shoreline::undercutOrderMessage, &Shoreline::stettorOrderMessage, &Shoreline::horizonOrderMessage,
-              &Shoreline::traitorOrderMessage}},
-      {2390, {&Shoreline::stettorOrderMessage, &Shoreline::horizonOrderMessage, &Shoreline::traitorOrderMessage}},
-      {1750, {&Shoreline::horizonOrderMessage, &Shoreline::traitorOrderMessage}},
-      {1500, {&Shoreline::horizonOrderMessage}},
+      {2500, {&Shoreline::undercutStation, &Shoreline::stettorStation, &Shoreline::horizonStationDeliver,
+              &Shoreline::traitorStation}},
+      {2390, {&Shoreline::stettorStation, &Shoreline::horizonStationDeliver, &Shoreline::traitorStation}},
+      {1750, {&Shoreline::horizonStationDeliver, &Shoreline::traitorStation}},
+      {1500, {&Shoreline::horizonStationDeliver}},
       {1100, {}},
   };
   for (const auto& c : cases) {
