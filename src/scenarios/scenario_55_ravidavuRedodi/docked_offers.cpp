@@ -21,6 +21,7 @@ void RavidavuRedodi::missionStationOffers(Entity comms_source, Entity comms_targ
   if (comms_target == beamTimeBase) beamTimeStation(comms_source, comms_target);
   if (comms_target == rotateBase) rotateStation(comms_source, comms_target);
   if (comms_target == hullBase) hullStation(comms_source, comms_target);
+  if (comms_target == shieldExpertStation) shieldExpertBase(comms_source, comms_target);
 }
 
 }  // namespace tarnholm

@@ -47,6 +47,14 @@ struct PlayerFields {
   bool autoCoolButton = false;
   CoolantGathering coolant;
 
+  // ---- plot 4 ----
+  /// The ship carries agent Paul Straight.
+  bool straight = false;
+  /// The ship carries the shield expert.
+  bool shieldExpert = false;
+  /// The ship was offered the technician transport buttons.
+  bool transportButton = false;
+
   // ---- home station telemetry ----
   std::optional<std::string> home_station_status;
   std::optional<std::string> home_station_status_ops;
@@ -109,6 +117,8 @@ struct StationFields {
   std::optional<std::string> energy_fail_reason;
   /// Where goods are to be had, heard at the first asking.
   std::optional<std::vector<GoodsRumour>> goodsKnowledge;
+  /// The home station's shields have been doubled.
+  bool shieldUpgrade = false;
 };
 
 }  // namespace tarnholm::ravidavu

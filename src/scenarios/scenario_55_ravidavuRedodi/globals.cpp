@@ -33,6 +33,8 @@ void RavidavuRedodi::setGlobals() {
   transportSpawnDelay = 10;
   missionLength = 1;
   plot1 = &RavidavuRedodi::initialOrders;
+  plot4choices = {&RavidavuRedodi::stationShieldDelay, &RavidavuRedodi::repairBountyDelay,
+                  &RavidavuRedodi::insertAgentDelay};
   healthCheckCount = 0;
 }
 

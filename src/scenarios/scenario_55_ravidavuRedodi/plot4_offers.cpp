@@ -1,8 +1,10 @@
 // What plot 4 adds to the docked menu: the home station's answers on where the rotation, beam
-// cycle time and hull upgrades are had, and the upgrades themselves at the stations chosen.
+// cycle time and hull upgrades are had, the upgrades themselves at the stations chosen, and the
+// gift for the shield expert's former partner.
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
 namespace tarnholm {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr double kBeamCycleFactor = 0.8;
 constexpr double kHullFactor = 1.2;
+constexpr std::string_view kGiftMinerals[] = {"gold", "platinum", "dilithium", "tritanium", "cobalt"};
 
 bool holds(Entity ship, const std::string& good) {
   const auto& aboard = RavidavuRedodi::fieldsOf(ship).goods_aboard;
@@ -170,6 +173,26 @@ void RavidavuRedodi::hullStation(Entity comms_source, Entity) {
       handOver(source, hullGood);
       source.setHullMax(source.getHullMax() * kHullFactor);
       setCommsMessage(_("upgrade-comms", "Upgraded hull capacity for damage by 20%"));
+    }
+    addBackToStation();
+  });
+}
+
+void RavidavuRedodi::shieldExpertBase(Entity, Entity) {
+  if (plot4 != &RavidavuRedodi::giftForBeau) return;
+  addCommsReply(_("Maria-comms", "Offer gift on behalf of Maria Shrivner"), [this](Entity source, Entity target) {
+    if (!stillThere(source, target) || plot4 != &RavidavuRedodi::giftForBeau) return;
+    std::vector<std::string> held;
+    for (const std::string_view mineral : kGiftMinerals) {
+      if (holds(source, std::string(mineral))) held.emplace_back(mineral);
+    }
+    if (held.empty()) {
+      setCommsMessage(_("Maria-comms", "I know this couple (or former couple). Only gold, platinum, dilithium, "
+                                       "tritanium or cobolt will work as a gift"));
+    } else {
+      beauGift = true;
+      handOver(source, pickFrom(*this, held));
+      setCommsMessage(_("Maria-comms", "Thanks. He's impressed with the gift to such a degree that he's speechless"));
     }
     addBackToStation();
   });

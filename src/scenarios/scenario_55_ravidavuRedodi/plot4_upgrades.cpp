@@ -16,7 +16,7 @@ namespace {
 constexpr double kLineReward = 20;
 constexpr double kRequestDelay = 45;
 constexpr double kAmbushDelay = 100;
-// The draws a choice of station may make before it gives up.
+// The draws a choice of station or freighter may make before it gives up.
 constexpr int kStationDraws = 51;
 constexpr std::size_t kRequestSourcesFrom = 6;
 constexpr std::size_t kUpgradeStationsFrom = 13;
@@ -62,13 +62,13 @@ void RavidavuRedodi::handOverToAmbush() {
   plot4 = &RavidavuRedodi::delayef4v2;
 }
 
-std::optional<Entity> RavidavuRedodi::drawStation(std::size_t first, const std::function<bool(Entity)>& fits,
-                                                  std::string_view what) {
-  if (stationList.size() >= first) {
+std::optional<Entity> RavidavuRedodi::drawFrom(const std::vector<Entity>& list, std::size_t first,
+                                               const std::function<bool(Entity)>& fits, std::string_view what) {
+  if (list.size() >= first) {
     for (int draw = 0; draw < kStationDraws; ++draw) {
-      const int at = scriptIrandom(static_cast<int>(first), static_cast<int>(stationList.size()));
-      const Entity station = stationList[static_cast<std::size_t>(at - 1)];
-      if (station.isValid() && fits(station)) return station;
+      const int at = scriptIrandom(static_cast<int>(first), static_cast<int>(list.size()));
+      const Entity entry = list[static_cast<std::size_t>(at - 1)];
+      if (entry.isValid() && fits(entry)) return entry;
     }
   }
   print(format("Plot 4: no station for %s among %d draws; the line goes on without it", what, kStationDraws));
@@ -90,8 +90,8 @@ void RavidavuRedodi::randomDelivery(double delta) {
   if (randomDeliveryTimer >= 0 || randomDeliveryMsg) return;
   std::optional<Entity> source;
   if (homeStation.isValid() && !goodsOf(homeStation).empty()) {
-    source = drawStation(
-        kRequestSourcesFrom,
+    source = drawFrom(
+        stationList, kRequestSourcesFrom,
         [&](Entity station) {
           randomDeliverGood = firstGoodBeside(station, kTradeGoods, homeStation);
           return randomDeliverGood.has_value();
@@ -124,8 +124,8 @@ bool RavidavuRedodi::pickUpgradeBase(const UpgradeLine& line, std::span<const st
                                      std::string_view what) {
   if (line.pickBase) return false;
   line.pickBase = true;
-  const std::optional<Entity> base = drawStation(
-      kUpgradeStationsFrom, [&](Entity station) { return firstGoodBeside(station, common).has_value(); }, what);
+  const std::optional<Entity> base = drawFrom(
+      stationList, kUpgradeStationsFrom, [&](Entity station) { return firstGoodBeside(station, common).has_value(); }, what);
   if (!base) {
     plot4reminder.reset();
     handOverToAmbush();
@@ -139,8 +139,8 @@ bool RavidavuRedodi::pickUpgradeGood(const UpgradeLine& line, std::string_view w
   if (line.pickGoodBase) return false;
   line.pickGoodBase = true;
   std::string good;
-  const std::optional<Entity> source = drawStation(
-      kUpgradeStationsFrom,
+  const std::optional<Entity> source = drawFrom(
+      stationList, kUpgradeStationsFrom,
       [&](Entity station) {
         if (station == line.base) return false;
         const std::optional<std::string> found = firstGoodBeside(station, kTradeGoods, line.base);

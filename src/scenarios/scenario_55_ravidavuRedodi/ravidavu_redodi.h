@@ -217,6 +217,24 @@ class RavidavuRedodi : public Scenario {
   void destroyef4v2(double delta);
   /// Starts one of the lines still to run, 40 to 120 s from now; with none left plot 4 is over.
   void choooseNextPlot4line();
+  void insertAgentDelay(double delta);
+  void getAgentStraight(double delta);
+  void scanEnemyStation(double delta);
+  void insertRunDelay(double delta);
+  void insertRun(double delta);
+  void resultDelay(double delta);
+  void resultDelay2(double delta);
+  void straightExecution(double delta);
+  void agentDemise(double delta);
+  void repairBountyDelay(double delta);
+  void repairBounty(double delta);
+  void transportRepairTechnician();
+  void stationShieldDelay(double delta);
+  void visitShieldExpertStation(double delta);
+  void meetShieldExportTransport(double delta);
+  void meetShieldExportTransportHeartbroken(double delta);
+  void giftForBeau(double delta);
+  void returnHomeForShields(double delta);
   /// Rebuilds `optionalOrders` from the side plots' reminders.
   void setOptionalOrders();
   // The home station's information replies and the upgrade stations' offers of plot 4, each
@@ -227,6 +245,7 @@ class RavidavuRedodi : public Scenario {
   void beamTimeStation(Entity comms_source, Entity comms_target);
   void rotateStation(Entity comms_source, Entity comms_target);
   void hullStation(Entity comms_source, Entity comms_target);
+  void shieldExpertBase(Entity comms_source, Entity comms_target);
 
   // ---- settings -------------------------------------------------------------------------------
   double enemy_power = 1;
@@ -408,6 +427,9 @@ class RavidavuRedodi : public Scenario {
   std::string shieldExpertStationName;
   std::optional<Entity> shieldExpertTransport;
   bool beauGift = false;
+  bool technicianTransported = false;
+  /// The loss of the expert's station has been told.
+  bool expertStationLossTold = false;
 
  private:
   // ---- the map ----
@@ -469,9 +491,10 @@ class RavidavuRedodi : public Scenario {
   UpgradeLine rotateLine();
   UpgradeLine beamTimeLine();
   UpgradeLine hullLine();
-  /// Draws stations from position `first` (1-based) of `stationList` until one passes `fits`; none,
-  /// with a log line naming `what`, after the draws that are allowed.
-  std::optional<Entity> drawStation(std::size_t first, const std::function<bool(Entity)>& fits, std::string_view what);
+  /// Draws entries from position `first` (1-based) of `list` until one exists and passes `fits`;
+  /// none, with a log line naming `what`, after the draws that are allowed.
+  std::optional<Entity> drawFrom(const std::vector<Entity>& list, std::size_t first,
+                                 const std::function<bool(Entity)>& fits, std::string_view what);
   /// Once, chooses the line's base among the stations holding a good outside `common`.
   bool pickUpgradeBase(const UpgradeLine& line, std::span<const std::string_view> common, std::string_view what);
   /// Once, chooses a good the base lacks and a station that has it, and puts the upgrade on offer.
@@ -497,6 +520,27 @@ class RavidavuRedodi : public Scenario {
     RevealQuestion where_good_base;
   };
   void revealPage(const RevealPage& page);
+  /// The first valid player ship with the mark.
+  std::optional<Entity> shipCarrying(bool ravidavu::PlayerFields::*aboard);
+  /// A console message under `key` on a staffed console, its text translated in `context` and
+  /// filled with `argument` when one is given.
+  struct ConsoleNote {
+    std::string_view console;
+    std::string_view key;
+    std::string_view context;
+  };
+  void tellConsoles(Entity p, std::span<const ConsoleNote> notes, std::string_view text,
+                    std::string_view argument = {});
+  /// Before the agent is aboard: the station's loss ends the line once his ship can hear of it.
+  bool insertionStationLost();
+  /// With the agent aboard: the station's loss is his end.
+  bool agentLost();
+  void toEveryShip(const std::string& text, std::string_view colour);
+  std::string returnHomeReminder();
+  /// The expert's freighter, drawn again when the one chosen is gone.
+  std::optional<Entity> expertFreighter();
+  /// The first ship near enough the expert's freighter, which takes her aboard.
+  std::optional<Entity> shipMeetingExpert();
 
   // ---- freighters ----
   void spawnTransport();
