@@ -76,6 +76,7 @@ void CarrierFighters::update(double delta) {
     main_gm_set_ = &CarrierFighters::mainGMButtonsAfterPause;
     mainGMButtons();
   }
+  missionMessages();
   crew_health_->healthCheck(delta);
   transportPlot();
   moveAsteroids();

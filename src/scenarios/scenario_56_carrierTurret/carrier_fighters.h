@@ -65,7 +65,7 @@ class CarrierFighters : public Scenario {
 )";
 
   /// A plot step, called with the tick's seconds.
-  using Step = void (CarrierFighters::*)(double delta);
+  using Step = carrier::Step;
   using PlayerFields = carrier::PlayerFields;
 
   using Scenario::Scenario;
@@ -154,6 +154,12 @@ class CarrierFighters : public Scenario {
   void upgradeBeamDamage(double delta);
   void tractorDisabledShip(double delta);
   void addTubeToShip(double delta);
+  // The side lines' steps that command-log entries wait for.
+  void spinScientist(double delta);
+  void friendlyClue(double delta);
+  void getSickScientist(double delta);
+  void tubeOfficer(double delta);
+  void beamPhysicist(double delta);
 
   // ---- cargo between the carrier and its fighters (cargo.cpp) -----------------------------------
   /// The keys, orders and button state of one fighter's cargo buttons.
@@ -197,6 +203,35 @@ class CarrierFighters : public Scenario {
   void friendlyComms(Entity comms_source, Entity comms_target);
   void neutralComms(Entity comms_source, Entity comms_target);
   void freighterComms(Entity comms_source, Entity comms_target);
+
+  // ---- the command log (command_log.cpp, announcements.cpp) ------------------------------------
+  using CommandLogEntry = carrier::CommandLogEntry;
+  /// Builds the queue at its first run, then hails every active ship with each entry that is due,
+  /// whose trigger step its slot holds, as soon as the ship's comms are free.
+  void missionMessages();
+  /// Appends an entry to the queue; it reaches the ships once due (and triggered).
+  void queueMessage(CommandLogEntry entry);
+  /// The queue's entry of that name, to rewrite its texts; null without one.
+  CommandLogEntry* commandLogEntry(std::string_view name);
+  void addCommandLogButton(Entity p);
+  /// Lists what reached the ship, by the time it did, on the console ("Relay", "Operations").
+  void showPlayerCommandLog(Entity p, std::string_view console);
+  /// The opening orders: the harassment, the target named twice, and the home station.
+  std::string openingOrders(std::string_view context);
+  // The announcements with which the side lines open, in the words the plot steps log too (the
+  // clue's as the command log words it, with its full stop).
+  std::string spinIntroduction(std::string_view context, std::string_view station, std::string_view sector);
+  std::string clueIntroduction(std::string_view station, std::string_view sector);
+  std::string medicalEmergency(std::string_view context, std::string_view station, std::string_view sector,
+                               std::string_view doctor);
+  std::string tubeIntroduction(std::string_view context, std::string_view station, std::string_view sector);
+  std::string beamIntroduction(std::string_view context, std::string_view station, std::string_view sector);
+
+  std::vector<CommandLogEntry> command_log;
+  /// Who hails with the messages: a copy of the station list made at the first run, and the one
+  /// in use until it is destroyed.
+  std::vector<Entity> message_stations;
+  Entity selected_message_station;
 
   // ---- globals -----------------------------------------------------------------------------------
   bool ECS = true;
@@ -333,6 +368,14 @@ class CarrierFighters : public Scenario {
   /// The main GM set in force: during pause until the first running tick.
   void (CarrierFighters::*main_gm_set_)() = nullptr;
   bool running_ = false;
+
+  /// The queue has its opening entries and the senders their list.
+  bool command_log_started_ = false;
+  /// Offers entry `index` to the ship; true once the ship has it.
+  bool offerMessage(std::size_t index, Entity p);
+  /// The station that hails now; none while a destroyed one is being taken off the list.
+  std::optional<Entity> messageStation();
+  std::vector<CommandLogEntry> openingMessages();
 };
 
 }  // namespace tarnholm

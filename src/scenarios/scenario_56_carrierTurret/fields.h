@@ -10,7 +10,33 @@
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
 
+namespace tarnholm {
+class CarrierFighters;
+}
+
 namespace tarnholm::carrier {
+
+/// A plot step, called with the tick's seconds; steps compare by identity.
+using Step = void (CarrierFighters::*)(double delta);
+
+/// A message of the command log. In the mission's queue `sent` says that every active ship has it;
+/// in a ship's own log (the same entries, in the same order) `received` and `stamp` say that and
+/// when this ship got it.
+struct CommandLogEntry {
+  /// Names the entry, so that a plot step can find it to rewrite its texts.
+  std::string name;
+  /// The hail's text, and the line of the ship's log listing.
+  std::string long_text;
+  std::string short_text;
+  /// Due once the scenario time is above this.
+  double time = 0;
+  /// Delivered only while its plot slot holds this step; none: whenever due.
+  Step trigger = nullptr;
+  std::string method = "hail";
+  bool sent = false;
+  bool received = false;
+  double stamp = 0;
+};
 
 /// What the mission records on every player ship.
 struct PlayerFields {
@@ -27,6 +53,12 @@ struct PlayerFields {
   std::optional<std::string> tube_size;
   /// Good to units aboard.
   std::map<std::string, int, std::less<>> goods;
+  /// The ship's own command log, made when it is first offered a message; the keys of its two
+  /// "Command Log" buttons and of the listing shown last.
+  std::optional<std::vector<CommandLogEntry>> command_log;
+  std::string command_log_button_rel;
+  std::string command_log_button_ops;
+  std::string show_player_command_log_msg;
 };
 
 /// A freighter of the traffic.

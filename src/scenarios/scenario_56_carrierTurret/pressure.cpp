@@ -10,18 +10,9 @@ void CarrierFighters::initialOrders(double) {
   plot1name = "initialOrders";
   if (getScenarioTime() <= initialOrderTimer || initialOrdersMsg) return;
   initialOrdersMsg = true;
-  const std::string target = targetEnemyStation.getCallSign();
-  const std::string home = homeStation.getCallSign();
-  const std::string text = format(
-      _("goal-shipLog",
-        "The Vedodoza keep sending harassing ships. We've decrypted some of their communications - enough to identify "
-        "their primary base by name if not by location. Find and destroy Vedodoza station %s. Respond to other "
-        "requests from stations in the area if you wish, but your primary goal is do destroy %s. It is in your best "
-        "interest to protect your carrier since it will significantly shorten the duration of your mission. Station "
-        "%s has been designated your home station."),
-      target, target, home);
+  const std::string text = openingOrders("goal-shipLog");
   for (const Entity p : getActivePlayerShips()) p.addToShipLog(text, "Magenta");
-  primaryOrders = format(_("orders-comms", "Destroy %s"), target);
+  primaryOrders = format(_("orders-comms", "Destroy %s"), targetEnemyStation.getCallSign());
   plot1 = &CarrierFighters::setEnemyDefenseFleet;
 }
 

@@ -41,12 +41,17 @@ void CarrierFighters::destroyef4(double) {
   plot4 = &CarrierFighters::doNotPush;
 }
 
-// The missions' first steps, each only naming itself until the missions are played.
+// The missions' steps, each only naming itself until the missions are played.
 void CarrierFighters::upgradeShipSpin(double) { plot2name = "upgradeShipSpin"; }
 void CarrierFighters::locateTargetEnemyBase(double) { plot2name = "locateTargetEnemyBase"; }
 void CarrierFighters::rescueDyingScientist(double) { plot2name = "rescueDyingScientist"; }
 void CarrierFighters::upgradeBeamDamage(double) { plot3name = "upgradeBeamDamage"; }
 void CarrierFighters::tractorDisabledShip(double) { plot3name = "tractorDisabledShip"; }
 void CarrierFighters::addTubeToShip(double) { plot3name = "addTubeToShip"; }
+void CarrierFighters::spinScientist(double) { plot2name = "spinScientist"; }
+void CarrierFighters::friendlyClue(double) { plot2name = "friendlyClue"; }
+void CarrierFighters::getSickScientist(double) { plot2name = "getSickScientist"; }
+void CarrierFighters::tubeOfficer(double) { plot3name = "tubeOfficer"; }
+void CarrierFighters::beamPhysicist(double) { plot3name = "beamPhysicist"; }
 
 }  // namespace tarnholm

@@ -19,7 +19,8 @@ TEST(CarrierPressure, TheBriefingGoesOutOnTheFirstTickPastThreeSeconds) {
   game.session.step();
   const std::string target = game->targetEnemyStation.getCallSign();
   for (const Entity ship : {game->playerCarrier, game->playerBlade, game->playerPoint}) {
-    EXPECT_EQ(CarrierGame::logEntriesStartingWith(ship, "The Vedodoza keep sending"), 1);
+    // Once as the briefing, once more as the command log's hail, which its ship's log records.
+    EXPECT_EQ(CarrierGame::logEntriesStartingWith(ship, "The Vedodoza keep sending"), 2);
     EXPECT_NE(CarrierGame::lastLogEntry(ship).find("Find and destroy Vedodoza station " + target + "."),
               std::string::npos);
   }
