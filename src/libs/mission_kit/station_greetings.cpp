@@ -1,6 +1,7 @@
 #include "libs/mission_kit/station_greetings.h"
 
 #include "api/environment.h"
+#include "host/format.h"
 
 namespace tarnholm {
 
@@ -31,6 +32,24 @@ std::string dockedStationGreeting(Environment& env, Entity ship, Entity station,
                                               : env._(kStation, "Welcome to our lovely station.\n");
   if (enemiesWithin(station, distracted_within)) {
     text += env._(kStation, "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
+  }
+  return text;
+}
+
+std::string dockedStationGreetingByMood(Environment& env, Entity ship, Entity station, double friendlyness,
+                                        double distracted_within) {
+  std::string text;
+  if (!ship.isFriendly(station)) {
+    text = env._(kStation, "Welcome to our lovely station.");
+  } else if (friendlyness > 66) {
+    text = format(env._(kStation, "Greetings %s!\nHow may we help you today?"), ship.getCallSign());
+  } else if (friendlyness > 33) {
+    text = env._(kStation, "Good day, officer!\nWhat can we do for you today?");
+  } else {
+    text = env._(kStation, "Hello, may I help you?");
+  }
+  if (station.areEnemiesInRange(distracted_within)) {
+    text += env._(kStation, "\nForgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
@@ -59,22 +60,8 @@ bool RizuriRorurido::stillDocked(Entity ship, Entity station) {
 }
 
 void RizuriRorurido::handleDockedState(Entity ship, Entity station) {
-  std::string greeting = _("station-comms", "Welcome to our lovely station.");
-  if (ship.isFriendly(station)) {
-    const double friendlyness = recordOf(station).friendlyness.value_or(0);
-    if (friendlyness > 66) {
-      greeting = format(_("station-comms", "Greetings %s!\nHow may we help you today?"), ship.getCallSign());
-    } else if (friendlyness > 33) {
-      greeting = _("station-comms", "Good day, officer!\nWhat can we do for you today?");
-    } else {
-      greeting = _("station-comms", "Hello, may I help you?");
-    }
-  }
-  if (station.areEnemiesInRange(kDistractedRange)) {
-    greeting += _("station-comms",
-                  "\nForgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(dockedStationGreetingByMood(*this, ship, station, recordOf(station).friendlyness.value_or(0),
+                                              kDistractedRange));
   addCommsReply(_("station-comms", "Station services (restock ordnance, repairs)"),
                 [this](Entity s, Entity t) { stationServices(s, t); });
   addCommsReply(_("station-comms", "I need information"), [this](Entity s, Entity t) { stationInformation(s, t); });

@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
 
@@ -34,20 +35,8 @@ bool OutpostDefence::commsStation(Entity comms_source, Entity comms_target) {
 
 void OutpostDefence::handleDockedState(Entity comms_source, Entity comms_target) {
   const double friendliness = comms_target.getOrCreate<CommsData>()->friendlyness.value_or(0);
-  std::string greeting;
-  if (!comms_source.isFriendly(comms_target)) {
-    greeting = _(kStation, "Welcome to our lovely station.");
-  } else if (friendliness > 66) {
-    greeting = format(_(kStation, "Greetings %s!\nHow may we help you today?"), comms_source.getCallSign());
-  } else if (friendliness > 33) {
-    greeting = _(kStation, "Good day, officer!\nWhat can we do for you today?");
-  } else {
-    greeting = _(kStation, "Hello, may I help you?");
-  }
-  if (comms_target.areEnemiesInRange(kDistractionRange)) {
-    greeting += _(kStation,
-                  "\nForgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
-  }
+  const std::string greeting =
+      dockedStationGreetingByMood(*this, comms_source, comms_target, friendliness, kDistractionRange);
   const int reputation = static_cast<int>(std::floor(comms_source.getReputationPoints().value_or(0)));
   setCommsMessage(format(_(kStation, "%s\n\nReputation: %i"), greeting, reputation));
   passengerMissions(comms_source, comms_target);

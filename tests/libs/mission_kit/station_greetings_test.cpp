@@ -52,5 +52,28 @@ TEST_F(StationGreetingsTest, TheOpeningFollowsTheShipsStandingAndTheEnemiesInRea
   }
 }
 
+TEST_F(StationGreetingsTest, TheDockedOpeningByMoodFollowsTheFriendlinessBands) {
+  friendShip.setCallSign("Ranger");
+  const struct {
+    bool friendly;
+    double friendlyness;
+    double reach;
+    std::string text;
+  } cases[] = {
+      {true, 67, 2999, "Greetings Ranger!\nHow may we help you today?"},
+      {true, 66, 2999, "Good day, officer!\nWhat can we do for you today?"},
+      {true, 34, 2999, "Good day, officer!\nWhat can we do for you today?"},
+      {true, 33, 2999, "Hello, may I help you?"},
+      {false, 90, 2999, "Welcome to our lovely station."},
+      {true, 33, 3001, "Hello, may I help you?\n" + std::string(kDistracted)},
+      {false, 90, 3001, "Welcome to our lovely station.\n" + std::string(kDistracted)},
+  };
+  for (const auto& c : cases) {
+    const Entity ship = c.friendly ? friendShip : otherShip;
+    EXPECT_EQ(dockedStationGreetingByMood(env, ship, station, c.friendlyness, c.reach), c.text)
+        << c.friendly << " " << c.friendlyness << " " << c.reach;
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm
