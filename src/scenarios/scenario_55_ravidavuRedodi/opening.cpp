@@ -98,8 +98,4 @@ void RavidavuRedodi::threadedPursuit(double) {
   plot1 = &RavidavuRedodi::pressureWaves;
 }
 
-// Plots 2 and 3 come with the station comms; their slots wait.
-void RavidavuRedodi::destroyef2(double) {}
-void RavidavuRedodi::destroyef3(double) {}
-
 }  // namespace tarnholm

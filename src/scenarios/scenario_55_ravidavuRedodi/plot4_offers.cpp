@@ -17,19 +17,6 @@ constexpr double kBeamCycleFactor = 0.8;
 constexpr double kHullFactor = 1.2;
 constexpr std::string_view kGiftMinerals[] = {"gold", "platinum", "dilithium", "tritanium", "cobalt"};
 
-bool holds(Entity ship, const std::string& good) {
-  const auto& aboard = RavidavuRedodi::fieldsOf(ship).goods_aboard;
-  const auto found = aboard.find(good);
-  return found != aboard.end() && found->second > 0;
-}
-
-// One unit of the good leaves the ship, freeing its slot.
-void handOver(Entity ship, const std::string& good) {
-  PlayerFields& fields = RavidavuRedodi::fieldsOf(ship);
-  --fields.goods_aboard[good];
-  fields.cargo = fields.cargo.value_or(0) + 1;
-}
-
 bool stillThere(Entity comms_source, Entity comms_target) { return comms_source.isValid() && comms_target.isValid(); }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "libs/utils.h"
 #include "scenarios/scenario.h"
 #include "scenarios/scenario_55_ravidavuRedodi/fields.h"
+#include "scenarios/scenario_55_ravidavuRedodi/mission_offers.h"
 
 namespace tarnholm {
 
@@ -202,6 +204,42 @@ class RavidavuRedodi : public Scenario {
   bool enemyComms(Entity comms_source, Entity comms_target);
   bool neutralComms(Entity comms_source, Entity comms_target);
 
+  // ---- plot 2 (plot2.cpp, warp_jam_line.cpp) -------------------------------------------------
+  void easyDelivery(double delta);
+  void spinUpgradeStart(double delta);
+  void pickSpinGood(double delta);
+  void cleanupSpinners(double delta);
+  void enemyBaseInfoStart(double delta);
+  void warpJamLineStart(double delta);
+  void warpJamLineSpring(double delta);
+  void warpJamLineRelease(double delta);
+  /// The reward of a plot line, to the crew nearest the target enemy station; nobody without one.
+  void rewardHunters(double points);
+
+  // ---- plot 3 (plot3.cpp) ---------------------------------------------------------------------
+  /// The waits for plot 3's fleets after the first (`destroyef3` waits for the opening's), 2 to 8.
+  template <int N>
+  void destroyef3v(double delta);
+  /// What headquarters learns after each fleet's loss, 1 to 7.
+  template <int N>
+  void hunterTransition(double delta);
+
+  // ---- the docked menu's mission offers (mission_offers.cpp) -----------------------------
+  /// Whether the ship holds at least one of the good.
+  static bool holds(Entity ship, std::string_view good);
+  /// Takes one of the good from the ship and gives a cargo slot back; false when it holds none.
+  static bool handOver(Entity ship, std::string_view good);
+  /// The upgrade's reply, while the line is open and the ship lacks it.
+  void shipUpgradeReply(Entity comms_source, const ravidavu::ShipUpgrade& upgrade);
+
+  // ---- plot 2: the home station's and its stations' offers (home_offers_plot2.cpp) -----------
+  void homeStationEasyDelivery(Entity comms_source, Entity comms_target);
+  void homeStationSpinUpgrade(Entity comms_source, Entity comms_target);
+  void homeStationBaseIntelligence(Entity comms_source, Entity comms_target);
+  void spinStation(Entity comms_source, Entity comms_target);
+  void intelligenceStation(Entity comms_source, Entity comms_target);
+  void secondIntelligenceStation(Entity comms_source, Entity comms_target);
+
   // ---- plot 4 (plot4_upgrades.cpp, plot4_offers.cpp, plot4_lines.cpp, plot4_agent.cpp,
   // plot4_bounty.cpp, plot4_shield_expert.cpp, optional_orders.cpp) ---------------------------
   void randomDelivery(double delta);
@@ -321,6 +359,41 @@ class RavidavuRedodi : public Scenario {
   std::optional<bool> missionVictory;
   double playerShipScore = 0;
   std::optional<Entity> closestPlayer;
+
+  // ---- plot 2 ---------------------------------------------------------------------------------
+  std::string plot2name;
+  std::optional<std::string> easyDeliverGood;
+  Entity easyStation;
+  bool spinUpgradeAvailable = false;
+  bool baseIntelligenceAvailable = false;
+  Entity baseInt1;
+  Entity baseInt2;
+  bool baseInt1Visit = false;
+  /// The enemy stations the scout has named, kept once named.
+  Entity enemyInt1;
+  Entity enemyInt2;
+  Entity enemyInt3;
+
+  double easyDeliveryTimer = 0;
+  bool easyDeliveryMsg = false;
+  bool pickSpinBase = false;
+  bool pickSpinGoodBase = false;
+  double warpJamLineTimer = 0;
+  Entity wjCenter;
+  Entity wjP1;
+  Entity wjP2;
+  Entity wjP3;
+  Entity wjP4;
+
+  // ---- plot 3 ---------------------------------------------------------------------------------
+  std::string plot3name;
+  /// Seconds left before the transition that plot 3 waits on.
+  double hunterTransitionTimer = 0;
+  /// The enemy bases transitions 3 to 5 reveal, and the sectors they stood in then.
+  Entity enemyInt4;
+  Entity enemyInt5;
+  Entity enemyInt6;
+  std::array<std::string, 3> revealedSectors;
 
   // ---- the map --------------------------------------------------------------------------------
   Entity homeStation;
@@ -450,6 +523,19 @@ class RavidavuRedodi : public Scenario {
   static void matchImpulse(const Fleet& fleet);
   void spawnClosingFleets(Entity victim);
 
+  // ---- mission offers ----
+  /// Rows 10 to 12 of the docked menu: deliveries, promised information, the picked stations.
+  void missionOffers(Entity comms_source, Entity comms_target);
+  /// The scout's account of the first `count` valid enemy stations, named once and kept.
+  void scoutReport(int count);
+
+  // ---- plot 2 ----
+  /// How many stations at places `first` to `last` of the station list (from 0) still stand.
+  std::size_t standingBetween(std::size_t first, std::size_t last) const;
+  /// A station drawn by its place from `first` to `last`, drawn again until it stands; one that
+  /// stands needs to be there.
+  Entity drawStanding(std::size_t first, std::size_t last);
+
   // ---- station comms ----
   void addBackToStation();
   /// The station's five missile flags, drawn once, at the first menu that needs them.
@@ -472,10 +558,6 @@ class RavidavuRedodi : public Scenario {
   void crewAndCoolantOffers(Entity comms_source, Entity comms_target);
   void telemetryOffer(Entity comms_source, Entity comms_target);
   void ordersPage(Entity comms_source, Entity comms_target);
-  /// The home station's reminders of what it promised to tell.
-  void promisedInformationOffer(Entity comms_source, Entity comms_target);
-  /// The offers of the stations that the side plots chose, each role's in turn.
-  void missionStationOffers(Entity comms_source, Entity comms_target);
 
   // ---- plot 4 ----
   /// One upgrade line's state, by the names the mission gives it.

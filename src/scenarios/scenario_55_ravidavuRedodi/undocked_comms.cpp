@@ -173,11 +173,18 @@ void RavidavuRedodi::diagnosticPage(Entity comms_target) {
     text += "\nplot1: " + plot1name;
     if (dangerValue) text += format(" wavetimer: %.2f danger value: %.1f", waveTimer, *dangerValue);
   }
+  if (plot2 && !plot2name.empty()) text += "\nplot2: " + plot2name;
+  if (plot3 && !plot3name.empty()) text += "\nplot3: " + plot3name;
   if (plot4 && !plot4name.empty()) text += "\nplot4: " + plot4name;
   if (plot5 && !plot5name.empty()) {
     text += "\nplot5: " + plot5name + format(" helpful warning timer: %.2f", helpfulWarningTimer);
   }
   if (plotW && !plotWname.empty()) text += "\nplotw: " + plotWname;
+  if (infoPromised) {
+    text += "\nInfo promised";
+    if (spinUpgradeAvailable) text += ", spin upgrade available";
+    if (baseIntelligenceAvailable) text += ", base intelligence available";
+  }
   const auto supply = recordOf(comms_target).services.find("supplydrop");
   text += "\nwfv: " + wfv;
   text += format("\nSupply drop: %s", supply == recordOf(comms_target).services.end() ? "" : supply->second);
