@@ -33,6 +33,24 @@ TEST(RavidavuPlot4, ThePursuitFleetsLossOpensTheRequestAndPays) {
   EXPECT_EQ(s.plot4name, "destroyef4");
 }
 
+TEST(RavidavuPlot4, InTheGameTheRequestFollowsThePursuitFleetsLoss) {
+  RavidavuGame game;
+  RavidavuRedodi& s = game.scenario();
+  const Entity ship = shipAt(game, "Atlantis", 400000, 400000);
+  ASSERT_TRUE(game.session.runWhile([&] { return !s.ef4; }, 60));
+  EXPECT_EQ(s.plot4, &RavidavuRedodi::destroyef4);
+  for (const Entity pursuer : *s.ef4) pursuer.destroy();
+  game.session.step();
+  ASSERT_EQ(s.plot4, &RavidavuRedodi::randomDelivery);
+  const std::string request = "[" + s.homeStation.getCallSign() + "] We are running low on goods of type ";
+  game.session.run(44);
+  EXPECT_EQ(RavidavuGame::logEntriesStartingWith(ship, request), 0);
+  game.session.run(2);
+  ASSERT_TRUE(s.randomDeliverGood);
+  EXPECT_EQ(RavidavuGame::logEntriesStartingWith(ship, request), 1);
+  EXPECT_TRUE(s.randomDeliveryMsg);
+}
+
 TEST(RavidavuPlot4, TheRequestComes45SecondsLaterNamingAGoodTheHomeStationLacks) {
   RavidavuGame game;
   RavidavuRedodi& s = game.scenario();
