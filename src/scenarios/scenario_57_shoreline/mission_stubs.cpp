@@ -9,9 +9,10 @@ void Shoreline::commsStation(Entity, Entity) {
   setCommsMessage(_("station-comms", "Good day. We have nothing to offer you yet."));
 }
 
-void Shoreline::altShipComms(Entity, Entity) {
+void Shoreline::altShipComms(Entity comms_source, Entity comms_target) {
   setPlayers();
   setCommsMessage(_("ship-comms", "We have nothing to say to you yet."));
+  neutralFriendlyFreighterComms(comms_source, comms_target);
 }
 
 }  // namespace tarnholm

@@ -358,6 +358,15 @@ class Shoreline : public Scenario {
   std::optional<std::string> grawp_status_operations;
   std::optional<std::string> horizonRep;
 
+  // ---- the freighter hand-offs of the required missions (freighter_handoffs.cpp) --------------
+  /// Adds the hand-offs for which the hailed freighter qualifies, the informant's and the spy's;
+  /// the end of every freighter's trade menu.
+  void neutralFriendlyFreighterComms(Entity comms_source, Entity comms_target);
+  /// Unset, then "aboard ship" once the spy was bought.
+  std::optional<std::string> sporiskyLocation;
+  /// The goods that the spy's keepers take, fixed when first asked.
+  std::optional<std::string> as1part, as2part, as3part;
+
   // ---- the optional missions (goods_missions.cpp, quantum_artifact.cpp) -----------------------
   void beamRangeUpgrade(double delta);
   void beamDamageUpgrade(double delta);
@@ -502,6 +511,14 @@ class Shoreline : public Scenario {
   /// The orders to bring Emory its goods, and the step that waits for them.
   void bringHorizonGoods();
   void completeBlackHoleScan();
+
+  // The freighter hand-offs (freighter_handoffs.cpp).
+  void informantGreets(Entity comms_source, Entity comms_target);
+  /// Pays the informant with one `good`, unless another ship paid first or the good is gone.
+  void payInformant(Entity payer, std::string_view good);
+  void spyOffered(Entity comms_source, Entity comms_target);
+  /// Buys the spy with one `good`, the `which`th of her keepers' prices, unless she was bought.
+  void buySpy(Entity payer, const std::string& good, std::size_t which);
 
   // The goods missions (goods_missions.cpp).
   /// The waiting step of a goods mission: won once a ship that delivered its goods is docked at
