@@ -11,6 +11,7 @@
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/special_services.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_story.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_47_vedivedaz/tables.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
@@ -250,26 +251,9 @@ void ZavareDuzaverod::dockedInformation(Entity ship, Entity station) {
 }
 
 void ZavareDuzaverod::addStationStory(Entity station) {
-  const CommsData& terms = *station.get<CommsData>();
-  const bool general = !terms.general.value_or("").empty();
-  const bool history = !terms.history.value_or("").empty();
-  if (!general && !history) return;
-  addCommsReply(_(kStation, "Tell me more about your station"), [this, general, history](Entity, Entity t) {
-    setCommsMessage(_(kStation, "What would you like to know?"));
-    if (general) {
-      addCommsReply(_("stationGeneralInfo-comms", "General information"), [this](Entity, Entity at) {
-        setCommsMessage(at.get<CommsData>()->general.value_or(""));
-        backToStation();
-      });
-    }
-    if (history) {
-      addCommsReply(_("stationStory-comms", "Station history"), [this](Entity, Entity at) {
-        setCommsMessage(at.get<CommsData>()->history.value_or(""));
-        backToStation();
-      });
-    }
-    (void)t;
-    backToStation();
+  if (!hasStationStory(*station.getOrCreate<CommsData>())) return;
+  addCommsReply(_(kStation, "Tell me more about your station"), [this](Entity, Entity at) {
+    stationStoryPage(*this, *at.getOrCreate<CommsData>(), {.gossip = {}, .back_on_page = true, .back = [this] { backToStation(); }});
   });
 }
 

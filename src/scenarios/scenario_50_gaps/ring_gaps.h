@@ -12,6 +12,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/goods_trade.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -187,6 +188,8 @@ class RingGaps : public Scenario {
   std::string goodDesc(std::string_view good) const;
   /// Adds `amount` (less than 0 takes) of the good to the ship's goods, which it creates.
   void giveGood(Entity ship, std::string_view good, int amount);
+  /// How the mission's stations trade goods, with `back` behind every page.
+  GoodsTradeDef goodsTrade(void (RingGaps::*back)(Entity, Entity));
   void restockPage(Entity comms_source, Entity comms_target);
   void repairCrewOffer(Entity comms_source, Entity comms_target);
   void informationPage(Entity comms_source, Entity comms_target);

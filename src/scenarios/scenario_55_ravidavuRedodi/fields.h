@@ -2,6 +2,7 @@
 
 // The script fields that the ravidavu-redodi mission keeps on its world objects.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ struct PlayerFields {
   /// The mission's shared goods list, given at the first set-up; nothing reads its counts.
   const GoodsList* goods = nullptr;
   /// The goods aboard and how many of each; empty until the ship first takes one aboard.
-  std::map<std::string, int> goods_aboard;
+  std::map<std::string, int, std::less<>> goods_aboard;
 
   /// The crew health check's marks; its coolant mark is the maximum at the latest set-up call.
   CrewHealthRecord crew;

@@ -46,7 +46,7 @@ std::span<const MissionStation> missionStations() { return kMissionStations; }
 bool RavidavuRedodi::holds(Entity ship, std::string_view good) {
   const PlayerFields* fields = ship.get<PlayerFields>();
   if (!fields) return false;
-  const auto aboard = fields->goods_aboard.find(std::string(good));
+  const auto aboard = fields->goods_aboard.find(good);
   return aboard != fields->goods_aboard.end() && aboard->second > 0;
 }
 

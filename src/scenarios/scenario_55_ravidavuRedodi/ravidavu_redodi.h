@@ -14,6 +14,7 @@
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/goods_trade.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_state.h"
@@ -522,6 +523,12 @@ class RavidavuRedodi : public Scenario {
   /// Every ship of the fleet travels at the fleet's average forward impulse.
   static void matchImpulse(const Fleet& fleet);
   void spawnClosingFleets(Entity victim);
+
+  // ---- the story and goods rows (docked_goods.cpp) ----
+  /// Rows 13 to 16 of the docked menu: the station's story, trade, jettison and what goods are.
+  void storyAndGoodsOffers(Entity comms_source, Entity comms_target);
+  /// How this mission's stations trade goods with a docked ship.
+  GoodsTradeDef goodsTrade();
 
   // ---- mission offers ----
   /// Rows 10 to 12 of the docked menu: deliveries, promised information, the picked stations.

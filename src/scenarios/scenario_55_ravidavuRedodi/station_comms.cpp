@@ -70,6 +70,7 @@ void RavidavuRedodi::handleDockedState(Entity comms_source, Entity comms_target)
   crewAndCoolantOffers(comms_source, comms_target);
   telemetryOffer(comms_source, comms_target);
   missionOffers(comms_source, comms_target);
+  storyAndGoodsOffers(comms_source, comms_target);
 }
 
 void RavidavuRedodi::ordersPage(Entity, Entity) {
