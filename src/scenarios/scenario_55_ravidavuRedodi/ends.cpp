@@ -1,4 +1,5 @@
 // How the game ends: the statistics on the main screens, the victory, and the timed game's end.
+#include <algorithm>
 #include <iterator>
 
 #include "host/format.h"
@@ -38,10 +39,16 @@ void RavidavuRedodi::endStatistics() {
   int surviving_friendly = 0;
   int surviving_neutral = 0;
   const std::optional<Entity> reference = getPlayerShip(-1);
+  const bool judged = reference && reference->isValid();
+  // With every crew lost, a station still stands all the same: it counts on the side it was
+  // built on.
+  const auto friendly = [&](Entity station) {
+    return judged ? station.isFriendly(*reference) : std::ranges::count(friendlyStationList, station) > 0;
+  };
   for (const Entity station : originalStationList) {
-    if (!reference || !reference->isValid() || !station.isValid()) continue;
+    if (!station.isValid()) continue;
     ++surviving;
-    if (station.isFriendly(*reference)) {
+    if (friendly(station)) {
       ++surviving_friendly;
     } else {
       ++surviving_neutral;

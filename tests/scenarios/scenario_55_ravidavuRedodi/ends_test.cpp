@@ -152,11 +152,17 @@ TEST(RavidavuEnds, TheStatisticsCountEachKindOfStation) {
       << lastMessage(game);
 }
 
-TEST(RavidavuEnds, WithoutAPlayerShipNoStationCountsAsSurviving) {
+TEST(RavidavuEnds, WithEveryCrewLostTheStandingStationsCountOnTheSideTheyWereBuiltOn) {
   RavidavuGame game;
-  game->missionVictory = false;
-  game->endStatistics();
-  EXPECT_TRUE(lastMessage(game).starts_with("Stations: 42\t survived: 0\t destroyed: 42")) << lastMessage(game);
+  RavidavuRedodi& s = game.scenario();
+  s.stationList[3].destroy();
+  s.stationList[20].destroy();
+  s.missionVictory = false;
+  s.endStatistics();
+  EXPECT_TRUE(lastMessage(game).starts_with("Stations: 42\t survived: 40\t destroyed: 2"
+                                            "\nFriendly Stations: 12\t survived: 11\t destroyed: 1"
+                                            "\nNeutral Stations: 30\t survived: 29\t destroyed: 1"))
+      << lastMessage(game);
 }
 
 }  // namespace
