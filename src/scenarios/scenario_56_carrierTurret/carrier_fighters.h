@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,12 +155,6 @@ class CarrierFighters : public Scenario {
   void upgradeBeamDamage(double delta);
   void tractorDisabledShip(double delta);
   void addTubeToShip(double delta);
-  // The side lines' steps that command-log entries wait for.
-  void spinScientist(double delta);
-  void friendlyClue(double delta);
-  void getSickScientist(double delta);
-  void tubeOfficer(double delta);
-  void beamPhysicist(double delta);
 
   // ---- cargo between the carrier and its fighters (cargo.cpp) -----------------------------------
   /// The keys, orders and button state of one fighter's cargo buttons.
@@ -195,6 +190,44 @@ class CarrierFighters : public Scenario {
   void transportPlot();
   void friendlyDefense();
   bool availableForComms(Entity p) const;
+
+  // ---- the second stage (stage2_missions.cpp, rescue_mission.cpp) ------------------------------
+  void chooseNextPlot2line(double delta);
+  void betweenPlot2fleet();
+  void spinScientist(double delta);
+  void friendlyClue(double delta);
+  void getSickScientist(double delta);
+  void deliverSickScientist(double delta);
+  void keyToArtifact(double delta);
+  void recoverHullArtifact(double delta);
+  void scientistDies();
+  void installAutoHullRepair();
+  void repairHull();
+
+  // ---- the third stage (stage3_missions.cpp, tractor_mission.cpp) ------------------------------
+  void chooseNextPlot3line(double delta);
+  void betweenPlot3fleet();
+  void tubeOfficer(double delta);
+  void beamPhysicist(double delta);
+  void confirmRescue(double delta);
+  void awaitingTractor(double delta);
+  void awaitRepairs(double delta);
+  void connectTractor();
+  void enableTractorOn();
+  void disableTractorOn();
+  void enableTractorOff();
+  void disableTractorOff();
+  void simulateTractorOn();
+  void simulateTractorOff();
+
+  // ---- the stages' mission stations and parts (mission_stations.cpp) ---------------------------
+  /// A standing station of `stationList`, neither friendly nor enemy to the first active player
+  /// ship, drawn uniformly; nothing when there is none.
+  std::optional<Entity> drawNeutralStation();
+  /// The same among the stations friendly to it.
+  std::optional<Entity> drawFriendlyStation();
+  /// One of `goods` that some standing station has in stock, drawn uniformly; nothing when none is.
+  std::optional<std::string> chooseStockedPart(std::span<const std::string_view> goods);
 
   // ---- comms (station_comms.cpp, ship_comms.cpp) -------------------------------------------------
   void commsStation(Entity comms_source, Entity comms_target);
@@ -330,6 +363,46 @@ class CarrierFighters : public Scenario {
   // The freighter traffic.
   std::optional<double> transport_spawn_time;
 
+  // The stage missions.
+  /// A station's call sign and sector as they were when a mission chose it, for texts after its loss.
+  struct StationMark {
+    std::string call_sign;
+    std::string sector;
+  };
+  std::optional<std::string> plot2reminder;
+  std::optional<std::string> plot3reminder;
+  double plot2DelayTimer = 0;
+  double plot3DelayTimer = 0;
+  bool spinUpgradeAvailable = false;
+  std::optional<double> scientistDeathTimer;
+  std::optional<double> scientistRecoveryTimer;
+  StationMark scientistStationMark;
+  StationMark doctorStationMark;
+  Entity playerWithScientist;
+  Entity hullArtifact;
+  Entity playerWithAutoHullRepair;
+  int repairHullUses = 0;
+  std::optional<std::string> repairHullButton;
+  std::optional<std::string> repairHullButtonPlus;
+  std::string tubePart;
+  std::string beamPart1;
+  std::string beamPart2;
+  Entity tractorShip;
+  std::optional<Entity> repairStation;
+  std::optional<double> confirmRescueTimer;
+  std::optional<double> repairDelayTimer;
+  bool tractorInstalled = false;
+  bool bringCloser = false;
+  std::optional<std::string> tractorPlayerDockMsg;
+  std::optional<std::string> tractorOnButton;
+  std::optional<std::string> tractorOnButtonTac;
+  std::optional<std::string> tractorOffButton;
+  std::optional<std::string> tractorOffButtonTac;
+  std::optional<std::string> tractorIntegrationButton;
+  std::optional<std::string> tractorIntegrationButtonPlus;
+  std::string tractorShipName;
+  StationMark tractorStationMark;
+
  private:
   /// Moves the docked freighters on; false when a gone one was found on the last pass.
   bool freighterUpkeep(double now);
@@ -361,6 +434,41 @@ class CarrierFighters : public Scenario {
   /// The main set that is shown now.
   void mainGMButtons();
   void addPlotButton(std::optional<std::string>& caption, Step mission_step, int stage, std::string_view gone);
+
+  // The stage missions' shared steps (stage_missions.cpp).
+  /// The text in every active player ship's log.
+  void logToPlayers(std::string_view text, std::string_view colour);
+  /// Queues a command-log entry (method "hail"): due once `time` has passed and, with a trigger,
+  /// only while a plot slot holds that step.
+  void addCommandLogEntry(std::string name, std::string long_text, std::string short_text, double time,
+                          Step trigger);
+  /// New texts for the queued entry of that name.
+  void rewriteCommandLogEntry(std::string_view name, std::string long_text, std::string short_text);
+  /// The fleet that follows a mission, sent at the active ship nearest the target, which earns the
+  /// bump; none without such a ship.
+  std::vector<Entity> betweenMissionsFleet(std::string_view tag);
+  /// The mission the GM queued, else one drawn from `choices`, taken out of them; nullptr when
+  /// none is left.
+  Step drawMission(std::vector<Step>& choices, Step& queued);
+  static StationMark markOf(Entity station);
+  /// Draws a new friendly or neutral station into `station`; false, with a line in the log, when
+  /// none is left, and the mission that needs it gives up.
+  bool redrawStation(Entity& station, bool friendly, std::string_view needed_by);
+  /// What the crews are told when a mission's person has moved to another station.
+  struct MoveNotice {
+    std::string_view entry;
+    std::string_view log;
+    std::string_view long_text;
+    /// Also the entry's short text.
+    std::string_view reminder;
+    Step trigger = nullptr;
+  };
+  /// The ships' logs, the stage's reminder and a command-log entry name the station moved to.
+  void announceMove(Entity station, const MoveNotice& notice, std::optional<std::string>& reminder);
+  /// The repair buttons under the keys and captions of the uses left.
+  void addRepairHullButtons();
+  /// The tractor mission's end without reward: the buttons go and the next fleet comes.
+  void giveUpTractor();
 
   StationPlacement placement_{*this, mission};
   std::optional<CrewHealth> crew_health_;

@@ -59,6 +59,10 @@ struct PlayerFields {
   std::string command_log_button_rel;
   std::string command_log_button_ops;
   std::string show_player_command_log_msg;
+  // The stage missions' upgrades, each set once.
+  bool spinUpgrade = false;
+  bool tubeAdded = false;
+  bool beamDamageUpgrade = false;
 };
 
 /// A freighter of the traffic.

@@ -1,5 +1,5 @@
-// The fleet steps of the later plot lines: each waits for its pursuit fleet to be destroyed, which
-// counts a milestone and ends the line for now. The stage missions come with the station comms.
+// The fleet steps of the later plot lines: each waits for its fleet to be destroyed, which counts a
+// milestone and opens the line's next mission (the fourth line has the one episode).
 #include "scenarios/scenario_56_carrierTurret/carrier_fighters.h"
 
 namespace tarnholm {
@@ -23,7 +23,7 @@ void CarrierFighters::destroyef2(double) {
   if (!fleetGone(ef2 ? *ef2 : ef2.emplace())) return;
   ++mission_milestones;
   reputationBump();
-  plot2 = nullptr;
+  plot2 = &CarrierFighters::chooseNextPlot2line;
 }
 
 void CarrierFighters::destroyef3(double) {
@@ -31,7 +31,7 @@ void CarrierFighters::destroyef3(double) {
   if (!fleetGone(ef3 ? *ef3 : ef3.emplace())) return;
   ++mission_milestones;
   reputationBump();
-  plot3 = nullptr;
+  plot3 = &CarrierFighters::chooseNextPlot3line;
 }
 
 void CarrierFighters::destroyef4(double) {
@@ -40,18 +40,5 @@ void CarrierFighters::destroyef4(double) {
   ++mission_milestones;
   plot4 = &CarrierFighters::doNotPush;
 }
-
-// The missions' steps, each only naming itself until the missions are played.
-void CarrierFighters::upgradeShipSpin(double) { plot2name = "upgradeShipSpin"; }
-void CarrierFighters::locateTargetEnemyBase(double) { plot2name = "locateTargetEnemyBase"; }
-void CarrierFighters::rescueDyingScientist(double) { plot2name = "rescueDyingScientist"; }
-void CarrierFighters::upgradeBeamDamage(double) { plot3name = "upgradeBeamDamage"; }
-void CarrierFighters::tractorDisabledShip(double) { plot3name = "tractorDisabledShip"; }
-void CarrierFighters::addTubeToShip(double) { plot3name = "addTubeToShip"; }
-void CarrierFighters::spinScientist(double) { plot2name = "spinScientist"; }
-void CarrierFighters::friendlyClue(double) { plot2name = "friendlyClue"; }
-void CarrierFighters::getSickScientist(double) { plot2name = "getSickScientist"; }
-void CarrierFighters::tubeOfficer(double) { plot3name = "tubeOfficer"; }
-void CarrierFighters::beamPhysicist(double) { plot3name = "beamPhysicist"; }
 
 }  // namespace tarnholm

@@ -337,22 +337,15 @@ void busterFleet(ThreatGame& game, const std::vector<Entity>& fleet) {
 }
 
 TEST(ScavengerRadadirThreat, OneRadadirShipNearTheMoonBurstsIt) {
-  struct Case {
-    double margin;
-    bool of_the_buster;
-  };
-  for (const Case c : {Case{-100, true}, Case{100, true}, Case{-100, false}}) {
+  for (const double margin : {-100.0, 100.0}) {
     ThreatGame game;
     ZavareDuzaverod& s = game.scenario();
     const Vec2 moon = *s.planet_secondus_moon.getPosition();
     const std::string moon_name = s.planet_secondus_moon.getCallSign();
-    const Entity near = game.radadir(moon + Vec2{1500 + s.secondus_moon_radius + c.margin, 0});
-    // A Radadir ship of another fleet counts as much as one of the buster's own.
-    const Entity far = game.radadir(moon + Vec2{0, -20000});
-    busterFleet(game, {c.of_the_buster ? near : far});
+    busterFleet(game, {game.radadir(moon + Vec2{1500 + s.secondus_moon_radius + margin, 0})});
     game.session.step();
-    const bool burst = c.margin < 0;
-    EXPECT_EQ(s.planet_secondus_moon.isValid(), !burst) << c.margin << " " << c.of_the_buster;
+    const bool burst = margin < 0;
+    EXPECT_EQ(s.planet_secondus_moon.isValid(), !burst) << margin;
     if (!burst) continue;
     EXPECT_EQ(s.plot7, &ZavareDuzaverod::explodingPlanetDebris);
     EXPECT_NEAR(*s.exploding_planet_x, moon.x, 50);

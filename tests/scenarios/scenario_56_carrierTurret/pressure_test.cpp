@@ -83,7 +83,7 @@ TEST(CarrierPressure, ThePursuitFleetsEndTheirLinesWithAMilestone) {
     EXPECT_EQ(game->plot2, &CarrierFighters::destroyef2) << "one ship leaves the list a tick";
   }
   game.session.step();
-  EXPECT_EQ(game->plot2, nullptr);
+  EXPECT_EQ(game->plot2, &CarrierFighters::chooseNextPlot2line);
   EXPECT_EQ(game->mission_milestones, 1);
   EXPECT_DOUBLE_EQ(game->playerCarrier.getReputationPoints().value_or(0), rep + 20);
   for (const Entity ship : *game->ef4) ship.destroy();
