@@ -1,6 +1,5 @@
-// Plot 2's offers: the easy delivery at the home station and the choice it opens, what the home
-// station tells of the maneuver upgrade and of the scout, the upgrade at the spin base, and the
-// scout at her two stations.
+// Plot 2's offers: what the home station tells of the maneuver upgrade and of the scout, the
+// upgrade at the spin base, and the scout at her two stations.
 #include "host/format.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 using R = RavidavuRedodi;
 
-constexpr int kEasyDeliveryReward = 30;
 constexpr double kSpinFactor = 1.5;
 
 constexpr ShipUpgrade kSpinUpgrade{
@@ -27,23 +25,6 @@ constexpr ShipUpgrade kSpinUpgrade{
 constexpr std::string_view kIntelligence = "intelligence-comms";
 
 }  // namespace
-
-void RavidavuRedodi::homeStationEasyDelivery(Entity, Entity) {
-  const std::string good = easyDeliverGood.value_or("");
-  addCommsReply(format(_("trade-comms", "Provide %s as requested"), good), [this, good](Entity source, Entity target) {
-    if (!source.isValid() || !target.isValid() || !handOver(source, good)) return;
-    source.addReputationPoints(kEasyDeliveryReward);
-    setCommsMessage(_("trade-comms", "Thanks, we really needed that.\n\nI have some information for you. Decide which one you want"));
-    const auto choice = [this](std::string_view context, std::string_view caption, Step step) {
-      addCommsReply(_(context, caption), [this, step](Entity, Entity) {
-        plot2 = step;
-        setCommsMessage(_("upgrade-comms", "Check back shortly and I'll tell you all about it"));
-      });
-    };
-    choice("upgrade-comms", "Ship maneuver upgrade", &R::spinUpgradeStart);
-    choice(kIntelligence, "Intelligence", &R::enemyBaseInfoStart);
-  });
-}
 
 void RavidavuRedodi::homeStationSpinUpgrade(Entity, Entity) {
   addCommsReply(_("upgrade-comms", "What about that maneuver upgrade information you promised?"), [this] {

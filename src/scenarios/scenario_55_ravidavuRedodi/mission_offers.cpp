@@ -15,6 +15,7 @@ using R = RavidavuRedodi;
 
 constexpr DeliveryOffer kDeliveryOffers[] = {
     {&R::easyDeliverGood, &R::plot2, &R::easyDelivery, &R::homeStationEasyDelivery},
+    {&R::randomDeliverGood, &R::plot4, &R::randomDelivery, &R::homeStationRandomDelivery},
 };
 
 constexpr PromisedInformation kPromisedInformation[] = {

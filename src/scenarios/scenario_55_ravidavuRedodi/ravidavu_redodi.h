@@ -233,8 +233,11 @@ class RavidavuRedodi : public Scenario {
   /// The upgrade's reply, while the line is open and the ship lacks it.
   void shipUpgradeReply(Entity comms_source, const ravidavu::ShipUpgrade& upgrade);
 
-  // ---- plot 2: the home station's and its stations' offers (home_offers_plot2.cpp) -----------
+  // ---- the home station's deliveries (home_deliveries.cpp) -----------------------------------
   void homeStationEasyDelivery(Entity comms_source, Entity comms_target);
+  void homeStationRandomDelivery(Entity comms_source, Entity comms_target);
+
+  // ---- plot 2: the home station's and its stations' offers (home_offers_plot2.cpp) -----------
   void homeStationSpinUpgrade(Entity comms_source, Entity comms_target);
   void homeStationBaseIntelligence(Entity comms_source, Entity comms_target);
   void spinStation(Entity comms_source, Entity comms_target);
@@ -523,6 +526,18 @@ class RavidavuRedodi : public Scenario {
   /// Every ship of the fleet travels at the fleet's average forward impulse.
   static void matchImpulse(const Fleet& fleet);
   void spawnClosingFleets(Entity victim);
+
+  // ---- deliveries ----
+  /// A line a delivery's reward may open: its caption and the step it puts into its slot.
+  struct DeliveryChoice {
+    std::string caption;
+    Step RavidavuRedodi::*slot;
+    Step step;
+  };
+  /// The reply that hands over one unit of `good` for `reward` and offers the choices, each
+  /// answered `check_back`; nothing is given or taken once the good or either side is gone.
+  void deliveryReply(const std::string& caption, const std::string& good, int reward, const std::string& thanks,
+                     std::vector<DeliveryChoice> choices, std::string_view check_back);
 
   // ---- the story and goods rows (docked_goods.cpp) ----
   /// Rows 13 to 16 of the docked menu: the station's story, trade, jettison and what goods are.

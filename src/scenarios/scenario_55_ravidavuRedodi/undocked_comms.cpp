@@ -184,6 +184,9 @@ void RavidavuRedodi::diagnosticPage(Entity comms_target) {
     text += "\nInfo promised";
     if (spinUpgradeAvailable) text += ", spin upgrade available";
     if (baseIntelligenceAvailable) text += ", base intelligence available";
+    if (hullUpgradeAvailable) text += ", hull upgrade available";
+    if (rotateUpgradeAvailable) text += ", rotate upgrade available";
+    if (beamTimeUpgradeAvailable) text += ", beam time upgrade available";
   }
   const auto supply = recordOf(comms_target).services.find("supplydrop");
   text += "\nwfv: " + wfv;

@@ -213,14 +213,24 @@ TEST(RavidavuPlot2Offers, TheDiagnosticPageNamesPlotsTwoAndThreeAndThePromises) 
   s.infoPromised = true;
   s.spinUpgradeAvailable = true;
   s.baseIntelligenceAvailable = true;
+  s.rotateUpgradeAvailable = true;
   const std::string page = game.talk(ship, station, {"Diagnostic data"});
   EXPECT_NE(page.find("\nplot2: cleanupSpinners\nplot3: destroyef3"), std::string::npos) << page;
-  EXPECT_NE(page.find("\nInfo promised, spin upgrade available, base intelligence available"), std::string::npos) << page;
+  EXPECT_NE(page.find("\nInfo promised, spin upgrade available, base intelligence available, rotate upgrade available\n"),
+            std::string::npos)
+      << page;
   s.plot2 = nullptr;
   s.spinUpgradeAvailable = false;
   const std::string later = game.talk(ship, station, {"Diagnostic data"});
   EXPECT_EQ(later.find("plot2"), std::string::npos) << later;
-  EXPECT_NE(later.find("\nInfo promised, base intelligence available"), std::string::npos) << later;
+  EXPECT_NE(later.find("\nInfo promised, base intelligence available, rotate upgrade available"), std::string::npos)
+      << later;
+  s.hullUpgradeAvailable = true;
+  s.beamTimeUpgradeAvailable = true;
+  EXPECT_NE(game.talk(ship, station, {"Diagnostic data"})
+                .find("base intelligence available, hull upgrade available, rotate upgrade available, beam time "
+                      "upgrade available\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -138,6 +138,55 @@ TEST(RavidavuPlot2, TheEasyDeliveryPaysAndOpensTheChosenLine) {
   }
 }
 
+// The caption of a plot-4 line's choice; the empty text for the rotation, which names the home station.
+struct RandomChoiceCase {
+  std::string caption;
+  R::Step step;
+};
+
+TEST(RavidavuPlot2, TheRandomDeliveryPaysMoreAndOpensAPlotFourLine) {
+  const RandomChoiceCase cases[] = {{"", &R::rotateUpgradeStart},
+                                    {"Upgrade beam weapon cycle time", &R::beamTimeUpgradeStart},
+                                    {"Upgrade hull damage capacity", &R::hullUpgradeStart}};
+  for (const RandomChoiceCase& c : cases) {
+    RavidavuGame game;
+    RavidavuRedodi& s = game.scenario();
+    const auto [home, ship] = askedForOptic(game);
+    s.easyDeliverGood.reset();
+    s.plot2 = nullptr;
+    s.randomDeliverGood = "optic";
+    s.plot4 = &R::randomDelivery;
+    s.randomDeliveryTimer = 1e9;
+    game.talk(ship, home, {"Provide cargo"});
+    EXPECT_EQ(game.session.replies(ship), std::vector<std::string>{"Give optic as requested"});
+    EXPECT_EQ(game.talk(ship, home, {"Provide cargo", "Give optic as requested"}),
+              "Thanks, we needed that optic.\n\nI have information for you. Decide which one you want");
+    EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(0), 35);
+    EXPECT_EQ(aboard(ship, "optic"), 0);
+    const std::string rotate = "Upgrade " + home.getCallSign() + " to auto-rotate";
+    EXPECT_EQ(game.session.replies(ship),
+              (std::vector<std::string>{rotate, "Upgrade beam weapon cycle time", "Upgrade hull damage capacity"}));
+    ASSERT_TRUE(game.choose(ship, {c.caption.empty() ? rotate : c.caption}));
+    EXPECT_EQ(game.page(ship), "Check back in a bit and I'll tell you all about it");
+    EXPECT_EQ(s.plot4, c.step);
+  }
+}
+
+TEST(RavidavuPlot2, BothDeliveriesStandOnTheCargoPageWhicheverStepAsks) {
+  RavidavuGame game;
+  RavidavuRedodi& s = game.scenario();
+  const auto [home, ship] = askedForOptic(game);
+  s.randomDeliverGood = "warp";
+  load(ship, "warp");
+  EXPECT_EQ(game.talk(ship, home, {"Provide cargo"}), "Do you have something for us?");
+  EXPECT_EQ(game.session.replies(ship),
+            (std::vector<std::string>{"Provide optic as requested", "Give warp as requested"}))
+      << "only plot 2 asks, yet the random good aboard is taken too";
+  s.plot2 = nullptr;
+  game.talk(ship, home);
+  EXPECT_FALSE(offered(game, ship, "Provide cargo")) << "no step asks";
+}
+
 TEST(RavidavuPlot2, ADeliveryChosenAfterTheGoodIsGoneGivesNothing) {
   RavidavuGame game;
   RavidavuRedodi& s = game.scenario();
