@@ -12,11 +12,6 @@ namespace {
 
 using R = RavidavuRedodi;
 
-void destroyAll(const std::optional<R::Fleet>& fleet) {
-  if (!fleet) return;
-  for (const Entity ship : *fleet) ship.destroy();
-}
-
 // The transition's wait is run down from just above 0, so that it fires on the third tick.
 void runTransitionDown(RavidavuGame& game) {
   game->hunterTransitionTimer = 0.12;
