@@ -99,6 +99,8 @@ class CarrierFighters : public Scenario {
   static PlayerFields& fieldsOf(Entity p) { return *p.getOrCreate<PlayerFields>(); }
   /// The console lines of one ship: its name tag and, where it has one, its tube sizes.
   void showConsoleLines(Entity p);
+  /// One letter a tube of a known size, in tube order: "S", "M" or "L".
+  static std::string tubeSizes(Entity p);
 
   // ---- enemies (fleets.cpp) --------------------------------------------------------------------
   std::vector<Entity> spawnEnemies(double xOrigin, double yOrigin, double danger = 1,
@@ -185,6 +187,24 @@ class CarrierFighters : public Scenario {
   void pushed();
   /// The warp jammer of the trap, once it is sprung.
   Entity sealed;
+
+  // ---- mission conversations at stations (conversations.cpp) -----------------------------------
+  /// One talk: when the station offers it to the hailing ship, and the replies it adds then.
+  struct MissionConversation;
+  /// Adds every talk the station offers the hailing ship now; the station menus call it.
+  void missionConversations(Entity comms_source, Entity comms_target);
+  bool tractorEquipmentOffered(Entity ship, Entity station) const;
+  void tractorEquipmentTalk(Entity ship, Entity station);
+  bool extraTubeOffered(Entity ship, Entity station) const;
+  void extraTubeTalk(Entity ship, Entity station);
+  bool beamDamageOffered(Entity ship, Entity station) const;
+  void beamDamageTalk(Entity ship, Entity station);
+  bool spinScientistOffered(Entity ship, Entity station) const;
+  void spinScientistTalk(Entity ship, Entity station);
+  bool informantOffered(Entity ship, Entity station) const;
+  void informantTalk(Entity ship, Entity station);
+  bool spinUpgradeOffered(Entity ship, Entity station) const;
+  void spinUpgradeTalk(Entity ship, Entity station);
 
   // ---- traffic and station defence (traffic.cpp, defence.cpp) ----------------------------------
   void transportPlot();
@@ -415,6 +435,12 @@ class CarrierFighters : public Scenario {
   /// One reply per good in stock at its cost times `factor`.
   void freighterPurchases(Entity comms_target, double factor, bool with_back, bool top_band);
   void cargoList(Entity comms_target);
+  // The talks' pages and upgrades (conversations.cpp).
+  void backToStation();
+  bool fitExtraTube(Entity ship, Entity station);
+  void upgradeBeams(Entity ship, Entity station);
+  void spinResearchPage(Entity ship);
+  void informantNewsPage(Entity station);
   // The cargo routes' shared steps (cargo.cpp).
   void fighterCargoOffer(const CargoRoute& route);
   void carrierCargoOffer(const CargoRoute& route);

@@ -17,17 +17,6 @@ constexpr int kDefaultCargo = 5;
 // The types whose own shield button the mission adds.
 constexpr std::string_view kShieldButtonTypes[] = {"Striker", "MP52 Hornet", "ZX-Lindworm"};
 
-std::string tubeSizes(Entity p) {
-  std::string sizes;
-  for (int n = 0; n < p.getWeaponTubeCount(); ++n) {
-    const std::string size = p.getTubeSize(n);
-    if (size == "small") sizes += 'S';
-    if (size == "medium") sizes += 'M';
-    if (size == "large") sizes += 'L';
-  }
-  return sizes;
-}
-
 // The first of `candidates` (in their order, gone ones skipped) whose distance to `obj` beats
 // every earlier one's by `better`; ties keep the earlier.
 template <class Better>
@@ -73,6 +62,17 @@ void CarrierFighters::setPlayers() {
     fields.maxRepairCrew = p.getRepairCrewCount();
     if (p.getWeaponTubeCount() > 0) fields.tube_size = tubeSizes(p);
   }
+}
+
+std::string CarrierFighters::tubeSizes(Entity p) {
+  std::string sizes;
+  for (int n = 0; n < p.getWeaponTubeCount(); ++n) {
+    const std::string size = p.getTubeSize(n);
+    if (size == "small") sizes += 'S';
+    if (size == "medium") sizes += 'M';
+    if (size == "large") sizes += 'L';
+  }
+  return sizes;
 }
 
 std::optional<Entity> CarrierFighters::closestPlayerTo(Entity obj) const {
