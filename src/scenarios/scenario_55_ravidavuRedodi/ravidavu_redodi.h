@@ -573,8 +573,6 @@ class RavidavuRedodi : public Scenario {
   /// Where goods are to be had, as heard at the station at the first asking and kept.
   void goodsKnowledgePage(Entity comms_target);
   void diagnosticPage(Entity comms_target);
-  /// The kept excuse, or one of `excuses` drawn and kept.
-  std::string excuse(std::optional<std::string>& kept, std::span<const std::string_view> excuses);
   void overchargeOffer(Entity comms_source, Entity comms_target);
   void repairOffer(Entity comms_source, Entity comms_target);
   void crewAndCoolantOffers(Entity comms_source, Entity comms_target);

@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/capability_repairs.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/service_excuses.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
 namespace tarnholm {
@@ -19,31 +20,9 @@ constexpr double kReferenceJumpCharge = 50000;
 constexpr double kRepairPrice = 5;
 constexpr double kOverchargePrice = 10;
 
-constexpr std::string_view kProbeExcuses[] = {
-    "Cannot replenish scan probes due to fabrication unit failure.", "Parts shortage prevents scan probe replenishment.",
-    "Station management has curtailed scan probe replenishment for cost cutting reasons."};
-constexpr std::string_view kRepairExcuses[] = {
-    "We're out of the necessary materials and supplies for hull repair.",
-    "Hull repair automation unavailable while it is undergoing maintenance.",
-    "All hull repair technicians quarantined to quarters due to illness."};
-// The undocked page has its own spelling of the second.
-constexpr std::string_view kUndockedRepairExcuses[] = {
-    "We're out of the necessary materials and supplies for hull repair.",
-    "Hull repair automation unavailable whie it is undergoing maintenance.",
-    "All hull repair technicians quarantined to quarters due to illness."};
-constexpr std::string_view kEnergyExcuses[] = {
-    "A recent reactor failure has put us on auxiliary power, so we cannot recharge ships.",
-    "A damaged power coupling makes it too dangerous to recharge ships.",
-    "An asteroid strike damaged our solar cells and we are short on power, so we can't recharge ships right now."};
-
 CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
 
 }  // namespace
-
-std::string RavidavuRedodi::excuse(std::optional<std::string>& kept, std::span<const std::string_view> excuses) {
-  if (!kept) kept = _(kServices, pickFrom(*this, excuses));
-  return *kept;
-}
 
 void RavidavuRedodi::servicesStatusPage(Entity comms_target, bool undocked) {
   if (!comms_target.isValid()) return;
@@ -51,13 +30,15 @@ void RavidavuRedodi::servicesStatusPage(Entity comms_target, bool undocked) {
   const CommsData& record = recordOf(comms_target);
   std::string text = format(_(kServices, "Station %s docking services status:"), comms_target.getCallSign());
   const auto line = [&](std::string_view said) { text += "\n" + std::string(said); };
+  const auto excuse = [&](std::optional<std::string>& kept, DockedService service) {
+    return keptServiceExcuse(*this, kept, service, undocked);
+  };
   line(comms_target.getRestocksScanProbes() ? _(kServices, "Replenish scan probes.")
-                                            : excuse(fields.probe_fail_reason, kProbeExcuses));
+                                            : excuse(fields.probe_fail_reason, DockedService::scan_probes));
   line(comms_target.getRepairDocked() ? _(kServices, "Ship hull repair.")
-                                      : excuse(fields.repair_fail_reason, undocked ? std::span<const std::string_view>(kUndockedRepairExcuses)
-                                                                           : std::span<const std::string_view>(kRepairExcuses)));
+                                      : excuse(fields.repair_fail_reason, DockedService::hull_repair));
   line(comms_target.getSharesEnergyWithDocked() ? _(kServices, "Recharge ship energy stores.")
-                                                : excuse(fields.energy_fail_reason, kEnergyExcuses));
+                                                : excuse(fields.energy_fail_reason, DockedService::energy));
   const std::pair<const std::optional<bool> CommsData::*, std::string_view> mays[] = {
       {&CommsData::jump_overcharge, "May overcharge jump drive"},
       {&CommsData::probe_launch_repair, "May repair probe launch system"},
