@@ -283,5 +283,25 @@ TEST(RavidavuPlot4Offers, TheDiagnosticPageNamesPlotFoursStep) {
   EXPECT_EQ(game.talk(ship, home, {"Diagnostic data"}).find("plot4"), std::string::npos);
 }
 
+TEST(RavidavuPlot4Offers, TheDiagnosticPageNamesEachUpgradeOnOffer) {
+  struct Case {
+    bool RavidavuRedodi::*flag;
+    std::string_view line;
+  };
+  for (const Case& c : {Case{&RavidavuRedodi::hullUpgradeAvailable, "\nInfo promised, hull upgrade available\n"},
+                        Case{&RavidavuRedodi::rotateUpgradeAvailable, "\nInfo promised, rotate upgrade available\n"},
+                        Case{&RavidavuRedodi::beamTimeUpgradeAvailable,
+                             "\nInfo promised, beam time upgrade available\n"}}) {
+    RavidavuGame game;
+    RavidavuRedodi& s = game.scenario();
+    s.diagnostic = true;
+    s.infoPromised = true;
+    s.*c.flag = true;
+    const Entity ship = shipAt(game, "Atlantis", s.homeStation.getPosition()->x + 8000, s.homeStation.getPosition()->y);
+    ship.setFaction("Diver Uvud");
+    EXPECT_NE(game.talk(ship, s.homeStation, {"Diagnostic data"}).find(c.line), std::string::npos) << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::ravidavu_test
