@@ -67,7 +67,12 @@ bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view 
 }
 
 void repairCrewOffer(Environment& env, Entity ship, Entity station, const RepairCrewOfferDef& def) {
-  const int chance = env.irandom(1, def.die);
+  double chance = 0;
+  if (def.real_roll) {
+    chance = env.random(1, def.die);
+  } else {
+    chance = env.irandom(1, def.die);
+  }
   if (chance > def.threshold) return;
   const bool short_handed = ship.getRepairCrewCount() < def.maxRepairCrew;
   // The lowest price: a friend's while the crew is short, a stranger's with a full crew dearest.

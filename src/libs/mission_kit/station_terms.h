@@ -43,9 +43,10 @@ bool mayRestock(Environment& env, Entity ship, Entity station, std::string_view 
 
 /// How a mission's stations offer a repair crew recruit on their docked page.
 struct RepairCrewOfferDef {
-  /// A whole roll from 1 to `die` of at most `threshold` offers one.
+  /// A whole roll from 1 to `die` of at most `threshold` offers one; a real roll, by `real_roll`.
   int die = 6;
   double threshold = 4;
+  bool real_roll = false;
   /// The crew count below which the ship is short-handed.
   int maxRepairCrew = 0;
 };

@@ -13,6 +13,7 @@
 #include "libs/mission_kit/coolant_gathering.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/drifting_asteroids.h"
+#include "libs/mission_kit/station_information.h"
 
 namespace tarnholm::ravidavu {
 
@@ -92,14 +93,6 @@ struct FreighterFields {
   Entity target;
   int undock_delay = 0;
   std::vector<FreighterOffer> goods;
-};
-
-/// A good heard of at a station: where, in which sector and at what price.
-struct GoodsRumour {
-  std::string good;
-  std::string station;
-  std::string sector;
-  double cost = 0;
 };
 
 /// What the mission keeps on a station: the defensive telemetry link to the crews, the missiles

@@ -569,7 +569,6 @@ class RavidavuRedodi : public Scenario {
   /// The services the station offers docked ships; the undocked page spells one excuse its own way.
   void servicesStatusPage(Entity comms_target, bool undocked);
   void informationPage(Entity comms_source, Entity comms_target);
-  void enemiesNearPage(Entity comms_source, Entity comms_target);
   /// Where goods are to be had, as heard at the station at the first asking and kept.
   void goodsKnowledgePage(Entity comms_target);
   void diagnosticPage(Entity comms_target);

@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_texts.h"
+#include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
@@ -17,12 +18,6 @@ using namespace ravidavu;
 namespace {
 
 constexpr double kEnemiesNearReach = 20000;
-constexpr double kEnemyReportReach = 30000;
-// Goods knowledge: stations this far off are heard of less often, and ten goods are enough.
-constexpr double kFarStation = 75000;
-constexpr double kNearChance = 60;
-constexpr double kFarChance = 20;
-constexpr int kKnownGoods = 10;
 
 CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
 
@@ -94,7 +89,10 @@ void RavidavuRedodi::informationPage(Entity, Entity comms_target) {
   addCommsReply(_("stationServices-comms", "Docking services status"),
                 [this](Entity, Entity target) { servicesStatusPage(target, true); });
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"),
-                [this](Entity source, Entity target) { enemiesNearPage(source, target); });
+                [this](Entity source, Entity target) {
+                  reportEnemiesNear(*this, source, target);
+                  addBackToStation();
+                });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"),
                 [this](Entity, Entity target) { goodsKnowledgePage(target); });
   if (!record.general.value_or("").empty()) {
@@ -105,65 +103,15 @@ void RavidavuRedodi::informationPage(Entity, Entity comms_target) {
   }
 }
 
-void RavidavuRedodi::enemiesNearPage(Entity comms_source, Entity comms_target) {
-  if (!comms_source.isValid() || !comms_target.isValid()) return;
-  if (!comms_source.isFriendly(comms_target)) {
-    setCommsMessage(_("helpfullWarning-comms", "Not really"));
-    comms_source.addReputationPoints(1);
-    addBackToStation();
-    return;
-  }
-  int enemies = 0;
-  for (const Entity object : comms_target.getObjectsInRange(kEnemyReportReach)) enemies += object.isEnemy(comms_source);
-  if (enemies > 1) {
-    setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-  } else if (enemies == 1) {
-    setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-  } else {
-    setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-  }
-  comms_source.addReputationPoints(enemies > 0 ? 2 : 1);
-  addBackToStation();
-}
-
 void RavidavuRedodi::goodsKnowledgePage(Entity comms_target) {
   if (!comms_target.isValid()) return;
-  std::optional<std::vector<GoodsRumour>>& knowledge = comms_target.getOrCreate<StationFields>()->goodsKnowledge;
-  if (!knowledge) {
-    knowledge.emplace();
-    int count = 0;
-    for (const Entity station : stationList) {
-      if (count >= kKnownGoods) break;
-      if (!station.isValid()) continue;
-      const double chance = distance(station, comms_target) > kFarStation ? kFarChance : kNearChance;
-      for (const auto& [good, stock] : recordOf(station).goods) {
-        const double roll = random(1, 100);
-        if (roll > chance) continue;
-        const auto known = std::ranges::find(*knowledge, good, &GoodsRumour::good);
-        const GoodsRumour heard{good, station.getCallSign(), station.getSectorName(), stock.cost};
-        if (known == knowledge->end()) {
-          knowledge->push_back(heard);
-        } else {
-          *known = heard;
-        }
-        if (++count >= kKnownGoods) break;
-      }
-    }
+  const GoodsKnowledgeDef def{.back = [this] { addBackToStation(); }};
+  if (!comms_target.getOrCreate<StationFields>()->goodsKnowledge) {
+    std::vector<GoodsRumour> heard = gatherGoodsKnowledge(*this, comms_target, stationList, def);
+    comms_target.getOrCreate<StationFields>()->goodsKnowledge = std::move(heard);
   }
-  std::string text = _("trade-comms",
-                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
-                       "for food, medicine or luxury.");
-  text += knowledge->empty() ? _("trade-comms", " Beyond that, I have no knowledge of specific stations")
-                             : _("trade-comms", "\n\nWhat goods are you interested in?\nI've heard about these:");
-  setCommsMessage(text);
-  for (const GoodsRumour& rumour : *knowledge) {
-    addCommsReply(rumour.good, [this, rumour] {
-      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
-                             rumour.sector, rumour.good, static_cast<int>(rumour.cost)));
-      addBackToStation();
-    });
-  }
-  addBackToStation();
+  const std::vector<GoodsRumour> knowledge = *comms_target.get<StationFields>()->goodsKnowledge;
+  tarnholm::goodsKnowledgePage(*this, knowledge, def);
 }
 
 void RavidavuRedodi::diagnosticPage(Entity comms_target) {

@@ -249,13 +249,26 @@ class CarrierFighters : public Scenario {
   /// One of `goods` that some standing station has in stock, drawn uniformly; nothing when none is.
   std::optional<std::string> chooseStockedPart(std::span<const std::string_view> goods);
 
-  // ---- comms (station_comms.cpp, ship_comms.cpp) -------------------------------------------------
-  void commsStation(Entity comms_source, Entity comms_target);
+  // ---- ship comms (ship_comms.cpp) ---------------------------------------------------------------
   void commsShip(Entity comms_source, Entity comms_target);
   void commsDefendShip(Entity comms_source, Entity comms_target);
   void friendlyComms(Entity comms_source, Entity comms_target);
   void neutralComms(Entity comms_source, Entity comms_target);
   void freighterComms(Entity comms_source, Entity comms_target);
+
+  // ---- station comms (station_comms.cpp, station_goods.cpp, station_undocked.cpp, replacements.cpp)
+  /// The stations' dialogue and the target of every "Back": the merged terms, then the refusal of
+  /// an enemy, the page of a station under attack, or the docked or undocked menu.
+  void commsStation(Entity comms_source, Entity comms_target);
+  void handleDockedState(Entity comms_source, Entity comms_target);
+  void handleUndockedState(Entity comms_source, Entity comms_target);
+  void handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon);
+  /// The optional orders from the stage lines' reminders.
+  void setOptionalOrders();
+  // Replacement ships, made at the station's position in place of the lost ones.
+  void respawnFighter1(Entity station);
+  void respawnFighter2(Entity station);
+  void respawnCarrier(Entity station);
 
   // ---- the command log (command_log.cpp, announcements.cpp) ------------------------------------
   using CommandLogEntry = carrier::CommandLogEntry;
@@ -502,6 +515,23 @@ class CarrierFighters : public Scenario {
   /// The main GM set in force: during pause until the first running tick.
   void (CarrierFighters::*main_gm_set_)() = nullptr;
   bool running_ = false;
+
+  // Station comms helpers.
+  void ordersPage();
+  void ordnancePage(Entity comms_source, Entity comms_target);
+  void replacementOffers(Entity comms_source, Entity comms_target);
+  void tradePage(Entity comms_source, Entity comms_target);
+  void buyGood(Entity comms_source, Entity comms_target, const std::string& good);
+  void tradeGood(Entity comms_source, Entity comms_target, std::string_view offer, const std::string& good);
+  void jettisonPage(Entity comms_source, bool with_back);
+  void informationPage(Entity comms_source, Entity comms_target);
+  void goodsKnowledgePage(Entity comms_target);
+  void diagnosticPage();
+  void supportOffers(Entity comms_source, Entity comms_target);
+  /// A fighter's radar, coolant, repair and shield button.
+  void fitFighter(Entity fighter);
+  /// A fighter of the kind at the station, fitted.
+  Entity replacementFighter(std::string_view type, Entity station);
 
   /// The queue has its opening entries and the senders their list.
   bool command_log_started_ = false;

@@ -72,10 +72,7 @@ void CarrierFighters::createCarrierGroup(Vec2 start) {
   playerPoint.setPosition(start.x + 125, start.y).commandDock(playerCarrier);
   playerPoint.setRotation(0).commandTargetRotation(0);
 
-  for (const Entity fighter : {playerBlade, playerPoint}) {
-    fighter.setLongRangeRadarRange(10000).setAutoCoolant(true).commandSetAutoRepair(true);
-    addShieldButton(fighter);
-  }
+  for (const Entity fighter : {playerBlade, playerPoint}) fitFighter(fighter);
 }
 
 Entity CarrierFighters::makeFighter(std::string_view type) {

@@ -2,6 +2,7 @@
 
 // Script fields that the carrier mission keeps on entities, one struct per kind, attached like
 // components (`ship.getOrCreate<PlayerFields>()`), so that every environment sees them.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/station_information.h"
 
 namespace tarnholm {
 class CarrierFighters;
@@ -53,6 +55,9 @@ struct PlayerFields {
   std::optional<std::string> tube_size;
   /// Good to units aboard.
   std::map<std::string, int, std::less<>> goods;
+  bool carriesGoods() const {
+    return std::ranges::any_of(goods, [](const auto& good) { return good.second > 0; });
+  }
   /// The ship's own command log, made when it is first offered a message; the keys of its two
   /// "Command Log" buttons and of the listing shown last.
   std::optional<std::vector<CommandLogEntry>> command_log;
@@ -63,6 +68,8 @@ struct PlayerFields {
   bool spinUpgrade = false;
   bool tubeAdded = false;
   bool beamDamageUpgrade = false;
+  /// A replacement fighter's long-range radar range, as it was fitted.
+  std::optional<double> normal_long_range_radar;
 };
 
 /// A freighter of the traffic.
@@ -76,6 +83,8 @@ struct StationFields {
   /// Unset while the station has no fleet; empty once it is spent.
   std::optional<std::vector<Entity>> defense_fleet;
   std::optional<double> respawn_defense_fleet_time;
+  /// Where goods are to be had, as the station heard at the first asking.
+  std::optional<std::vector<GoodsRumour>> goodsKnowledge;
 };
 
 /// A ship of a station's defence fleet.

@@ -138,7 +138,7 @@ TEST(RavidavuUndockedComms, GoodsKnowledgeIsHeardOnceAndKept) {
   EXPECT_EQ(game.talk(ship, station, {"I need information", "Where can I find particular goods?"}), first);
   EXPECT_EQ(game.session.replies(ship), replies);
   if (knowledge.empty()) return;
-  const ravidavu::GoodsRumour& rumour = knowledge.front();
+  const GoodsRumour& rumour = knowledge.front();
   EXPECT_EQ(game.talk(ship, station, {"I need information", "Where can I find particular goods?", rumour.good}),
             "Station " + rumour.station + " in sector " + rumour.sector + " has " + rumour.good + " for " +
                 std::to_string(static_cast<int>(rumour.cost)) + " reputation");

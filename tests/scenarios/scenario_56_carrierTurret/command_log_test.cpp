@@ -212,5 +212,16 @@ TEST(CarrierCommandLog, AfterTheHomeStationsLossAnotherStationSends) {
   EXPECT_EQ(game->selected_message_station, game->message_stations.front());
 }
 
+TEST(CarrierCommandLog, WithNoShipLeftADueEntryIsSentAtOnce) {
+  CarrierGame game;
+  untilTheStagesRun(game);
+  const Entity carrier = game->playerCarrier;
+  for (const Entity ship : group(game)) ship.destroy();
+  game->queueMessage({.name = "nobody", .long_text = "Anyone there?", .short_text = "Anyone"});
+  game.session.step();
+  EXPECT_TRUE(entryNamed(game, "nobody").sent);
+  EXPECT_FALSE(game.session.pressButton(carrier, "command_log_button_rel")) << "a lost ship's button is gone with it";
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_carrier
