@@ -4,6 +4,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
@@ -43,13 +44,7 @@ int RavidavuRedodi::getServiceCost(Entity comms_target, std::string_view service
 
 void RavidavuRedodi::handleDockedState(Entity comms_source, Entity comms_target) {
   const bool friendly = comms_source.isFriendly(comms_target);
-  std::string greeting = friendly ? _("station-comms", "Good day, officer!\nWhat can we do for you today?\n")
-                                  : _("station-comms", "Welcome to our lovely station.\n");
-  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
-    greeting += _("station-comms",
-                  "Forgive us if we seem a little distracted. We are carefully monitoring the enemies nearby.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(dockedStationGreeting(*this, comms_source, comms_target, kEnemiesNearReach));
   int missile_presence = 0;
   for (const std::string_view type : kMissileTypes) missile_presence += comms_source.getWeaponStorageMax(type);
   if (missile_presence > 0) {

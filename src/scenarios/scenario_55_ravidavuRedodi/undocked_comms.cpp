@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_texts.h"
+#include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
@@ -25,15 +26,7 @@ CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); 
 
 void RavidavuRedodi::handleUndockedState(Entity comms_source, Entity comms_target) {
   const bool friendly = comms_source.isFriendly(comms_target);
-  std::string greeting = friendly
-                             ? _("station-comms", "Good day, officer.\nIf you need supplies, please dock with us first.")
-                             : _("station-comms", "Greetings.\nIf you want to do business, please dock with us first.");
-  if (comms_target.areEnemiesInRange(kEnemiesNearReach)) {
-    greeting += _("station-comms",
-                  "\nBe aware that if enemies in the area get much closer, we will be too busy to conduct business "
-                  "with you.");
-  }
-  setCommsMessage(greeting);
+  setCommsMessage(undockedStationGreeting(*this, comms_source, comms_target, kEnemiesNearReach));
   drawOrdnanceAvailability(comms_target);
   addCommsReply(_("station-comms", "I need information"),
                 [this](Entity source, Entity target) { informationPage(source, target); });
