@@ -90,4 +90,14 @@ void goodsKnowledgePage(Environment& env, const std::vector<GoodsRumour>& knowle
   def.back();
 }
 
+void goodsForSalePage(Environment& env, Entity station, const std::function<void()>& back) {
+  std::string text = format(env._("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
+                            station.getCallSign());
+  for (const auto& [good, stock] : station.getOrCreate<CommsData>()->goods) {
+    text += format(env._("trade-comms", "\n   %14s: %2i, %3i"), good, stock.quantity, stock.cost);
+  }
+  env.setCommsMessage(text);
+  back();
+}
+
 }  // namespace tarnholm

@@ -16,6 +16,10 @@ class Environment;
 /// ship hears "Not really" and gains 1. Texts in "helpfullWarning-comms"; no reply.
 void reportEnemiesNear(Environment& env, Entity ship, Entity station, double reach = 30000);
 
+/// "Station %s:\nGoods or components available: quantity, cost in reputation" with a line per
+/// good of the station, then `back`. Texts in "trade-comms".
+void goodsForSalePage(Environment& env, Entity station, const std::function<void()>& back);
+
 /// A good heard of at a station: where, in which sector and at what price.
 struct GoodsRumour {
   std::string good;

@@ -9,6 +9,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "libs/mission_kit/region_grid.h"
+#include "libs/mission_kit/station_market.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -286,6 +287,8 @@ class Escape : public Scenario {
   void ordnancePage(Entity ship, Entity station);
   void tradePage(Entity ship, Entity station);
   void jettisonPage(Entity ship, CommsEntry back);
+  /// The kit's market pages over the crew's hold, their "Back" leading to `back`.
+  StationMarketDef marketDef(CommsEntry back);
   void informationPage(Entity ship, Entity station);
   void ordnanceInfo(Entity station);
   void goodsInfo(Entity station);

@@ -5,6 +5,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_texts.h"
+#include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
@@ -72,15 +73,7 @@ void Escape::ordnanceInfo(Entity station) {
   addBackToStation();
 }
 
-void Escape::goodsInfo(Entity station) {
-  std::string text = format(_("trade-comms", "Station %s:\nGoods or components available: quantity, cost in reputation"),
-                            station.getCallSign());
-  for (const auto& [good, stock] : recordOf(station).goods) {
-    text += format(_("trade-comms", "\n   %14s: %2i, %3i"), good, stock.quantity, stock.cost);
-  }
-  setCommsMessage(text);
-  addBackToStation();
-}
+void Escape::goodsInfo(Entity station) { goodsForSalePage(*this, station, [this] { addBackToStation(); }); }
 
 void Escape::goodsWhereabouts(Entity ship, Entity station) {
   StationFields& fields = recordOn<StationFields>(station);

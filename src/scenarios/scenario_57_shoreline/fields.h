@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/entity.h"
 #include "libs/mission_kit/coolant_gathering.h"
+#include "libs/mission_kit/station_information.h"
 
 namespace tarnholm::shoreline {
 
@@ -33,6 +35,12 @@ struct PlayerFields {
   std::optional<std::string> game_time_status_operations;
   /// The freighter small talk offered in the current exchange; cleared while comms are idle.
   Map<bool> interaction;
+  /// The Vaiken upgrades this ship took, each at most once.
+  bool brassethBeamUpgrade = false;
+  bool morrisonUpgrade = false;
+  bool spinUpgrade = false;
+  bool shieldUpgrade = false;
+  bool nefathaUpgrade = false;
   /// The Inventory button was added.
   bool inventoryButton = false;
   /// The gathering of coolant in a nebula that gives it.
@@ -78,6 +86,8 @@ struct StationFields {
   std::optional<int> warn_count;
   /// The freighter made for this station, its home.
   Entity transport;
+  /// Where goods are to be had, as heard at the first asking and kept.
+  std::optional<std::vector<GoodsRumour>> goodsKnowledge;
 };
 
 /// The course of a drifting object (the black hole, the moving asteroids): its bearing in degrees

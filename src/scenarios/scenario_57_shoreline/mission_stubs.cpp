@@ -4,10 +4,7 @@
 
 namespace tarnholm {
 
-void Shoreline::commsStation(Entity, Entity) {
-  setPlayers();
-  setCommsMessage(_("station-comms", "Good day. We have nothing to offer you yet."));
-}
+void Shoreline::researchOffers(Entity, Entity) {}
 
 void Shoreline::altShipComms(Entity comms_source, Entity comms_target) {
   setPlayers();

@@ -72,6 +72,7 @@ void Shoreline::setConstants() {
   secondaryOrders = "";
   optionalOrders = "";
   undercutLocation = "station";
+  missile_types = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
   requiredMissionCount = 0;
   optionalMissionDelay = 60;
   setPlayerShipNames();

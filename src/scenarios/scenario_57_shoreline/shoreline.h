@@ -13,6 +13,7 @@
 #include "libs/comms_data.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/ship_name_pool.h"
+#include "libs/mission_kit/station_market.h"
 #include "libs/mission_kit/terrain_kit.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
@@ -181,7 +182,25 @@ class Shoreline : public Scenario {
   double playerPower();
   /// The comms of the mission's ships (the next issue's; for now the standard answer).
   void altShipComms(Entity comms_source, Entity comms_target);
+
+  // ---- station comms (station_comms.cpp, station_undocked.cpp, vaiken_upgrades.cpp) -----------
+  /// The dialogue of every friendly and neutral station: no page for an enemy, a busy page while
+  /// enemies are within 5000, else the docked or the undocked menu.
   void commsStation(Entity comms_source, Entity comms_target);
+  void handleDockedState(Entity comms_source, Entity comms_target);
+  void handleUndockedState(Entity comms_source, Entity comms_target);
+  bool isAllowedTo(Entity comms_source, Entity comms_target, std::optional<std::string_view> state) const;
+  std::string getFriendStatus(Entity comms_source, Entity comms_target) const;
+  int getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) const;
+  int getServiceCost(Entity comms_target, std::string_view service) const;
+  void handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon);
+  /// The mission replies of the docked menu, each at its station while its mission waits for
+  /// goods (the research hand-overs), in the order the menu lists them.
+  void researchOffers(Entity comms_source, Entity comms_target);
+  /// Vaiken's replies for the upgrades on offer.
+  void vaikenUpgrades();
+  /// The five missile types in the order the dialogues list them.
+  std::vector<std::string> missile_types;
 
   // ---- waves and warnings (waves.cpp) ---------------------------------------------------------
   void monitorWaves(double delta);
@@ -442,6 +461,17 @@ class Shoreline : public Scenario {
   TerrainKit terrain;
 
  private:
+  // The station dialogue's pages (station_comms.cpp, station_undocked.cpp).
+  void addBackToStation();
+  void ordersPage();
+  void stationInformationPage(Entity comms_target);
+  void ordnancePage(Entity comms_source, Entity comms_target);
+  void informationPage(Entity comms_source, Entity comms_target);
+  /// The market pages over the hailing ship's hold.
+  StationMarketDef marketDef();
+  /// Whether the station's terms say it has missiles of the type.
+  static bool stocksWeapon(const CommsData& terms, std::string_view type);
+
   /// Removes the GM button `caption` of the mission menus.
   void removeMissionButton(std::string_view caption);
   void pickRequiredMission(bool timed);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,22 @@ struct CrewedGame : ShorelineGame {
   }
   std::vector<Entity> ships;
 };
+
+/// Whether the ship's open comms page offers the reply.
+inline bool offers(ShorelineGame& game, Entity ship, std::string_view caption) {
+  const std::vector<std::string> replies = game.session.replies(ship);
+  return std::ranges::find(replies, caption) != replies.end();
+}
+
+/// A bare station of the faction at (x, y) that answers with the mission's dialogue; its record
+/// holds only what the test gives it.
+inline Entity dialogueStation(ShorelineGame& game, std::string_view faction, double x, double y) {
+  Shoreline& s = game.scenario();
+  const Entity station = s.SpaceStation().setTemplate("Small Station").setFaction(faction);
+  station.setPosition(x, y);
+  station.setCommsScript("").setCommsFunction([&s](Entity source, Entity target) { s.commsStation(source, target); });
+  return station;
+}
 
 /// The stations of the map's list of the faction.
 inline int countOf(const std::vector<Entity>& stations, std::string_view faction) {
