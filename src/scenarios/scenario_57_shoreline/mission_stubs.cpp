@@ -4,8 +4,6 @@
 
 namespace tarnholm {
 
-void Shoreline::researchOffers(Entity, Entity) {}
-
 void Shoreline::altShipComms(Entity comms_source, Entity comms_target) {
   setPlayers();
   setCommsMessage(_("ship-comms", "We have nothing to say to you yet."));

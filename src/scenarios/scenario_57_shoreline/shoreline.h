@@ -195,8 +195,10 @@ class Shoreline : public Scenario {
   int getServiceCost(Entity comms_target, std::string_view service) const;
   void handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon);
   /// The mission replies of the docked menu, each at its station while its mission waits for
-  /// goods (the research hand-overs), in the order the menu lists them.
+  /// goods (the research hand-overs, research.cpp), in the order the menu lists them.
   void researchOffers(Entity comms_source, Entity comms_target);
+  /// A research hand-over of the docked menu.
+  struct Research;
   /// Vaiken's replies for the upgrades on offer.
   void vaikenUpgrades();
   /// The five missile types in the order the dialogues list them.
@@ -471,6 +473,10 @@ class Shoreline : public Scenario {
   StationMarketDef marketDef();
   /// Whether the station's terms say it has missiles of the type.
   static bool stocksWeapon(const CommsData& terms, std::string_view type);
+  /// The goods of the hand-over, one of each held by a ship that has not delivered yet; none
+  /// otherwise (research.cpp).
+  std::optional<std::vector<std::string>> researchGoods(Entity ship, const Research& research) const;
+  void provideResearch(Entity ship, const Research& research);
 
   /// Removes the GM button `caption` of the mission menus.
   void removeMissionButton(std::string_view caption);
