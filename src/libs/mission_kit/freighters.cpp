@@ -47,7 +47,12 @@ void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::ve
   const auto addGood = [&] {
     const std::string& good = goods[randomIndex(env, goods.size())];
     const int quantity = def.most_units > 1 ? env.irandom(1, def.most_units) : 1;
-    const double cost = env.random(20, 80);
+    double cost = 0;
+    if (def.whole_costs) {
+      cost = env.irandom(20, 80);
+    } else {
+      cost = env.random(20, 80);
+    }
     record.goods[good] = GoodStock{.quantity = quantity, .cost = cost};
   };
   record.goods.clear();

@@ -31,6 +31,8 @@ Freighter randomTransportType(Environment& env, const CommsFunction& comms);
 struct ShipGoodsDef {
   /// Above 1, each good's quantity is a whole draw from 1 to this, made after the good's.
   int most_units = 1;
+  /// Prices are whole draws from 20 to 80 rather than real ones.
+  bool whole_costs = false;
   std::string_view overflow_line = "repeated too many times when setting up goods for freighter";
 };
 

@@ -22,8 +22,17 @@ constexpr std::size_t kMostTargets = 10;
 
 int percent(double level, double max) { return max > 0 ? static_cast<int>(std::floor(level / max * 100)) : 0; }
 
+// The order given through the mission's giver, or as it is.
+void giveOrder(const OrderGiver& give, Entity ship, const std::function<void(Entity)>& order) {
+  if (give) {
+    give(ship, order);
+  } else {
+    order(ship);
+  }
+}
+
 void defendWaypointPage(Environment& env, Entity source, Entity target, const std::function<void()>& back,
-                        WaypointOrderTexts texts) {
+                        WaypointOrderTexts texts, const OrderGiver& give) {
   if (source.getWaypointCount() == 0) {
     env.setCommsMessage(env._(kAssist, "No waypoints set. Please set a waypoint first."));
     back();
@@ -33,8 +42,8 @@ void defendWaypointPage(Environment& env, Entity source, Entity target, const st
   for (int n = 1; n <= source.getWaypointCount(); ++n) {
     const int id = source.getWaypointID(n);
     const Vec2 at = source.getWaypoint(n);
-    env.addCommsReply(format(env._(kAssist, texts.defend), id), [&env, target, id, at, back, texts] {
-      target.orderDefendLocation(at.x, at.y);
+    env.addCommsReply(format(env._(kAssist, texts.defend), id), [&env, target, id, at, back, texts, give] {
+      giveOrder(give, target, [at](Entity ship) { ship.orderDefendLocation(at.x, at.y); });
       env.setCommsMessage(format(env._(kAssist, texts.heading), id));
       back();
     });
@@ -96,13 +105,14 @@ std::string friendlyShipGreeting(Environment& env, double friendlyness) {
 }
 
 void addShipAssistReplies(Environment& env, Entity source, Entity target, double friendlyness,
-                          const std::function<void()>& back, WaypointOrderTexts waypoints, AttackOrders attack) {
-  env.addCommsReply(env._(kAssist, "Defend a waypoint"), [&env, source, target, back, waypoints] {
-    defendWaypointPage(env, source, target, back, waypoints);
+                          const std::function<void()>& back, WaypointOrderTexts waypoints, AttackOrders attack,
+                          const OrderGiver& give) {
+  env.addCommsReply(env._(kAssist, "Defend a waypoint"), [&env, source, target, back, waypoints, give] {
+    defendWaypointPage(env, source, target, back, waypoints, give);
   });
   if (friendlyness > 0.2) {
-    env.addCommsReply(env._(kAssist, "Assist me"), [&env, source, target, back] {
-      target.orderDefendTarget(source);
+    env.addCommsReply(env._(kAssist, "Assist me"), [&env, source, target, back, give] {
+      giveOrder(give, target, [source](Entity ship) { ship.orderDefendTarget(source); });
       env.setCommsMessage(env._(kAssist, "Heading toward you to assist."));
       back();
     });
@@ -113,8 +123,8 @@ void addShipAssistReplies(Environment& env, Entity source, Entity target, double
   });
   for (const Entity station : target.getObjectsInRange(kDockReach)) {
     if (!isObjectType(station, "SpaceStation") || station.isEnemy(target)) continue;
-    env.addCommsReply(format(env._(kAssist, "Dock at %s"), station.getCallSign()), [&env, target, station, back] {
-      target.orderDock(station);
+    env.addCommsReply(format(env._(kAssist, "Dock at %s"), station.getCallSign()), [&env, target, station, back, give] {
+      giveOrder(give, target, [station](Entity ship) { ship.orderDock(station); });
       env.setCommsMessage(format(env._(kAssist, "Docking at %s."), station.getCallSign()));
       back();
     });

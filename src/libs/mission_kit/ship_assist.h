@@ -51,14 +51,18 @@ struct WaypointOrderTexts {
 /// Whether a friendly ship also takes an order to attack one of the enemies near it.
 enum class AttackOrders { none, nearby };
 
+/// How a mission gives a friendly ship the order it took: by calling `order` on the ship, in
+/// whatever surroundings the mission needs for it. Unset: the order is given as it is.
+using OrderGiver = std::function<void(Entity ship, const std::function<void(Entity)>& order)>;
+
 /// The orders a friendly ship takes from the hailing one: defend one of its waypoints, assist it
 /// (above a friendliness of 0.2), report status, and dock at each station within 5000 of the ship
 /// that is no enemy of it. With `attack` nearby, a ship with a reaching first beam or a tube also
 /// lists up to ten of its enemies within 15000, in the order the world query gives them, each to
-/// be attacked. Each result page ends with `back`.
+/// be attacked. Each result page ends with `back`; each order goes through `give` when it is set.
 void addShipAssistReplies(Environment& env, Entity source, Entity target, double friendlyness,
                           const std::function<void()>& back, WaypointOrderTexts waypoints = {},
-                          AttackOrders attack = AttackOrders::none);
+                          AttackOrders attack = AttackOrders::none, const OrderGiver& give = {});
 
 /// An identified enemy's page: nothing at a friendliness of 50 or less (false); else the greeting
 /// of `words` (by default its faction's row), a friendliness lower by up to 10, and the taunt,

@@ -17,6 +17,12 @@ namespace tarnholm::shoreline {
 template <class V>
 using Map = std::map<std::string, V, std::less<>>;
 
+/// The topics of a freighter's small talk, by their place in the list of topics, that a ship has
+/// not raised yet; unset until the first friendly page.
+struct FreighterChat {
+  std::optional<std::vector<std::size_t>> chat_list;
+};
+
 /// What the mission records on a player ship.
 struct PlayerFields {
   /// Good to the count aboard; made empty at the first preparation.
@@ -33,8 +39,9 @@ struct PlayerFields {
   /// The keys of the game timer lines, set when the line is first shown on that console.
   std::optional<std::string> game_time_status;
   std::optional<std::string> game_time_status_operations;
-  /// The freighter small talk offered in the current exchange; cleared while comms are idle.
-  Map<bool> interaction;
+  /// Per freighter hailed, the small talk not yet raised in the current exchange; emptied while
+  /// the ship's comms are idle.
+  std::map<Entity, FreighterChat> interaction;
   /// The Vaiken upgrades this ship took, each at most once.
   bool brassethBeamUpgrade = false;
   bool morrisonUpgrade = false;

@@ -180,8 +180,17 @@ class Shoreline : public Scenario {
   std::vector<Entity> spawnEnemies(double xOrigin, double yOrigin, double danger,
                                    std::string_view enemyFaction = "Radadir");
   double playerPower();
-  /// The comms of the mission's ships (the next issue's; for now the standard answer).
+
+  // ---- ship comms (ship_comms.cpp, freighter_comms.cpp) ---------------------------------------
+  /// The dialogue of the mission's CPU ships: a friend's orders or a freighter's talk and trade,
+  /// an identified enemy's taunts, and the neutral page.
   void altShipComms(Entity comms_source, Entity comms_target);
+  void altFriendlyShipComms(Entity comms_source, Entity comms_target);
+  void neutralComms(Entity comms_source, Entity comms_target);
+  void friendlyFreighterComms(Entity comms_source, Entity comms_target);
+  /// The trade menu of a freighter by its mood, kind and reach; `friendly` keeps the page's
+  /// message in the top band and asks a whole price for its destination.
+  void freighterTradeMenu(Entity comms_source, Entity comms_target, bool friendly);
 
   // ---- station comms (station_comms.cpp, station_undocked.cpp, vaiken_upgrades.cpp) -----------
   /// The dialogue of every friendly and neutral station: no page for an enemy, a busy page while
@@ -469,8 +478,15 @@ class Shoreline : public Scenario {
   void stationInformationPage(Entity comms_target);
   void ordnancePage(Entity comms_source, Entity comms_target);
   void informationPage(Entity comms_source, Entity comms_target);
-  /// The market pages over the hailing ship's hold.
-  StationMarketDef marketDef();
+  /// The market pages over the hailing ship's hold, their "Back" being `back`.
+  StationMarketDef marketDef(std::function<void()> back);
+  // The ship dialogue's pages (ship_comms.cpp, freighter_comms.cpp).
+  void addBackToShip();
+  std::string freighterDestination(Entity freighter);
+  void luxuryTrades(Entity comms_target);
+  /// A reply per good the freighter has for sale, at its price times `factor`.
+  void freighterPurchases(Entity comms_target, double factor);
+
   /// Whether the station's terms say it has missiles of the type.
   static bool stocksWeapon(const CommsData& terms, std::string_view type);
   /// The goods of the hand-over, one of each held by a ship that has not delivered yet; none

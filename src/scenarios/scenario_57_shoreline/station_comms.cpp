@@ -1,6 +1,7 @@
 // The stations' dialogue: the hail with its merged terms, the docked menu with the restock, the
 // orders, the station's story and the market.
 #include <cmath>
+#include <utility>
 
 #include "host/format.h"
 #include "libs/comms_data.h"
@@ -91,10 +92,10 @@ void Shoreline::handleDockedState(Entity comms_source, Entity comms_target) {
   }
   if (!terms.goods.empty()) {
     addCommsReply(_("trade-comms", "Buy, sell, trade"),
-                  [this](Entity source, Entity target) { stationMarketPage(*this, source, target, marketDef()); });
+                  [this](Entity source, Entity target) { stationMarketPage(*this, source, target, marketDef([this] { addBackToStation(); })); });
     if (fieldsOf(comms_source).cargo.value_or(0) < 1) {
       addCommsReply(_("trade-comms", "Jettison cargo"),
-                    [this](Entity source, Entity) { jettisonCargoPage(*this, source, marketDef()); });
+                    [this](Entity source, Entity) { jettisonCargoPage(*this, source, marketDef([this] { addBackToStation(); })); });
     }
     addCommsReply(_("explainGoods-comms", "No tutorial covered goods or cargo. Explain"), [this] {
       setCommsMessage(_("explainGoods-comms",
@@ -153,14 +154,14 @@ void Shoreline::stationInformationPage(Entity comms_target) {
   }
 }
 
-StationMarketDef Shoreline::marketDef() {
+StationMarketDef Shoreline::marketDef(std::function<void()> back) {
   return {.hold = [](Entity ship) {
             PlayerFields& fields = fieldsOf(ship);
             if (!fields.goods) fields.goods.emplace();
             if (!fields.cargo) fields.cargo = 0;
             return CargoHold{*fields.goods, *fields.cargo};
           },
-          .back = [this] { addBackToStation(); }};
+          .back = std::move(back)};
 }
 
 }  // namespace tarnholm

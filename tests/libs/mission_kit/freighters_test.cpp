@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "libs/comms_data.h"
@@ -71,6 +72,21 @@ TEST_F(FreightersTest, AMissionMayStockSeveralUnitsOfAGoodAndNameItsOwnLogLine) 
   const std::vector<std::string>& log = host.log().lines();
   EXPECT_NE(std::ranges::find(log, "no third good"), log.end());
   EXPECT_EQ(std::ranges::find(log, "repeated too many times when setting up goods for freighter"), log.end());
+}
+
+TEST_F(FreightersTest, PricesAreWholeOnlyWhenTheMissionSaysSo) {
+  for (const bool whole : {false, true}) {
+    bool fractions = false;
+    for (int i = 0; i < 20; ++i) {
+      CommsData record;
+      goodsOnShip(env, env.CpuShip().setTemplate("Fuel Freighter 2"), record, {"gold"}, 50, {.whole_costs = whole});
+      const double cost = record.goods.at("gold").cost;
+      EXPECT_GE(cost, 20);
+      EXPECT_LE(cost, 80);
+      fractions = fractions || cost != std::floor(cost);
+    }
+    EXPECT_EQ(fractions, !whole) << whole;
+  }
 }
 
 TEST_F(FreightersTest, TrafficSendsRestedFreightersOnAndDropsLostOnes) {

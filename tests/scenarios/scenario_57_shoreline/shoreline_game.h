@@ -44,6 +44,14 @@ inline Entity dialogueStation(ShorelineGame& game, std::string_view faction, dou
   return station;
 }
 
+/// A crew ship "Atlantis" of the faction at (x, y), set up as the mission sets every ship up.
+inline Entity crewShipAt(ShorelineGame& game, std::string_view faction, double x, double y) {
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
+  ship.setFaction(faction).setPosition(x, y);
+  game->setPlayers();
+  return ship;
+}
+
 /// The stations of the map's list of the faction.
 inline int countOf(const std::vector<Entity>& stations, std::string_view faction) {
   int count = 0;

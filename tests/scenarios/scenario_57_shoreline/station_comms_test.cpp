@@ -27,9 +27,7 @@ Entity stationFar(ShorelineGame& game, std::string_view faction) {
 
 // A crew ship of the faction set up by the mission, alongside the station and docked there.
 Entity dockedShip(ShorelineGame& game, Entity station, std::string_view faction = "Diver Uvud") {
-  const Entity ship = game.session.spawnPlayerShip("Atlantis");
-  ship.setFaction(faction).setPosition(station.getPosition()->x + 1500, station.getPosition()->y);
-  game->setPlayers();
+  const Entity ship = crewShipAt(game, faction, station.getPosition()->x + 1500, station.getPosition()->y);
   EXPECT_TRUE(game.session.dockAt(ship, station));
   return ship;
 }

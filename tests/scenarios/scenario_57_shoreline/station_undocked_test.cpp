@@ -17,10 +17,7 @@ constexpr double kFarY = -900000;
 
 // A crew ship of the faction 10000 from the station, set up by the mission.
 Entity shipNear(ShorelineGame& game, Entity station, std::string_view faction = "Diver Uvud") {
-  const Entity ship = game.session.spawnPlayerShip("Atlantis");
-  ship.setFaction(faction).setPosition(station.getPosition()->x + 10000, station.getPosition()->y);
-  game->setPlayers();
-  return ship;
+  return crewShipAt(game, faction, station.getPosition()->x + 10000, station.getPosition()->y);
 }
 
 TEST(ShorelineStationUndocked, FriendsSeeOrdersAndServicesNeutralsOnlyInformation) {
