@@ -26,6 +26,20 @@ CommsData standardStationTerms(Environment& env, const StationTermsDef& def) {
   return d;
 }
 
+const CommsData& fixedStationTerms() {
+  static const CommsData terms = [] {
+    CommsData d;
+    d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
+    d.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
+    d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
+    d.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
+    d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
+    d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+    return d;
+  }();
+  return terms;
+}
+
 std::string friendStatus(Entity ship, Entity target) { return ship.isFriendly(target) ? "friend" : "neutral"; }
 
 bool allowedTo(Entity ship, Entity target, std::optional<std::string_view> state) {

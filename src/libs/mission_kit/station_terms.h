@@ -23,6 +23,11 @@ struct StationTermsDef {
 };
 CommsData standardStationTerms(Environment& env, const StationTermsDef& def = {});
 
+/// Terms with nothing drawn: Homing, HVLI and Mine for every ship that is no enemy at 2 each,
+/// Nuke 15 and EMP 10 for friends; supply drop 100 and reinforcements 150 for friends; prices
+/// times 1 for friends and 2.5 for the rest, who are filled to half their capacity.
+const CommsData& fixedStationTerms();
+
 /// "friend" when the ship is friendly with the target, else "neutral" (an enemy too).
 std::string friendStatus(Entity ship, Entity target);
 /// "friend": the ship is friendly with the target; "neutral": it is no enemy; else, unset

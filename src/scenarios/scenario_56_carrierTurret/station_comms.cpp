@@ -19,26 +19,11 @@ constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "
 
 CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
 
-/// The terms every station of the mission starts from, beneath what its own record says.
-const CommsData& defaultTerms() {
-  static const CommsData terms = [] {
-    CommsData d;
-    d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-    d.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
-    d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-    d.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
-    d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
-    d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-    return d;
-  }();
-  return terms;
-}
-
 }  // namespace
 
 void CarrierFighters::commsStation(Entity comms_source, Entity comms_target) {
   if (!comms_source.isValid() || !comms_target.isValid()) return;
-  mergeTables(recordOf(comms_target), defaultTerms());
+  mergeTables(recordOf(comms_target), fixedStationTerms());
   setPlayers();
   enterStation(
       *this, comms_source, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },

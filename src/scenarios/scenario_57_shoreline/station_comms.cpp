@@ -19,21 +19,6 @@ namespace {
 
 constexpr double kEnemiesNearReach = 20000;
 
-// What a station's record lacks is filled from these; nothing is drawn.
-const CommsData& stationDefaults() {
-  static const CommsData defaults = [] {
-    CommsData d;
-    d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-    d.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
-    d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-    d.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
-    d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
-    d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-    return d;
-  }();
-  return defaults;
-}
-
 }  // namespace
 
 bool Shoreline::stocksWeapon(const CommsData& terms, std::string_view type) {
@@ -47,7 +32,7 @@ void Shoreline::addBackToStation() {
 
 void Shoreline::commsStation(Entity comms_source, Entity comms_target) {
   if (!comms_source.isValid() || !comms_target.isValid()) return;
-  mergeTables(record(comms_target), stationDefaults());
+  mergeTables(record(comms_target), fixedStationTerms());
   setPlayers();
   enterStation(
       *this, comms_source, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },
