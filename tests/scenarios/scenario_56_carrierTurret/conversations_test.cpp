@@ -65,6 +65,24 @@ class TalkGame : public CarrierGame {
   }
 };
 
+TEST(CarrierTalks, TheStationsOwnMenusOfferTheTalksDockedAndNot) {
+  for (const bool docked : {false, true}) {
+    CarrierGame game;
+    const Entity ship = game->playerCarrier;
+    const Entity station = game->addTubeStation;
+    if (docked) {
+      ASSERT_TRUE(game.session.dockAt(ship, station));
+    } else {
+      TalkGame::besides(ship, station, 1400);
+    }
+    game->plot3name = "tubeOfficer";
+    game->tubePart = "lifter";
+    game.talk(ship, station);
+    const std::vector<std::string> replies = game.session.replies(ship);
+    EXPECT_NE(std::ranges::find(replies, "May I speak with Boris Eggleston?"), replies.end()) << docked;
+  }
+}
+
 // ---- the tube officer ---------------------------------------------------------------------------
 
 TEST(CarrierTalks, TheTubeOfficerTalksWithinFifteenHundredAtHisStationWhileHisStepHolds) {
