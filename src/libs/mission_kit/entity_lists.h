@@ -14,6 +14,11 @@ inline std::size_t countValid(const std::vector<Entity>& list) {
   return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const Entity& e) { return e.isValid(); }));
 }
 
+/// Whether any entry of `list` still exists.
+inline bool anyValid(const std::vector<Entity>& list) {
+  return std::ranges::any_of(list, [](const Entity& e) { return e.isValid(); });
+}
+
 /// Takes the entries that no longer exist out of `list`, keeping the order of the others.
 inline void removeInvalid(std::vector<Entity>& list) {
   std::erase_if(list, [](const Entity& e) { return !e.isValid(); });

@@ -8,6 +8,7 @@
 #include "host/format.h"
 #include "libs/mission_kit/arc_objects.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
@@ -28,10 +29,6 @@ constexpr std::string_view kMoonNames[] = {"Deimos", "Europa", "Tethys", "Umbrie
 constexpr std::string_view kContractGoods[] = {"food", "medicine", "dilithium", "tritanium"};
 // Far more draws than a chain of a few nebulae, or a belt of a hundred asteroids, ever needs.
 constexpr int kPlacementTries = 10000;
-
-bool anyValid(const std::vector<Entity>& fleet) {
-  return std::ranges::any_of(fleet, [](Entity ship) { return ship.isValid(); });
-}
 
 }  // namespace
 

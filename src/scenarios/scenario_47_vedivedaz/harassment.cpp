@@ -7,6 +7,7 @@
 
 #include "host/components/identity.h"
 #include "host/format.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_47_vedivedaz/tables.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr std::string_view kLogContext = "ridDizede-shipLog";
 constexpr std::string_view kCallContext = "ridDizede-incCall";
-
-bool anyValid(const std::vector<Entity>& fleet) {
-  return std::ranges::any_of(fleet, [](Entity ship) { return ship.isValid(); });
-}
 
 std::optional<AiOrder> orderOf(Entity ship) {
   const auto* ai = ship.get<AiController>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/format.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
 
@@ -19,10 +20,6 @@ constexpr double kPounceRange = 10000;
 // The most jump charge the ship carries after the long-range refit.
 constexpr double kFullCharge = 30000;
 constexpr double kDanger = 4;
-
-bool anyValid(const std::vector<Entity>& fleet) {
-  return std::ranges::any_of(fleet, [](Entity ship) { return ship.isValid(); });
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/entity_lists.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
 namespace tarnholm {
@@ -77,7 +78,7 @@ std::optional<Entity> RavidavuRedodi::drawFrom(const std::vector<Entity>& list, 
 
 void RavidavuRedodi::destroyef4(double) {
   plot4name = "destroyef4";
-  if (ef4 && std::ranges::any_of(*ef4, [](Entity ship) { return ship.isValid(); })) return;
+  if (ef4 && anyValid(*ef4)) return;
   randomDeliveryTimer = kRequestDelay;
   homeDelivery = true;
   rewardNearTarget();

@@ -24,5 +24,16 @@ TEST_F(EntityListsTest, TheFirstGoneEntryLeavesWithTheLastInItsPlace) {
   EXPECT_EQ(countValid(list), 2U);
 }
 
+TEST_F(EntityListsTest, AListHasSomeoneLeftUntilItsLastEntryIsGone) {
+  std::vector<Entity> list;
+  EXPECT_FALSE(anyValid(list));
+  list = {env.Asteroid(), env.Asteroid()};
+  EXPECT_TRUE(anyValid(list));
+  list[0].destroy();
+  EXPECT_TRUE(anyValid(list));
+  list[1].destroy();
+  EXPECT_FALSE(anyValid(list));
+}
+
 }  // namespace
 }  // namespace tarnholm
