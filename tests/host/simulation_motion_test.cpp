@@ -62,6 +62,44 @@ TEST(Piloting, WrapDegreesAgreesWithTheRemainderAroundTwoTurns) {
   }
 }
 
+// Headings of many turns fold by counting the turns: on either side of every whole turn, at
+// every scale up to where the count hands over to the remainder and past it, and over a sweep of
+// magnitudes, the fold agrees with the remainder bit for bit.
+TEST(Piloting, WrapDegreesCountsTurnsExactlyAtEveryScale) {
+  const auto folded = [](double angle) {
+    double expected = std::fmod(angle, 360.0);
+    if (expected > 180.0) expected -= 360.0;
+    if (expected <= -180.0) expected += 360.0;
+    return expected;
+  };
+  std::vector<double> angles;
+  for (const double turns : {1.0, 2.0, 3.0, 7.0, 1000.0, 0x1p20, 0x1p40, 0x1p43, 0x1p44}) {
+    const double whole = turns * 360.0;
+    for (const double angle : {whole, std::nextafter(whole, 0.0), std::nextafter(whole, 2.0 * whole),
+                               whole + 180.0, std::nextafter(whole + 180.0, 0.0), whole - 180.0}) {
+      angles.push_back(angle);
+      angles.push_back(-angle);
+    }
+  }
+  for (const double edge : {0x1p52, std::nextafter(0x1p52, 0.0), std::nextafter(0x1p52, 0x1p53)}) {
+    angles.push_back(edge);
+    angles.push_back(-edge);
+  }
+  std::mt19937_64 draw(5);
+  std::uniform_real_distribution<double> exponent(8.0, 54.0);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int i = 0; i < 4000; ++i) {
+    const double magnitude = std::exp2(exponent(draw));
+    angles.push_back(magnitude * unit(draw));
+  }
+  for (const double angle : angles) {
+    SCOPED_TRACE(angle);
+    const double wrapped = wrapDegrees(angle);
+    EXPECT_EQ(wrapped, folded(angle));
+    EXPECT_EQ(std::signbit(wrapped), std::signbit(folded(angle)));
+  }
+}
+
 // The squared-distance test may only say "farther" where the exact test, the distance less a
 // radius against a range, says so too: checked at a spread of scales, just either side of the
 // limit, and for limits it must not judge.

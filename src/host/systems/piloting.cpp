@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -28,16 +29,19 @@ bool listsClassOf(const std::vector<std::string>& classes, const DockingPort& po
 }  // namespace
 
 double wrapDegrees(double angle) {
-  // fmod gives back any angle within a turn as it is, so only wider ones pay for it. Within two
-  // turns the remainder is one subtraction, exact as fmod is (the difference of two numbers
-  // within a factor of two of each other is exact), and headings that ships have turned past a
-  // full turn mostly lie there.
+  // The remainder of a division by a full turn, as fmod gives it, but counting the turns rather
+  // than calling it: below 2^52 a whole number of turns is an exact number of degrees, and so is
+  // the angle less it (both are multiples of the angle's last bit, and no larger than the angle).
+  // The count may come out one too many when the angle lies just short of a whole turn.
   const double size = std::abs(angle);
   double wrapped = angle;
-  if (size >= 720.0 || std::isnan(size)) {
+  if (size >= 0x1p52 || std::isnan(size)) {
     wrapped = std::fmod(angle, 360.0);
   } else if (size >= 360.0) {
-    wrapped = std::copysign(size - 360.0, angle);  // keeps the sign of a zero, as fmod does
+    const auto turns = static_cast<std::int64_t>(size / 360.0);
+    double rest = size - static_cast<double>(turns) * 360.0;
+    if (rest < 0.0) rest += 360.0;
+    wrapped = std::copysign(rest, angle);  // keeps the sign of a zero, as fmod does
   }
   if (wrapped > 180.0) wrapped -= 360.0;
   if (wrapped <= -180.0) wrapped += 360.0;
