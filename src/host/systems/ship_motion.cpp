@@ -3,6 +3,7 @@
 // Docked ships are left to their carriers.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "host/components/all.h"
 #include "host/host.h"
@@ -23,8 +24,7 @@ constexpr double kManeuverRegainedPerSecond = 0.05;
 constexpr double kJumpRechargeSeconds = 60.0;
 
 // Degrees turned this tick.
-double turn(EntityHandle ship, const Helm& helm, Transform& transform, double delta) {
-  const auto* thrusters = ship.get<ManeuveringThrusters>();
+double turn(const ManeuveringThrusters* thrusters, const Helm& helm, Transform& transform, double delta) {
   if (!thrusters || !helm.target_rotation) return 0.0;
   const double step = thrusters->speed * effectiveness(thrusters->system) * delta;
   const double turned = std::clamp(wrapDegrees(*helm.target_rotation - transform.rotation), -step, step);
@@ -98,43 +98,52 @@ Vec2 bowOf(Helm& helm, double rotation) {
   return helm.bow;
 }
 
-void move(EntityHandle ship, const ImpulseEngine& engine, WarpJamming& jamming, double delta) {
-  auto* transform = ship.get<Transform>();
+// Works on the ship's components found once through the store: moving a ship creates or removes
+// nothing but its own helm, so every other pointer stays valid throughout.
+void move(EntityStore& store, std::uint32_t ship, const ImpulseEngine& engine, WarpJamming& jamming, double delta) {
+  auto* transform = store.find<Transform>(ship);
   if (!transform) return;
-  Helm& helm = *ship.getOrCreate<Helm>();
-  if (const auto* port = ship.get<DockingPort>(); port && port->state == DockingState::Docked) {
+  Helm* found_helm = store.find<Helm>(ship);
+  Helm& helm = found_helm ? *found_helm : store.emplace<Helm>(ship);
+  if (const auto* port = store.find<DockingPort>(ship); port && port->state == DockingState::Docked) {
     helm.speed = 0.0;
     helm.warp = 0.0;
     return;
   }
-  const double turned = turn(ship, helm, *transform, delta);
+  const double turned = turn(store.find<ManeuveringThrusters>(ship), helm, *transform, delta);
   runEngine(engine, helm, delta);
   const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
-  const double warp_speed = runWarp(ship.get<WarpDrive>(), helm, wants_warp && jamming.at(transform->position()), delta);
+  const double warp_speed =
+      runWarp(store.find<WarpDrive>(ship), helm, wants_warp && jamming.at(transform->position()), delta);
 
-  const double boost_speed = runCombatManeuver(ship.get<CombatManeuveringThrusters>(), helm, delta);
+  const double boost_speed = runCombatManeuver(store.find<CombatManeuveringThrusters>(ship), helm, delta);
 
   const Vec2 bow = bowOf(helm, transform->rotation);
   const double speed = helm.speed + warp_speed + boost_speed;
   const Vec2 velocity{bow.x * speed, bow.y * speed};
-  if (auto* physics = ship.get<Physics>()) {
+  if (auto* physics = store.find<Physics>(ship)) {
     physics->velocity = velocity;
     physics->angular_velocity = turned / delta;
   }
   Vec2 next{transform->position().x + velocity.x * delta, transform->position().y + velocity.y * delta};
-  if (auto* drive = ship.get<JumpDrive>()) {
+  if (auto* drive = store.find<JumpDrive>(ship)) {
     next = runJumpDrive(*drive, helm, next, transform->rotation, jamming, delta);
   } else {
     helm.jump_distance.reset();
   }
-  if (next != transform->position()) placeAt(ship, next);
+  if (next != transform->position()) store.setPosition<Transform>(ship, next);
 }
 
 }  // namespace
 
 void moveShips(Host& host, double delta) {
   WarpJamming jamming(host);
-  for (auto [ship, engine] : host.each<ImpulseEngine>()) move(ship, engine, jamming, delta);
+  EntityStore& store = host.store();
+  // No engine is added or removed during the walk, so the live owners in creation order need no
+  // snapshot.
+  for (const std::uint32_t ship : store.withComponent(componentId<ImpulseEngine>())) {
+    move(store, ship, *store.find<ImpulseEngine>(ship), jamming, delta);
+  }
 }
 
 }  // namespace tarnholm
