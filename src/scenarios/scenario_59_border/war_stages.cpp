@@ -78,13 +78,10 @@ void BorderWar::limitedWar(double delta) {
 void BorderWar::playerBorderCheck(double) {
   if (!treaty) return;
   // A zone counts the checks on which a player ship was inside it, and forgives one per check without.
-  const auto check = [this](Entity zone) {
+  const std::vector<Entity> players = getActivePlayerShips();
+  const auto check = [this, &players](Entity zone) {
     if (!zone.isValid()) return;  // the GM may delete a zone
-    bool inside = false;
-    for (int slot = 1; slot <= PlayerRegistry::kSlotCount && !inside; ++slot) {
-      const std::optional<Entity> p = getPlayerShip(slot);
-      inside = p && p->isValid() && zone.isInside(*p);
-    }
+    const bool inside = std::ranges::any_of(players, [&](Entity p) { return zone.isInside(p); });
     ZoneFields& fields = *zone.getOrCreate<ZoneFields>();
     if (!inside) {
       fields.out_of_bounds = std::max(0, fields.out_of_bounds - 1);
