@@ -6,6 +6,18 @@
 #include "scenarios/scenario_57_shoreline/shoreline.h"
 
 namespace tarnholm {
+namespace {
+
+// Whether a shield segment stands below its maximum; a station without segments is asked of the
+// first all the same.
+bool anyShieldDown(Entity station, int segments) {
+  for (int i = 0; i == 0 || i < segments; ++i) {
+    if (station.getShieldLevel(i) < station.getShieldMax(i)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Shoreline::vaikenStatus(double delta) {
   if (!stationVaiken.isValid()) {
@@ -13,24 +25,23 @@ void Shoreline::vaikenStatus(double delta) {
     victory("Radadir");
     return;
   }
-  bool damaged = false;
+  const int segments = stationVaiken.getShieldCount();
+  if (!anyShieldDown(stationVaiken, segments)) return;
+  vaiken_damage_timer -= delta;
+  if (vaiken_damage_timer >= 0) return;
+  // The report is written only when it is due, not on every tick that a shield is down.
   double level_sum = 0;
   double max_sum = 0;
   std::string report = _("Vaiken-shipLog", "Shields:");
   std::string critical;
-  const int segments = stationVaiken.getShieldCount();
   for (int i = 0; i == 0 || i < segments; ++i) {
     const double level = stationVaiken.getShieldLevel(i);
     const double max = stationVaiken.getShieldMax(i);
-    if (level < max) damaged = true;
     level_sum += level;
     max_sum += max;
     report += format(" %i:%i/%i", i, std::floor(level), std::floor(max));
     if (level < 0.2 * max) critical += format(_("Vaiken-shipLog", "Shield %i is critical "), i);
   }
-  if (!damaged) return;
-  vaiken_damage_timer -= delta;
-  if (vaiken_damage_timer >= 0) return;
   double interval = 120;
   if (level_sum < 0.85 * max_sum) {
     const double hull = stationVaiken.getHull();
