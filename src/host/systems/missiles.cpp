@@ -142,18 +142,21 @@ bool anyTubeTakes(const MissileTubes& tubes, const MissileKind& kind) {
          std::ranges::any_of(tubes.tubes, [&](const MissileTube& tube) { return tube.*kind.type->allow; });
 }
 
+// Whether the ship holds a missile that one of its tubes takes; never without tubes.
+bool holdsLoadableMissile(const MissileTubes& tubes) {
+  return !tubes.tubes.empty() && std::ranges::any_of(kMissileKinds, [&](const MissileKind& kind) {
+    return kind.type->storageIn(tubes) >= 1.0 && anyTubeTakes(tubes, kind);
+  });
+}
+
 // Without beams, with every tube empty and idle and nothing in storage that a tube takes, the CPU
 // ship can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to
-// its capacity) every `kRearmSeconds`.
-void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, double delta) {
+// its capacity) every `kRearmSeconds`. `any_loaded` tells whether a tube is loaded.
+void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool any_loaded, double delta) {
   // In the order of their cost: nearly every ship passes one of the first tests.
   const bool armed =
-      std::ranges::any_of(loads.tubes, [](const TubeLoad& load) { return load.kind != nullptr; }) ||
-      std::ranges::any_of(tubes.tubes, isLoaded) ||
-      std::ranges::any_of(
-          kMissileKinds,
-          [&](const MissileKind& kind) { return kind.type->storageIn(tubes) >= 1.0 && anyTubeTakes(tubes, kind); }) ||
-      beamReach(ship) > 0.0;
+      any_loaded || std::ranges::any_of(loads.tubes, [](const TubeLoad& load) { return load.kind != nullptr; }) ||
+      holdsLoadableMissile(tubes) || beamReach(ship) > 0.0;
   if (armed) {
     loads.rearm = 0.0;
     return;
@@ -169,9 +172,15 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, doub
 // CPU ships load each empty tube by themselves with the first kind it allows and the ship holds
 // (they lay no mines). Loads advance at the pace of the missile system's effect.
 void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by_itself, double delta) {
-  if (by_itself) rearmIfSpent(ship, tubes, loads, delta);
+  // The tubes before the first empty one are loaded and have nothing to do.
+  const std::size_t count = tubes.tubes.size();
+  const auto first_empty =
+      static_cast<std::size_t>(std::ranges::find_if_not(tubes.tubes, isLoaded) - tubes.tubes.begin());
+  if (by_itself) rearmIfSpent(ship, tubes, loads, first_empty > 0, delta);
+  // Most ships on most ticks: every tube loaded.
+  if (first_empty == count) return;
   const double loaded = delta * effectiveness(tubes.system);
-  for (std::size_t i = 0; i < tubes.tubes.size(); ++i) {
+  for (std::size_t i = first_empty; i < count; ++i) {
     MissileTube& tube = tubes.tubes[i];
     if (isLoaded(tube)) continue;
     TubeLoad& load = loads.tubes[i];
@@ -191,10 +200,12 @@ void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by
 void fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded) {
   // The cheap tests first: most ships have nothing loaded or nothing in range.
   if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded)) return;
+  // Most ships have no target: it is looked up before the ship's own place.
   const EntityHandle target = weaponsTargetOf(ship);
-  const auto* at = ship.get<Transform>();
   const auto* target_at = target.get<Transform>();
-  if (!at || !target_at || distance(at->position(), target_at->position()) > kMissileRange) return;
+  if (!target_at) return;
+  const auto* at = ship.get<Transform>();
+  if (!at || distance(at->position(), target_at->position()) > kMissileRange) return;
   if (!mayFireAt(ship, target)) return;
   for (std::size_t i = 0;; ++i) {
     // Read at each tube: a launch lays mines, which are new entities.
