@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,23 +110,20 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& wides
   cycles.resize(mounts, 0.0);
   for (double& time_left : cycles) time_left = std::max(0.0, time_left - cycled);
   if (!(cycled > 0.0)) return;  // an unpowered or broken system fires nothing
+  // Most ships have no target: then no mount fires, ready or not.
   const EntityHandle target = weaponsTargetOf(ship);
+  const auto* target_at = target.get<Transform>();
+  if (!target_at) return;
   // Until a hit runs callbacks, what was read above holds: a mount that cannot fire is passed
-  // over without looking anything up again. The target is looked up once, when a mount is first
-  // ready, and whether the ship may fire at it is asked once, when a mount first bears: most
-  // ships have no mount ready or the target out of reach.
-  std::optional<TargetFix> fix;
+  // over without looking anything up again. Whether the ship may fire at the target is asked once,
+  // when a mount first bears: most ships have no mount ready or the target out of reach.
+  TargetFix fix(*at, *target_at, target, widest);
   bool cleared = false;
   bool hit = false;
   for (std::size_t index = 0; index < mounts; ++index) {
     if (!hit) {
       if (cycles[index] > 0.0) continue;
-      if (!fix) {
-        const auto* target_at = target.get<Transform>();
-        if (!target_at) return;
-        fix.emplace(*at, *target_at, target, widest);
-      }
-      if (!fix->bears(beams.mounts[index])) continue;
+      if (!fix.bears(beams.mounts[index])) continue;
       if (!cleared && !mayFireAt(ship, target)) return;
       cleared = true;
     }
