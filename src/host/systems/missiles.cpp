@@ -6,6 +6,7 @@
 // rearms slowly, so that it does not drop out of the game for good.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,8 @@ constexpr double kRearmSeconds = 10.0;
 // What an empty tube holds.
 constexpr std::string_view kNoMissile = "none";
 
-bool isLoaded(const MissileTube& tube) { return tube.type_loaded != kNoMissile; }
+// An object rather than a function, so that each walk over the tubes has it inline.
+constexpr auto isLoaded = [](const MissileTube& tube) { return tube.type_loaded != kNoMissile; };
 
 /// One tube being loaded: the kind (none: not loading) and the seconds left.
 struct TubeLoad {
@@ -90,8 +92,9 @@ bool fireCrewTubes(Host& host, EntityHandle ship, CrewRequests& requests) {
   return true;
 }
 
-TubeLoads& loadsOf(EntityHandle ship, std::size_t tubes) {
-  auto& loads = *ship.getOrCreate<TubeLoads>();
+TubeLoads& loadsOf(EntityStore& store, std::uint32_t ship, std::size_t tubes) {
+  TubeLoads* found = store.find<TubeLoads>(ship);
+  TubeLoads& loads = found ? *found : store.emplace<TubeLoads>(ship);
   loads.tubes.resize(tubes);
   return loads;
 }
@@ -242,11 +245,15 @@ void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
   const auto tubes_ahead = [](EntityHandle, const MissileTubes& tubes) { prefetchElements(tubes.tubes); };
+  EntityStore& store = host.store();
   for (auto [ship, tubes] : host.each<MissileTubes>(tubes_ahead)) {
-    // Nothing runs callbacks until a launch, so what is read here holds until the crew fires.
-    auto* requests = ship.get<CrewRequests>();
-    const bool by_itself = ship.has<AiController>();
-    TubeLoads& loads = loadsOf(ship, tubes.tubes.size());
+    // Nothing runs callbacks until a launch, so what is read here holds until the crew fires, and
+    // the ship, which the walk has just found, stays alive: its components are found through the
+    // store without asking that again.
+    const std::uint32_t index = ship.id().index;
+    auto* requests = store.find<CrewRequests>(index);
+    const bool by_itself = store.find<AiController>(index) != nullptr;
+    TubeLoads& loads = loadsOf(store, index, tubes.tubes.size());
     if (requests) takeTubeOrders(*requests, tubes, loads);
     loadTubes(ship, tubes, loads, by_itself, delta);
     if (requests && fireCrewTubes(host, ship, *requests)) {
