@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,13 +101,18 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   return MountShot::Fired;
 }
 
+// The ship is one the walk has just found alive: until a hit, its components are found through
+// the store without asking that again.
 void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& widest, double delta) {
-  const auto* at = ship.get<Transform>();
+  EntityStore& store = host.store();
+  const std::uint32_t entity = ship.id().index;
+  const auto* at = store.find<Transform>(entity);
   if (!at) return;
   const std::size_t mounts = beams.mounts.size();
   // The beam system's health and power set how fast the mounts cycle.
   const double cycled = delta * effectiveness(beams.system);
-  auto& cycles = ship.getOrCreate<BeamCycles>()->time_left;
+  BeamCycles* found = store.find<BeamCycles>(entity);
+  auto& cycles = (found ? *found : store.emplace<BeamCycles>(entity)).time_left;
   cycles.resize(mounts, 0.0);
   for (double& time_left : cycles) time_left = std::max(0.0, time_left - cycled);
   if (!(cycled > 0.0)) return;  // an unpowered or broken system fires nothing
