@@ -142,9 +142,8 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& wides
 }  // namespace
 
 void fireBeams(Host& host, double delta) {
-  const auto mounts_ahead = [](EntityHandle, const BeamWeapons& beams) { prefetchElements(beams.mounts); };
   double widest = largestBodyRadius<Hull>(host);
-  for (auto [ship, beams] : host.each<BeamWeapons>(mounts_ahead)) fire(host, ship, beams, widest, delta);
+  for (auto [ship, beams] : host.each<BeamWeapons>()) fire(host, ship, beams, widest, delta);
 }
 
 }  // namespace tarnholm

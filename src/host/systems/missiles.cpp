@@ -244,9 +244,8 @@ void strike(Host& host, double delta) {
 void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
-  const auto tubes_ahead = [](EntityHandle, const MissileTubes& tubes) { prefetchElements(tubes.tubes); };
   EntityStore& store = host.store();
-  for (auto [ship, tubes] : host.each<MissileTubes>(tubes_ahead)) {
+  for (auto [ship, tubes] : host.each<MissileTubes>()) {
     // Nothing runs callbacks until a launch, so what is read here holds until the crew fires, and
     // the ship, which the walk has just found, stays alive: its components are found through the
     // store without asking that again.
