@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,55 @@ TEST_F(NaturalSystems, SpinTurnsByItsRate) {
   EXPECT_DOUBLE_EQ(*planet.getRotation(), 10.0 + 5 * 18.0);
   run(3, 0);
   EXPECT_DOUBLE_EQ(*planet.getRotation(), 100.0);
+}
+
+// What spins is found once and kept from tick to tick; each of these changes must show on the
+// very next tick, for every body, those whose values the change moved in their pools too.
+TEST(Spin, EveryChangeToWhatSpinsShowsOnTheNextTick) {
+  struct Case {
+    const char* change;
+    void (*apply)(Environment& env, std::vector<Entity>& bodies);
+  };
+  const Case cases[] = {
+      {"more spinning bodies than the pools held",
+       [](Environment& env, std::vector<Entity>& bodies) {
+         for (int i = 0; i < 100; ++i) {
+           const Entity e = env.createEntity();
+           e.getOrCreate<Transform>();
+           bodies.push_back(e.setRotation(i).setSpin(0.25 * i + 1.0));
+         }
+       }},
+      {"the first body destroyed", [](Environment&, std::vector<Entity>& bodies) { bodies[0].destroy(); }},
+      {"the first body's spin taken away", [](Environment&, std::vector<Entity>& bodies) { bodies[0].setSpin(0); }},
+      {"the first body's transform taken away",
+       [](Environment&, std::vector<Entity>& bodies) { bodies[0].remove<Transform>(); }},
+      {"a new rate set", [](Environment&, std::vector<Entity>& bodies) { bodies[1].setSpin(-7.5); }},
+      {"a rate written in place",
+       [](Environment&, std::vector<Entity>& bodies) { bodies[1].get<Spin>()->rate = -7.5; }},
+      {"the still body set spinning", [](Environment&, std::vector<Entity>& bodies) { bodies[3].setSpin(4); }},
+  };
+  constexpr double kDelta = 0.5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TestHost host;
+    Environment env{host};
+    std::vector<Entity> bodies;
+    for (const double rate : {3.0, 1.5, 0.75, 0.0}) {
+      const Entity e = env.createEntity();
+      e.getOrCreate<Transform>();
+      bodies.push_back(e.setRotation(10 * rate).setSpin(rate));
+    }
+    host.tick(kDelta);
+    c.apply(env, bodies);
+    std::vector<std::optional<double>> expected;
+    for (const Entity& e : bodies) {
+      const auto* spin = e.get<Spin>();
+      const auto rotation = e.getRotation();
+      expected.push_back(rotation && spin ? *rotation + spin->rate * kDelta : rotation);
+    }
+    host.tick(kDelta);
+    for (std::size_t i = 0; i < bodies.size(); ++i) EXPECT_EQ(bodies[i].getRotation(), expected[i]) << "body " << i;
+  }
 }
 
 TEST_F(NaturalSystems, WormHoleTeleportsEachShipOnceToTheTargetOfTheMoment) {

@@ -1,16 +1,42 @@
 // Spin: constant turning about the entity's own centre.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "host/components/all.h"
+#include "host/context.h"
 #include "host/host.h"
 #include "host/systems/systems.h"
 
 namespace tarnholm {
 
+namespace {
+
+// The spin and the transform of every entity that has both, as of the store's writes of either
+// kind: until one changes, neither pool has moved its values.
+struct SpinningBodies {
+  std::uint64_t spin_writes = 0;
+  std::uint64_t transform_writes = 0;
+  std::vector<std::pair<const Spin*, Transform*>> bodies;
+};
+
+}  // namespace
+
 void turnSpinningEntities(Host& host, double delta) {
+  EntityStore& store = host.store();
+  SpinningBodies& spinning = host.context().get<SpinningBodies>();
+  const std::uint64_t spin_writes = store.writes<Spin>();
+  const std::uint64_t transform_writes = store.writes<Transform>();
+  if (spin_writes != spinning.spin_writes || transform_writes != spinning.transform_writes) {
+    spinning.bodies.clear();
+    store.forEachUnorderedWith<Spin, Transform>([&spinning](std::uint32_t, const Spin& spin, Transform& transform) {
+      spinning.bodies.emplace_back(&spin, &transform);
+    });
+    spinning.spin_writes = spin_writes;
+    spinning.transform_writes = transform_writes;
+  }
   // Each entity turns by itself alone, so the order of the walk does not matter.
-  host.store().forEachUnorderedWith<Spin, Transform>(
-      [delta](std::uint32_t, const Spin& spin, Transform& transform) { transform.rotation += spin.rate * delta; });
+  for (const auto& [spin, transform] : spinning.bodies) transform->rotation += spin->rate * delta;
 }
 
 }  // namespace tarnholm
