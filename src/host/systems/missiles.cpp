@@ -199,16 +199,11 @@ void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by
   }
 }
 
-// `loaded` is the ship's tubes as of now (null without).
-void fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded) {
-  // The cheap tests first: most ships have nothing loaded or nothing in range.
-  if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded)) return;
-  // Most ships have no target: it is looked up before the ship's own place.
-  const EntityHandle target = weaponsTargetOf(ship);
-  const auto* target_at = target.get<Transform>();
-  if (!target_at) return;
+// Fires every loaded tube of the CPU ship at `target`, which is at `target_at`, when it lies within
+// missile range and the ship may fire at it.
+void fireCpuTubesAt(Host& host, EntityHandle ship, EntityHandle target, const Transform& target_at) {
   const auto* at = ship.get<Transform>();
-  if (!at || distance(at->position(), target_at->position()) > kMissileRange) return;
+  if (!at || distance(at->position(), target_at.position()) > kMissileRange) return;
   if (!mayFireAt(ship, target)) return;
   for (std::size_t i = 0;; ++i) {
     // Read at each tube: a launch lays mines, which are new entities.
@@ -216,6 +211,14 @@ void fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded) {
     if (!tubes || i >= tubes->tubes.size()) break;
     if (isLoaded(tubes->tubes[i])) launch(host, ship, i, target);
   }
+}
+
+// `loaded` is the ship's tubes as of now (null without). The cheap tests come first, apart: most
+// ships have nothing loaded or no target.
+void fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded) {
+  if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded)) return;
+  const EntityHandle target = weaponsTargetOf(ship);
+  if (const auto* target_at = target.get<Transform>()) fireCpuTubesAt(host, ship, target, *target_at);
 }
 
 void strike(Host& host, double delta) {
@@ -255,11 +258,10 @@ void fireMissiles(Host& host, double delta) {
     TubeLoads& loads = loadsOf(store, index, tubes.tubes.size());
     if (requests) takeTubeOrders(*requests, tubes, loads);
     loadTubes(ship, tubes, loads, by_itself, delta);
-    if (requests && fireCrewTubes(host, ship, *requests)) {
-      if (ship.has<AiController>()) fireCpuTubes(host, ship, ship.get<MissileTubes>());
-    } else if (by_itself) {
-      fireCpuTubes(host, ship, &tubes);
-    }
+    // A crew's launch may have run callbacks: then the ship and its tubes are read again.
+    const bool crew_fired = requests && fireCrewTubes(host, ship, *requests);
+    const MissileTubes* loaded = crew_fired ? ship.get<MissileTubes>() : &tubes;
+    if (crew_fired ? ship.has<AiController>() : by_itself) fireCpuTubes(host, ship, loaded);
   }
 }
 
