@@ -10,6 +10,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/repeated_text.h"
 #include "libs/mission_kit/station_information.h"
 
 namespace tarnholm {
@@ -53,6 +54,8 @@ struct PlayerFields {
   CrewHealthRecord health{};
   /// One letter per tube of a known size ("S", "M", "L"); unset on a ship without tubes.
   std::optional<std::string> tube_size;
+  /// The console lines written on every tick: the name tags and the tube sizes.
+  RepeatedText helm_tag, tactical_tag, single_tag, tube_sizes_text;
   /// Good to units aboard.
   std::map<std::string, int, std::less<>> goods;
   bool carriesGoods() const {

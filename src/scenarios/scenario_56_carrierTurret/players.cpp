@@ -90,13 +90,17 @@ std::optional<Entity> CarrierFighters::farthestStationTo(Entity obj) const { ret
 void CarrierFighters::showConsoleLines(Entity p) {
   const std::string call_sign = p.getCallSign();
   const std::string sector = p.getSectorName();
-  p.addCustomInfo("Helms", "name_tag_hlm", format(_("tabHelm", "%s in %s"), call_sign, sector), 1);
-  p.addCustomInfo("Tactical", "name_tag_tac", format(_("tabTactical", "%s in %s"), call_sign, sector), 1);
-  p.addCustomInfo("Single", "name_tag_pil", format(_("tabSingle", "%s in %s"), call_sign, sector), 1);
-  const std::optional<std::string>& sizes = fieldsOf(p).tube_size;
+  PlayerFields& fields = fieldsOf(p);
+  const std::string& helm = fields.helm_tag.format(_("tabHelm", "%s in %s"), call_sign, sector);
+  p.addCustomInfo("Helms", "name_tag_hlm", helm, 1);
+  const std::string& tactical = fields.tactical_tag.format(_("tabTactical", "%s in %s"), call_sign, sector);
+  p.addCustomInfo("Tactical", "name_tag_tac", tactical, 1);
+  const std::string& single = fields.single_tag.format(_("tabSingle", "%s in %s"), call_sign, sector);
+  p.addCustomInfo("Single", "name_tag_pil", single, 1);
+  const std::optional<std::string>& sizes = fields.tube_size;
   if (!sizes) return;
   const std::string_view line = sizes->size() == 1 ? "%s tube: %s" : "%s tubes: %s";
-  const std::string text = format(_("tabWeaponsTacticalSingle", line), call_sign, *sizes);
+  const std::string& text = fields.tube_sizes_text.format(_("tabWeaponsTacticalSingle", line), call_sign, *sizes);
   p.addCustomInfo("Weapons", "tube_sizes_wea", text, 2);
   p.addCustomInfo("Tactical", "tube_sizes_tac", text, 2);
   p.addCustomInfo("Single", "tube_sizes_pil", text, 2);
