@@ -32,14 +32,6 @@ struct ConsoleWidgets {
     const auto it = std::find_if(items.begin(), items.end(), [&](const ConsoleWidget& w) { return w.key == key; });
     return it == items.end() ? nullptr : &*it;
   }
-  /// Adds the item, or changes the one under its key in place, which keeps its place in the list.
-  void set(ConsoleWidget item) {
-    if (const ConsoleWidget* existing = find(item.key)) {
-      items[static_cast<std::size_t>(existing - items.data())] = std::move(item);
-    } else {
-      items.push_back(std::move(item));
-    }
-  }
   void remove(std::string_view key) {
     std::erase_if(items, [&](const ConsoleWidget& w) { return w.key == key; });
   }

@@ -1,4 +1,5 @@
 // Player ships: console widgets and the ship's log.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,8 +15,21 @@ void setPlayerShipCustomFunction(Entity ship, ConsoleWidget::Kind kind, std::str
                                  std::string_view caption, std::string_view position,
                                  std::function<void()> callback, double order) {
   if (!ship.has<CustomShipFunctions>()) return;
-  ship.getOrCreate<ConsoleWidgets>()->set(
-      {kind, std::string(key), std::string(caption), std::string(position), std::move(callback), order});
+  ConsoleWidgets& widgets = *ship.getOrCreate<ConsoleWidgets>();
+  const auto same_key = std::ranges::find(widgets.items, key, &ConsoleWidget::key);
+  if (same_key == widgets.items.end()) {
+    // Made whole before it joins the list: the texts may lie in an item that the list moves.
+    ConsoleWidget item{kind, std::string(key), std::string(caption), std::string(position), std::move(callback), order};
+    widgets.items.push_back(std::move(item));
+    return;
+  }
+  // Rewritten where it stands, keeping its place in the list and, for items set on every tick,
+  // its texts' storage.
+  same_key->kind = kind;
+  same_key->caption.assign(caption);
+  same_key->position.assign(position);
+  same_key->callback = std::move(callback);
+  same_key->order = order;
 }
 
 }  // namespace
