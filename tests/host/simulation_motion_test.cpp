@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -132,6 +134,136 @@ TEST(Piloting, PlainlyFartherAgreesWithTheExactDistanceNearTheLimit) {
   EXPECT_FALSE(plainlyFartherThan({0, 0}, {10, 0}, 10.0));
   EXPECT_TRUE(plainlyFartherThan({0, 0}, {inf, 0}, 1.0));
   EXPECT_TRUE(plainlyFartherThan({0, 0}, {0, 10.001}, 10.0));
+}
+
+// A bare ship at (0, y) pointing east at full impulse: 100 forward, and 20 per second squared and
+// one more per 1000 of y, so that no two ships' motions are alike.
+Entity flyingEast(Environment& env, double y) {
+  const Entity e = env.createEntity();
+  e.getOrCreate<Transform>();
+  placeAt(e, {0, y});
+  e.assign(Patch<Physics>());
+  e.assign(Patch<ImpulseEngine>()
+               .set(&ImpulseEngine::max_speed_forward, 100.0)
+               .set(&ImpulseEngine::acceleration_forward, 20.0 + y / 1000.0));
+  e.getOrCreate<Helm>()->impulse_request = 1.0;
+  return e;
+}
+
+// Each ship's parts are found once and kept from tick to tick; each of these changes must show on
+// the very next tick, for the ship changed and for the others, whose parts it may have moved in
+// their pools.
+TEST(MotionParts, EveryChangeToAShipsPartsShowsOnTheNextTick) {
+  enum class Then { Accelerates, Stays, Warps, Turns, Charges, Boosts, Drifts, Gone };
+  struct Case {
+    const char* change;
+    void (*apply)(Environment& env, std::vector<Entity>& ships);  // to ships[1], mostly
+    Then then;  // what ships[1] does on the next tick
+  };
+  const Case cases[] = {
+      {"ships made after the walk",
+       [](Environment& env, std::vector<Entity>& ships) {
+         for (int i = 0; i < 50; ++i) ships.push_back(flyingEast(env, 10000.0 + 100.0 * i));
+       },
+       Then::Accelerates},
+      {"the first ship destroyed", [](Environment&, std::vector<Entity>& ships) { ships[0].destroy(); },
+       Then::Accelerates},
+      {"the engine taken away", [](Environment&, std::vector<Entity>& ships) { ships[1].remove<ImpulseEngine>(); },
+       Then::Stays},
+      {"the transform taken away", [](Environment&, std::vector<Entity>& ships) { ships[1].remove<Transform>(); },
+       Then::Gone},
+      {"the body taken away", [](Environment&, std::vector<Entity>& ships) { ships[1].remove<Physics>(); },
+       Then::Drifts},
+      {"docked with a carrier where the ship is",
+       [](Environment& env, std::vector<Entity>& ships) {
+         const Entity carrier = env.createEntity();
+         carrier.getOrCreate<Transform>();
+         placeAt(carrier, *ships[1].getPosition());
+         auto& port = *ships[1].getOrCreate<DockingPort>();
+         port.state = DockingState::Docked;
+         port.target = carrier;
+       },
+       Then::Stays},
+      {"a warp drive fitted",
+       [](Environment&, std::vector<Entity>& ships) {
+         ships[1].getOrCreate<WarpDrive>();
+         ships[1].getOrCreate<Helm>()->warp_request = 1;
+       },
+       Then::Warps},
+      {"thrusters fitted",
+       [](Environment&, std::vector<Entity>& ships) {
+         ships[1].getOrCreate<ManeuveringThrusters>()->speed = 10.0;
+         ships[1].getOrCreate<Helm>()->target_rotation = 90.0;
+       },
+       Then::Turns},
+      {"a jump drive fitted", [](Environment&, std::vector<Entity>& ships) { ships[1].getOrCreate<JumpDrive>(); },
+       Then::Charges},
+      {"combat thrusters fitted",
+       [](Environment&, std::vector<Entity>& ships) {
+         ships[1].getOrCreate<CombatManeuveringThrusters>()->boost_speed = 100.0;
+         ships[1].getOrCreate<Helm>()->combat_boost = 1.0;
+       },
+       Then::Boosts},
+  };
+  constexpr double kDelta = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TestHost host;
+    Environment env{host};
+    std::vector<Entity> ships;
+    for (int i = 0; i < 4; ++i) ships.push_back(flyingEast(env, 1000.0 * i));
+    for (int i = 0; i < 30; ++i) host.tick(kDelta);
+    c.apply(env, ships);
+    // Twice: a part found before the change may still hold the values it held then.
+    for (int round = 0; round < 2; ++round) {
+      struct Before {
+        std::optional<Vec2> position;
+        std::optional<Vec2> velocity;
+      };
+      std::vector<Before> before;
+      for (const Entity& e : ships) before.push_back({e.getPosition(), e.getVelocity()});
+      host.tick(kDelta);
+
+      for (std::size_t i = 0; i < ships.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "round " << round << ", ship " << i);
+        const Entity& e = ships[i];
+        if (!e.isValid()) continue;
+        const Then then = i == 1 ? c.then : Then::Accelerates;
+        const auto position = e.getPosition();
+        const auto velocity = e.getVelocity();
+        switch (then) {
+          case Then::Accelerates:
+            ASSERT_TRUE(position && velocity && before[i].position && before[i].velocity);
+            EXPECT_GT(velocity->x, before[i].velocity->x);
+            EXPECT_EQ(*position, (Vec2{before[i].position->x + velocity->x * kDelta, before[i].position->y}));
+            break;
+          case Then::Stays:
+            EXPECT_EQ(position, before[i].position);
+            break;
+          case Then::Gone:
+            EXPECT_FALSE(position);
+            break;
+          case Then::Drifts:
+            ASSERT_TRUE(position && before[i].position);
+            EXPECT_GT(position->x, before[i].position->x);
+            break;
+          case Then::Warps:
+            ASSERT_TRUE(velocity);
+            EXPECT_GT(velocity->x, before[i].velocity->x + 10.0);  // far more than the impulse gives in a tick
+            break;
+          case Then::Turns:
+            EXPECT_GT(*e.getRotation(), 0.0);
+            break;
+          case Then::Charges:
+            EXPECT_GT(e.get<JumpDrive>()->charge, 0.0);
+            break;
+          case Then::Boosts:
+            EXPECT_LT(e.get<Helm>()->maneuver_reserve, 1.0);
+            break;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Motion, ImpulseFollowsTheAccelerationAndTheHelmTurnsAtItsRate) {

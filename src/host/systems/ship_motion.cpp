@@ -2,10 +2,13 @@
 // acceleration, combat maneuvers, warp levels, and jumps once the drive's delay has run out.
 // Docked ships are left to their carriers.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "host/components/all.h"
+#include "host/context.h"
 #include "host/host.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
@@ -98,40 +101,88 @@ Vec2 bowOf(Helm& helm, double rotation) {
   return helm.bow;
 }
 
-// Works on the ship's components found once through the store: moving a ship creates or removes
-// nothing but its own helm, so every other pointer stays valid throughout.
-void move(EntityStore& store, std::uint32_t ship, const ImpulseEngine& engine, WarpJamming& jamming, double delta) {
-  auto* transform = store.find<Transform>(ship);
-  if (!transform) return;
-  Helm* found_helm = store.find<Helm>(ship);
-  Helm& helm = found_helm ? *found_helm : store.emplace<Helm>(ship);
-  if (const auto* port = store.find<DockingPort>(ship); port && port->state == DockingState::Docked) {
+// What a ship's motion reads and writes, found through the store.
+struct MovingShip {
+  std::uint32_t index = 0;
+  const ImpulseEngine* engine = nullptr;
+  Transform* transform = nullptr;
+  Helm* helm = nullptr;
+  const DockingPort* port = nullptr;
+  const ManeuveringThrusters* thrusters = nullptr;
+  const WarpDrive* warp = nullptr;
+  const CombatManeuveringThrusters* boost = nullptr;
+  Physics* physics = nullptr;
+  JumpDrive* jump = nullptr;
+};
+
+// The ships with an engine and a transform, in creation order, as of the store's writes of every
+// component their motion reads: until one of those changes, no pool has moved its values.
+struct MovingShips {
+  std::array<std::uint64_t, 9> writes{};
+  std::vector<MovingShip> ships;
+};
+
+std::array<std::uint64_t, 9> writesOfMotion(EntityStore& store) {
+  return {store.writes<ImpulseEngine>(),
+          store.writes<Transform>(),
+          store.writes<Helm>(),
+          store.writes<DockingPort>(),
+          store.writes<ManeuveringThrusters>(),
+          store.writes<WarpDrive>(),
+          store.writes<CombatManeuveringThrusters>(),
+          store.writes<Physics>(),
+          store.writes<JumpDrive>()};
+}
+
+void findMovingShips(EntityStore& store, MovingShips& moving) {
+  const std::vector<std::uint32_t>& owners = store.withComponent(componentId<ImpulseEngine>());
+  // Every ship that moves has a helm. Made before any pointer is taken, as adding one may move
+  // the others; the walk itself made them in the same order, and nothing before it reads them.
+  for (const std::uint32_t index : owners) {
+    if (store.find<Transform>(index) && !store.find<Helm>(index)) store.emplace<Helm>(index);
+  }
+  moving.ships.clear();
+  for (const std::uint32_t index : owners) {
+    if (auto* transform = store.find<Transform>(index)) {
+      moving.ships.push_back({index, store.find<ImpulseEngine>(index), transform, store.find<Helm>(index),
+                              store.find<DockingPort>(index), store.find<ManeuveringThrusters>(index),
+                              store.find<WarpDrive>(index), store.find<CombatManeuveringThrusters>(index),
+                              store.find<Physics>(index), store.find<JumpDrive>(index)});
+    }
+  }
+  moving.writes = writesOfMotion(store);
+}
+
+// Moving a ship creates and removes nothing, so every pointer stays valid throughout the walk.
+void move(EntityStore& store, const MovingShip& ship, WarpJamming& jamming, double delta) {
+  Transform& transform = *ship.transform;
+  Helm& helm = *ship.helm;
+  if (ship.port && ship.port->state == DockingState::Docked) {
     helm.speed = 0.0;
     helm.warp = 0.0;
     return;
   }
-  const double turned = turn(store.find<ManeuveringThrusters>(ship), helm, *transform, delta);
-  runEngine(engine, helm, delta);
+  const double turned = turn(ship.thrusters, helm, transform, delta);
+  runEngine(*ship.engine, helm, delta);
   const bool wants_warp = helm.warp_request > 0 || helm.warp > 0.0;
-  const double warp_speed =
-      runWarp(store.find<WarpDrive>(ship), helm, wants_warp && jamming.at(transform->position()), delta);
+  const double warp_speed = runWarp(ship.warp, helm, wants_warp && jamming.at(transform.position()), delta);
 
-  const double boost_speed = runCombatManeuver(store.find<CombatManeuveringThrusters>(ship), helm, delta);
+  const double boost_speed = runCombatManeuver(ship.boost, helm, delta);
 
-  const Vec2 bow = bowOf(helm, transform->rotation);
+  const Vec2 bow = bowOf(helm, transform.rotation);
   const double speed = helm.speed + warp_speed + boost_speed;
   const Vec2 velocity{bow.x * speed, bow.y * speed};
-  if (auto* physics = store.find<Physics>(ship)) {
-    physics->velocity = velocity;
-    physics->angular_velocity = turned / delta;
+  if (ship.physics) {
+    ship.physics->velocity = velocity;
+    ship.physics->angular_velocity = turned / delta;
   }
-  Vec2 next{transform->position().x + velocity.x * delta, transform->position().y + velocity.y * delta};
-  if (auto* drive = store.find<JumpDrive>(ship)) {
-    next = runJumpDrive(*drive, helm, next, transform->rotation, jamming, delta);
+  Vec2 next{transform.position().x + velocity.x * delta, transform.position().y + velocity.y * delta};
+  if (ship.jump) {
+    next = runJumpDrive(*ship.jump, helm, next, transform.rotation, jamming, delta);
   } else {
     helm.jump_distance.reset();
   }
-  if (next != transform->position()) store.setPosition<Transform>(ship, next);
+  if (next != transform.position()) store.setPosition<Transform>(ship.index, next);
 }
 
 }  // namespace
@@ -139,11 +190,9 @@ void move(EntityStore& store, std::uint32_t ship, const ImpulseEngine& engine, W
 void moveShips(Host& host, double delta) {
   WarpJamming jamming(host);
   EntityStore& store = host.store();
-  // No engine is added or removed during the walk, so the live owners in creation order need no
-  // snapshot.
-  for (const std::uint32_t ship : store.withComponent(componentId<ImpulseEngine>())) {
-    move(store, ship, *store.find<ImpulseEngine>(ship), jamming, delta);
-  }
+  MovingShips& moving = host.context().get<MovingShips>();
+  if (moving.writes != writesOfMotion(store)) findMovingShips(store, moving);
+  for (const MovingShip& ship : moving.ships) move(store, ship, jamming, delta);
 }
 
 }  // namespace tarnholm
