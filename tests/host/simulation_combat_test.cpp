@@ -141,6 +141,20 @@ TEST_F(Combat, BeamFiresOncePerCycleOnlyWithinArcAndRange) {
   }
 }
 
+// A beam system powered below zero winds its mounts' cycles back up, those that stood ready too:
+// powered again, the mount waits as long as the system ran backwards before it fires.
+TEST_F(Combat, BeamSystemRunningBackwardsWindsItsReadyMountsBackUp) {
+  const Entity ship = gunner().setSystemPower("beamweapons", -1);
+  const Entity enemy = target(900, 0);
+  ship.commandSetTarget(enemy);
+  runFor(2);
+  ship.setSystemPower("beamweapons", 1);
+  runFor(1.9);
+  EXPECT_EQ(enemy.getHull(), 1000.0);
+  runFor(0.2);
+  EXPECT_EQ(enemy.getHull(), 995.0);
+}
+
 // The far target lies beyond the beam's range by its centre and within it by its hull once that
 // is 600 wide: a hit on the near target widens it, in the tick in which the second gunner fires.
 TEST_F(Combat, BeamReachesAHullWidenedByAnEarlierHitInTheSameTick) {

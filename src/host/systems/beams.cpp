@@ -20,9 +20,11 @@ namespace tarnholm {
 
 namespace {
 
-/// Seconds until each mount can fire again.
+/// Seconds until each mount can fire again, and whether every mount stands at 0: counting down
+/// leaves such mounts as they are, unless the system runs backwards.
 struct BeamCycles {
   std::vector<double> time_left;
+  bool all_ready = true;
 };
 
 bool covers(const BeamMount& mount, double off_bow) {
@@ -93,6 +95,7 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   double& time_left = cycles->time_left[index];
   if (time_left > 0.0 || !TargetFix(*at, *target_at, target, widest).bears(mount)) return MountShot::Held;
   time_left = mount.cycle_time;
+  cycles->all_ready = false;
   DamageInfo info{.type = mount.damage_type, .position = at->position(), .instigator = ship};
   const std::string aimed_at = beams->aiming->system_target;
   dealHit(host, target, mount.damage, std::move(info), aimed_at);
@@ -112,9 +115,16 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& wides
   // The beam system's health and power set how fast the mounts cycle.
   const double cycled = delta * effectiveness(beams.system);
   BeamCycles* found = store.find<BeamCycles>(entity);
-  auto& cycles = (found ? *found : store.emplace<BeamCycles>(entity)).time_left;
+  BeamCycles& record = found ? *found : store.emplace<BeamCycles>(entity);
+  auto& cycles = record.time_left;
   cycles.resize(mounts, 0.0);
-  for (double& time_left : cycles) time_left = std::max(0.0, time_left - cycled);
+  if (!record.all_ready || cycled < 0.0) {
+    record.all_ready = true;
+    for (double& time_left : cycles) {
+      time_left = std::max(0.0, time_left - cycled);
+      record.all_ready = record.all_ready && time_left == 0.0;
+    }
+  }
   if (!(cycled > 0.0)) return;  // an unpowered or broken system fires nothing
   // Most ships have no target: then no mount fires, ready or not.
   const EntityHandle target = weaponsTargetOf(ship);
