@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -148,6 +150,37 @@ TEST_F(Autopilot, StandGroundTurnsToFireWithoutMoving) {
   EXPECT_LE(distanceBetween(*ship.getPosition(), {0, 0}), 1.0);
   EXPECT_NEAR(wrapDegrees(*ship.getRotation() - 90.0), 0.0, 1.0);
   EXPECT_LT(foe.getHull(), 500.0);
+}
+
+// The helm takes the bearing of the destination afresh whenever either end has moved by as little
+// as a bit, a zero's sign among them, and not from the course worked out on the tick before.
+TEST_F(Autopilot, HeadingFollowsEveryChangeOfEitherEndOfTheCourse) {
+  struct Case {
+    const char* name;
+    Vec2 ship_then, goal_then, ship_now, goal_now;
+  };
+  const Case cases[] = {
+      {"goal unchanged", {0, 0}, {1000, 0}, {0, 0}, {1000, 0}},
+      {"goal's zero turns negative", {0, 0}, {1000, 0}, {0, 0}, {1000, -0.0}},
+      {"goal's zero turns positive", {0, 0}, {1000, -0.0}, {0, 0}, {1000, 0}},
+      {"goal a bit off", {0, 0}, {1000, 0}, {0, 0}, {1000, 1e-300}},
+      {"ship a bit off", {0, 0}, {1000, 0}, {0, 1e-300}, {1000, 0}},
+      {"ship's zero turns negative", {0, 0}, {1000, -0.0}, {0, -0.0}, {1000, -0.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Without impulse the ship stays where it is put.
+    const Entity ship = cpu("Adder MK5", c.ship_then.x, c.ship_then.y).setImpulseMaxSpeed(0, 0);
+    ship.orderFlyTowardsBlind(c.goal_then.x, c.goal_then.y);
+    host.tick(kFrame);
+    ship.setPosition(c.ship_now.x, c.ship_now.y);
+    ship.orderFlyTowardsBlind(c.goal_now.x, c.goal_now.y);
+    host.tick(kFrame);
+    const std::optional<double> heading = ship.get<Helm>()->target_rotation;
+    ASSERT_TRUE(heading.has_value());
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*heading), std::bit_cast<std::uint64_t>(bearing(c.ship_now, c.goal_now)));
+    ship.destroy();
+  }
 }
 
 TEST_F(Autopilot, FarDestinationIsJumpedWhenTheDriveIsChargedAndNothingJams) {

@@ -3,6 +3,7 @@
 // fire; a retreating one makes for its target as a docking one does, without fighting. A roaming
 // ship with no enemy in sensor range moves on towards the nearest one anywhere.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -46,12 +47,31 @@ constexpr std::uint64_t kSearchTicks = 10;
 // a search that may span the world.
 constexpr std::uint64_t kFarSearchTicks = 100;
 
-/// When the ship next looks for enemies (tick numbers), and where the nearest enemy anywhere
-/// stood at the last far search, if there was one.
-struct EnemySearch {
+/// The course from one point to another as the pilot last worked it out: its length and, once
+/// asked for, its bearing. It holds while neither end has moved by a bit.
+struct Course {
+  Vec2 from;
+  Vec2 to;
+  std::optional<double> length;
+  std::optional<double> bearing;
+  bool joins(Vec2 a, Vec2 b) const {
+    // Bits, not values: the bearing of a zero differs with its sign.
+    const auto same = [](Vec2 p, Vec2 q) {
+      return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
+             std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y);
+    };
+    return same(from, a) && same(to, b);
+  }
+};
+
+/// What the pilot keeps of a ship between ticks: when it next looks for enemies (tick numbers),
+/// where the nearest enemy anywhere stood at the last far search, if there was one, and the
+/// course it last flew.
+struct PilotMemory {
   std::uint64_t next_tick = 0;
   std::uint64_t next_far_tick = 0;
   std::optional<Vec2> far_enemy;
+  Course course;
 };
 
 // Whether a search is due at `tick` (the first one always is); if so, moves `next` on to the
@@ -84,6 +104,8 @@ class Pilot {
         ship_(ship),
         helm_(helm),
         transform_(transform),
+        engine_(ship.get<ImpulseEngine>()),
+        drive_(ship.get<JumpDrive>()),
         aimed_(weaponsTargetOf(ship)) {}
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
@@ -164,7 +186,7 @@ class Pilot {
   template <class F>
   void fightOr(Vec2 centre, double radius, F&& otherwise) {
     const EntityHandle kept = aimed_;
-    if (const Transform* kept_at = transformIfHostile(ship_, kept)) {
+    if (const Transform* kept_at = kept.isValid() ? transformIfHostile(ship_, kept) : nullptr) {
       const double from_centre = distance(kept_at->position(), centre);
       if (!(from_centre > radius * kPursuitFactor)) {
         // Measured from the ship itself, the distance serves the approach as it is.
@@ -183,18 +205,20 @@ class Pilot {
     }
   }
 
-  EnemySearch& search() { return *ship_.getOrCreate<EnemySearch>(); }
+  PilotMemory& memory() {
+    if (!memory_) memory_ = ship_.getOrCreate<PilotMemory>();
+    return *memory_;
+  }
   std::uint64_t tick() const { return host_.simulation().ticks; }
-  bool searchDue() { return due(search().next_tick, tick(), ship_.id().seq, kSearchTicks); }
+  bool searchDue() { return due(memory().next_tick, tick(), ship_.id().seq, kSearchTicks); }
 
   // Where the nearest enemy anywhere stood when the ship last looked; without one, `home`.
   Vec2 roamingGoal(Vec2 home) {
-    EnemySearch& s = search();
-    if (due(s.next_far_tick, tick(), ship_.id().seq, kFarSearchTicks)) {
+    if (due(memory().next_far_tick, tick(), ship_.id().seq, kFarSearchTicks)) {
       const EntityHandle enemy = nearestHostileAnywhere(host_, ship_, at(), kSensorRange);
-      s.far_enemy = enemy.isValid() ? std::optional(enemy.getChecked<Transform>().position()) : std::nullopt;
+      memory().far_enemy = enemy.isValid() ? std::optional(enemy.getChecked<Transform>().position()) : std::nullopt;
     }
-    return s.far_enemy.value_or(home);
+    return memory().far_enemy.value_or(home);
   }
 
   // Closes in to beam range, or to missile range without beams.
@@ -236,31 +260,41 @@ class Pilot {
       return;
     }
     helm_.target_rotation = frame.rotation;
-    const auto* engine = ship_.get<ImpulseEngine>();
-    const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
+    const double top = engine_ ? engine_->max_speed_forward * effectiveness(engine_->system) : 0.0;
     helm_.impulse_request = top > 0.0 ? std::min(1.0, leader_speed / top) : 0.0;
   }
 
   // Gives the distance to the destination.
   double travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
-    return travelKnowing(destination, distance(at(), destination), stop_within, extra_speed);
+    Course& course = courseTo(destination);
+    if (!course.length) course.length = distance(at(), destination);
+    return travelKnowing(destination, *course.length, stop_within, extra_speed);
   }
-  // As `travel`, `to_go` away from the destination.
+  // As `travel`, `to_go` away from the destination (as `distance` gives it).
   double travelKnowing(Vec2 destination, double to_go, double stop_within, double extra_speed = 0.0) {
+    Course& course = courseTo(destination);
+    course.length = to_go;
     const std::optional<double> towards =
-        steer(transform_, ship_.get<ImpulseEngine>(), helm_, destination, to_go, stop_within, extra_speed);
+        steer(transform_, engine_, helm_, destination, to_go, stop_within, extra_speed, course.bearing);
+    if (towards) course.bearing = towards;
     jumpIfFar(destination, to_go - stop_within, towards);
     return to_go;
+  }
+
+  // The course from where the ship is to `to`, as far as it is known.
+  Course& courseTo(Vec2 to) {
+    Course& course = memory().course;
+    if (!course.joins(at(), to)) course = {at(), to, std::nullopt, std::nullopt};
+    return course;
   }
 
   // `remaining` is how far the ship still has to go; `towards` the bearing of the destination, if
   // the helm worked it out already.
   void jumpIfFar(Vec2 destination, double remaining, std::optional<double> towards) {
-    const auto* drive = ship_.get<JumpDrive>();
-    if (!drive || remaining <= kImpulseReach) return;
-    const double length = std::min(remaining, drive->max_distance);
+    if (!drive_ || remaining <= kImpulseReach) return;
+    const double length = std::min(remaining, drive_->max_distance);
     const double off_course = wrapDegrees((towards ? *towards : bearing(at(), destination)) - transform_.rotation);
-    if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
+    if (length < drive_->min_distance || std::abs(off_course) > kJumpAim) return;
     startJump(ship_, helm_, length, jamming_);
   }
 
@@ -269,6 +303,11 @@ class Pilot {
   EntityHandle ship_;
   Helm& helm_;
   const Transform& transform_;
+  // Pilots make and remove no engines or drives, and a flight makes no memory but its ship's, so
+  // these stay valid while the ship flies.
+  const ImpulseEngine* engine_;
+  const JumpDrive* drive_;
+  PilotMemory* memory_ = nullptr;  // looked up when first needed: most flights keep nothing
   EntityHandle aimed_;  // what the ship's weapons aim at, kept in step by `aim`
 };
 

@@ -81,11 +81,13 @@ bool WarpJamming::at(Vec2 point) {
 }
 
 std::optional<double> steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point,
-                            double to_go, double stop_within, double extra_speed) {
-  std::optional<double> towards;
+                            double to_go, double stop_within, double extra_speed,
+                            std::optional<double> towards) {
   if (to_go > kAimedClose) {
-    towards = bearing(transform.position(), point);
+    if (!towards) towards = bearing(transform.position(), point);
     helm.target_rotation = towards;
+  } else {
+    towards.reset();
   }
   const double remaining = to_go - stop_within;
   const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;

@@ -58,10 +58,12 @@ class WarpJamming {
 /// that moves.
 void steerTowards(EntityHandle ship, Helm& helm, Vec2 point, double stop_within, double extra_speed = 0.0);
 /// As `steerTowards`, for a ship whose transform and engine (null without one) the caller holds,
-/// and `to_go` the distance from the ship to `point` as `distance` gives it. Gives the bearing of
-/// the point when it worked it out (the point is not at hand), so that the caller need not again.
+/// and `to_go` the distance from the ship to `point` as `distance` gives it; `towards` is the
+/// bearing of the point when the caller knows it already. Gives the bearing of the point when it
+/// was needed (the point is not at hand), so that the caller need not work it out again.
 std::optional<double> steer(const Transform& transform, const ImpulseEngine* engine, Helm& helm, Vec2 point,
-                            double to_go, double stop_within, double extra_speed = 0.0);
+                            double to_go, double stop_within, double extra_speed = 0.0,
+                            std::optional<double> towards = std::nullopt);
 
 /// Starts a jump of `distance` map units along the bow: only with a drive that is charged (at
 /// least its longest jump) and idle, and outside every jammer's range. False when it did not start.
