@@ -169,6 +169,7 @@ class BirthOfTheAtlantis : public Scenario {
   static bool closer(Entity a, Entity b, double range);
   static bool farther(Entity a, Entity b, double range);
   static bool closer(Entity a, Vec2 point, double range);
+  static bool closer(Vec2 from, Entity b, double range);
 
   // ---- report dialogue (comms.cpp) --------------------------------------------------------------
   /// The question about reading `index` (0 beta, 1 ionic, 2 gravity, 3 doppler).

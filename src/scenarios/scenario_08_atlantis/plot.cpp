@@ -22,11 +22,16 @@ void BirthOfTheAtlantis::update(double delta) {
       return;
     }
   }
-  for (const Entity& jammer : radadir_defense_line) {
-    if (jammer.isValid() && closer(player, jammer, kJammerAlarmRange)) putRadadirDefenseLineOnFullOffense();
-  }
-  for (const Entity& station : radadir_forward_line) {
-    if (station.isValid() && closer(player, station, kForwardStationAlarmRange)) putRadadirDefenseLineOnFullOffense();
+  // The line watches the player until it goes on full offense; the player's place is looked up
+  // once for all its objects.
+  const std::optional<Vec2> at = player.getPosition();
+  if (at && !radadir_defense_line_engaged) {
+    for (const Entity& jammer : radadir_defense_line) {
+      if (closer(*at, jammer, kJammerAlarmRange)) putRadadirDefenseLineOnFullOffense();
+    }
+    for (const Entity& station : radadir_forward_line) {
+      if (closer(*at, station, kForwardStationAlarmRange)) putRadadirDefenseLineOnFullOffense();
+    }
   }
   (this->*mission_state)(delta);
 }
@@ -45,6 +50,11 @@ bool BirthOfTheAtlantis::farther(Entity a, Entity b, double range) {
 
 bool BirthOfTheAtlantis::closer(Entity a, Vec2 point, double range) {
   return a.isValid() && distance(a, point.x, point.y) < range;
+}
+
+bool BirthOfTheAtlantis::closer(Vec2 from, Entity b, double range) {
+  const std::optional<Vec2> at = b.getPosition();
+  return at && distance(from.x, from.y, at->x, at->y) < range;
 }
 
 }  // namespace tarnholm
