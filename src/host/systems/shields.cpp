@@ -33,8 +33,11 @@ void recharge(Shields& shields, double delta) {
   const std::size_t count = shields.segments.size();
   for (std::size_t i = 0; i < count; ++i) {
     ShieldSegment& segment = shields.segments[i];
-    const double gain = kRechargePerSecond * effectiveness(systemOfSegment(shields, i, count)) * delta;
-    if (segment.level < segment.max) segment.level = std::min(segment.max, segment.level + gain);
+    // Most segments are full: theirs is not worked out.
+    if (segment.level < segment.max) {
+      const double gain = kRechargePerSecond * effectiveness(systemOfSegment(shields, i, count)) * delta;
+      segment.level = std::min(segment.max, segment.level + gain);
+    }
   }
 }
 
