@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "host/components/all.h"
+#include "host/context.h"
+#include "host/host.h"
 #include "host/systems/contact.h"
 #include "host/systems/systems.h"
 
@@ -61,14 +64,22 @@ void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
   if (on_teleportation) runCallback(host, "on_teleportation", [&] { on_teleportation(well, body); });
 }
 
+// What lies within a well's range, in creation order; kept by the host so that the search
+// reuses its memory on every tick.
+struct WithinWell {
+  std::vector<EntityHandle> bodies;
+};
+
 }  // namespace
 
 void applyGravity(Host& host, double delta) {
+  std::vector<EntityHandle>& bodies = host.context().get<WithinWell>().bodies;
   for (auto [well, gravity] : host.each<Gravity>()) {
     const auto* transform = well.get<Transform>();
     if (!transform || !(gravity.range > 0.0)) continue;
     const Vec2 centre = transform->position();
-    for (EntityHandle body : host.getObjectsInRadius(centre.x, centre.y, gravity.range)) pull(host, well, body, delta);
+    host.getObjectsInRadius(centre.x, centre.y, gravity.range, bodies);
+    for (EntityHandle body : bodies) pull(host, well, body, delta);
   }
 }
 
