@@ -268,6 +268,8 @@ TEST_F(Combat, SpentMissileShipRearmsSlowly) {
   const Entity gunship = spent(true);
   const Entity stocked = spent(false).setWeaponStorage("Nuke", 1).setWeaponTubeDirection(0, 180);
   stocked.get<MissileTubes>()->tubes[0].allow_nuke = false;  // the nuke in store fits no tube
+  const Entity blunt = spent(true);
+  for (BeamMount& mount : blunt.get<BeamWeapons>()->mounts) mount.range = 0;  // beams that reach nowhere
   runFor(9.5, 0.1);
   EXPECT_EQ(bomber.getWeaponStorage("HVLI"), 0);
   // One of each kind; the homing missile, preferred, goes straight into the tube.
@@ -276,6 +278,7 @@ TEST_F(Combat, SpentMissileShipRearmsSlowly) {
   EXPECT_EQ(bomber.getWeaponStorage("Mine"), 0);  // CPU ships lay no mines
   EXPECT_EQ(stocked.getWeaponStorage("HVLI"), 1);
   EXPECT_EQ(gunship.getWeaponStorage("HVLI"), 0);
+  EXPECT_EQ(blunt.getWeaponStorage("HVLI"), 1);
   runFor(1, 0.1);
   EXPECT_EQ(bomber.getWeaponTubeLoadType(0), "Homing");
   EXPECT_FALSE(gunship.getWeaponTubeLoadType(0));

@@ -152,6 +152,12 @@ bool holdsLoadableMissile(const MissileTubes& tubes) {
   });
 }
 
+// As `beamReach(ship) > 0`, from the first mount that reaches anywhere rather than the longest.
+bool anyBeamReaches(EntityHandle ship) {
+  const auto* beams = ship.get<BeamWeapons>();
+  return beams && std::ranges::any_of(beams->mounts, [](const BeamMount& mount) { return mount.range > 0.0; });
+}
+
 // Without beams, with every tube empty and idle and nothing in storage that a tube takes, the CPU
 // ship can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to
 // its capacity) every `kRearmSeconds`. `any_loaded` tells whether a tube is loaded.
@@ -159,7 +165,7 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool
   // In the order of their cost: nearly every ship passes one of the first tests.
   const bool armed =
       any_loaded || std::ranges::any_of(loads.tubes, [](const TubeLoad& load) { return load.kind != nullptr; }) ||
-      holdsLoadableMissile(tubes) || beamReach(ship) > 0.0;
+      holdsLoadableMissile(tubes) || anyBeamReaches(ship);
   if (armed) {
     loads.rearm = 0.0;
     return;
