@@ -134,15 +134,16 @@ std::optional<DockPlace> dockPlaceFor(const DockingBay& bay, const DockingPort& 
 }
 
 bool startDocking(EntityHandle ship, EntityHandle carrier) {
+  // The cheapest tests first: most ships that ask are still on their way, or docked already.
   auto* port = ship.get<DockingPort>();
+  if (!port || port->state != DockingState::NotDocking || carrier == ship) return false;
   const auto* bay = carrier.get<DockingBay>();
   const auto* at = ship.get<Transform>();
   const auto* carrier_at = carrier.get<Transform>();
-  if (!port || !bay || !at || !carrier_at || carrier == ship) return false;
-  if (port->state != DockingState::NotDocking || !dockPlaceFor(*bay, *port)) return false;
-  if (const auto* drive = ship.get<JumpDrive>(); drive && drive->delay > 0.0) return false;
+  if (!bay || !at || !carrier_at) return false;
   const double gap = distance(at->position(), carrier_at->position()) - bodyRadiusOf(ship) - bodyRadiusOf(carrier);
-  if (gap > kDockingRange) return false;
+  if (gap > kDockingRange || !dockPlaceFor(*bay, *port)) return false;
+  if (const auto* drive = ship.get<JumpDrive>(); drive && drive->delay > 0.0) return false;
   port->state = DockingState::Docking;
   port->target = carrier;
   ship.getOrCreate<Helm>()->docking_begun = true;
