@@ -352,6 +352,47 @@ TEST_F(Motion, JumpTakesPlaceAfterTheDelayAndUsesTheCharge) {
   }
 }
 
+// Jamming is told as the jammers stand when asked: on either side of a jammer's range, beyond
+// the widest range, with more jammers than a short list holds, and after a jammer moved, came or
+// took a wider range since the answer was set up.
+TEST_F(Motion, WarpJammingFollowsTheJammersAsTheyStand) {
+  const Entity near_jammer = env.WarpJammer().setPosition(0, 0).setRange(1000);
+  env.WarpJammer().setPosition(20000, 0).setRange(5000);
+  struct Case {
+    const char* name;
+    Vec2 point;
+    bool jammed;
+  };
+  const Case cases[] = {
+      {"on a jammer", {0, 0}, true},
+      {"at its range", {1000, 0}, true},
+      {"just past its range", {std::nextafter(1000.0, 2000.0), 0}, false},
+      {"past its range within the widest", {-4999, 0}, false},
+      {"within the wider one", {20000, 4999}, true},
+      {"beyond every range", {10000, 0}, false},
+      {"nowhere", {std::nan(""), 0}, false},
+  };
+  for (const bool many : {false, true}) {
+    SCOPED_TRACE(many ? "many jammers" : "two jammers");
+    if (many) {
+      for (int i = 0; i < 9; ++i) env.WarpJammer().setPosition(1e6 + 1e4 * i, 1e6).setRange(10);
+    }
+    WarpJamming jamming(host);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(jamming.at(c.point), c.jammed);
+    }
+  }
+  WarpJamming jamming(host);
+  near_jammer.setPosition(50000, 0);
+  EXPECT_TRUE(jamming.at({50000, 0}));
+  EXPECT_FALSE(jamming.at({0, 0}));
+  near_jammer.setRange(3000);
+  EXPECT_TRUE(jamming.at({52500, 0}));
+  env.WarpJammer().setPosition(-30000, 0).setRange(800);
+  EXPECT_TRUE(jamming.at({-30000, 100}));
+}
+
 TEST_F(Motion, AbortedJumpDoesNotHappen) {
   const Entity e = ship().setJumpDriveCharge(50000).commandJump(20000);
   runFor(5);

@@ -64,14 +64,43 @@ Vec2 rotated(Vec2 offset, double degrees) {
   return {offset.x * d.x - offset.y * d.y, offset.x * d.y + offset.y * d.x};
 }
 
-WarpJamming::WarpJamming(Host& host) : host_(host) {
+WarpJamming::WarpJamming(Host& host) : host_(host), jammer_writes_(host.store().writes<WarpJammerRecord>()) {
   // The widest range, whatever the order of the walk.
-  host.store().forEachUnordered<WarpJammerRecord>(
-      [this](std::uint32_t, const WarpJammerRecord& jammer) { reach_ = std::max(reach_, jammer.range); });
+  host.store().forEachUnordered<WarpJammerRecord>([this](std::uint32_t index, const WarpJammerRecord& jammer) {
+    reach_ = std::max(reach_, jammer.range);
+    if (listed_count_ < kMostListed) {
+      listed_[listed_count_++] = index;
+    } else {
+      listed_all_ = false;
+    }
+  });
+}
+
+std::optional<bool> WarpJamming::settled(Vec2 point) const {
+  EntityStore& store = host_.store();
+  if (!listed_all_ || store.writes<WarpJammerRecord>() != jammer_writes_) return std::nullopt;
+  // The grid hands over what lies within the widest range by this very test, from the cells
+  // that the square around the circle spans: one plainly inside that square is in them.
+  const double r2 = reach_ * reach_;
+  const double slack = (std::abs(point.x) + std::abs(point.y) + reach_) * 1e-9;
+  bool near_the_edge = false;
+  for (std::size_t i = 0; i < listed_count_; ++i) {
+    const auto* at = store.find<Transform>(listed_[i]);
+    const auto* jammer = store.find<WarpJammerRecord>(listed_[i]);
+    if (!at || !jammer) continue;
+    const Vec2 position = at->position();
+    const double dx = position.x - point.x;
+    const double dy = position.y - point.y;
+    if (!(dx * dx + dy * dy <= r2) || !(distance(position, point) <= jammer->range)) continue;
+    if (std::abs(dx) + slack < reach_ && std::abs(dy) + slack < reach_) return true;
+    near_the_edge = true;
+  }
+  return near_the_edge ? std::nullopt : std::optional(false);
 }
 
 bool WarpJamming::at(Vec2 point) {
   if (!(reach_ > 0.0)) return false;
+  if (const std::optional<bool> answer = settled(point)) return *answer;
   bool jammed = false;
   host_.forEachObjectWithin(point, reach_, [&](EntityHandle e, Vec2 position) {
     const auto* jammer = e.get<WarpJammerRecord>();

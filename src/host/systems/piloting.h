@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "core/entity_handle.h"
@@ -49,8 +52,17 @@ class WarpJamming {
   bool at(Vec2 point);
 
  private:
+  /// Whether the listed jammers settle the answer at `point` without the grid: what they tell.
+  std::optional<bool> settled(Vec2 point) const;
+
   Host& host_;
   double reach_ = 0.0;
+  // The jammers, while there are few and none came or went since they were listed.
+  static constexpr std::size_t kMostListed = 8;
+  std::array<std::uint32_t, kMostListed> listed_{};
+  std::size_t listed_count_ = 0;
+  bool listed_all_ = true;
+  std::uint64_t jammer_writes_ = 0;
 };
 
 /// Sets the helm to bring the ship to rest within `stop_within` of `point`, turning towards it and
