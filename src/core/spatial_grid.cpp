@@ -156,7 +156,7 @@ void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
 void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
   if (!contains(index)) return;
   Location& loc = locations_[index];
-  countChanges(loc.marks ^ marks);
+  countChanges(index, loc.marks ^ marks);
   for (Marks changed = loc.marks ^ marks; changed != 0; changed &= changed - 1) {
     const auto bit = static_cast<std::size_t>(std::countr_zero(changed));
     marked_[bit] = (marks >> bit & 1U) != 0 ? marked_[bit] + 1 : marked_[bit] - 1;
@@ -176,11 +176,13 @@ std::uint64_t SpatialGrid::changesOf(Marks mark) const {
 void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   if (!contains(index)) return;
   Location& loc = locations_[index];
-  countChanges(loc.marks);
   for (Member* member : loc.members) member->position = position;
   const std::int64_t cx = finestCoordinate(position.x);
   const std::int64_t cy = finestCoordinate(position.y);
-  if (cx == loc.cx && cy == loc.cy) return;
+  if (cx == loc.cx && cy == loc.cy) {
+    countChanges(index, loc.marks);
+    return;
+  }
   // The coarser a level, the likelier the move stays inside its cell: stop at the first that holds.
   for (int level = 0; level < kLevels; ++level) {
     const Level& lv = levels_[static_cast<std::size_t>(level)];
@@ -191,6 +193,8 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   }
   loc.cx = cx;
   loc.cy = cy;
+  // Stamped where it went: what it left gains no touch by its going.
+  countChanges(index, loc.marks);
 }
 
 void SpatialGrid::erase(std::uint32_t index) {
@@ -217,6 +221,7 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, V
   cell.members.insert(at, Member{index, loc.marks, loc.seq, position});
   // A cell that grew has moved all its members; otherwise those from the new one on moved up.
   repoint(cell, level, cell.members.data() == before ? slot : 0);
+  if (level == 0) loc.finest_cell = id;
   lv.addMember();
 }
 
@@ -283,6 +288,24 @@ SpatialGrid::Cover SpatialGrid::coverOf(Vec2 center, double radius) const {
       (static_cast<double>(cover.x1 - cover.x0) + 1.0) * (static_cast<double>(cover.y1 - cover.y0) + 1.0);
   cover.every_cell = cells >= static_cast<double>(lv.liveCells());
   return cover;
+}
+
+bool SpatialGrid::watchedUnchangedSince(Vec2 center, double radius, std::uint64_t since) const {
+  if (!(radius >= 0.0)) return false;
+  // Beyond this many cells a search is about as cheap as looking at their stamps.
+  constexpr std::int64_t kMostCells = 64;
+  const Level& lv = levels_[0];
+  const std::int64_t x0 = lv.coordinate(center.x - radius);
+  const std::int64_t x1 = lv.coordinate(center.x + radius);
+  const std::int64_t y0 = lv.coordinate(center.y - radius);
+  const std::int64_t y1 = lv.coordinate(center.y + radius);
+  if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) return false;
+  for (std::int64_t cx = x0; cx <= x1; ++cx) {
+    for (std::int64_t cy = y0; cy <= y1; ++cy) {
+      if (const Cell* cell = lv.find(packed(cx, cy)); cell && cell->watched_changed > since) return false;
+    }
+  }
+  return true;
 }
 
 void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) const {

@@ -64,8 +64,14 @@ class SpatialGrid {
   /// Counts a change of a contained entity other than of its place (its body, say) for the watched
   /// marks it carries.
   void noteAltered(std::uint32_t index) {
-    if (contains(index)) countChanges(locations_[index].marks);
+    if (contains(index)) countChanges(index, locations_[index].marks);
   }
+  /// Counts every change of an entity with a watched mark, whatever the mark.
+  std::uint64_t watchedChanges() const { return watched_changes_; }
+  /// Whether no entity with a watched mark arrived, moved, changed or left in the cells that hold
+  /// the circle after `watchedChanges()` was `since`; so that a search of those cells done then
+  /// would find the same now. False as well for a circle over too many cells to look at.
+  bool watchedUnchangedSince(Vec2 center, double radius, std::uint64_t since) const;
 
   /// Appends to `out` the entities within `radius` of `center` (distance <= radius), in creation
   /// order. Allocates nothing once its buffers have grown to the largest result.
@@ -99,6 +105,8 @@ class SpatialGrid {
     explicit Cell(std::pmr::memory_resource* arena) : members(arena) {}
     std::uint64_t key = 0;
     std::pmr::vector<Member> members;
+    // `watched_changes_` at the last change of a member with a watched mark (finest level only).
+    std::uint64_t watched_changed = 0;
     std::size_t size() const { return members.size(); }
   };
   /// One level: its cells, and an open-addressing table from cell key to cell.
@@ -163,14 +171,18 @@ class SpatialGrid {
     // The entity's record in its cell of each level, kept up to date as the cell's members shift
     // or move, so that a move writes its position without a look at the cell first.
     std::array<Member*, kLevels> members{};
+    std::uint32_t finest_cell = 0;  // the id of its cell of the finest level
     Marks marks = 0;
     bool present = false;
   };
 
-  void countChanges(Marks marks) {
+  /// Counts a change of these marks of a contained entity, and stamps its cell when any is watched.
+  void countChanges(std::uint32_t index, Marks marks) {
+    if ((marks & watched_) == 0) return;
     for (Marks watched = marks & watched_; watched != 0; watched &= watched - 1) {
       ++mark_changes_[static_cast<std::size_t>(std::countr_zero(watched))];
     }
+    levels_[0].cell(locations_[index].finest_cell).watched_changed = ++watched_changes_;
   }
   static bool within(Vec2 p, Vec2 center, double r2) {
     const double dx = p.x - center.x;
@@ -235,6 +247,7 @@ class SpatialGrid {
   std::array<std::size_t, kMarks> marked_{};  // members per mark
   Marks watched_ = 0;
   std::array<std::uint64_t, kMarks> mark_changes_{};  // of the watched marks
+  std::uint64_t watched_changes_ = 0;
   std::uint64_t census_ = 0;                  // counts changes of cell membership
   mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
   mutable std::array<double, kLevels> expected_per_cell_{};

@@ -346,5 +346,57 @@ TEST(SpatialGrid, WatchedMarksCountTheChangesOfTheirMembersOnly) {
   }
 }
 
+// The cells around a circle tell whether a watched member changed in them since a given count:
+// one change at a time, in the cells the circle's box spans and beside them, and circles on both
+// sides of the most cells the grid looks at.
+TEST(SpatialGrid, CellsTellWhetherAWatchedMemberChangedInThem) {
+  // What a case does to the grid, around which circle, and whether its cells are unchanged after.
+  struct Case {
+    const char* what;
+    double radius;
+    bool unchanged;
+    void (*act)(SpatialGrid&);
+  };
+  constexpr SpatialGrid::Marks kWatched = 1U << 2;
+  constexpr SpatialGrid::Marks kOther = 1U << 5;
+  // Around (0, 0) with radius 1,000 the box spans the cells from -5,000 to 5,000 (exclusive) in x
+  // and y. Entity 0 (watched) stands in it, 1 (watched) and 2 (other mark) far away, 3 (other
+  // mark) in it.
+  const Case cases[] = {
+      {"nothing changes", 1000.0, true, [](SpatialGrid&) {}},
+      {"a far watched member moves in its cell", 1000.0, true, [](SpatialGrid& g) { g.move(1, {90'010.0, 0.0}); }},
+      {"a far watched member moves to a cell still far", 1000.0, true, [](SpatialGrid& g) { g.move(1, {60'000.0, 0.0}); }},
+      {"a far watched member moves into a spanned cell", 1000.0, false, [](SpatialGrid& g) { g.move(1, {4'999.0, 0.0}); }},
+      {"a far watched member moves just past the spanned cells", 1000.0, true, [](SpatialGrid& g) { g.move(1, {5'000.0, 0.0}); }},
+      {"a far watched member arrives below the spanned cells", 1000.0, false, [](SpatialGrid& g) { g.move(1, {0.0, -5'000.0}); }},
+      {"a far watched member stops just short of them", 1000.0, true, [](SpatialGrid& g) { g.move(1, {0.0, -5'000.1}); }},
+      {"a near watched member moves in its cell", 1000.0, false, [](SpatialGrid& g) { g.move(0, {10.0, 0.0}); }},
+      {"a near watched member is altered", 1000.0, false, [](SpatialGrid& g) { g.noteAltered(0); }},
+      {"a near watched member leaves", 1000.0, false, [](SpatialGrid& g) { g.erase(0); }},
+      {"a near other member moves", 1000.0, true, [](SpatialGrid& g) { g.move(3, {20.0, 0.0}); }},
+      {"a near other member gains an unwatched mark", 1000.0, true, [](SpatialGrid& g) { g.setMarks(3, kOther | 1U); }},
+      {"a near other member gains the watched mark", 1000.0, false, [](SpatialGrid& g) { g.setMarks(3, kOther | kWatched); }},
+      {"a far other member moves in", 1000.0, true, [](SpatialGrid& g) { g.move(2, {10.0, 10.0}); }},
+      {"a watched member arrives in a spanned cell", 1000.0, false, [](SpatialGrid& g) { g.insert({4, 9}, {-4'000.0, 0.0}, kWatched); }},
+      // From (2,500, 2,500): 8 by 8 cells, then 9 by 9.
+      {"a circle over the most cells looked at", 17'500.0, true, [](SpatialGrid&) {}},
+      {"a circle over more cells", 17'501.0, false, [](SpatialGrid&) {}},
+      {"no radius", -1.0, false, [](SpatialGrid&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpatialGrid grid;
+    grid.watch(kWatched);
+    grid.insert({0, 1}, {0.0, 0.0}, kWatched);
+    grid.insert({1, 2}, {90'000.0, 0.0}, kWatched);
+    grid.insert({2, 3}, {-90'000.0, 0.0}, kOther);
+    grid.insert({3, 4}, {100.0, 100.0}, kOther);
+    const std::uint64_t since = grid.watchedChanges();
+    c.act(grid);
+    const Vec2 centre = c.radius > 10'000.0 ? Vec2{2'500.0, 2'500.0} : Vec2{0.0, 0.0};
+    EXPECT_EQ(grid.watchedUnchangedSince(centre, c.radius, since), c.unchanged);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -392,5 +392,27 @@ TEST_F(TouchSearch, RockThatGainsABodyBesideAStandingShipGoesOff) {
   EXPECT_FALSE(target.isValid());
 }
 
+TEST_F(TouchSearch, RockBroughtFromAfarGoesOffWhileAnotherDriftsFarAway) {
+  // The drifting rock changes the rocks on every tick; the standing ship's search still sees the
+  // rock that arrives beside it from another cell, on both sides of the touching distance.
+  const Entity standing = ship(0, 0, kShipRadius);
+  const Entity target = rock(40'000, 0);
+  const Entity drifter = rock(200'000, 0);
+  double drift = 200'000.0;
+  const auto tick = [&] {
+    drifter.setPosition(drift += 1.0, 0);
+    host.tick(0.05);
+  };
+  for (int i = 0; i < 3; ++i) tick();
+  target.setPosition(kTouching + 1.0, 0);
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_TRUE(target.isValid());
+  target.setPosition(0, -kTouching);
+  tick();
+  EXPECT_FALSE(target.isValid());
+  EXPECT_TRUE(standing.isValid());
+  EXPECT_TRUE(drifter.isValid());
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -83,7 +83,7 @@ inline constexpr double kTouchSearchMargin = 500.0;
 /// creation order. Found from the `Toucher` bodies (ships), which are few and move, rather than
 /// from the `Kind` bodies (asteroids, mines, pickups), which are many and mostly stand still. A
 /// searcher that found nothing searches again only once it has moved half the way to the nearest
-/// body of the kind, or a body of the kind changed.
+/// body of the kind, or a body of the kind changed in the cells it searched.
 template <class Kind, class Toucher>
 std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   std::vector<EntityHandle> touched;
@@ -94,7 +94,9 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   // and counts their changes, so that what a search found clear is known to hold.
   const SpatialGrid::Marks kind = store.markInGrid<Kind>();
   store.watchInGrid(kind);
-  const std::uint64_t kind_changes = store.grid().changesOf(kind);
+  const SpatialGrid& grid = store.grid();
+  const std::uint64_t kind_changes = grid.changesOf(kind);
+  const std::uint64_t watched_changes = grid.watchedChanges();
   auto& clearances = touchClearancesOf(host.simulation(), componentId<Kind>(), componentId<Toucher>());
   for (const std::uint32_t index : store.withComponent(componentId<Toucher>())) {
     const auto* physics = store.find<Physics>(index);
@@ -103,18 +105,27 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
     const Vec2 at = transform->position();
     const double radius = bodyRadius(*physics);
     const bool sensor = physics->type == PhysicsType::Sensor;
-    TouchClearance search{store.sequence(index), radius, sensor, reach, kind_changes, at, 0.0};
+    const double search_radius = radius + reach + kTouchSearchMargin;
+    TouchClearance search{store.sequence(index), radius, sensor, reach, kind_changes, watched_changes, at, 0.0};
     if (index >= clearances.size()) clearances.resize(index + 1);
     TouchClearance& known = clearances[index];
     if (known.sameSearch(search)) {
       const double dx = at.x - known.anchor.x;
       const double dy = at.y - known.anchor.y;
-      if (dx * dx + dy * dy < known.clear_squared) continue;
+      // Bodies of the kind that changed elsewhere cannot reach this one: a body that touches it
+      // lies inside the circle searched, whose cells tell whether anything changed there since.
+      if (dx * dx + dy * dy < known.clear_squared &&
+          (known.kind_changes == kind_changes ||
+           grid.watchedUnchangedSince(known.anchor, search_radius, known.watched_changes))) {
+        known.kind_changes = kind_changes;
+        known.watched_changes = watched_changes;
+        continue;
+      }
     }
     // The room between this body and the nearest of the kind, sensors or not: a gap of 0 (or
     // not a number) holds nowhere.
     double gap = kTouchSearchMargin;
-    store.grid().forEachMarkedWithin(at, radius + reach + kTouchSearchMargin, kind, [&](EntityId other, Vec2 other_at) {
+    grid.forEachMarkedWithin(at, search_radius, kind, [&](EntityId other, Vec2 other_at) {
       const auto* other_physics = store.find<Physics>(other.index);
       if (other.index == index || !other_physics) return;
       if (touches(*physics, at, *other_physics, other_at)) {

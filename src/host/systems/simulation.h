@@ -47,20 +47,20 @@ struct WidestBody {
 };
 
 /// What a touch search from one body found: no body of the kind nearer than `clear_squared`
-/// (squared) to `anchor` could touch it, as of the body's size and the kind's count of changes in
-/// the grid. Until either changes, a search from anywhere within that distance of the anchor
-/// finds nothing either.
+/// (squared) to `anchor` could touch it, as of the body's size and the grid's counts of changes.
+/// Until the body changes, or a body of the kind changes in the cells searched, a search from
+/// anywhere within that distance of the anchor finds nothing either.
 struct TouchClearance {
   std::uint64_t seq = 0;  // of the searching entity; none is 0
   double radius = 0.0;
   bool sensor = false;
   double reach = 0.0;
-  std::uint64_t kind_changes = 0;
+  std::uint64_t kind_changes = 0;     // the grid's count of the kind's changes, as of the search
+  std::uint64_t watched_changes = 0;  // and of every watched change
   Vec2 anchor;
   double clear_squared = 0.0;
   bool sameSearch(const TouchClearance& other) const {
-    return seq == other.seq && radius == other.radius && sensor == other.sensor && reach == other.reach &&
-           kind_changes == other.kind_changes;
+    return seq == other.seq && radius == other.radius && sensor == other.sensor && reach == other.reach;
   }
 };
 
