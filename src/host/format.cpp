@@ -1,10 +1,10 @@
 #include "host/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "host/script_error.h"
 
@@ -19,14 +19,28 @@ constexpr std::size_t kMaxFormattedLength = std::size_t{1} << 20;
   throw ScriptError("text too long for 'format' (more than " + std::to_string(kMaxFormattedLength) + " characters)");
 }
 
+// Appends what snprintf makes of `spec`: through a stack buffer, or straight into `out` for a
+// piece too long for it.
 template <class... T>
-std::string printfText(const std::string& spec, T... values) {
-  const int size = std::snprintf(nullptr, 0, spec.c_str(), values...);
+void appendPrintf(std::string& out, const std::string& spec, T... values) {
+  char buffer[128];
+  const int size = std::snprintf(buffer, sizeof buffer, spec.c_str(), values...);
   if (size < 0) throw ScriptError("invalid conversion '" + spec + "' to 'format'");
-  if (size == 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-  std::snprintf(buffer.data(), buffer.size(), spec.c_str(), values...);
-  return std::string(buffer.data(), static_cast<std::size_t>(size));
+  const auto length = static_cast<std::size_t>(size);
+  if (length < sizeof buffer) {
+    out.append(buffer, length);
+    return;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + length);
+  std::snprintf(out.data() + start, length + 1, spec.c_str(), values...);
+}
+
+// What "%lld" prints, without its parsing.
+void appendWhole(std::string& out, long long v) {
+  char buffer[24];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 long long asWhole(const FormatArg& arg) {
@@ -71,8 +85,28 @@ std::string asText(const FormatArg& arg) {
       arg.value());
 }
 
+// What a plain "%s" prints: a text up to its first NUL, where snprintf stops, or a number's text.
+void appendText(std::string& out, const FormatArg& arg) {
+  const auto* text = std::get_if<std::string_view>(&arg.value());
+  if (text == nullptr) {
+    out += asText(arg);
+    return;
+  }
+  const std::string_view shown = text->substr(0, text->find('\0'));
+  if (out.size() + shown.size() > kMaxFormattedLength) tooLong();
+  out += shown;
+}
+
 bool isFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The snprintf conversion for a placeholder: its "%[flags][width][.precision]", a length and a type.
+std::string spec(std::string_view flags, std::string_view length, char conversion) {
+  std::string text(flags);
+  text += length;
+  text += conversion;
+  return text;
+}
 
 // Skips the digits from `j` on and returns their value, or one more than an int holds for any
 // larger number: printf takes no width or precision beyond an int.
@@ -91,7 +125,9 @@ std::string numberText(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
     return std::to_string(static_cast<long long>(v));
   }
-  return printfText("%.14g", v);
+  std::string text;
+  appendPrintf(text, "%.14g", v);
+  return text;
 }
 
 std::string formatArgs(std::string_view format, std::initializer_list<FormatArg> args) {
@@ -102,8 +138,9 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
   while (i < format.size()) {
     const char c = format[i];
     if (c != '%') {
-      out.push_back(c);
-      ++i;
+      const std::size_t end = std::min(format.find('%', i), format.size());
+      out.append(format.substr(i, end - i));
+      i = end;
       continue;
     }
     if (i + 1 < format.size() && format[i + 1] == '%') {
@@ -126,22 +163,28 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
       throw ScriptError("invalid conversion '" + std::string(format.substr(i, j - i + 1)) + "' to 'format'");
     }
     if (static_cast<unsigned long long>(widest) > kMaxFormattedLength) tooLong();
-    const std::string flags(format.substr(i, j - i));
+    const std::string_view flags = format.substr(i, j - i);
+    // A plain "%s", "%d" or "%i" is filled without snprintf, to the same bytes.
+    const bool bare = j == i + 1;
     if (next == args.end()) throw ScriptError("bad argument to 'format' (no value)");
     const FormatArg& arg = *next++;
     switch (conversion) {
       case 'd':
       case 'i':
-        out += printfText(flags + "lld", asWhole(arg));
+        if (bare) {
+          appendWhole(out, asWhole(arg));
+        } else {
+          appendPrintf(out, spec(flags, "ll", 'd'), asWhole(arg));
+        }
         break;
       case 'u':
       case 'o':
       case 'x':
       case 'X':
-        out += printfText(flags + "ll" + conversion, static_cast<unsigned long long>(asWhole(arg)));
+        appendPrintf(out, spec(flags, "ll", conversion), static_cast<unsigned long long>(asWhole(arg)));
         break;
       case 'c':
-        out += printfText(flags + "c", static_cast<int>(asWhole(arg)));
+        appendPrintf(out, spec(flags, "", 'c'), static_cast<int>(asWhole(arg)));
         break;
       case 'e':
       case 'E':
@@ -151,10 +194,14 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
       case 'G':
       case 'a':
       case 'A':
-        out += printfText(flags + conversion, asReal(arg));
+        appendPrintf(out, spec(flags, "", conversion), asReal(arg));
         break;
       case 's':
-        out += printfText(flags + "s", asText(arg).c_str());
+        if (bare) {
+          appendText(out, arg);
+        } else {
+          appendPrintf(out, spec(flags, "", 's'), asText(arg).c_str());
+        }
         break;
       default:
         throw ScriptError("invalid conversion '" + std::string(format.substr(i, j - i + 1)) + "' to 'format'");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,6 +42,35 @@ TEST(Format, MatchesPrintfForEachConversion) {
       {format("%s", ""), ""},
       // Outside text is only ever an argument; its placeholders are not filled.
       {format("%s%i", "50%d %s", 3), "50%d %s3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(Format, PlainPlaceholdersMatchPrintfWhereTheyCouldPart) {
+  struct Case {
+    std::string actual;
+    std::string expected;
+  };
+  const std::string withNul("ab\0cd", 5);
+  const std::string longText(200, 'x');
+  const std::vector<Case> cases = {
+      {format("[%s]", ""), printfText("[%s]", "")},
+      {format("[%s]", withNul), printfText("[%s]", withNul.c_str())},
+      {format("[%.5s]", withNul), printfText("[%.5s]", withNul.c_str())},
+      {format("%s", longText), longText},
+      {format("%-201s|", longText), longText + " |"},
+      {format("%d", LLONG_MIN), printfText("%lld", LLONG_MIN)},
+      {format("%i", LLONG_MAX), printfText("%lld", LLONG_MAX)},
+      {format("%d/%i", -42, 0), printfText("%d/%i", -42, 0)},
+      {format("%d", -0.5), printfText("%d", 0)},
+      {format("%i", -1e18), printfText("%lld", -1000000000000000000LL)},
+      {format("%s", -7), printfText("%d", -7)},
+      {format("%s", -0.25), printfText("%.14g", -0.25)},
+      {format("[%5s]", "ab"), printfText("[%5s]", "ab")},
+      {format("[%-3d]", -4), printfText("[%-3d]", -4)},
+      {format("[%.2s]", "abc"), printfText("[%.2s]", "abc")},
+      {format("%%%d%%", 5), printfText("%%%d%%", 5)},
+      {format("%s%%%s", "a", "b"), printfText("%s%%%s", "a", "b")},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
