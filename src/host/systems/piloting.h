@@ -58,7 +58,7 @@ class WarpJamming {
   Host& host_;
   double reach_ = 0.0;
   // The jammers, while there are few and none came or went since they were listed.
-  static constexpr std::size_t kMostListed = 8;
+  static constexpr std::size_t kMostListed = 32;
   std::array<std::uint32_t, kMostListed> listed_{};
   std::size_t listed_count_ = 0;
   bool listed_all_ = true;
