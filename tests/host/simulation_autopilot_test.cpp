@@ -104,6 +104,39 @@ TEST_F(Autopilot, FormationOffsetsAreInTheLeadersFrame) {
   }
 }
 
+// A wingman makes for its place in the frame the leader has now, turned afresh whenever the
+// leader's heading changed by as little as a bit, not in the frame of the tick before.
+TEST_F(Autopilot, FormationPlaceFollowsEveryTurnOfTheLeader) {
+  struct Case {
+    const char* name;
+    double rotation_then, rotation_now;
+  };
+  const Case cases[] = {
+      {"held", 30, 30},
+      {"turned a little", 0, 1e-7},
+      {"turned by a bit", -90, std::nextafter(-90.0, 0.0)},
+      {"turned about", 0, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vec2 offset{4000, 3000};
+    // Both without impulse: they stay where they are put, and the wingman turns to its place.
+    const Entity leader = cpu("Phobos T3", 0, 0).setImpulseMaxSpeed(0, 0).setRotation(c.rotation_then);
+    const Entity wingman = cpu("Adder MK5", -7000, 0).setImpulseMaxSpeed(0, 0);
+    wingman.orderFlyFormation(leader, offset.x, offset.y);
+    host.tick(kFrame);
+    leader.setRotation(c.rotation_now);
+    host.tick(kFrame);
+    const Vec2 place = *leader.getPosition() + rotated(offset, *leader.getRotation() + 90.0);
+    const std::optional<double> heading = wingman.get<Helm>()->target_rotation;
+    ASSERT_TRUE(heading.has_value());
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*heading),
+              std::bit_cast<std::uint64_t>(bearing(*wingman.getPosition(), place)));
+    leader.destroy();
+    wingman.destroy();
+  }
+}
+
 TEST_F(Autopilot, WingmanKeepsUpWithAMovingLeader) {
   const Entity leader = cpu("Phobos T3", 0, 0).orderFlyTowardsBlind(100000, 0);
   const Entity wingman = cpu("Adder MK5", -2000, 1000).orderFlyFormation(leader, 0, 600);

@@ -64,14 +64,22 @@ struct Course {
   }
 };
 
+/// A formation's frame as the pilot last turned it: the unit vector of a rotation, kept while the
+/// rotation stays the same to the bit.
+struct Frame {
+  std::optional<double> rotation;
+  Vec2 direction;
+};
+
 /// What the pilot keeps of a ship between ticks: when it next looks for enemies (tick numbers),
-/// where the nearest enemy anywhere stood at the last far search, if there was one, and the
-/// course it last flew.
+/// where the nearest enemy anywhere stood at the last far search, if there was one, the course
+/// it last flew and the frame of the formation it flies in.
 struct PilotMemory {
   std::uint64_t next_tick = 0;
   std::uint64_t next_far_tick = 0;
   std::optional<Vec2> far_enemy;
   Course course;
+  Frame frame;
 };
 
 // Whether a search is due at `tick` (the first one always is); if so, moves `next` on to the
@@ -248,7 +256,7 @@ class Pilot {
   // The place is the leader's position plus the offset in the leader's frame: x off its right
   // wing, y off its tail.
   void keepFormation(const Transform& frame, EntityHandle leader, Vec2 offset) {
-    const Vec2 turned = rotated(offset, frame.rotation + 90.0);
+    const Vec2 turned = rotated(offset, frameDirection(frame.rotation + 90.0));
     const Vec2 place = frame.position() + turned;
     const auto* leader_physics = leader.get<Physics>();
     const double leader_speed =
@@ -262,6 +270,14 @@ class Pilot {
     helm_.target_rotation = frame.rotation;
     const double top = engine_ ? engine_->max_speed_forward * effectiveness(engine_->system) : 0.0;
     helm_.impulse_request = top > 0.0 ? std::min(1.0, leader_speed / top) : 0.0;
+  }
+
+  // The unit vector of `rotation`, worked out again only when it changed by a bit.
+  Vec2 frameDirection(double rotation) {
+    Frame& frame = memory().frame;
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    if (!frame.rotation || bits(*frame.rotation) != bits(rotation)) frame = {rotation, directionOf(rotation)};
+    return frame.direction;
   }
 
   // Gives the distance to the destination.

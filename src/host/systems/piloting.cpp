@@ -59,10 +59,7 @@ double approach(double value, double goal, double max_step) {
   return value + std::clamp(goal - value, -max_step, max_step);
 }
 
-Vec2 rotated(Vec2 offset, double degrees) {
-  const Vec2 d = directionOf(degrees);
-  return {offset.x * d.x - offset.y * d.y, offset.x * d.y + offset.y * d.x};
-}
+Vec2 rotated(Vec2 offset, double degrees) { return rotated(offset, directionOf(degrees)); }
 
 WarpJamming::WarpJamming(Host& host) : host_(host), jammer_writes_(host.store().writes<WarpJammerRecord>()) {
   // The widest range, whatever the order of the walk.

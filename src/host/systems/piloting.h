@@ -38,6 +38,10 @@ inline bool plainlyFartherThan(Vec2 a, Vec2 b, double limit) {
 }
 /// Turns an offset by `degrees`.
 Vec2 rotated(Vec2 offset, double degrees);
+/// Turns an offset by the rotation whose unit vector (as `directionOf` gives it) is `direction`.
+inline Vec2 rotated(Vec2 offset, Vec2 direction) {
+  return {offset.x * direction.x - offset.y * direction.y, offset.x * direction.y + offset.y * direction.x};
+}
 /// `value` moved towards `goal` by at most `max_step`.
 double approach(double value, double goal, double max_step);
 
