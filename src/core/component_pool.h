@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "core/component_id.h"
+
 namespace tarnholm {
+
+/// A sparse index entry of no value.
+inline constexpr std::uint32_t kNoValue = ~std::uint32_t{0};
 
 /// Type-erased face of a pool, for what the store does to every pool of an entity.
 class PoolBase {
@@ -12,6 +19,8 @@ class PoolBase {
   virtual ~PoolBase() = default;
   virtual bool has(std::uint32_t index) const = 0;
   virtual void remove(std::uint32_t index) = 0;
+  /// Makes the sparse index cover entity indices below `slots`.
+  virtual void reach(std::size_t slots) = 0;
   /// Entity indices that hold the component, in no particular order.
   virtual const std::vector<std::uint32_t>& owners() const = 0;
   /// Counts the insertions and removals so far: equal counts mean the same owners.
@@ -26,19 +35,23 @@ class PoolBase {
   std::uint64_t assigned_ = 0;
 };
 
-/// Where a pool's sparse index and packed values are, kept up to date by the pool, so that the
-/// store finds a component in a few loads without going through the pool object. The empty record,
-/// that of a pool never made, finds nothing.
-struct PoolLayout {
-  const std::uint32_t* sparse = nullptr;
-  std::size_t sparse_size = 0;
-  void* dense = nullptr;
+/// Where every pool's sparse index and packed values are, by component id, kept up to date by the
+/// pools, so that the store finds a component in a few loads without going through a pool object.
+/// Every sparse index covers every slot of the store, so a look-up needs no bounds check; that of a
+/// pool never made is the store's index of no values, which finds nothing.
+struct PoolDirectory {
+  std::array<const std::uint32_t*, kMaxComponentTypes> sparse{};
+  std::array<void*, kMaxComponentTypes> dense{};
 
+  /// The value of component `id` (of type T) at entity `index`, which the sparse index covers.
   template <class T>
-  T* find(std::uint32_t index) const {
-    if (index >= sparse_size) return nullptr;
-    const std::uint32_t slot = sparse[index];
-    return slot ? static_cast<T*>(dense) + (slot - 1) : nullptr;
+  T* find(std::uint32_t id, std::uint32_t index) const {
+    const std::uint32_t slot = sparse[id][index];
+    if (slot == kNoValue) return nullptr;
+    T* values = static_cast<T*>(dense[id]);
+    // A pool with an owner has values: tells the compiler so, sparing callers a second test.
+    if (values == nullptr) __builtin_unreachable();
+    return values + slot;
   }
 };
 
@@ -48,37 +61,48 @@ struct PoolLayout {
 template <class T>
 class Pool final : public PoolBase {
  public:
-  /// `layout` is where the pool publishes its arrays; it outlives the pool.
-  explicit Pool(PoolLayout& layout) : layout_(layout) {}
+  /// Publishes its arrays in `directory` under component `id`; the directory outlives the pool.
+  /// The sparse index starts out covering entity indices below `slots`.
+  Pool(PoolDirectory& directory, std::uint32_t id, std::size_t slots)
+      : sparse_(slots, kNoValue), directory_(directory), id_(id) {
+    publish();
+  }
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
 
-  T* find(std::uint32_t index) { return layout_.template find<T>(index); }
-  const T* find(std::uint32_t index) const { return layout_.template find<T>(index); }
+  /// `index` must be one the sparse index covers.
+  T* find(std::uint32_t index) { return directory_.template find<T>(id_, index); }
+  const T* find(std::uint32_t index) const { return directory_.template find<T>(id_, index); }
   T& emplace(std::uint32_t index) {
     if (T* existing = find(index)) return *existing;
-    if (index >= sparse_.size()) sparse_.resize(index + 1, 0);
     dense_.emplace_back();
     owners_.push_back(index);
     ++changes_;
-    sparse_[index] = static_cast<std::uint32_t>(dense_.size());
-    layout_ = {sparse_.data(), sparse_.size(), dense_.data()};
+    sparse_[index] = static_cast<std::uint32_t>(dense_.size() - 1);
+    publish();
     return dense_.back();
   }
-  bool has(std::uint32_t index) const override { return find(index) != nullptr; }
+  bool has(std::uint32_t index) const override {
+    assert(index < sparse_.size());
+    return sparse_[index] != kNoValue;
+  }
   void remove(std::uint32_t index) override {
     if (!has(index)) return;
-    const std::uint32_t slot = sparse_[index] - 1;
+    const std::uint32_t slot = sparse_[index];
     const std::uint32_t last = static_cast<std::uint32_t>(dense_.size() - 1);
     if (slot != last) {
       dense_[slot] = std::move(dense_[last]);
       owners_[slot] = owners_[last];
-      sparse_[owners_[slot]] = slot + 1;
+      sparse_[owners_[slot]] = slot;
     }
     dense_.pop_back();
     owners_.pop_back();
-    sparse_[index] = 0;
+    sparse_[index] = kNoValue;
     ++changes_;
+  }
+  void reach(std::size_t slots) override {
+    if (slots > sparse_.size()) sparse_.resize(slots, kNoValue);
+    publish();
   }
   const std::vector<std::uint32_t>& owners() const override { return owners_; }
   /// Calls `visit(index, value)` for each owner in storage order, which is no particular order.
@@ -88,10 +112,16 @@ class Pool final : public PoolBase {
   }
 
  private:
-  std::vector<std::uint32_t> sparse_;  // entity index -> slot + 1, 0 for none
+  void publish() {
+    directory_.sparse[id_] = sparse_.data();
+    directory_.dense[id_] = dense_.data();
+  }
+
+  std::vector<std::uint32_t> sparse_;  // entity index -> slot, kNoValue for none
   std::vector<T> dense_;
   std::vector<std::uint32_t> owners_;
-  PoolLayout& layout_;
+  PoolDirectory& directory_;
+  std::uint32_t id_;
 };
 
 }  // namespace tarnholm

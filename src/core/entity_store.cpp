@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace tarnholm {
+namespace {
+// The slots the sparse indices cover from the start: a small world never grows them.
+constexpr std::size_t kFirstReach = 256;
+}  // namespace
+
+EntityStore::EntityStore(void* owner) : owner_(owner) { reachSlots(kFirstReach); }
 
 EntityId EntityStore::create() {
   std::uint32_t index;
@@ -10,16 +16,31 @@ EntityId EntityStore::create() {
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-    slot_count_ = slots_.size();
+    index = static_cast<std::uint32_t>(sequences_.size());
+    sequences_.emplace_back();
+    dying_.emplace_back();
+    slot_count_ = sequences_.size();
+    if (slot_count_ > reach_) reachSlots(slot_count_);
   }
-  Slot& slot = slots_[index];
-  slot.dying = false;
-  slot.seq = next_seq_++;
-  order_.push_back({index, slot.seq});
+  dying_[index] = false;
+  const std::uint64_t seq = next_seq_++;
+  sequences_[index] = seq;
+  order_.push_back({index, seq});
   ++live_count_;
-  return {index, slot.seq};
+  return {index, seq};
+}
+
+void EntityStore::reachSlots(std::size_t slots) {
+  if (slots <= reach_) return;
+  reach_ = std::max(slots, 2 * reach_);
+  no_values_.assign(reach_, kNoValue);
+  for (std::uint32_t id = 0; id < kMaxComponentTypes; ++id) {
+    if (id < pools_.size() && pools_[id]) {
+      pools_[id]->reach(reach_);
+    } else {
+      directory_.sparse[id] = no_values_.data();
+    }
+  }
 }
 
 void EntityStore::release(EntityId id) {
@@ -28,9 +49,8 @@ void EntityStore::release(EntityId id) {
     if (pool) pool->remove(id.index);
   }
   grid_.erase(id.index);
-  Slot& slot = slots_[id.index];
-  slot.seq |= kReleased;
-  slot.dying = false;
+  sequences_[id.index] |= kReleased;
+  dying_[id.index] = false;
   free_.push_back(id.index);
   --live_count_;
   // Drop dead entries from the creation order once they outnumber the living.
@@ -60,7 +80,7 @@ const EntityStore::OwnersInOrder& EntityStore::ownersOf(std::uint32_t component_
     cached.indices = pool.owners();
     sortBySequence(cached.indices);
     cached.ids.clear();
-    for (const std::uint32_t index : cached.indices) cached.ids.push_back({index, slots_[index].seq});
+    for (const std::uint32_t index : cached.indices) cached.ids.push_back({index, sequences_[index]});
     cached.changes = pool.changes();
   }
   return cached;
@@ -101,7 +121,7 @@ void EntityStore::remark(std::uint32_t component_id, std::uint32_t index) {
 
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {
   std::sort(indices.begin(), indices.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return slots_[a].seq < slots_[b].seq; });
+            [this](std::uint32_t a, std::uint32_t b) { return sequences_[a] < sequences_[b]; });
 }
 
 }  // namespace tarnholm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -27,7 +26,7 @@ concept TracksPosition = T::kTracksPosition;
 class EntityStore {
  public:
   /// `owner` is what the store belongs to (the host), handed back by `owner()`.
-  explicit EntityStore(void* owner) : owner_(owner) {}
+  explicit EntityStore(void* owner);
   EntityStore(const EntityStore&) = delete;
   EntityStore& operator=(const EntityStore&) = delete;
 
@@ -39,19 +38,21 @@ class EntityStore {
   EntityId create();
   bool isAlive(EntityId id) const {
     // A released slot keeps its sequence with the released bit set, which no id carries.
-    return id.index < slot_count_ && slots_[id.index].seq == id.seq;
+    return id.index < slot_count_ && sequences_[id.index] == id.seq;
   }
   /// Removes every component and frees the slot. The caller has run the destruction callbacks.
   void release(EntityId id);
-  bool isDying(EntityId id) const { return isAlive(id) && slots_[id.index].dying; }
-  void markDying(EntityId id) { slots_[id.index].dying = true; }
-  std::uint64_t sequence(std::uint32_t index) const { return slots_[index].seq & ~kReleased; }
+  bool isDying(EntityId id) const { return isAlive(id) && dying_[id.index]; }
+  void markDying(EntityId id) { dying_[id.index] = true; }
+  std::uint64_t sequence(std::uint32_t index) const { return sequences_[index] & ~kReleased; }
   /// The sequence the next entity will get: every entity made so far has a lower one.
   std::uint64_t nextSequence() const { return next_seq_; }
 
+  /// The entity's T, or null; `index` must be a slot of this store.
   template <class T>
   T* find(std::uint32_t index) {
-    return layouts_[componentId<T>()].template find<T>(index);
+    assert(index < slot_count_);
+    return directory_.template find<T>(componentId<T>(), index);
   }
   template <class T>
   T& emplace(std::uint32_t index);
@@ -113,10 +114,6 @@ class EntityStore {
 
  private:
   static constexpr std::uint64_t kReleased = std::uint64_t{1} << 63;
-  struct Slot {
-    std::uint64_t seq = 0;  // the entity's creation sequence, or'ed with kReleased once it is gone
-    bool dying = false;
-  };
 
   template <class T>
   Pool<T>* poolIfAny() {
@@ -127,17 +124,19 @@ class EntityStore {
   Pool<T>& pool() {
     const std::uint32_t id = componentId<T>();
     if (id >= pools_.size()) pools_.resize(id + 1);
-    if (!pools_[id]) pools_[id] = std::make_unique<Pool<T>>(layouts_[id]);
+    if (!pools_[id]) pools_[id] = std::make_unique<Pool<T>>(directory_, id, reach_);
     return static_cast<Pool<T>&>(*pools_[id]);
   }
-  bool isCurrent(const EntityId& c) const { return slots_[c.index].seq == c.seq; }
+  bool isCurrent(const EntityId& c) const { return sequences_[c.index] == c.seq; }
+  /// Makes every sparse index cover at least `slots` slots, growing them by doubling.
+  void reachSlots(std::size_t slots);
   void sortBySequence(std::vector<std::uint32_t>& indices) const;
   bool holds(std::uint32_t component_id, std::uint32_t index) const {
     return component_id < pools_.size() && pools_[component_id] && pools_[component_id]->has(index);
   }
   /// The grid marks of the marked components the entity has.
   SpatialGrid::Marks marksOf(std::uint32_t index) const;
-  void placed(std::uint32_t index, Vec2 position) { grid_.insert({index, slots_[index].seq}, position, marksOf(index)); }
+  void placed(std::uint32_t index, Vec2 position) { grid_.insert({index, sequences_[index]}, position, marksOf(index)); }
   /// Sets or clears the component's mark, if it has one, on an entity the grid holds.
   void remark(std::uint32_t component_id, std::uint32_t index);
 
@@ -151,11 +150,16 @@ class EntityStore {
   const OwnersInOrder& ownersOf(std::uint32_t component_id) const;
 
   void* owner_;
-  std::vector<Slot> slots_;
-  std::size_t slot_count_ = 0;  // slots_.size(), kept apart for the liveness test
+  // By slot: the entity's creation sequence, or'ed with kReleased once it is gone; apart from the
+  // dying marks, so that the liveness test reads a packed array.
+  std::vector<std::uint64_t> sequences_;
+  std::vector<bool> dying_;
+  std::size_t slot_count_ = 0;  // sequences_.size(), kept apart for the liveness test
   std::vector<std::uint32_t> free_;
-  // By component id: every type's, made or not, so that a look-up needs no checks on the way.
-  std::array<PoolLayout, kMaxComponentTypes> layouts_{};
+  // Every type's, made or not, so that a look-up needs no checks on the way.
+  PoolDirectory directory_;
+  std::size_t reach_ = 0;                  // the slots every sparse index covers
+  std::vector<std::uint32_t> no_values_;   // the sparse index of the pools never made
   std::vector<std::unique_ptr<PoolBase>> pools_;  // by component id
   // By component id. Systems list the same components every tick, and they rarely change, so the
   // sort is done once per change rather than once per call.
