@@ -26,8 +26,8 @@ struct NoLookAhead {
 /// A walk over the entities that had component T when the walk began, in creation order. Each
 /// step looks the entity's T up again and skips entities that are gone or lost T since, so the
 /// body may run callbacks that create and remove entities; a component reference is valid until
-/// the body's next creation or removal. The snapshot's buffer is borrowed from the store and given
-/// back at the end, so that walks, nested ones too, allocate nothing once warm.
+/// the body's next creation or removal. The snapshot is lent by the store and given back at the
+/// end, so that walks, nested ones too, allocate nothing once warm.
 ///
 /// `Ahead` is shown the entity a few steps ahead and its component, if it still has one, as each
 /// step begins: a system prefetches there what it will read out of line (a list's elements), so
@@ -40,7 +40,7 @@ class ComponentView {
     Iterator(const ComponentView* view, std::size_t at) : view_(view), at_(at) { skipGone(); }
     WithComponent<T> operator*() const {
       view_->lookAhead(at_);
-      return {EntityHandle(view_->store_, view_->ids_[at_]), *current_};
+      return {EntityHandle(view_->store_, view_->snapshot_.ids[at_]), *current_};
     }
     Iterator& operator++() {
       ++at_;
@@ -52,8 +52,8 @@ class ComponentView {
    private:
     // Finds the next step's component, kept for `operator*`: nothing runs in between.
     void skipGone() {
-      for (; at_ < view_->ids_.size(); ++at_) {
-        current_ = view_->find(view_->ids_[at_]);
+      for (; at_ < view_->snapshot_.ids.size(); ++at_) {
+        current_ = view_->find(view_->snapshot_.ids[at_]);
         if (current_) return;
       }
     }
@@ -63,17 +63,15 @@ class ComponentView {
   };
 
   explicit ComponentView(EntityStore& store, Ahead ahead = {})
-      : store_(&store), ids_(store.borrowBuffer()), ahead_(std::move(ahead)) {
-    store.ownersInOrder(componentId<T>(), ids_);
-  }
+      : store_(&store), snapshot_(store.lendOwners(componentId<T>())), ahead_(std::move(ahead)) {}
   ComponentView(const ComponentView&) = delete;
   ComponentView& operator=(const ComponentView&) = delete;
-  ~ComponentView() { store_->returnBuffer(std::move(ids_)); }
+  ~ComponentView() { store_->giveBackOwners(componentId<T>(), std::move(snapshot_)); }
 
   Iterator begin() const { return Iterator(this, 0); }
-  Iterator end() const { return Iterator(this, ids_.size()); }
+  Iterator end() const { return Iterator(this, snapshot_.ids.size()); }
   /// Entities in the snapshot, gone ones included.
-  std::size_t snapshotSize() const { return ids_.size(); }
+  std::size_t snapshotSize() const { return snapshot_.ids.size(); }
 
  private:
   // Far enough ahead that the memory arrives before the walk does, near enough that it stays.
@@ -82,14 +80,14 @@ class ComponentView {
   T* find(EntityId id) const { return store_->isAlive(id) ? store_->template find<T>(id.index) : nullptr; }
   void lookAhead(std::size_t at) const {
     if constexpr (!std::is_same_v<Ahead, NoLookAhead>) {
-      if (at + kLookAhead >= ids_.size()) return;
-      const EntityId id = ids_[at + kLookAhead];
+      if (at + kLookAhead >= snapshot_.ids.size()) return;
+      const EntityId id = snapshot_.ids[at + kLookAhead];
       if (const T* ahead = find(id)) ahead_(EntityHandle(store_, id), *ahead);
     }
   }
 
   EntityStore* store_;
-  std::vector<EntityId> ids_;
+  OwnerSnapshot snapshot_;
   [[no_unique_address]] Ahead ahead_;
 };
 

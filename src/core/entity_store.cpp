@@ -79,6 +79,10 @@ const EntityStore::OwnersInOrder& EntityStore::ownersOf(std::uint32_t component_
   if (cached.changes != pool.changes()) {
     cached.indices = pool.owners();
     sortBySequence(cached.indices);
+    if (cached.lent) {  // the walk that has the old list keeps it
+      cached.ids = spareBuffer();
+      cached.lent = false;
+    }
     cached.ids.clear();
     for (const std::uint32_t index : cached.indices) cached.ids.push_back({index, sequences_[index]});
     cached.changes = pool.changes();
@@ -90,12 +94,35 @@ const std::vector<std::uint32_t>& EntityStore::withComponent(std::uint32_t compo
   return ownersOf(component_id).indices;
 }
 
-void EntityStore::ownersInOrder(std::uint32_t component_id, std::vector<EntityId>& out) const {
-  const std::vector<EntityId>& ids = ownersOf(component_id).ids;
-  out.assign(ids.begin(), ids.end());
+OwnerSnapshot EntityStore::lendOwners(std::uint32_t component_id) {
+  if (component_id >= pools_.size() || !pools_[component_id]) return {borrowBuffer(), 0};
+  ownersOf(component_id);
+  OwnersInOrder& cached = owners_in_order_[component_id];
+  if (!cached.lent) {
+    cached.lent = true;
+    return {std::move(cached.ids), cached.changes};
+  }
+  OwnerSnapshot copy{borrowBuffer(), cached.changes};
+  for (const std::uint32_t index : cached.indices) copy.ids.push_back({index, sequences_[index]});
+  return copy;
 }
 
-std::vector<EntityId> EntityStore::borrowBuffer() {
+void EntityStore::giveBackOwners(std::uint32_t component_id, OwnerSnapshot snapshot) {
+  if (component_id < owners_in_order_.size()) {
+    OwnersInOrder& cached = owners_in_order_[component_id];
+    // Lent and not made again since: the list is the one the cache stands for.
+    if (cached.lent && cached.changes == snapshot.changes) {
+      cached.ids = std::move(snapshot.ids);
+      cached.lent = false;
+      return;
+    }
+  }
+  returnBuffer(std::move(snapshot.ids));
+}
+
+std::vector<EntityId> EntityStore::borrowBuffer() { return spareBuffer(); }
+
+std::vector<EntityId> EntityStore::spareBuffer() const {
   if (spare_buffers_.empty()) return {};
   std::vector<EntityId> buffer = std::move(spare_buffers_.back());
   spare_buffers_.pop_back();

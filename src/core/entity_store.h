@@ -20,6 +20,13 @@ namespace tarnholm {
 template <class T>
 concept TracksPosition = T::kTracksPosition;
 
+/// A walk's snapshot of the live entities with a component, in creation order, as of the pool's
+/// change count.
+struct OwnerSnapshot {
+  std::vector<EntityId> ids;
+  std::uint64_t changes = 0;
+};
+
 /// The entity store: slots with generations, one dense pool per component type, the order of
 /// creation, and the spatial grid over every entity with a component that tracks its position,
 /// whose members are marked with the chosen components they have.
@@ -93,8 +100,11 @@ class EntityStore {
   /// Live entity indices with the component, in creation order; valid until the next insertion or
   /// removal of that component.
   const std::vector<std::uint32_t>& withComponent(std::uint32_t component_id) const;
-  /// Replaces `out` with the ids of the live entities with the component, in creation order.
-  void ownersInOrder(std::uint32_t component_id, std::vector<EntityId>& out) const;
+  /// The live entities with the component as of now, for a walk to give back with
+  /// `giveBackOwners` once done. Lent out of the store's own list rather than copied, unless
+  /// another walk has that list.
+  OwnerSnapshot lendOwners(std::uint32_t component_id);
+  void giveBackOwners(std::uint32_t component_id, OwnerSnapshot snapshot);
 
   /// A cleared buffer for a snapshot of ids, to give back with `returnBuffer` once done.
   std::vector<EntityId> borrowBuffer();
@@ -145,9 +155,11 @@ class EntityStore {
   struct OwnersInOrder {
     std::uint64_t changes = 0;
     std::vector<std::uint32_t> indices;
-    std::vector<EntityId> ids;  // the same, with their sequences
+    std::vector<EntityId> ids;  // the same, with their sequences; empty while lent
+    bool lent = false;          // a walk has `ids`
   };
   const OwnersInOrder& ownersOf(std::uint32_t component_id) const;
+  std::vector<EntityId> spareBuffer() const;
 
   void* owner_;
   // By slot: the entity's creation sequence, or'ed with kReleased once it is gone; apart from the
@@ -165,7 +177,7 @@ class EntityStore {
   // sort is done once per change rather than once per call.
   mutable std::vector<OwnersInOrder> owners_in_order_;
   std::vector<EntityId> order_;  // creation order; entries whose slot died or was reused are stale
-  std::vector<std::vector<EntityId>> spare_buffers_;
+  mutable std::vector<std::vector<EntityId>> spare_buffers_;
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;

@@ -179,6 +179,40 @@ TEST(EntityStore, WalkWithLookAheadMeetsWhatAPlainWalkMeets) {
   EXPECT_EQ(shown, (std::vector<Entity>{ships[2], ships[3], ships[4], ships[7]}));
 }
 
+TEST(EntityStore, WalksNestedOrInTurnMeetTheOwnersAsTheyBegin) {
+  // A walk has the store's own list of owners: a walk inside it, and one inside that, get theirs
+  // though the outer one holds it, and an owner added or removed meanwhile is met by the walks
+  // begun after, never by one begun before, nor by one begun once the stale list came back.
+  TestHost host;
+  std::vector<Entity> ships;
+  for (int i = 0; i < 5; ++i) ships.push_back(host.createEntity());
+  for (int i = 0; i < 4; ++i) ships[static_cast<std::size_t>(i)].getOrCreate<Hull>();
+  const std::vector<Entity> first{ships[0], ships[1], ships[2], ships[3]};
+  const std::vector<Entity> added{ships[0], ships[1], ships[2], ships[3], ships[4]};
+  std::vector<Entity> outer;
+  for (auto [e, hull] : host.each<Hull>()) {
+    outer.emplace_back(e);
+    if (Entity(e) == ships[0]) {
+      EXPECT_EQ(walkedInOrder<Hull>(host), first);
+      ships[4].getOrCreate<Hull>();
+    }
+    if (Entity(e) == ships[1]) {
+      std::vector<std::vector<Entity>> inner;
+      for (auto [f, inner_hull] : host.each<Hull>()) {
+        if (Entity(f) == ships[0]) inner.push_back(walkedInOrder<Hull>(host));
+      }
+      EXPECT_EQ(inner, std::vector<std::vector<Entity>>{added});
+      EXPECT_EQ(walkedInOrder<Hull>(host), added);
+    }
+  }
+  EXPECT_EQ(outer, first);
+  EXPECT_EQ(walkedInOrder<Hull>(host), added);
+  for (auto [e, hull] : host.each<Hull>()) {
+    if (Entity(e) == ships[0]) ships[2].remove<Hull>();
+  }
+  EXPECT_EQ(walkedInOrder<Hull>(host), (std::vector<Entity>{ships[0], ships[1], ships[3], ships[4]}));
+}
+
 TEST(EntityStore, UnknownOrUnusedComponentNameListsNothing) {
   TestHost host;
   worldObject(host);
