@@ -72,7 +72,11 @@ const EntityStore::OwnersInOrder& EntityStore::ownersOf(std::uint32_t component_
   static const OwnersInOrder kNone;
   if (component_id >= pools_.size() || !pools_[component_id]) return kNone;
   const PoolBase& pool = *pools_[component_id];
-  if (component_id >= owners_in_order_.size()) owners_in_order_.resize(component_id + 1);
+  if (component_id >= owners_in_order_.size()) {
+    // Room for every type at once, so that listing a new one moves none of the lists handed out.
+    owners_in_order_.reserve(kMaxComponentTypes);
+    owners_in_order_.resize(component_id + 1);
+  }
   OwnersInOrder& cached = owners_in_order_[component_id];
   // A slot's sequence changes only when it is released, which removes it from every pool, so a
   // pool whose change count stands still keeps its order and its sequences.

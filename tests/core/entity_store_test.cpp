@@ -77,6 +77,25 @@ TEST(EntityStore, AComponentTypeNoEntityHadIsFoundOnceMade) {
   EXPECT_EQ(worldObject(host).get<Marker>(), nullptr);
 }
 
+// A list of owners stays readable while another type is listed for the first time: the walks of
+// the touch searches hold one list while they look at others.
+TEST(EntityStore, AListOfOwnersOutlivesTheFirstListingOfAnotherType) {
+  struct Listed {};
+  struct ListedLater {};
+  TestHost host;
+  std::vector<Entity> made;
+  for (int i = 0; i < 3; ++i) {
+    made.push_back(worldObject(host));
+    made.back().getOrCreate<Listed>();
+  }
+  made.back().getOrCreate<ListedLater>();
+  EntityStore& store = host.store();
+  const std::vector<std::uint32_t>& listed = store.withComponent(componentId<Listed>());
+  EXPECT_EQ(store.withComponent(componentId<ListedLater>()).size(), 1U);
+  ASSERT_EQ(listed.size(), 3U);
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(listed[i], made[i].id().index);
+}
+
 // What a walk over the entities with component T meets, in the order it meets them.
 template <class T>
 std::vector<Entity> walkedInOrder(Host& host) {
