@@ -475,6 +475,8 @@ class CarrierFighters : public Scenario {
   void addPlotButton(std::optional<std::string>& caption, Step mission_step, int stage, std::string_view gone);
 
   // The stage missions' shared steps (stage_missions.cpp).
+  /// The colour in which headquarters' entries stand in the ships' logs.
+  static constexpr std::string_view kHeadquarters = "Magenta";
   /// The text in every active player ship's log.
   void logToPlayers(std::string_view text, std::string_view colour);
   /// Queues a command-log entry (method "hail"): due once `time` has passed and, with a trigger,

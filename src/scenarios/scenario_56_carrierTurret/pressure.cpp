@@ -11,7 +11,7 @@ void CarrierFighters::initialOrders(double) {
   if (getScenarioTime() <= initialOrderTimer || initialOrdersMsg) return;
   initialOrdersMsg = true;
   const std::string text = openingOrders("goal-shipLog");
-  for (const Entity p : getActivePlayerShips()) p.addToShipLog(text, "Magenta");
+  for (const Entity p : getActivePlayerShips()) p.addToShipLog(text, kHeadquarters);
   primaryOrders = format(_("orders-comms", "Destroy %s"), targetEnemyStation.getCallSign());
   plot1 = &CarrierFighters::setEnemyDefenseFleet;
 }

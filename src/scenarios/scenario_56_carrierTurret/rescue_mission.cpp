@@ -11,7 +11,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::string_view kHeadquarters = "Magenta";
 constexpr std::string_view kScientistStation = "95,158,160";
 constexpr std::string_view kDoctorStation = "138,43,226";
 constexpr double kPickupRange = 1500;

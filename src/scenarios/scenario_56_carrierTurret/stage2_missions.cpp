@@ -9,8 +9,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::string_view kHeadquarters = "Magenta";
-
 constexpr std::string_view kSpinReminder = "Visit Paulina Lindquist on %s in %s regarding ship spin upgrade.";
 constexpr std::string_view kClueAnnouncement =
     "Herbert Long believes he has a lead on some information about the enemy base that has been the source of the "

@@ -10,8 +10,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::string_view kHeadquarters = "Magenta";
-
 constexpr std::array<std::string_view, 3> kTubeParts = {"lifter", "circuit", "nanites"};
 constexpr std::array<std::string_view, 5> kBeamMetals = {"gold", "platinum", "tritanium", "dilithium", "cobalt"};
 constexpr std::array<std::string_view, 5> kBeamComponents = {"beam", "optic", "filament", "battery", "robotic"};

@@ -56,7 +56,7 @@ bool CarrierFighters::redrawStation(Entity& station, bool friendly, std::string_
 void CarrierFighters::announceMove(Entity station, const MoveNotice& notice, std::optional<std::string>& reminder) {
   const std::string name = station.getCallSign();
   const std::string sector = station.getSectorName();
-  logToPlayers(format(_("goal-shipLog", notice.log), name, sector), "Magenta");
+  logToPlayers(format(_("goal-shipLog", notice.log), name, sector), kHeadquarters);
   reminder = format(_("orders-comms", notice.reminder), name, sector);
   const double wait = random(3, 5);
   addCommandLogEntry(std::string(notice.entry), format(_("goal-incCall", notice.long_text), name, sector),

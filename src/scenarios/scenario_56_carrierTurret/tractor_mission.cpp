@@ -12,7 +12,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::string_view kHeadquarters = "Magenta";
 constexpr std::string_view kDisabledShip = "#556b2f";
 constexpr std::string_view kRepairStation = "178,150,80";
 constexpr double kTractorReach = 5000;
