@@ -11,7 +11,8 @@ namespace tarnholm {
 namespace {
 
 void mend(ShipSystem& system, double delta) {
-  if (system.auto_repair_per_second > 0.0 && system.health < system.health_max) {
+  // Health first: most systems stand at their highest, and most of those mend by themselves.
+  if (system.health < system.health_max && system.auto_repair_per_second > 0.0) {
     system.health = std::min(system.health_max, system.health + system.auto_repair_per_second * delta);
   }
 }
