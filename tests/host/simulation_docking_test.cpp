@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +88,35 @@ TEST_F(Docking, ShipDockedAlongsideKeepsItsPlaceInTheCarriersFrame) {
   host.tick(kFrame);
   EXPECT_NEAR(ship.getPosition()->x, 10000 - offset.y, 1e-6);
   EXPECT_NEAR(ship.getPosition()->y, offset.x, 1e-6);
+}
+
+// More carriers than headings are kept, each turned to a rotation of its own (0 and -0 among
+// them) on every tick, or left as it was: every ship rides at its berth turned by its carrier.
+TEST_F(Docking, ShipsAlongsideTurningCarriersEachRideAtTheirOwnBerth) {
+  struct Pair {
+    Entity base, ship;
+  };
+  std::vector<Pair> pairs;
+  for (int i = 0; i < 12; ++i) {
+    const Entity base = station(i * 20000.0, 0);
+    pairs.push_back({base, cpu("Phobos T3", i * 20000.0 + 1500, 100.0 * i).orderDock(base)});
+  }
+  ASSERT_TRUE(runUntil(120, [&] {
+    return std::all_of(pairs.begin(), pairs.end(), [](const Pair& p) { return p.ship.isDocked(p.base); });
+  }));
+  for (int tick = 0; tick < 4; ++tick) {
+    SCOPED_TRACE(tick);
+    for (int i = 0; i < 12; ++i) {
+      if (i % 4 == 3) continue;  // this one holds its heading
+      const double rotation = i == 0 ? (tick % 2 == 0 ? 0.0 : -0.0) : 15.0 * i + 7.5 * tick;
+      pairs[static_cast<std::size_t>(i)].base.setRotation(rotation);
+    }
+    host.tick(kFrame);
+    for (const Pair& p : pairs) {
+      const Vec2 expected = *p.base.getPosition() + rotated(p.ship.get<Helm>()->berth, *p.base.getRotation());
+      EXPECT_EQ(*p.ship.getPosition(), expected);
+    }
+  }
 }
 
 TEST_F(Docking, CarrierThatDoesNotTakeTheClassIsWaitedAt) {
