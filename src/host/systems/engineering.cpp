@@ -47,20 +47,23 @@ void moveCoolant(SystemEngineering& system, double points, double delta) {
   system.coolant_level = approach(system.coolant_level, points / kCoolantPerFullLevel, rate * delta);
 }
 
+// The places of a ship's systems, in the order of `kShipSystems`.
+using ShipSystemRefs = std::array<ShipSystemRef, kShipSystems.size()>;
+
 // The coolant points each system gets: in proportion to its heat with automatic levels, else as
 // requested, all shares cut alike when they ask for more than the ship has.
-void followCoolantRequests(EntityHandle ship, const Coolant& coolant, const CrewRequests* requests, double delta) {
+void followCoolantRequests(const ShipSystemRefs& systems, const Coolant& coolant, const CrewRequests* requests,
+                           double delta) {
   const double supply = std::max(coolant.max, 0.0);
   if (coolant.auto_levels) {
-    // Looked up once: moving coolant creates nothing, so the places hold for both passes.
-    std::array<SystemEngineering*, kShipSystems.size()> systems{};
     double heat = 0.0;
-    for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
-      systems[i] = kShipSystems[i].find(ship).engineering;
-      if (systems[i]) heat += std::max(systems[i]->heat_level, 0.0);
+    for (const ShipSystemRef& system : systems) {
+      if (system.engineering) heat += std::max(system.engineering->heat_level, 0.0);
     }
-    for (SystemEngineering* system : systems) {
-      if (system) moveCoolant(*system, heat > 0.0 ? supply * std::max(system->heat_level, 0.0) / heat : 0.0, delta);
+    for (const ShipSystemRef& ref : systems) {
+      if (SystemEngineering* system = ref.engineering) {
+        moveCoolant(*system, heat > 0.0 ? supply * std::max(system->heat_level, 0.0) / heat : 0.0, delta);
+      }
     }
     return;
   }
@@ -69,9 +72,7 @@ void followCoolantRequests(EntityHandle ship, const Coolant& coolant, const Crew
   for (const auto& [name, points] : requests->coolant_requests) asked += points.level;
   const double share = asked > supply ? supply / asked : 1.0;
   for (const auto& [name, points] : requests->coolant_requests) {
-    if (SystemEngineering* system = kShipSystems[points.system].find(ship).engineering) {
-      moveCoolant(*system, points.level * share, delta);
-    }
+    if (SystemEngineering* system = systems[points.system].engineering) moveCoolant(*system, points.level * share, delta);
   }
 }
 
@@ -90,9 +91,12 @@ void heat(ShipSystem& system, SystemEngineering& engineering, double delta) {
 void runEngineering(Host& host, double delta) {
   for (auto [ship, requests] : host.each<CrewRequests>()) followPowerRequests(ship, requests, delta);
   for (auto [ship, coolant] : host.each<Coolant>()) {
-    followCoolantRequests(ship, coolant, ship.get<CrewRequests>(), delta);
-    for (const ShipSystemKind& kind : kShipSystems) {
-      if (const ShipSystemRef system = kind.find(ship)) heat(*system.system, *system.engineering, delta);
+    // Looked up once for both: moving coolant and heating create nothing, so the places hold.
+    ShipSystemRefs systems;
+    for (std::size_t i = 0; i < kShipSystems.size(); ++i) systems[i] = kShipSystems[i].find(ship);
+    followCoolantRequests(systems, coolant, ship.get<CrewRequests>(), delta);
+    for (const ShipSystemRef& system : systems) {
+      if (system) heat(*system.system, *system.engineering, delta);
     }
   }
 }
