@@ -250,5 +250,124 @@ TEST_F(Autopilot, FarDestinationIsJumpedWhenTheDriveIsChargedAndNothingJams) {
   }
 }
 
+// An Adder MK5 at (0, y), pointing east, that attacks `foe`.
+Entity attacker(Environment& env, double y, Entity foe) {
+  return env.CpuShip().setTemplate("Adder MK5").setPosition(0, y).setRotation(0).orderAttack(foe);
+}
+
+// Each piloted ship's parts are found once and kept from tick to tick; each of these changes must
+// show on the very next tick, for the ship changed and for the others, whose parts it may have
+// moved in their pools. Four Adder MK5s attack an enemy 3500 east of the first: with their beams
+// they close in, with their tube alone they stand off at 4000.
+TEST(PilotParts, EveryChangeToAShipsPartsShowsOnTheNextTick) {
+  enum class Then { Attacks, Untouched, Halts, Jumps, Undocks };
+  struct Case {
+    const char* change;
+    void (*apply)(Environment& env, std::vector<Entity>& ships, Entity foe);  // to ships[1], mostly
+    Then then;  // what ships[1] does on the next tick
+  };
+  const Case cases[] = {
+      // Those that make their helm and aim on their first flight move those of the others.
+      {"ships made after the walk, every other one with a helm and aimed at the first ship",
+       [](Environment& env, std::vector<Entity>& ships, Entity foe) {
+         for (int i = 0; i < 50; ++i) {
+           const Entity ship = attacker(env, -1000.0 - 100.0 * i, foe);
+           if (i % 2 == 1) {
+             ship.getOrCreate<Helm>();
+             ship.getOrCreate<WeaponsTarget>()->entity = ships[0];
+           }
+           ships.push_back(ship);
+         }
+       },
+       Then::Attacks},
+      {"the first ship destroyed", [](Environment&, std::vector<Entity>& ships, Entity) { ships[0].destroy(); },
+       Then::Attacks},
+      {"the transform taken away",
+       [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].remove<Transform>(); }, Then::Untouched},
+      {"the AI taken away", [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].remove<AiController>(); },
+       Then::Untouched},
+      {"the helm taken away", [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].remove<Helm>(); },
+       Then::Attacks},
+      {"the engine taken away",
+       [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].remove<ImpulseEngine>(); }, Then::Halts},
+      {"the beams taken away",
+       [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].remove<BeamWeapons>(); }, Then::Halts},
+      {"the beam mounts cleared",
+       [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].get<BeamWeapons>()->mounts.clear(); },
+       Then::Halts},
+      {"the beams and the tubes taken away",
+       [](Environment&, std::vector<Entity>& ships, Entity) {
+         ships[1].remove<BeamWeapons>();
+         ships[1].remove<MissileTubes>();
+       },
+       Then::Attacks},
+      {"the weapons' target taken away",
+       [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].remove<WeaponsTarget>(); }, Then::Attacks},
+      {"a charged jump drive fitted, and a far destination ahead",
+       [](Environment&, std::vector<Entity>& ships, Entity) {
+         const Vec2 ahead = *ships[1].getPosition() + rotated(Vec2{100000, 0}, *ships[1].getRotation());
+         ships[1].orderFlyTowardsBlind(ahead.x, ahead.y);
+         ships[1].getOrCreate<JumpDrive>()->charge = 50000;
+       },
+       Then::Jumps},
+      {"the docking port fitted anew, docking with another ship",
+       [](Environment&, std::vector<Entity>& ships, Entity) {
+         ships[1].remove<DockingPort>();
+         auto& port = *ships[1].getOrCreate<DockingPort>();
+         port.state = DockingState::Docking;
+         port.target = ships[0];
+       },
+       Then::Undocks},
+  };
+  // Set before each tick, so that a helm the autopilot left alone shows.
+  constexpr double kUntouched = -0.5;
+  constexpr double kDelta = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TestHost host;
+    Environment env{host};
+    loadFactionDefinitions(env);
+    const Entity foe = env.CpuShip().setTemplate("Adder MK5").setFaction("Diver Uvud").setPosition(3500, 0).orderIdle();
+    std::vector<Entity> ships;
+    for (int i = 0; i < 4; ++i) ships.push_back(attacker(env, 1000.0 * i, foe));
+    for (int i = 0; i < 30; ++i) host.tick(kDelta);
+    // Twice: a part found before the change may still hold the values it held then.
+    for (int round = 0; round < 2; ++round) {
+      for (const Entity& e : ships) {
+        if (auto* helm = e.get<Helm>()) helm->impulse_request = kUntouched;
+      }
+      if (round == 0) c.apply(env, ships, foe);
+      host.tick(kDelta);
+
+      for (std::size_t i = 0; i < ships.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "round " << round << ", ship " << i);
+        const Entity& e = ships[i];
+        if (!e.isValid()) continue;
+        const Helm* helm = e.get<Helm>();
+        ASSERT_TRUE(helm);
+        switch (i == 1 ? c.then : Then::Attacks) {
+          case Then::Attacks:
+            EXPECT_GT(helm->impulse_request, 0.0);
+            ASSERT_TRUE(e.get<WeaponsTarget>());
+            EXPECT_EQ(e.get<WeaponsTarget>()->entity, foe);
+            break;
+          case Then::Untouched:
+            EXPECT_EQ(helm->impulse_request, kUntouched);
+            break;
+          case Then::Halts:
+            EXPECT_EQ(helm->impulse_request, 0.0);
+            break;
+          case Then::Jumps:
+            EXPECT_EQ(helm->jump_distance, 50000.0);
+            break;
+          case Then::Undocks:
+            EXPECT_EQ(e.get<DockingPort>()->state, DockingState::NotDocking);
+            break;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -3,12 +3,16 @@
 // fire; a retreating one makes for its target as a docking one does, without fighting. A roaming
 // ship with no enemy in sensor range moves on towards the nearest one anywhere.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "host/components/all.h"
+#include "host/context.h"
 #include "host/systems/combat.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
@@ -46,6 +50,9 @@ constexpr std::uint64_t kSearchTicks = 10;
 // A roaming ship with no enemy in sensor range looks this seldom for the nearest one anywhere,
 // a search that may span the world.
 constexpr std::uint64_t kFarSearchTicks = 100;
+// Ships ahead of the walk whose beam mounts are fetched: far enough that the memory arrives in
+// time, near enough that it stays.
+constexpr std::size_t kLookAhead = 2;
 
 /// The course from one point to another as the pilot last worked it out: its length and, once
 /// asked for, its bearing. It holds while neither end has moved by a bit.
@@ -82,6 +89,60 @@ struct PilotMemory {
   Frame frame;
 };
 
+/// What a pilot reads and writes of its ship, found through the store; null where the ship has no
+/// such part (yet).
+struct PilotedShip {
+  EntityId id;
+  AiController* ai = nullptr;
+  const Transform* transform = nullptr;
+  Helm* helm = nullptr;
+  const ImpulseEngine* engine = nullptr;
+  const JumpDrive* drive = nullptr;
+  const DockingPort* port = nullptr;
+  const BeamWeapons* beams = nullptr;
+  const MissileTubes* tubes = nullptr;
+  WeaponsTarget* aim = nullptr;
+  PilotMemory* memory = nullptr;
+};
+
+/// The ships with an AI and a transform, in creation order, as of the store's writes of every
+/// part a pilot reads: until one of those changes, no pool has moved its values.
+struct PilotedShips {
+  std::array<std::uint64_t, 10> writes{};
+  std::vector<PilotedShip> ships;
+};
+
+std::array<std::uint64_t, 10> writesOfPiloting(EntityStore& store) {
+  return {store.writes<AiController>(), store.writes<Transform>(),     store.writes<Helm>(),
+          store.writes<ImpulseEngine>(), store.writes<JumpDrive>(),     store.writes<DockingPort>(),
+          store.writes<BeamWeapons>(),   store.writes<MissileTubes>(),  store.writes<WeaponsTarget>(),
+          store.writes<PilotMemory>()};
+}
+
+PilotedShip partsOf(EntityStore& store, EntityId id) {
+  const std::uint32_t i = id.index;
+  return {id,
+          store.find<AiController>(i),
+          store.find<Transform>(i),
+          store.find<Helm>(i),
+          store.find<ImpulseEngine>(i),
+          store.find<JumpDrive>(i),
+          store.find<DockingPort>(i),
+          store.find<BeamWeapons>(i),
+          store.find<MissileTubes>(i),
+          store.find<WeaponsTarget>(i),
+          store.find<PilotMemory>(i)};
+}
+
+void findPilotedShips(EntityStore& store, PilotedShips& piloted) {
+  piloted.ships.clear();
+  for (const std::uint32_t index : store.withComponent(componentId<AiController>())) {
+    PilotedShip parts = partsOf(store, {index, store.sequence(index)});
+    if (parts.transform) piloted.ships.push_back(parts);
+  }
+  piloted.writes = writesOfPiloting(store);
+}
+
 // Whether a search is due at `tick` (the first one always is); if so, moves `next` on to the
 // ship's next turn, which its creation number `seq` picks among every `interval` ticks.
 bool due(std::uint64_t& next, std::uint64_t tick, std::uint64_t seq, std::uint64_t interval) {
@@ -96,30 +157,31 @@ bool needsTarget(AiOrder order) {
 }
 
 // An order the autopilot gives by itself; as a script's order does, it keeps the earlier target.
-void reorder(EntityHandle ship, AiOrder order, Vec2 location) {
-  auto& ai = ship.getChecked<AiController>();
+void reorder(AiController& ai, AiOrder order, Vec2 location) {
   ai.orders = order;
   ai.order_target_location = location;
 }
 
 class Pilot {
  public:
-  // Nothing a pilot does creates, removes or moves a transform, so the ship's stays valid, and where
-  // it was, while it flies.
-  Pilot(Host& host, WarpJamming& jamming, EntityHandle ship, Helm& helm, const Transform& transform)
+  // A flight creates and removes no entity, and makes no part but its own ship's weapons' target
+  // and memory, so the parts it holds stay valid while it flies.
+  Pilot(Host& host, WarpJamming& jamming, PilotedShip& parts)
       : host_(host),
         jamming_(jamming),
-        ship_(ship),
-        helm_(helm),
-        transform_(transform),
-        engine_(ship.get<ImpulseEngine>()),
-        drive_(ship.get<JumpDrive>()),
-        aimed_(weaponsTargetOf(ship)) {}
+        parts_(parts),
+        ship_(&host.store(), parts.id),
+        helm_(*parts.helm),
+        transform_(*parts.transform),
+        aimed_(parts.aim ? parts.aim->entity : EntityHandle()) {}
+
+  /// Whether the flight made a part, which may have moved the others of its kind in their pool.
+  bool madeParts() const { return made_parts_; }
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
     const Transform* target_at = needsTarget(order) ? target.get<Transform>() : nullptr;
     if (needsTarget(order) && !target_at) {
-      reorder(ship_, AiOrder::Roaming, at());
+      reorder(*parts_.ai, AiOrder::Roaming, at());
       order = AiOrder::Roaming;
       location = at();
     }
@@ -132,7 +194,7 @@ class Pilot {
         fightOr(at(), kSensorRange, [&] { travel(roamingGoal(location), 0.0); });
         break;
       case AiOrder::StandGround:
-        fightOr(at(), weaponReach(ship_), [&] { hold(); });
+        fightOr(at(), weaponReach(), [&] { hold(); });
         helm_.impulse_request = 0.0;
         break;
       case AiOrder::DefendLocation:
@@ -149,11 +211,11 @@ class Pilot {
         break;
       case AiOrder::FlyTowards:
         fightOr(at(), kEngageRange,
-                [&] { arriveThen(location, [&] { reorder(ship_, AiOrder::DefendLocation, location); }); });
+                [&] { arriveThen(location, [&] { reorder(*parts_.ai, AiOrder::DefendLocation, location); }); });
         break;
       case AiOrder::FlyTowardsBlind:
         aim(EntityHandle());
-        arriveThen(location, [&] { reorder(ship_, AiOrder::Idle, location); });
+        arriveThen(location, [&] { reorder(*parts_.ai, AiOrder::Idle, location); });
         break;
       case AiOrder::Attack:
         attack(target, target_at->position());
@@ -171,13 +233,17 @@ class Pilot {
   // Points the ship's weapons at `target`, writing only a change.
   void aim(EntityHandle target) {
     if (aimed_ == target) return;
-    ship_.getOrCreate<WeaponsTarget>()->entity = target;
+    if (!parts_.aim) {
+      parts_.aim = ship_.getOrCreate<WeaponsTarget>();
+      made_parts_ = true;
+    }
+    parts_.aim->entity = target;
     aimed_ = target;
   }
 
   // A dock or an approach lasts only while the order is to dock there.
   void leaveDockUnlessOrdered(AiOrder order, EntityHandle target) {
-    const auto* port = ship_.get<DockingPort>();
+    const DockingPort* port = parts_.port;
     if (!port || port->state == DockingState::NotDocking) return;
     const bool docking_order = order == AiOrder::Dock || order == AiOrder::Retreat;
     if (!docking_order || port->target != target) undock(ship_);
@@ -214,15 +280,18 @@ class Pilot {
   }
 
   PilotMemory& memory() {
-    if (!memory_) memory_ = ship_.getOrCreate<PilotMemory>();
-    return *memory_;
+    if (!parts_.memory) {
+      parts_.memory = ship_.getOrCreate<PilotMemory>();
+      made_parts_ = true;
+    }
+    return *parts_.memory;
   }
   std::uint64_t tick() const { return host_.simulation().ticks; }
-  bool searchDue() { return due(memory().next_tick, tick(), ship_.id().seq, kSearchTicks); }
+  bool searchDue() { return due(memory().next_tick, tick(), parts_.id.seq, kSearchTicks); }
 
   // Where the nearest enemy anywhere stood when the ship last looked; without one, `home`.
   Vec2 roamingGoal(Vec2 home) {
-    if (due(memory().next_far_tick, tick(), ship_.id().seq, kFarSearchTicks)) {
+    if (due(memory().next_far_tick, tick(), parts_.id.seq, kFarSearchTicks)) {
       const EntityHandle enemy = nearestHostileAnywhere(host_, ship_, at(), kSensorRange);
       memory().far_enemy = enemy.isValid() ? std::optional(enemy.getChecked<Transform>().position()) : std::nullopt;
     }
@@ -234,8 +303,8 @@ class Pilot {
   // As above, `to_enemy` away.
   void attack(EntityHandle enemy, Vec2 enemy_position, double to_enemy) {
     aim(enemy);
-    const double beams = beamReach(ship_);
-    const double reach = beams > 0.0 ? beams : weaponReach(ship_);
+    const double beams = beamReach();
+    const double reach = beams > 0.0 ? beams : weaponReach();
     travelKnowing(enemy_position, to_enemy, reach > 0.0 ? reach * kAttackReachShare : kUnarmedStandOff);
   }
 
@@ -247,7 +316,7 @@ class Pilot {
   void dock(EntityHandle carrier, Vec2 carrier_position) {
     aim(EntityHandle());
     // The approach and the stay are the docking system's.
-    if (const auto* port = ship_.get<DockingPort>(); port && port->state != DockingState::NotDocking) return;
+    if (parts_.port && parts_.port->state != DockingState::NotDocking) return;
     if (startDocking(ship_, carrier)) return;
     // A carrier that does not take the ship is waited at.
     travel(carrier_position, bodyRadiusOf(ship_) + bodyRadiusOf(carrier) + kDockingRange / 2.0);
@@ -262,13 +331,14 @@ class Pilot {
     const double leader_speed =
         leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
     // Fire at what comes in reach, without leaving the formation.
-    aim(nearestHostile(host_, ship_, at(), weaponReach(ship_)));
+    aim(nearestHostile(host_, ship_, at(), weaponReach()));
     if (distance(at(), place) > kFormationHold) {
       travel(place, 0.0, leader_speed);
       return;
     }
     helm_.target_rotation = frame.rotation;
-    const double top = engine_ ? engine_->max_speed_forward * effectiveness(engine_->system) : 0.0;
+    const ImpulseEngine* engine = parts_.engine;
+    const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
     helm_.impulse_request = top > 0.0 ? std::min(1.0, leader_speed / top) : 0.0;
   }
 
@@ -291,7 +361,7 @@ class Pilot {
     Course& course = courseTo(destination);
     course.length = to_go;
     const std::optional<double> towards =
-        steer(transform_, engine_, helm_, destination, to_go, stop_within, extra_speed, course.bearing);
+        steer(transform_, parts_.engine, helm_, destination, to_go, stop_within, extra_speed, course.bearing);
     if (towards) course.bearing = towards;
     jumpIfFar(destination, to_go - stop_within, towards);
     return to_go;
@@ -307,41 +377,55 @@ class Pilot {
   // `remaining` is how far the ship still has to go; `towards` the bearing of the destination, if
   // the helm worked it out already.
   void jumpIfFar(Vec2 destination, double remaining, std::optional<double> towards) {
-    if (!drive_ || remaining <= kImpulseReach) return;
-    const double length = std::min(remaining, drive_->max_distance);
+    const JumpDrive* drive = parts_.drive;
+    if (!drive || remaining <= kImpulseReach) return;
+    const double length = std::min(remaining, drive->max_distance);
     const double off_course = wrapDegrees((towards ? *towards : bearing(at(), destination)) - transform_.rotation);
-    if (length < drive_->min_distance || std::abs(off_course) > kJumpAim) return;
+    if (length < drive->min_distance || std::abs(off_course) > kJumpAim) return;
     startJump(ship_, helm_, length, jamming_);
   }
 
+  double beamReach() const { return tarnholm::beamReach(parts_.beams); }
+  double weaponReach() const { return tarnholm::weaponReach(beamReach(), parts_.tubes); }
+
   Host& host_;
   WarpJamming& jamming_;
+  PilotedShip& parts_;
   EntityHandle ship_;
   Helm& helm_;
   const Transform& transform_;
-  // Pilots make and remove no engines or drives, and a flight makes no memory but its ship's, so
-  // these stay valid while the ship flies.
-  const ImpulseEngine* engine_;
-  const JumpDrive* drive_;
-  PilotMemory* memory_ = nullptr;  // looked up when first needed: most flights keep nothing
   EntityHandle aimed_;  // what the ship's weapons aim at, kept in step by `aim`
+  bool made_parts_ = false;
 };
 
 }  // namespace
 
 void runAutopilots(Host& host) {
   WarpJamming jamming(host);
-  // The pilot reads the reach of the ship's beams.
-  const auto mounts_ahead = [](EntityHandle ship, const AiController&) {
-    if (const auto* beams = ship.get<BeamWeapons>()) prefetchElements(beams->mounts);
-  };
-  for (auto [ship, ai] : host.each<AiController>(mounts_ahead)) {
-    const auto* transform = ship.get<Transform>();
-    if (!transform) continue;
-    const AiOrder order = ai.orders;
-    const EntityHandle target = ai.order_target;
-    const Vec2 location = ai.order_target_location;
-    Pilot(host, jamming, ship, *ship.getOrCreate<Helm>(), *transform).fly(order, target, location);
+  EntityStore& store = host.store();
+  PilotedShips& piloted = host.context().get<PilotedShips>();
+  if (piloted.writes != writesOfPiloting(store)) findPilotedShips(store, piloted);
+  std::vector<PilotedShip>& ships = piloted.ships;
+  // Once a flight made a part, those listed for the ships after it may have moved in their pools:
+  // they are found again, and the whole list on the next tick, as the writes then differ.
+  bool made = false;
+  for (std::size_t i = 0; i < ships.size(); ++i) {
+    PilotedShip& ship = ships[i];
+    if (made) {
+      ship = partsOf(store, ship.id);
+    } else if (i + kLookAhead < ships.size()) {
+      // The pilot reads the reach of the ship's beams.
+      if (const BeamWeapons* beams = ships[i + kLookAhead].beams) prefetchElements(beams->mounts);
+    }
+    // Every ship the autopilot flies has a helm.
+    if (!ship.helm) {
+      ship.helm = EntityHandle(&store, ship.id).getOrCreate<Helm>();
+      made = true;
+    }
+    const AiController& ai = *ship.ai;
+    Pilot pilot(host, jamming, ship);
+    pilot.fly(ai.orders, ai.order_target, ai.order_target_location);
+    made = made || pilot.madeParts();
   }
 }
 

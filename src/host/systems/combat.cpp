@@ -109,17 +109,16 @@ EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, 
   }
 }
 
-double beamReach(EntityHandle ship) {
+double beamReach(const BeamWeapons* beams) {
   double reach = 0.0;
-  if (const auto* beams = ship.get<BeamWeapons>()) {
+  if (beams) {
     for (const BeamMount& mount : beams->mounts) reach = std::max(reach, mount.range);
   }
   return reach;
 }
 
-double weaponReach(EntityHandle ship) {
-  const auto* tubes = ship.get<MissileTubes>();
-  return std::max(beamReach(ship), tubes && !tubes->tubes.empty() ? kMissileRange : 0.0);
+double weaponReach(double beam_reach, const MissileTubes* tubes) {
+  return std::max(beam_reach, tubes && !tubes->tubes.empty() ? kMissileRange : 0.0);
 }
 
 void dealHit(Host& host, EntityHandle target, double amount, DamageInfo info, std::string_view system_name) {

@@ -10,6 +10,9 @@
 
 namespace tarnholm {
 
+struct BeamWeapons;
+struct MissileTubes;
+
 // What the autopilot and the weapons share: who fights whom, how far weapons reach, and hits.
 
 /// How far a missile flies, map units.
@@ -27,11 +30,11 @@ EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double r
 /// The nearest entity anywhere that `ship` fights, looked for in widening circles from `radius`
 /// out, so that a near one costs little; an empty handle when there is none.
 EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, double radius);
-/// The range of the ship's longest beam; 0 without beams.
-double beamReach(EntityHandle ship);
-/// The reach of the ship's weapons: its longest beam, or the missiles' range when it has tubes;
-/// 0 for an unarmed ship.
-double weaponReach(EntityHandle ship);
+/// The range of a ship's longest beam; 0 without beams (null).
+double beamReach(const BeamWeapons* beams);
+/// The reach of a ship's weapons, from the reach of its beams (as `beamReach` gives it): its
+/// longest beam, or the missiles' range when it has tubes (null for none); 0 for an unarmed ship.
+double weaponReach(double beam_reach, const MissileTubes* tubes);
 /// The entity the ship's weapons aim at; an empty handle when none. Inline: several systems ask
 /// it of every ship on every tick, and a call would copy the handles through memory.
 inline EntityHandle weaponsTargetOf(EntityHandle ship) {
