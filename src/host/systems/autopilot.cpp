@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "host/components/all.h"
@@ -194,7 +195,7 @@ class Pilot {
         fightOr(at(), kSensorRange, [&] { travel(roamingGoal(location), 0.0); });
         break;
       case AiOrder::StandGround:
-        fightOr(at(), weaponReach(), [&] { hold(); });
+        fightOr(at(), [&] { return weaponReach(); }, [&] { hold(); });
         helm_.impulse_request = 0.0;
         break;
       case AiOrder::DefendLocation:
@@ -256,13 +257,21 @@ class Pilot {
   }
 
   // Attacks the enemy to fight near `centre` (the one fought so far while it stays near enough,
-  // else the nearest within `radius` when the ship looks); without one, does `otherwise`.
-  template <class F>
-  void fightOr(Vec2 centre, double radius, F&& otherwise) {
+  // else the nearest within `radius` when the ship looks); without one, does `otherwise`. The
+  // radius may be a call, made only when a fight needs it.
+  template <class R, class F>
+  void fightOr(Vec2 centre, R&& radius_of, F&& otherwise) {
+    const auto radius = [&]() -> double {
+      if constexpr (std::is_invocable_v<R>) {
+        return radius_of();
+      } else {
+        return radius_of;
+      }
+    };
     const EntityHandle kept = aimed_;
     if (const Transform* kept_at = kept.isValid() ? transformIfHostile(ship_, kept) : nullptr) {
       const double from_centre = distance(kept_at->position(), centre);
-      if (!(from_centre > radius * kPursuitFactor)) {
+      if (!(from_centre > radius() * kPursuitFactor)) {
         // Measured from the ship itself, the distance serves the approach as it is.
         const double to_enemy = centre == at() ? from_centre : distance(at(), kept_at->position());
         attack(kept, kept_at->position(), to_enemy);
@@ -270,7 +279,7 @@ class Pilot {
       }
     }
     const bool lost = kept != EntityHandle();
-    const EntityHandle enemy = lost || searchDue() ? nearestHostile(host_, ship_, centre, radius) : EntityHandle();
+    const EntityHandle enemy = lost || searchDue() ? nearestHostile(host_, ship_, centre, radius()) : EntityHandle();
     if (enemy.isValid()) {
       attack(enemy, enemy.getChecked<Transform>().position());
     } else {
@@ -385,8 +394,12 @@ class Pilot {
     startJump(ship_, helm_, length, jamming_);
   }
 
-  double beamReach() const { return tarnholm::beamReach(parts_.beams); }
-  double weaponReach() const { return tarnholm::weaponReach(beamReach(), parts_.tubes); }
+  // The reach of the ship's beams, worked out once a flight: nothing in a flight changes them.
+  double beamReach() {
+    if (!beam_reach_) beam_reach_ = tarnholm::beamReach(parts_.beams);
+    return *beam_reach_;
+  }
+  double weaponReach() { return tarnholm::weaponReach(beamReach(), parts_.tubes); }
 
   Host& host_;
   WarpJamming& jamming_;
@@ -395,6 +408,7 @@ class Pilot {
   Helm& helm_;
   const Transform& transform_;
   EntityHandle aimed_;  // what the ship's weapons aim at, kept in step by `aim`
+  std::optional<double> beam_reach_;
   bool made_parts_ = false;
 };
 
