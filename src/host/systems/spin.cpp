@@ -35,7 +35,9 @@ void turnSpinningEntities(Host& host, double delta) {
     spinning.spin_writes = spin_writes;
     spinning.transform_writes = transform_writes;
   }
-  // Each entity turns by itself alone, so the order of the walk does not matter.
+  // Each entity turns by itself alone, so the order of the walk does not matter. The loop is all
+  // there is to it, for hundreds of rocks: unrolled, it spends less on counting its steps.
+#pragma GCC unroll 4
   for (const auto& [spin, transform] : spinning.bodies) transform->rotation += spin->rate * delta;
 }
 
