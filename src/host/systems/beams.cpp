@@ -104,20 +104,43 @@ MountShot fireMount(Host& host, EntityHandle ship, EntityHandle target, std::siz
   return MountShot::Fired;
 }
 
-// The ship is one the walk has just found alive: until a hit, its components are found through
-// the store without asking that again.
+// Fires the mounts that have cycled and bear on the target. Until a hit runs callbacks, what the
+// caller read holds: a mount that cannot fire is passed over without looking anything up again.
+// Whether the ship may fire at the target is asked once, when a mount first bears: most ships
+// have no mount ready or the target out of reach. Out of line, as most ships have no target: the
+// walk over those keeps to a few registers.
+[[gnu::noinline]] void fireAt(Host& host, EntityHandle ship, const BeamWeapons& beams, const Transform& at,
+                              EntityHandle target, const Transform& target_at, const std::vector<double>& cycles,
+                              double& widest) {
+  TargetFix fix(at, target_at, target, widest);
+  bool cleared = false;
+  bool hit = false;
+  for (std::size_t index = 0; index < beams.mounts.size(); ++index) {
+    if (!hit) {
+      if (cycles[index] > 0.0) continue;
+      if (!fix.bears(beams.mounts[index])) continue;
+      if (!cleared && !mayFireAt(ship, target)) return;
+      cleared = true;
+    }
+    const MountShot shot = fireMount(host, ship, target, index, widest);
+    if (shot == MountShot::Gone) return;
+    hit = hit || shot == MountShot::Fired;
+  }
+}
+
+// The ship is one the walk has just found alive: its components are found through the store
+// without asking that again.
 void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& widest, double delta) {
   EntityStore& store = host.store();
   const std::uint32_t entity = ship.id().index;
   const auto* at = store.find<Transform>(entity);
   if (!at) return;
-  const std::size_t mounts = beams.mounts.size();
   // The beam system's health and power set how fast the mounts cycle.
   const double cycled = delta * effectiveness(beams.system);
   BeamCycles* found = store.find<BeamCycles>(entity);
   BeamCycles& record = found ? *found : store.emplace<BeamCycles>(entity);
   auto& cycles = record.time_left;
-  cycles.resize(mounts, 0.0);
+  cycles.resize(beams.mounts.size(), 0.0);
   if (!record.all_ready || cycled < 0.0) {
     record.all_ready = true;
     for (double& time_left : cycles) {
@@ -129,24 +152,7 @@ void fire(Host& host, EntityHandle ship, const BeamWeapons& beams, double& wides
   // Most ships have no target: then no mount fires, ready or not.
   const EntityHandle target = weaponsTargetOf(ship);
   const auto* target_at = target.get<Transform>();
-  if (!target_at) return;
-  // Until a hit runs callbacks, what was read above holds: a mount that cannot fire is passed
-  // over without looking anything up again. Whether the ship may fire at the target is asked once,
-  // when a mount first bears: most ships have no mount ready or the target out of reach.
-  TargetFix fix(*at, *target_at, target, widest);
-  bool cleared = false;
-  bool hit = false;
-  for (std::size_t index = 0; index < mounts; ++index) {
-    if (!hit) {
-      if (cycles[index] > 0.0) continue;
-      if (!fix.bears(beams.mounts[index])) continue;
-      if (!cleared && !mayFireAt(ship, target)) return;
-      cleared = true;
-    }
-    const MountShot shot = fireMount(host, ship, target, index, widest);
-    if (shot == MountShot::Gone) return;
-    hit = hit || shot == MountShot::Fired;
-  }
+  if (target_at) fireAt(host, ship, beams, *at, target, *target_at, cycles, widest);
 }
 
 }  // namespace
