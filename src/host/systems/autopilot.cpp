@@ -363,11 +363,14 @@ class Pilot {
   double travel(Vec2 destination, double stop_within, double extra_speed = 0.0) {
     Course& course = courseTo(destination);
     if (!course.length) course.length = distance(at(), destination);
-    return travelKnowing(destination, *course.length, stop_within, extra_speed);
+    return travelOn(course, destination, *course.length, stop_within, extra_speed);
   }
   // As `travel`, `to_go` away from the destination (as `distance` gives it).
   double travelKnowing(Vec2 destination, double to_go, double stop_within, double extra_speed = 0.0) {
-    Course& course = courseTo(destination);
+    return travelOn(courseTo(destination), destination, to_go, stop_within, extra_speed);
+  }
+  // As `travelKnowing`, on the course to the destination.
+  double travelOn(Course& course, Vec2 destination, double to_go, double stop_within, double extra_speed) {
     course.length = to_go;
     const std::optional<double> towards =
         steer(transform_, parts_.engine, helm_, destination, to_go, stop_within, extra_speed, course.bearing);
