@@ -260,7 +260,7 @@ Entity attacker(Environment& env, double y, Entity foe) {
 // moved in their pools. Four Adder MK5s attack an enemy 3500 east of the first: with their beams
 // they close in, with their tube alone they stand off at 4000.
 TEST(PilotParts, EveryChangeToAShipsPartsShowsOnTheNextTick) {
-  enum class Then { Attacks, Untouched, Halts, Jumps, Undocks };
+  enum class Then { Attacks, Untouched, Halts, Jumps, Undocks, TurnsSouth };
   struct Case {
     const char* change;
     void (*apply)(Environment& env, std::vector<Entity>& ships, Entity foe);  // to ships[1], mostly
@@ -310,6 +310,9 @@ TEST(PilotParts, EveryChangeToAShipsPartsShowsOnTheNextTick) {
          ships[1].getOrCreate<JumpDrive>()->charge = 50000;
        },
        Then::Jumps},
+      {"the order's target set in place to the next ship, due south",
+       [](Environment&, std::vector<Entity>& ships, Entity) { ships[1].get<AiController>()->order_target = ships[2]; },
+       Then::TurnsSouth},
       {"the docking port fitted anew, docking with another ship",
        [](Environment&, std::vector<Entity>& ships, Entity) {
          ships[1].remove<DockingPort>();
@@ -362,6 +365,10 @@ TEST(PilotParts, EveryChangeToAShipsPartsShowsOnTheNextTick) {
             break;
           case Then::Undocks:
             EXPECT_EQ(e.get<DockingPort>()->state, DockingState::NotDocking);
+            break;
+          case Then::TurnsSouth:
+            ASSERT_TRUE(helm->target_rotation);
+            EXPECT_NEAR(*helm->target_rotation, 90.0, 1.0);
             break;
         }
       }

@@ -90,6 +90,13 @@ struct PilotMemory {
   Frame frame;
 };
 
+/// The target of a ship's order as its pilot last looked it up, with its transform and body.
+struct TargetParts {
+  EntityHandle entity;
+  const Transform* transform = nullptr;
+  const Physics* body = nullptr;
+};
+
 /// What a pilot reads and writes of its ship, found through the store; null where the ship has no
 /// such part (yet).
 struct PilotedShip {
@@ -104,35 +111,39 @@ struct PilotedShip {
   const MissileTubes* tubes = nullptr;
   WeaponsTarget* aim = nullptr;
   PilotMemory* memory = nullptr;
+  const Physics* body = nullptr;
+  TargetParts target;
 };
 
 /// The ships with an AI and a transform, in creation order, as of the store's writes of every
 /// part a pilot reads: until one of those changes, no pool has moved its values.
 struct PilotedShips {
-  std::array<std::uint64_t, 10> writes{};
+  std::array<std::uint64_t, 11> writes{};
   std::vector<PilotedShip> ships;
 };
 
-std::array<std::uint64_t, 10> writesOfPiloting(EntityStore& store) {
+std::array<std::uint64_t, 11> writesOfPiloting(EntityStore& store) {
   return {store.writes<AiController>(), store.writes<Transform>(),     store.writes<Helm>(),
           store.writes<ImpulseEngine>(), store.writes<JumpDrive>(),     store.writes<DockingPort>(),
           store.writes<BeamWeapons>(),   store.writes<MissileTubes>(),  store.writes<WeaponsTarget>(),
-          store.writes<PilotMemory>()};
+          store.writes<PilotMemory>(),   store.writes<Physics>()};
 }
 
 PilotedShip partsOf(EntityStore& store, EntityId id) {
   const std::uint32_t i = id.index;
-  return {id,
-          store.find<AiController>(i),
-          store.find<Transform>(i),
-          store.find<Helm>(i),
-          store.find<ImpulseEngine>(i),
-          store.find<JumpDrive>(i),
-          store.find<DockingPort>(i),
-          store.find<BeamWeapons>(i),
-          store.find<MissileTubes>(i),
-          store.find<WeaponsTarget>(i),
-          store.find<PilotMemory>(i)};
+  return {.id = id,
+          .ai = store.find<AiController>(i),
+          .transform = store.find<Transform>(i),
+          .helm = store.find<Helm>(i),
+          .engine = store.find<ImpulseEngine>(i),
+          .drive = store.find<JumpDrive>(i),
+          .port = store.find<DockingPort>(i),
+          .beams = store.find<BeamWeapons>(i),
+          .tubes = store.find<MissileTubes>(i),
+          .aim = store.find<WeaponsTarget>(i),
+          .memory = store.find<PilotMemory>(i),
+          .body = store.find<Physics>(i),
+          .target = {}};
 }
 
 void findPilotedShips(EntityStore& store, PilotedShips& piloted) {
@@ -143,6 +154,9 @@ void findPilotedShips(EntityStore& store, PilotedShips& piloted) {
   }
   piloted.writes = writesOfPiloting(store);
 }
+
+// The radius of a collision body; 0 without one (null).
+double radiusOf(const Physics* body) { return body ? bodyRadius(*body) : 0.0; }
 
 // Whether a search is due at `tick` (the first one always is); if so, moves `next` on to the
 // ship's next turn, which its creation number `seq` picks among every `interval` ticks.
@@ -180,7 +194,7 @@ class Pilot {
   bool madeParts() const { return made_parts_; }
 
   void fly(AiOrder order, EntityHandle target, Vec2 location) {
-    const Transform* target_at = needsTarget(order) ? target.get<Transform>() : nullptr;
+    const Transform* target_at = needsTarget(order) ? targetTransform(target) : nullptr;
     if (needsTarget(order) && !target_at) {
       reorder(*parts_.ai, AiOrder::Roaming, at());
       order = AiOrder::Roaming;
@@ -204,11 +218,11 @@ class Pilot {
       case AiOrder::DefendTarget: {
         const Vec2 protege = target_at->position();
         fightOr(protege, kEngageRange,
-                [&] { travel(protege, bodyRadiusOf(ship_) + bodyRadiusOf(target) + kEscortGap); });
+                [&] { travel(protege, radiusOf(parts_.body) + radiusOf(parts_.target.body) + kEscortGap); });
         break;
       }
       case AiOrder::FlyFormation:
-        keepFormation(*target_at, target, location);
+        keepFormation(*target_at, location);
         break;
       case AiOrder::FlyTowards:
         fightOr(at(), kEngageRange,
@@ -230,6 +244,13 @@ class Pilot {
 
  private:
   Vec2 at() const { return transform_.position(); }
+
+  // The transform of the order's target, found with its body when the target is another than the
+  // last one.
+  const Transform* targetTransform(EntityHandle target) {
+    if (parts_.target.entity != target) parts_.target = {target, target.get<Transform>(), target.get<Physics>()};
+    return parts_.target.transform;
+  }
 
   // Points the ship's weapons at `target`, writing only a change.
   void aim(EntityHandle target) {
@@ -322,21 +343,22 @@ class Pilot {
     if (travel(destination, 0.0) <= kArrivalRange) on_arrival();
   }
 
+  // `carrier` is the order's target.
   void dock(EntityHandle carrier, Vec2 carrier_position) {
     aim(EntityHandle());
     // The approach and the stay are the docking system's.
     if (parts_.port && parts_.port->state != DockingState::NotDocking) return;
     if (startDocking(ship_, carrier)) return;
     // A carrier that does not take the ship is waited at.
-    travel(carrier_position, bodyRadiusOf(ship_) + bodyRadiusOf(carrier) + kDockingRange / 2.0);
+    travel(carrier_position, radiusOf(parts_.body) + radiusOf(parts_.target.body) + kDockingRange / 2.0);
   }
 
-  // The place is the leader's position plus the offset in the leader's frame: x off its right
-  // wing, y off its tail.
-  void keepFormation(const Transform& frame, EntityHandle leader, Vec2 offset) {
+  // The place is the leader's (the order's target's) position plus the offset in the leader's
+  // frame: x off its right wing, y off its tail.
+  void keepFormation(const Transform& frame, Vec2 offset) {
     const Vec2 turned = rotated(offset, frameDirection(frame.rotation + 90.0));
     const Vec2 place = frame.position() + turned;
-    const auto* leader_physics = leader.get<Physics>();
+    const Physics* leader_physics = parts_.target.body;
     const double leader_speed =
         leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
     // Fire at what comes in reach, without leaving the formation.
