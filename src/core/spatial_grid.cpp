@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 namespace tarnholm {
@@ -17,7 +18,7 @@ constexpr double kCellCost = 16.0;
 constexpr std::size_t kSortedByInsertion = 32;
 
 // Sorts ids into creation order; quick for the short lists of a query, whose runs are each in order.
-void sortByInsertion(std::vector<EntityId>& ids) {
+void sortByInsertion(std::span<EntityId> ids) {
   for (std::size_t i = 1; i < ids.size(); ++i) {
     const EntityId moving = ids[i];
     std::size_t j = i;
@@ -310,25 +311,24 @@ bool SpatialGrid::watchedUnchangedSince(Vec2 center, double radius, std::uint64_
 
 void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) const {
   const double r2 = radius * radius;
-  found_.clear();
+  std::size_t found = 0;  // the finds are the first of `found_`, which only ever grows
   runs_.clear();
   forEachCellCovering(center, radius, [&](const Cell& cell) {
-    // The places of the members within, gathered without a branch to mispredict: each is
-    // written, and kept only when within.
-    hits_.resize(cell.size());
-    std::size_t hits = 0;
-    for (std::uint32_t i = 0; i < cell.size(); ++i) {
-      hits_[hits] = i;
-      hits += within(cell.members[i].position, center, r2) ? 1U : 0U;
+    // The members within, gathered without a branch to mispredict: each is written, and kept
+    // only when within.
+    if (found_.size() < found + cell.size()) found_.resize(found + cell.size());
+    const std::size_t start = found;
+    for (const Member& member : cell.members) {
+      found_[found] = member.id();
+      found += within(member.position, center, r2) ? 1U : 0U;
     }
-    if (hits == 0) return;
-    runs_.push_back({found_.size(), found_.size() + hits});
-    for (std::size_t h = 0; h < hits; ++h) found_.push_back(cell.members[hits_[h]].id());
+    if (found != start) runs_.push_back({start, found});
   });
+  const auto finds = std::span(found_).first(found);
   // A few finds are put in order by insertion, in a row over memory at hand; more are merged.
-  if (runs_.size() == 1 || found_.size() <= kSortedByInsertion) {
-    if (runs_.size() > 1) sortByInsertion(found_);
-    out.insert(out.end(), found_.begin(), found_.end());
+  if (runs_.size() <= 1 || found <= kSortedByInsertion) {
+    if (runs_.size() > 1) sortByInsertion(finds);
+    out.insert(out.end(), finds.begin(), finds.end());
     return;
   }
   // Each cell's finds are a run in creation order: merge them, the run whose next find is the

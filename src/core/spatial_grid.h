@@ -252,7 +252,6 @@ class SpatialGrid {
   mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
   mutable std::array<double, kLevels> expected_per_cell_{};
   // Query buffers, reused so that queries allocate nothing once warm.
-  mutable std::vector<std::uint32_t> hits_;
   mutable std::vector<EntityId> found_;
   struct Run {
     std::size_t next = 0;
