@@ -1,11 +1,10 @@
 // What a station or carrier gives the ships docked with it, as its bay offers: hull repair,
 // energy, scan probes, and missiles for ships that reload by themselves.
+#include "host/systems/docked_services.h"
+
 #include "host/components/all.h"
-#include "host/host.h"
 #include "host/components/missile_types.h"
-#include "host/systems/docking_ports.h"
 #include "host/systems/simulation.h"
-#include "host/systems/systems.h"
 
 namespace tarnholm {
 
@@ -32,7 +31,9 @@ bool due(double& clock, double interval, double delta) {
   return true;
 }
 
-void serve(EntityHandle ship, double delta) {
+}  // namespace
+
+void serveDockedShip(EntityHandle ship, double delta) {
   const auto* port = ship.get<DockingPort>();
   if (!port || port->state != DockingState::Docked) return;
   const auto* bay = port->target.get<DockingBay>();
@@ -52,12 +53,6 @@ void serve(EntityHandle ship, double delta) {
   if (missiles && due(clock.missiles, kSecondsPerMissile, delta)) {
     for (const MissileType& type : kMissileTypes) fillUpTo(type.storageIn(*tubes), type.maxIn(*tubes), 1.0);
   }
-}
-
-}  // namespace
-
-void serveDockedShips(Host& host, double delta) {
-  forEachPortIn(host, DockingState::Docked, [delta](EntityHandle ship) { serve(ship, delta); });
 }
 
 }  // namespace tarnholm

@@ -1,4 +1,5 @@
-// Docked ships go where their carrier goes; a ship whose carrier is gone is free again.
+// Docked ships go where their carrier goes and are served by its bay; a ship whose carrier is gone
+// is free again.
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include "host/components/all.h"
 #include "host/context.h"
 #include "host/host.h"
+#include "host/systems/docked_services.h"
 #include "host/systems/docking_ports.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
@@ -62,9 +64,14 @@ void followCarrier(EntityHandle ship, CarrierHeadings& headings) {
 
 }  // namespace
 
-void holdDockedShips(Host& host) {
+void tendDockedShips(Host& host, double delta) {
   CarrierHeadings& headings = host.context().get<CarrierHeadings>();
-  forEachPortIn(host, DockingState::Docked, [&headings](EntityHandle ship) { followCarrier(ship, headings); });
+  // One walk for both: following touches only the ship's own place, speed and helm, and serving
+  // reads none of those, so each ship may be served before the next one follows.
+  forEachPortIn(host, DockingState::Docked, [&headings, delta](EntityHandle ship) {
+    followCarrier(ship, headings);
+    serveDockedShip(ship, delta);
+  });
 }
 
 }  // namespace tarnholm

@@ -11,8 +11,7 @@ void runTickSystems(Host& host, double delta) {
   runAutopilots(host);
   approachDocks(host);
   moveShips(host, delta);
-  holdDockedShips(host);
-  serveDockedShips(host, delta);
+  tendDockedShips(host, delta);
   flyToTargets(host, delta);
   advanceOrbits(host, delta);
   turnSpinningEntities(host, delta);

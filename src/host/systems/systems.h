@@ -22,10 +22,9 @@ void approachDocks(Host& host);
 /// Turns, accelerates, warps and jumps every ship with an impulse engine as its helm asks; warp
 /// jammers block warp and jumps within their range.
 void moveShips(Host& host, double delta);
-/// Docked ships move with their carriers; one whose carrier is gone is undocked.
-void holdDockedShips(Host& host);
-/// Docked ships get what the bay offers: hull repair, energy, probes, missiles.
-void serveDockedShips(Host& host, double delta);
+/// Docked ships move with their carriers, one whose carrier is gone being undocked, and get what
+/// the bay offers: hull repair, energy, probes, missiles.
+void tendDockedShips(Host& host, double delta);
 /// Moves each `move_to` entity towards its point at its speed; on arrival calls `on_arrival` once
 /// with the entity and the point. The record stays: a new point sends the entity on at its speed.
 void flyToTargets(Host& host, double delta);
