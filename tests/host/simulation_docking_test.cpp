@@ -69,6 +69,37 @@ TEST_F(Docking, OrderedShipDocksThenMovesWithItsCarrierInside) {
   EXPECT_FALSE(fighter.getDockedWith());
 }
 
+// A CPU ship on its way starts docking once the gap between the hulls is within docking range,
+// and only with its own port and a bay on the carrier.
+TEST_F(Docking, OrderedShipStartsDockingWithinRangeOfTheCarriersHull) {
+  struct Case {
+    const char* name;
+    double gap;
+    bool port;
+    bool bay;
+    bool docks;
+  };
+  const Case cases[] = {
+      {"just within range", kDockingRange - 1.0, true, true, true},
+      {"just out of range", kDockingRange + 1.0, true, true, false},
+      {"without a port", kDockingRange - 1.0, false, true, false},
+      {"to a carrier without a bay", kDockingRange - 1.0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Entity carrier = cpu("Jump Carrier", 0, 0);
+    // Without impulse the fighter keeps the gap it is given.
+    const Entity fighter = cpu("Adder MK5", 0, 0).setImpulseMaxSpeed(0, 0);
+    fighter.setPosition(bodyRadiusOf(carrier) + bodyRadiusOf(fighter) + c.gap, 0).orderDock(carrier);
+    if (!c.port) fighter.remove<DockingPort>();
+    if (!c.bay) carrier.remove<DockingBay>();
+    host.tick(kFrame);
+    EXPECT_EQ(fighter.getDockingState(), c.docks ? 1 : 0);
+    carrier.destroy();
+    fighter.destroy();
+  }
+}
+
 TEST_F(Docking, ShipAlreadyTouchingIsSeenDockingForATickFirst) {
   const Entity carrier = cpu("Jump Carrier", 0, 0);
   const Entity fighter = cpu("Adder MK5", carrier.getSize() + 10, 0).orderDock(carrier);

@@ -106,7 +106,7 @@ struct PilotedShip {
   Helm* helm = nullptr;
   const ImpulseEngine* engine = nullptr;
   const JumpDrive* drive = nullptr;
-  const DockingPort* port = nullptr;
+  DockingPort* port = nullptr;
   const BeamWeapons* beams = nullptr;
   const MissileTubes* tubes = nullptr;
   WeaponsTarget* aim = nullptr;
@@ -347,10 +347,15 @@ class Pilot {
   void dock(EntityHandle carrier, Vec2 carrier_position) {
     aim(EntityHandle());
     // The approach and the stay are the docking system's.
-    if (parts_.port && parts_.port->state != DockingState::NotDocking) return;
-    if (startDocking(ship_, carrier)) return;
+    DockingPort* port = parts_.port;
+    if (port && port->state != DockingState::NotDocking) return;
+    // The distance serves the docking and the approach alike.
+    const double apart = distance(at(), carrier_position);
+    const double ship_radius = radiusOf(parts_.body);
+    const double carrier_radius = radiusOf(parts_.target.body);
+    if (startDockingAt(ship_, port, carrier, apart - ship_radius - carrier_radius)) return;
     // A carrier that does not take the ship is waited at.
-    travel(carrier_position, radiusOf(parts_.body) + radiusOf(parts_.target.body) + kDockingRange / 2.0);
+    travelKnowing(carrier_position, apart, ship_radius + carrier_radius + kDockingRange / 2.0);
   }
 
   // The place is the leader's (the order's target's) position plus the offset in the leader's

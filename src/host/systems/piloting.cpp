@@ -26,6 +26,17 @@ bool listsClassOf(const std::vector<std::string>& classes, const DockingPort& po
       classes, [&](const std::string& c) { return !c.empty() && (c == own.dock_class || c == own.dock_subclass); });
 }
 
+// Starts docking when the hulls are `gap` apart, within docking range, the bay takes the ship and
+// its drive waits for no jump; the rest `startDocking` asks is settled.
+bool startDockingWithin(EntityHandle ship, DockingPort& port, EntityHandle carrier, const DockingBay& bay, double gap) {
+  if (gap > kDockingRange || !dockPlaceFor(bay, port)) return false;
+  if (const auto* drive = ship.get<JumpDrive>(); drive && drive->delay > 0.0) return false;
+  port.state = DockingState::Docking;
+  port.target = carrier;
+  ship.getOrCreate<Helm>()->docking_begun = true;
+  return true;
+}
+
 }  // namespace
 
 double wrapDegrees(double angle) {
@@ -168,12 +179,13 @@ bool startDocking(EntityHandle ship, EntityHandle carrier) {
   const auto* carrier_at = carrier.get<Transform>();
   if (!bay || !at || !carrier_at) return false;
   const double gap = distance(at->position(), carrier_at->position()) - bodyRadiusOf(ship) - bodyRadiusOf(carrier);
-  if (gap > kDockingRange || !dockPlaceFor(*bay, *port)) return false;
-  if (const auto* drive = ship.get<JumpDrive>(); drive && drive->delay > 0.0) return false;
-  port->state = DockingState::Docking;
-  port->target = carrier;
-  ship.getOrCreate<Helm>()->docking_begun = true;
-  return true;
+  return startDockingWithin(ship, *port, carrier, *bay, gap);
+}
+
+bool startDockingAt(EntityHandle ship, DockingPort* port, EntityHandle carrier, double gap) {
+  if (!port || port->state != DockingState::NotDocking || carrier == ship) return false;
+  const auto* bay = carrier.get<DockingBay>();
+  return bay && startDockingWithin(ship, *port, carrier, *bay, gap);
 }
 
 void undock(EntityHandle ship) {

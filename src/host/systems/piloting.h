@@ -96,6 +96,10 @@ std::optional<DockPlace> dockPlaceFor(const DockingBay& bay, const DockingPort& 
 /// Starts docking with `carrier` when it has a bay that takes the ship, lies within docking range
 /// and the ship is neither docked nor waiting for a jump. False when it did not start.
 bool startDocking(EntityHandle ship, EntityHandle carrier);
+/// As `startDocking`, for a ship whose port (null without one) the caller holds, and whose hull
+/// lies `gap` from the carrier's, worked out as `startDocking` does: the distance between the
+/// centres, less the ship's body radius, less the carrier's.
+bool startDockingAt(EntityHandle ship, DockingPort* port, EntityHandle carrier, double gap);
 /// Leaves the dock, or gives up the approach: no docking state, no partner.
 void undock(EntityHandle ship);
 
