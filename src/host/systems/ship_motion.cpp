@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/components/all.h"
@@ -70,9 +71,25 @@ double runWarp(const WarpDrive* drive, Helm& helm, bool jammed, double delta) {
   return helm.warp * drive->speed_per_level * effectiveness(drive->system);
 }
 
+// The jammers, looked at once a ship first warps or jumps in the tick: most ticks none does, and
+// a look walks every jammer. Moving ships changes no jammer, so a late look sees what an early
+// one would.
+class Jamming {
+ public:
+  explicit Jamming(Host& host) : host_(host) {}
+  bool at(Vec2 point) {
+    if (!jamming_) jamming_.emplace(host_);
+    return jamming_->at(point);
+  }
+
+ private:
+  Host& host_;
+  std::optional<WarpJamming> jamming_;
+};
+
 // Counts a jump under way down and takes it (unless a jammer covers either end), or recharges an
 // idle drive. Returns where the ship is afterwards.
-Vec2 runJumpDrive(JumpDrive& drive, Helm& helm, Vec2 position, double rotation, WarpJamming& jamming, double delta) {
+Vec2 runJumpDrive(JumpDrive& drive, Helm& helm, Vec2 position, double rotation, Jamming& jamming, double delta) {
   const double effect = effectiveness(drive.system);
   if (!helm.jump_distance) {
     if (drive.charge < drive.max_distance) {
@@ -154,7 +171,7 @@ void findMovingShips(EntityStore& store, MovingShips& moving) {
 }
 
 // Moving a ship creates and removes nothing, so every pointer stays valid throughout the walk.
-void move(EntityStore& store, const MovingShip& ship, WarpJamming& jamming, double delta) {
+void move(EntityStore& store, const MovingShip& ship, Jamming& jamming, double delta) {
   Transform& transform = *ship.transform;
   Helm& helm = *ship.helm;
   if (ship.port && ship.port->state == DockingState::Docked) {
@@ -188,7 +205,7 @@ void move(EntityStore& store, const MovingShip& ship, WarpJamming& jamming, doub
 }  // namespace
 
 void moveShips(Host& host, double delta) {
-  WarpJamming jamming(host);
+  Jamming jamming(host);
   EntityStore& store = host.store();
   MovingShips& moving = host.context().get<MovingShips>();
   if (moving.writes != writesOfMotion(store)) findMovingShips(store, moving);
