@@ -1,8 +1,10 @@
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/simulation_fixture.h"
@@ -144,6 +146,29 @@ TEST_F(Autopilot, WingmanKeepsUpWithAMovingLeader) {
   const Vec2 lead = *leader.getPosition();
   EXPECT_GT(lead.x, 5000.0);
   EXPECT_LE(distanceBetween(*wingman.getPosition(), {lead.x - 600, lead.y}), 300.0);
+}
+
+// A wingman in its place matches its leader's speed; wingmen of two leaders, made in turn, each
+// match their own.
+TEST_F(Autopilot, WingmenMadeInTurnEachMatchTheirOwnLeadersSpeed) {
+  const Entity moving = cpu("Phobos T3", 0, 0).orderFlyTowardsBlind(100000, 0);
+  const Entity still = cpu("Phobos T3", 0, 5000);
+  runFor(5);
+  std::vector<std::pair<Entity, Entity>> wings;  // wingman, leader
+  for (int i = 0; i < 2; ++i) {
+    for (const Entity& leader : {moving, still}) {
+      // Right in its place, 400 off the tail of a leader that points east.
+      const Vec2 lead = *leader.getPosition();
+      wings.emplace_back(cpu("Phobos T3", lead.x - 400, lead.y).orderFlyFormation(leader, 0, 400), leader);
+    }
+  }
+  const double speed = std::hypot(moving.getVelocity()->x, moving.getVelocity()->y);
+  ASSERT_GT(speed, 0.0);
+  host.tick(kFrame);
+  for (const auto& [wingman, leader] : wings) {
+    const double top = wingman.get<ImpulseEngine>()->max_speed_forward;
+    EXPECT_EQ(wingman.get<Helm>()->impulse_request, leader == moving ? speed / top : 0.0);
+  }
 }
 
 TEST_F(Autopilot, RoamingHuntsTheNearestEnemyInSensorRange) {

@@ -171,6 +171,13 @@ bool needsTarget(AiOrder order) {
          order == AiOrder::Dock || order == AiOrder::Retreat;
 }
 
+/// The speed of the leader that a wingman last asked about in a walk: the wingmen of a leader
+/// mostly come one after another, and nothing in the walk changes a velocity.
+struct LeaderSpeed {
+  EntityHandle leader;
+  double speed = 0.0;
+};
+
 // An order the autopilot gives by itself; as a script's order does, it keeps the earlier target.
 void reorder(AiController& ai, AiOrder order, Vec2 location) {
   ai.orders = order;
@@ -181,9 +188,10 @@ class Pilot {
  public:
   // A flight creates and removes no entity, and makes no part but its own ship's weapons' target
   // and memory, so the parts it holds stay valid while it flies.
-  Pilot(Host& host, WarpJamming& jamming, PilotedShip& parts)
+  Pilot(Host& host, WarpJamming& jamming, LeaderSpeed& leader_speed, PilotedShip& parts)
       : host_(host),
         jamming_(jamming),
+        leader_speed_(leader_speed),
         parts_(parts),
         ship_(&host.store(), parts.id),
         helm_(*parts.helm),
@@ -363,9 +371,7 @@ class Pilot {
   void keepFormation(const Transform& frame, Vec2 offset) {
     const Vec2 turned = rotated(offset, frameDirection(frame.rotation + 90.0));
     const Vec2 place = frame.position() + turned;
-    const Physics* leader_physics = parts_.target.body;
-    const double leader_speed =
-        leader_physics ? std::hypot(leader_physics->velocity.x, leader_physics->velocity.y) : 0.0;
+    const double leader_speed = leaderSpeed();
     // Fire at what comes in reach, without leaving the formation.
     aim(nearestHostile(host_, ship_, at(), weaponReach()));
     if (distance(at(), place) > kFormationHold) {
@@ -376,6 +382,15 @@ class Pilot {
     const ImpulseEngine* engine = parts_.engine;
     const double top = engine ? engine->max_speed_forward * effectiveness(engine->system) : 0.0;
     helm_.impulse_request = top > 0.0 ? std::min(1.0, leader_speed / top) : 0.0;
+  }
+
+  // The speed of the leader, the order's target.
+  double leaderSpeed() {
+    if (leader_speed_.leader != parts_.target.entity) {
+      const Physics* physics = parts_.target.body;
+      leader_speed_ = {parts_.target.entity, physics ? std::hypot(physics->velocity.x, physics->velocity.y) : 0.0};
+    }
+    return leader_speed_.speed;
   }
 
   // The unit vector of `rotation`, worked out again only when it changed by a bit.
@@ -433,6 +448,7 @@ class Pilot {
 
   Host& host_;
   WarpJamming& jamming_;
+  LeaderSpeed& leader_speed_;
   PilotedShip& parts_;
   EntityHandle ship_;
   Helm& helm_;
@@ -446,6 +462,7 @@ class Pilot {
 
 void runAutopilots(Host& host) {
   WarpJamming jamming(host);
+  LeaderSpeed leader_speed;
   EntityStore& store = host.store();
   PilotedShips& piloted = host.context().get<PilotedShips>();
   if (piloted.writes != writesOfPiloting(store)) findPilotedShips(store, piloted);
@@ -467,7 +484,7 @@ void runAutopilots(Host& host) {
       made = true;
     }
     const AiController& ai = *ship.ai;
-    Pilot pilot(host, jamming, ship);
+    Pilot pilot(host, jamming, leader_speed, ship);
     pilot.fly(ai.orders, ai.order_target, ai.order_target_location);
     made = made || pilot.madeParts();
   }
