@@ -414,5 +414,22 @@ TEST_F(TouchSearch, RockBroughtFromAfarGoesOffWhileAnotherDriftsFarAway) {
   EXPECT_TRUE(drifter.isValid());
 }
 
+TEST_F(TouchSearch, ShipsMadeOrMovedInMemoryAfterASearchStillSetOffRocks) {
+  // Made after the ships searched: a ship beside a rock, and enough bodies besides that every
+  // ship's body and place move in memory.
+  const Entity early = ship(0, 0, kShipRadius);
+  const Entity first = rock(10'000, 0);
+  const Entity second = rock(20'000, 0);
+  settle();
+  for (int i = 0; i < 300; ++i) ship(-100'000.0 - 1000.0 * i, 0, kShipRadius);
+  ship(10'000, kTouching, kShipRadius);
+  host.tick(0.05);
+  EXPECT_FALSE(first.isValid());
+  settle();
+  early.setPosition(20'000 - kTouching, 0);
+  host.tick(0.05);
+  EXPECT_FALSE(second.isValid());
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -17,12 +17,31 @@ WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind) {
   return known.emplace_back(WidestBody{kind, kNever, kNever, 0.0});
 }
 
-std::vector<TouchClearance>& touchClearancesOf(Simulation& simulation, std::uint32_t kind, std::uint32_t toucher) {
-  auto& known = simulation.touch_clearances;
-  for (TouchClearances& clearances : known) {
-    if (clearances.kind == kind && clearances.toucher == toucher) return clearances.by_index;
+std::array<std::uint64_t, 3> writesOfTouchSearchers(EntityStore& store, std::uint64_t toucher_writes) {
+  return {store.writes<Physics>(), store.writes<Transform>(), toucher_writes};
+}
+
+void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
+                        const std::array<std::uint64_t, 3>& writes) {
+  std::vector<TouchSearcher>& listed = searches.spare;
+  listed.clear();
+  // Both lists are in creation order, which is the order of sequences.
+  auto before = searches.searchers.begin();
+  const auto end = searches.searchers.end();
+  for (const std::uint32_t index : store.withComponent(toucher)) {
+    const auto* physics = store.find<Physics>(index);
+    const auto* transform = store.find<Transform>(index);
+    if (!physics || !transform) continue;
+    const std::uint64_t seq = store.sequence(index);
+    while (before != end && before->seq < seq) ++before;
+    TouchSearcher& searcher = listed.emplace_back(before != end && before->seq == seq ? *before : TouchSearcher{});
+    searcher.index = index;
+    searcher.seq = seq;
+    searcher.physics = physics;
+    searcher.transform = transform;
   }
-  return known.emplace_back(TouchClearances{kind, toucher, {}}).by_index;
+  std::swap(searches.searchers, listed);
+  searches.writes = writes;
 }
 
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }

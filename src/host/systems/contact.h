@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -71,9 +72,46 @@ bool anyTouchingBody(Host& host, EntityHandle entity, double reach, Test&& test)
   return found;
 }
 
-/// The clearances of the searches for `kind` bodies from `toucher` bodies (component ids), made
-/// when missing.
-std::vector<TouchClearance>& touchClearancesOf(Simulation& simulation, std::uint32_t kind, std::uint32_t toucher);
+/// A body that searches for touches, as the store had it when the searchers were last listed, and
+/// what its last search found: no body of the kind nearer than `clear_squared` (squared) to
+/// `anchor` could touch it, as of its size and the grid's counts of changes at the last pass.
+/// Until the body changes, or a body of the kind changes in the cells searched, a search from
+/// anywhere within that distance of the anchor finds nothing either.
+struct TouchSearcher {
+  std::uint32_t index = 0;
+  std::uint64_t seq = 0;
+  const Physics* physics = nullptr;
+  const Transform* transform = nullptr;
+  double radius = 0.0;
+  bool sensor = false;
+  Vec2 anchor;
+  double clear_squared = 0.0;  // 0: holds nowhere
+};
+
+/// The bodies that search for touches of one kind, in creation order: the entities with the
+/// toucher's component, a body and a place, listed again only after the store wrote any of those
+/// three, so that their pointers stay valid. Every pass looks at each of them, so every clearance
+/// holds as of the grid's counts at the last pass, and of the reach then.
+struct TouchSearches {
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  std::array<std::uint64_t, 3> writes{kNever, kNever, kNever};
+  double reach = 0.0;
+  std::uint64_t kind_changes = 0;
+  std::uint64_t watched_changes = 0;
+  std::vector<TouchSearcher> searchers;
+  std::vector<TouchSearcher> spare;  // room for the next listing
+};
+/// Kept in the host's context, one per kind searched for and kind that searches.
+template <class Kind, class Toucher>
+struct TouchSearchesOf : TouchSearches {};
+
+/// The store's writes that touch searchers are listed as of, given the toucher component's.
+std::array<std::uint64_t, 3> writesOfTouchSearchers(EntityStore& store, std::uint64_t toucher_writes);
+
+/// Lists the entities with component `toucher` that have a body and a place again, in creation
+/// order, as of `writes`; those listed before keep what their last search found.
+void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
+                        const std::array<std::uint64_t, 3>& writes);
 
 /// How much further than the widest body of the kind a touch search looks, so that what it finds
 /// clear holds while the searcher moves on a little.
@@ -97,38 +135,38 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   const SpatialGrid& grid = store.grid();
   const std::uint64_t kind_changes = grid.changesOf(kind);
   const std::uint64_t watched_changes = grid.watchedChanges();
-  auto& clearances = touchClearancesOf(host.simulation(), componentId<Kind>(), componentId<Toucher>());
-  for (const std::uint32_t index : store.withComponent(componentId<Toucher>())) {
-    const auto* physics = store.find<Physics>(index);
-    const auto* transform = store.find<Transform>(index);
-    if (!physics || !transform) continue;
-    const Vec2 at = transform->position();
-    const double radius = bodyRadius(*physics);
-    const bool sensor = physics->type == PhysicsType::Sensor;
+  TouchSearches& searches = host.context().get<TouchSearchesOf<Kind, Toucher>>();
+  const auto writes = writesOfTouchSearchers(store, store.writes<Toucher>());
+  if (searches.writes != writes) listTouchSearchers(store, searches, componentId<Toucher>(), writes);
+  if (searches.reach != reach) {
+    for (TouchSearcher& searcher : searches.searchers) searcher.clear_squared = 0.0;
+    searches.reach = reach;
+  }
+  const bool kind_unchanged = searches.kind_changes == kind_changes;
+  for (TouchSearcher& searcher : searches.searchers) {
+    const Physics& physics = *searcher.physics;
+    const Vec2 at = searcher.transform->position();
+    const double radius = bodyRadius(physics);
+    const bool sensor = physics.type == PhysicsType::Sensor;
     const double search_radius = radius + reach + kTouchSearchMargin;
-    TouchClearance search{store.sequence(index), radius, sensor, reach, kind_changes, watched_changes, at, 0.0};
-    if (index >= clearances.size()) clearances.resize(index + 1);
-    TouchClearance& known = clearances[index];
-    if (known.sameSearch(search)) {
-      const double dx = at.x - known.anchor.x;
-      const double dy = at.y - known.anchor.y;
+    if (searcher.radius == radius && searcher.sensor == sensor) {
+      const double dx = at.x - searcher.anchor.x;
+      const double dy = at.y - searcher.anchor.y;
       // Bodies of the kind that changed elsewhere cannot reach this one: a body that touches it
       // lies inside the circle searched, whose cells tell whether anything changed there since.
-      if (dx * dx + dy * dy < known.clear_squared &&
-          (known.kind_changes == kind_changes ||
-           grid.watchedUnchangedSince(known.anchor, search_radius, known.watched_changes))) {
-        known.kind_changes = kind_changes;
-        known.watched_changes = watched_changes;
+      if (dx * dx + dy * dy < searcher.clear_squared &&
+          (kind_unchanged || grid.watchedUnchangedSince(searcher.anchor, search_radius, searches.watched_changes))) {
         continue;
       }
     }
     // The room between this body and the nearest of the kind, sensors or not: a gap of 0 (or
     // not a number) holds nowhere.
+    const std::uint32_t index = searcher.index;
     double gap = kTouchSearchMargin;
     grid.forEachMarkedWithin(at, search_radius, kind, [&](EntityId other, Vec2 other_at) {
       const auto* other_physics = store.find<Physics>(other.index);
       if (other.index == index || !other_physics) return;
-      if (touches(*physics, at, *other_physics, other_at)) {
+      if (touches(physics, at, *other_physics, other_at)) {
         touched.emplace_back(&store, other);
         gap = 0.0;
         return;
@@ -141,9 +179,13 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
     // Half the gap: far above the rounding of the distances, so that a body that moves less than
     // that touches nothing it did not touch before.
     const double clear = gap > 0.0 ? gap / 2.0 : 0.0;
-    search.clear_squared = clear * clear;
-    known = search;
+    searcher.radius = radius;
+    searcher.sensor = sensor;
+    searcher.anchor = at;
+    searcher.clear_squared = clear * clear;
   }
+  searches.kind_changes = kind_changes;
+  searches.watched_changes = watched_changes;
   // Ships that touch the same body find it each.
   std::ranges::sort(touched);
   touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
