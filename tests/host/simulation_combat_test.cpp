@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,41 @@ TEST_F(Combat, HostilityAndFireFollowHullTransformFactionAndOrders) {
     if (c.ordered) shooter.orderAttack(other);
     EXPECT_EQ(transformIfHostile(shooter, other), c.hostile ? other.get<Transform>() : nullptr);
     EXPECT_EQ(mayFireAt(shooter, other), c.may_fire);
+  }
+}
+
+// The nearest enemy wins by a hair either way round, a tie goes to the first created, and nearer
+// ships that are no enemies are passed over: objects in creation order, at these places around
+// a ship at the origin.
+TEST_F(Combat, NearestHostileWinsByTheLastBitOfDistance) {
+  constexpr double kEdge = 5000.0;
+  const double hair = std::nextafter(kEdge, 1e9);
+  struct Case {
+    const char* name;
+    std::vector<std::array<double, 2>> enemies;
+    std::size_t nearest;
+    std::vector<std::array<double, 2>> friends;
+  };
+  const Case cases[] = {
+      {"nearer by a hair after", {{hair, 0}, {kEdge, 0}}, 1, {}},
+      {"nearer by a hair before", {{kEdge, 0}, {hair, 0}}, 0, {}},
+      {"a tie, in another cell after", {{3000, 4000}, {-kEdge, 0}}, 0, {}},
+      {"a tie, in another cell before", {{-kEdge, 0}, {3000, 4000}}, 0, {}},
+      {"plainly nearer after", {{9000, 0}, {0, 1000}}, 1, {}},
+      {"plainly farther after", {{0, 1000}, {9000, 0}}, 0, {}},
+      {"friends nearer", {{9000, 0}}, 0, {{100, 0}, {0, -hair}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Entity ship = cpu("Adder MK5", 0, 0).setFaction("Radadir");
+    std::vector<Entity> made;
+    for (const auto& f : c.friends) made.push_back(target(f[0], f[1]).setFaction("Radadir"));
+    std::vector<Entity> enemies;
+    for (const auto& e : c.enemies) enemies.push_back(target(e[0], e[1]).setFaction("Diver Uvud"));
+    EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), enemies[c.nearest]);
+    ship.destroy();
+    for (Entity& e : made) e.destroy();
+    for (Entity& e : enemies) e.destroy();
   }
 }
 

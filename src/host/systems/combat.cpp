@@ -67,11 +67,15 @@ EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, 
   const FactionRelations relations(ship);
   host.forEachHullWithin(centre, radius, [&](EntityHandle other, Vec2 position) {
     ++seen;
-    const double d = distance(position, centre);
-    // Ties go to the first created, in whatever order the grid hands the objects over. What the
-    // grid hands over is a world object with a hull: hostile when it is another and an enemy.
-    if (d > nearest_distance || (d == nearest_distance && nearest < other)) return;
+    // The distance is worked out only for an enemy that may be nearer: most objects are plainly
+    // farther than the nearest so far, or on no enemy side.
+    if (plainlyFartherThan(position, centre, nearest_distance)) return;
+    // What the grid hands over is a world object with a hull: hostile when it is another and an
+    // enemy.
     if (other == ship || !relations.isEnemy(other)) return;
+    const double d = distance(position, centre);
+    // Ties go to the first created, in whatever order the grid hands the objects over.
+    if (d > nearest_distance || (d == nearest_distance && nearest < other)) return;
     nearest = other;
     nearest_distance = d;
   });
