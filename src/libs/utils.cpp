@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "api/environment.h"
-#include "api/object_kinds.h"
 #include "data/perlin_noise.h"
 #include "host/components/all.h"
 #include "host/format.h"
@@ -66,34 +65,6 @@ double angleHeading(Entity a, Entity b) { return fromZeroTo360(angleRotation(a, 
 
 double angleHeading(double x1, double y1, double x2, double y2) {
   return fromZeroTo360(angleRotation(x1, y1, x2, y2) + 90.0);
-}
-
-// ---- kinds ------------------------------------------------------------------------------------
-
-namespace {
-
-struct Kind {
-  std::string_view name;
-  bool (*test)(const Entity&);
-};
-
-constexpr Kind kKinds[] = {
-    {"SpaceStation", kind::isSpaceStation}, {"PlayerSpaceship", kind::isPlayerSpaceship},
-    {"CpuShip", kind::isCpuShip},           {"Asteroid", kind::isAsteroid},
-    {"VisualAsteroid", kind::isVisualAsteroid}, {"Artifact", kind::isArtifact},
-    {"Mine", kind::isMine},                 {"Nebula", kind::isNebula},
-    {"ScanProbe", kind::isScanProbe},       {"Planet", kind::isPlanet},
-    {"BlackHole", kind::isBlackHole},
-};
-
-}  // namespace
-
-bool isObjectType(const Entity& obj, std::string_view kind) {
-  if (!obj.isValid()) return false;
-  for (const Kind& k : kKinds) {
-    if (k.name == kind) return k.test(obj);
-  }
-  return false;
 }
 
 // ---- placing objects --------------------------------------------------------------------------
