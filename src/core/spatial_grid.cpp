@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -14,17 +15,20 @@ namespace {
 // cell's members, a member check a few sums over memory that is already at hand.
 constexpr double kCellCost = 16.0;
 
-// Up to this many finds of a query are sorted by insertion rather than merged run by run.
-constexpr std::size_t kSortedByInsertion = 32;
+// Sorts after every entity: closes each run of finds, so that a merge tests no run for its end.
+constexpr EntityId kAfterAll{0, std::numeric_limits<std::uint64_t>::max()};
 
-// Sorts ids into creation order; quick for the short lists of a query, whose runs are each in order.
-void sortByInsertion(std::span<EntityId> ids) {
-  for (std::size_t i = 1; i < ids.size(); ++i) {
-    const EntityId moving = ids[i];
-    std::size_t j = i;
-    for (; j > 0 && moving.seq < ids[j - 1].seq; --j) ids[j] = ids[j - 1];
-    ids[j] = moving;
+// Merges two runs in creation order, each closed by kAfterAll, `count` finds in all, into `to`,
+// and closes the result likewise. Which run gives the next find is a coin toss that a branch
+// would mispredict half the time; a conditional move picks it instead.
+void mergeRuns(const EntityId* a, const EntityId* b, std::size_t count, EntityId* to) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool b_first = b->seq < a->seq;
+    to[i] = *(b_first ? b : a);
+    a += b_first ? 0 : 1;
+    b += b_first ? 1 : 0;
   }
+  to[count] = kAfterAll;
 }
 
 // Neighbouring cells have keys that differ in a few bits; every bit of the mix depends on all of
@@ -309,42 +313,48 @@ bool SpatialGrid::watchedUnchangedSince(Vec2 center, double radius, std::uint64_
   return true;
 }
 
-void SpatialGrid::query(Vec2 center, double radius, std::vector<EntityId>& out) const {
+std::span<const EntityId> SpatialGrid::query(Vec2 center, double radius) const {
   const double r2 = radius * radius;
   std::size_t found = 0;  // the finds are the first of `found_`, which only ever grows
   runs_.clear();
   forEachCellCovering(center, radius, [&](const Cell& cell) {
     // The members within, gathered without a branch to mispredict: each is written, and kept
-    // only when within.
-    if (found_.size() < found + cell.size()) found_.resize(found + cell.size());
-    const std::size_t start = found;
+    // only when within. Counted in a local, which the writes cannot alias.
+    if (found_.size() < found + cell.size() + 1) found_.resize(found + cell.size() + 1);
+    EntityId* const finds = found_.data() + found;
+    std::size_t kept = 0;
     for (const Member& member : cell.members) {
-      found_[found] = member.id();
-      found += within(member.position, center, r2) ? 1U : 0U;
+      finds[kept] = member.id();
+      kept += within(member.position, center, r2) ? 1U : 0U;
     }
-    if (found != start) runs_.push_back({start, found});
+    if (kept == 0) return;
+    finds[kept] = kAfterAll;
+    runs_.push_back({found, found + kept});
+    found += kept + 1;
   });
-  const auto finds = std::span(found_).first(found);
-  // A few finds are put in order by insertion, in a row over memory at hand; more are merged.
-  if (runs_.size() <= 1 || found <= kSortedByInsertion) {
-    if (runs_.size() > 1) sortByInsertion(finds);
-    out.insert(out.end(), finds.begin(), finds.end());
-    return;
-  }
-  // Each cell's finds are a run in creation order: merge them, the run whose next find is the
-  // oldest on top of a heap.
-  const auto later = [this](const Run& a, const Run& b) { return found_[b.next] < found_[a.next]; };
-  std::make_heap(runs_.begin(), runs_.end(), later);
-  while (!runs_.empty()) {
-    std::pop_heap(runs_.begin(), runs_.end(), later);
-    Run& run = runs_.back();
-    out.push_back(found_[run.next++]);
-    if (run.next == run.end) {
-      runs_.pop_back();
-    } else {
-      std::push_heap(runs_.begin(), runs_.end(), later);
+  if (runs_.empty()) return {};
+  // Each cell's finds are a run in creation order: neighbouring runs are merged in pairs, pass
+  // after pass from one buffer into the other, until one run is left.
+  if (merged_.size() < found_.size()) merged_.resize(found_.size());
+  EntityId* from = found_.data();
+  EntityId* to = merged_.data();
+  while (runs_.size() > 1) {
+    std::size_t written = 0;
+    std::size_t merged = 0;
+    for (std::size_t r = 0; r < runs_.size(); r += 2) {
+      const Run a = runs_[r];
+      // The last of an odd number goes over alone, as if merged with an empty run.
+      const bool paired = r + 1 < runs_.size();
+      const Run b = paired ? runs_[r + 1] : Run{};
+      const std::size_t count = (a.end - a.begin) + (b.end - b.begin);
+      mergeRuns(from + a.begin, paired ? from + b.begin : &kAfterAll, count, to + written);
+      runs_[merged++] = {written, written + count};
+      written += count + 1;
     }
+    runs_.resize(merged);
+    std::swap(from, to);
   }
+  return {from + runs_[0].begin, runs_[0].end - runs_[0].begin};
 }
 
 }  // namespace tarnholm

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "core/entity_id.h"
@@ -73,9 +74,10 @@ class SpatialGrid {
   /// would find the same now. False as well for a circle over too many cells to look at.
   bool watchedUnchangedSince(Vec2 center, double radius, std::uint64_t since) const;
 
-  /// Appends to `out` the entities within `radius` of `center` (distance <= radius), in creation
-  /// order. Allocates nothing once its buffers have grown to the largest result.
-  void query(Vec2 center, double radius, std::vector<EntityId>& out) const;
+  /// The entities within `radius` of `center` (distance <= radius), in creation order, in a
+  /// buffer of the grid valid until the next query. Allocates nothing once its buffers have grown
+  /// to the largest result.
+  std::span<const EntityId> query(Vec2 center, double radius) const;
 
   /// Calls `visit(id, position)` for each entity within `radius` of `center`, in no particular
   /// order: for callers whose result does not depend on the order. `visit` must leave the grid
@@ -251,13 +253,15 @@ class SpatialGrid {
   std::uint64_t census_ = 0;                  // counts changes of cell membership
   mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
   mutable std::array<double, kLevels> expected_per_cell_{};
-  // Query buffers, reused so that queries allocate nothing once warm.
+  // Query buffers, reused so that queries allocate nothing once warm: the finds, each cell's
+  // closed by a sentinel, and a second buffer that merges write into, turn about with the first.
   mutable std::vector<EntityId> found_;
+  mutable std::vector<EntityId> merged_;
   struct Run {
-    std::size_t next = 0;
-    std::size_t end = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;  // where its sentinel is
   };
-  mutable std::vector<Run> runs_;  // of `found_`
+  mutable std::vector<Run> runs_;  // of the buffer last written
 };
 
 }  // namespace tarnholm

@@ -56,10 +56,8 @@ const std::vector<EntityId>& Host::enemiesInRadiusFor(EntityHandle entity, doubl
   enemy_ids_.clear();
   const auto* transform = entity.get<Transform>();
   if (!transform) return enemy_ids_;
-  query_ids_.clear();
-  store_.grid().query(transform->position(), radius, query_ids_);
   const FactionRelations relations(entity);
-  for (const EntityId id : query_ids_) {
+  for (const EntityId id : store_.grid().query(transform->position(), radius)) {
     const EntityHandle other(&store_, id);
     if (other != entity && relations.isEnemy(other)) enemy_ids_.push_back(id);
   }

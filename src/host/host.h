@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,10 +141,9 @@ class Host {
   template <class H>
   void getObjectsInRadius(double x, double y, double radius, std::vector<H>& out) {
     out.clear();
-    query_ids_.clear();
-    store_.grid().query({x, y}, radius, query_ids_);
-    out.reserve(query_ids_.size());
-    for (const EntityId id : query_ids_) out.emplace_back(&store_, id);
+    const std::span<const EntityId> found = store_.grid().query({x, y}, radius);
+    out.reserve(found.size());
+    for (const EntityId id : found) out.emplace_back(&store_, id);
   }
   /// The objects within `radius` of `entity` that it counts as enemies, in creation order.
   template <class H = EntityHandle>
@@ -236,7 +236,6 @@ class Host {
   HostHooks hooks_;
   Simulation simulation_;
   SpatialGrid::Marks hull_mark_;
-  std::vector<EntityId> query_ids_;
   std::vector<EntityId> enemy_ids_;
   ScriptStorage storage_;
   HostContext context_;
