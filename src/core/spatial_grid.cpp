@@ -31,45 +31,12 @@ void mergeRuns(const EntityId* a, const EntityId* b, std::size_t count, EntityId
   to[count] = kAfterAll;
 }
 
-// Neighbouring cells have keys that differ in a few bits; every bit of the mix depends on all of
-// them, so that they spread over the table.
-std::uint64_t mixed(std::uint64_t key) {
-  key ^= key >> 33;
-  key *= 0xff51afd7ed558ccdULL;
-  key ^= key >> 33;
-  key *= 0xc4ceb9fe1a85ec53ULL;
-  key ^= key >> 33;
-  return key;
-}
-
 }  // namespace
 
 // ---- one level ----------------------------------------------------------------------------------
 
 std::uint64_t SpatialGrid::Level::keyOf(std::int64_t cx, std::int64_t cy) const {
   return packed(cx >> shift_, cy >> shift_);
-}
-
-std::size_t SpatialGrid::Level::home(std::uint64_t key) const {
-  return static_cast<std::size_t>(mixed(key)) & (table_.size() - 1);
-}
-
-void SpatialGrid::Level::prefetch(std::uint64_t key) const {
-  if (live_ != 0) __builtin_prefetch(&table_[home(key)]);
-}
-
-const SpatialGrid::Cell* SpatialGrid::Level::find(std::uint64_t key) const {
-  if (live_ == 0) return nullptr;
-  const std::uint32_t id = idOf(key);
-  return id == kNoCell ? nullptr : &cells_[id];
-}
-
-std::uint32_t SpatialGrid::Level::idOf(std::uint64_t key) const {
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t i = home(key);; i = (i + 1) & mask) {
-    const Slot& slot = table_[i];
-    if (slot.cell == kNoCell || slot.key == key) return slot.cell;
-  }
 }
 
 std::uint32_t SpatialGrid::Level::acquire(std::uint64_t key) {

@@ -123,12 +123,26 @@ class SpatialGrid {
     std::uint64_t keyOf(std::int64_t cx, std::int64_t cy) const;
     /// The cell number along one axis of the map coordinate `v`.
     std::int64_t coordinate(double v) const { return finestCoordinate(v) >> shift_; }
-    const Cell* find(std::uint64_t key) const;
+    // The look-ups are defined here, so that a walk of cells compiled anywhere inlines them
+    // rather than calling out once per cell.
+    const Cell* find(std::uint64_t key) const {
+      if (live_ == 0) return nullptr;
+      const std::uint32_t id = idOf(key);
+      return id == kNoCell ? nullptr : &cells_[id];
+    }
     /// The id of the cell with this key, `kNoCell` when there is none; only while the level holds
     /// a cell.
-    std::uint32_t idOf(std::uint64_t key) const;
+    std::uint32_t idOf(std::uint64_t key) const {
+      const std::size_t mask = table_.size() - 1;
+      for (std::size_t i = home(key);; i = (i + 1) & mask) {
+        const Slot& slot = table_[i];
+        if (slot.cell == kNoCell || slot.key == key) return slot.cell;
+      }
+    }
     /// Starts loading the table entry where a lookup of `key` begins.
-    void prefetch(std::uint64_t key) const;
+    void prefetch(std::uint64_t key) const {
+      if (live_ != 0) __builtin_prefetch(&table_[home(key)]);
+    }
     /// The cell with this key, made when missing; returns its id.
     std::uint32_t acquire(std::uint64_t key);
     Cell& cell(std::uint32_t id) { return cells_[id]; }
@@ -150,7 +164,19 @@ class SpatialGrid {
       std::uint64_t key = 0;
       std::uint32_t cell = kNoCell;
     };
-    std::size_t home(std::uint64_t key) const;
+    std::size_t home(std::uint64_t key) const {
+      return static_cast<std::size_t>(mixed(key)) & (table_.size() - 1);
+    }
+    // Neighbouring cells have keys that differ in a few bits; every bit of the mix depends on all
+    // of them, so that they spread over the table.
+    static std::uint64_t mixed(std::uint64_t key) {
+      key ^= key >> 33;
+      key *= 0xff51afd7ed558ccdULL;
+      key ^= key >> 33;
+      key *= 0xc4ceb9fe1a85ec53ULL;
+      key ^= key >> 33;
+      return key;
+    }
     void grow();
 
     double per_unit_;  // cells per map unit: a product is cheaper than a quotient
