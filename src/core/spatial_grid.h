@@ -91,6 +91,20 @@ class SpatialGrid {
   void forEachMarkedWithin(Vec2 center, double radius, Marks marks, F&& visit) const {
     visitWithin(center, radius, [marks](Marks m) { return (m & marks) != 0; }, visit);
   }
+  /// Whether `found(id, position)` holds for an entity within `radius` of `center` that carries
+  /// any of `marks`, asked of them in no particular order until it does: for questions whose
+  /// answer does not depend on the order. `found` must leave the grid alone.
+  template <class F>
+  bool anyMarkedWithin(Vec2 center, double radius, Marks marks, F&& found) const {
+    const double r2 = radius * radius;
+    return anyCellCovering(center, radius, [&](const Cell& cell) {
+      for (const Member& member : cell.members) {
+        const bool kept = (member.marks & marks) != 0 && within(member.position, center, r2);
+        if (kept && found(member.id(), member.position)) return true;
+      }
+      return false;
+    });
+  }
 
  private:
   /// What a cell holds of one member: half a cache line.
@@ -151,11 +165,13 @@ class SpatialGrid {
     void releaseIfEmpty(std::uint32_t id);
     void addMember() { ++members_; }
     void removeMember() { --members_; }
+    /// Calls `f(cell)` for each live cell until it returns true; whether one did.
     template <class F>
-    void forEachLiveCell(F&& f) const {
+    bool anyLiveCell(F&& f) const {
       for (const Slot& slot : table_) {
-        if (slot.cell != kNoCell) f(cells_[slot.cell]);
+        if (slot.cell != kNoCell && f(cells_[slot.cell])) return true;
       }
+      return false;
     }
 
    private:
@@ -244,22 +260,29 @@ class SpatialGrid {
   /// time, straight from the level's table: a query gathers no list of cells first.
   template <class F>
   void forEachCellCovering(Vec2 center, double radius, F&& f) const {
+    anyCellCovering(center, radius, [&](const Cell& cell) {
+      f(cell);
+      return false;
+    });
+  }
+  /// As `forEachCellCovering`, until `f(cell)` returns true; whether it did.
+  template <class F>
+  bool anyCellCovering(Vec2 center, double radius, F&& f) const {
     const Cover cover = coverOf(center, radius);
-    if (!cover.level) return;
+    if (!cover.level) return false;
     const Level& lv = *cover.level;
-    if (cover.every_cell) {
-      lv.forEachLiveCell(f);
-      return;
-    }
+    if (cover.every_cell) return lv.anyLiveCell(f);
     for (std::int64_t cx = cover.x0; cx <= cover.x1; ++cx) {
       // The table entry of the next cell is asked for while this one is looked up, so that the
       // memory reads overlap rather than wait on each other.
       lv.prefetch(packed(cx, cover.y0));
       for (std::int64_t cy = cover.y0; cy <= cover.y1; ++cy) {
         if (cy < cover.y1) lv.prefetch(packed(cx, cy + 1));
-        if (const Cell* cell = lv.find(packed(cx, cy))) f(*cell);
+        const Cell* cell = lv.find(packed(cx, cy));
+        if (cell && f(*cell)) return true;
       }
     }
+    return false;
   }
   static std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |

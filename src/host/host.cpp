@@ -23,6 +23,7 @@ Host::Host(HostOptions options)
       rng_(options.seed),
       script_rng_(options.seed ^ kScriptRngSalt),
       hull_mark_(store_.markInGrid<Hull>()),
+      faction_mark_(store_.markInGrid<Faction>()),
       storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {}
 
 Host::~Host() = default;

@@ -165,6 +165,15 @@ class Host {
     store_.grid().forEachMarkedWithin(centre, radius, hull_mark_,
                                       [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
   }
+  /// Whether `found(entity, position)` holds for a world object with a faction within `radius` of
+  /// `centre`, asked in no particular order until it does: for questions whose answer does not
+  /// depend on the order. `found` must not create, move or remove entities.
+  template <class F>
+  bool anyWithFactionWithin(Vec2 centre, double radius, F&& found) {
+    return store_.grid().anyMarkedWithin(centre, radius, faction_mark_, [&](EntityId id, Vec2 position) {
+      return found(EntityHandle(&store_, id), position);
+    });
+  }
   /// How many world objects have a hull.
   std::size_t hullCount() const { return store_.grid().countMarked(hull_mark_); }
   /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
@@ -236,6 +245,7 @@ class Host {
   HostHooks hooks_;
   Simulation simulation_;
   SpatialGrid::Marks hull_mark_;
+  SpatialGrid::Marks faction_mark_;
   std::vector<EntityId> enemy_ids_;
   ScriptStorage storage_;
   HostContext context_;

@@ -308,6 +308,107 @@ TEST(SpatialGrid, EnemiesInRadiusFollowFactionRelations) {
   EXPECT_TRUE(host.getEnemiesInRadiusFor(crews, 1e9).empty());
 }
 
+// Whether there are enemies near an object is asked of the objects with a faction in no order,
+// and stops at the first enemy: it must agree with the list of enemies in every case, across the
+// edge of the radius and for factions given, changed and lost after the objects were placed.
+TEST(SpatialGrid, EnemiesInRangeAgreeWithTheListOfEnemies) {
+  TestHost host;
+  Environment env(host);
+  const Entity crews = env.FactionInfo().setName("Diver Uvud");
+  const Entity enemy = env.FactionInfo().setName("Radadir");
+  env.FactionInfo().setName("Independent");
+  crews.setEnemy(enemy);
+  const Entity h1 = objectAt(host, 0.0, 0.0).setFaction("Diver Uvud");
+  const Entity h2 = objectAt(host, 100.0, 0.0).setFaction("Diver Uvud");
+  const Entity r1 = objectAt(host, 200.0, 0.0).setFaction("Radadir");
+  const Entity rock = objectAt(host, 10.0, 0.0);
+  const Entity later = objectAt(host, -400.0, 0.0);
+  const Entity far = objectAt(host, 1e6, 0.0).setFaction("Diver Uvud");
+  struct Case {
+    const char* what;
+    void (*act)(Entity r1, Entity later);
+    Entity asking;
+    double radius;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"an enemy right at the radius", [](Entity, Entity) {}, h1, 200.0, true},
+      {"an enemy just beyond it", [](Entity, Entity) {}, h1, 199.999, false},
+      {"seen from the other side", [](Entity, Entity) {}, r1, 200.0, true},
+      {"a rock without a faction", [](Entity, Entity) {}, rock, 1e9, false},
+      {"an enemy far away", [](Entity, Entity) {}, far, 1000.0, false},
+      {"and everything in reach", [](Entity, Entity) {}, far, 1e9, true},
+      {"the enemy loses its faction", [](Entity e, Entity) { e.setFaction("Nobody"); }, h1, 1000.0, false},
+      {"the enemy turns independent", [](Entity e, Entity) { e.setFaction("Independent"); }, h1, 1000.0, false},
+      {"a placed object becomes an enemy", [](Entity, Entity e) { e.setFaction("Radadir"); }, h2, 500.0, true},
+      {"the enemy leaves the map", [](Entity e, Entity) { e.remove<Transform>(); }, h1, 1000.0, false},
+      {"the enemy is destroyed", [](Entity e, Entity) { e.destroy(); }, h1, 1000.0, false},
+      {"an object without a place asks", [](Entity, Entity e) { e.remove<Transform>(); }, later, 1e9, false},
+      {"a destroyed object asks", [](Entity, Entity e) { e.destroy(); }, later, 1e9, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case on the objects as they were placed (but for those destroyed).
+    r1.getOrCreate<Transform>();
+    r1.setFaction("Radadir").setPosition(200.0, 0.0);
+    c.act(r1, later);
+    EXPECT_EQ(c.asking.areEnemiesInRange(c.radius), c.expected);
+    EXPECT_EQ(!host.getEnemiesInRadiusFor(c.asking, c.radius).empty(), c.expected);
+    later.setFaction("Nobody");
+  }
+}
+
+// An unordered search that asks until it is answered: only members with the mark and within the
+// circle are asked, and none after the first that answers.
+TEST(SpatialGrid, SearchForAnyMarkedMemberStopsAtTheFirstAnswer) {
+  constexpr SpatialGrid::Marks kSought = 1U << 1;
+  constexpr SpatialGrid::Marks kOther = 1U << 4;
+  struct Case {
+    const char* what;
+    double radius;
+    std::uint32_t answering;  // the index that answers; others do not
+    bool found;
+    std::size_t asked;
+  };
+  // Entities 0 to 2 carry the sought mark at distances 0, 3,000 and 60,000; 3 and 4 the other
+  // mark, near; 5 both, at 6,000.
+  const Case cases[] = {
+      {"nothing in reach answers", 1'000.0, 7, false, 1},
+      {"the one in reach answers", 1'000.0, 0, true, 1},
+      {"one just beyond the radius", 2'999.0, 1, false, 1},
+      {"one right at the radius", 3'000.0, 1, true, 2},
+      {"one with both marks", 6'000.0, 5, true, 3},
+      {"none answers among all that are sought", 1e9, 7, false, 4},
+      {"a circle over every cell stops as well", 1e9, 2, true, 4},
+      {"without a radius", -1.0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpatialGrid grid;
+    grid.insert({0, 1}, {0.0, 0.0}, kSought);
+    grid.insert({1, 2}, {3'000.0, 0.0}, kSought);
+    grid.insert({2, 3}, {0.0, 60'000.0}, kSought);
+    grid.insert({3, 4}, {10.0, 0.0}, kOther);
+    grid.insert({4, 5}, {0.0, 10.0}, 0);
+    grid.insert({5, 6}, {0.0, -6'000.0}, kSought | kOther);
+    std::vector<std::uint32_t> asked;
+    const bool found = grid.anyMarkedWithin({0.0, 0.0}, c.radius, kSought, [&](EntityId id, Vec2) {
+      asked.push_back(id.index);
+      return id.index == c.answering;
+    });
+    EXPECT_EQ(found, c.found);
+    // Every member asked was sought and within; the one that answered was the last.
+    if (c.found) {
+      ASSERT_FALSE(asked.empty());
+      EXPECT_EQ(asked.back(), c.answering);
+      EXPECT_LE(asked.size(), c.asked);
+    } else {
+      EXPECT_EQ(asked.size(), c.asked);
+    }
+    for (const std::uint32_t index : asked) EXPECT_TRUE(index <= 2 || index == 5) << index;
+  }
+}
+
 // A watched mark counts every change of the members that carry it, and only theirs: one
 // operation at a time, on a member with the mark and on one without.
 TEST(SpatialGrid, WatchedMarksCountTheChangesOfTheirMembersOnly) {

@@ -170,7 +170,13 @@ bool Entity::sendCommsMessage(Entity target, std::string_view message) const {
 // ---- range queries ----------------------------------------------------------------------------
 
 bool Entity::areEnemiesInRange(double range) const {
-  return isValid() && !host().getEnemiesInRadiusFor(*this, range).empty();
+  const auto* transform = isValid() ? get<Transform>() : nullptr;
+  if (!transform) return false;
+  // Whether there is one, not which: the first enemy met answers, whichever it is.
+  const FactionRelations relations(*this);
+  return host().anyWithFactionWithin(transform->position(), range, [&](EntityHandle other, Vec2) {
+    return other != *this && relations.isEnemy(other);
+  });
 }
 
 std::vector<Entity> Entity::getObjectsInRange(double range) const {
