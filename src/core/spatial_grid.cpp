@@ -236,8 +236,22 @@ const std::array<double, SpatialGrid::kLevels>& SpatialGrid::expectedPerCell() c
 
 SpatialGrid::Cover SpatialGrid::coverOf(Vec2 center, double radius) const {
   if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return {};
-  // The level whose expected work is least: the cells the circle's box spans (or every live
-  // cell, when that is fewer) looked up, and the members they hold checked.
+  const Level& lv = levelFor(radius);
+  Cover cover{&lv, false, lv.coordinate(center.x - radius), lv.coordinate(center.x + radius),
+              lv.coordinate(center.y - radius), lv.coordinate(center.y + radius)};
+  const double cells =
+      (static_cast<double>(cover.x1 - cover.x0) + 1.0) * (static_cast<double>(cover.y1 - cover.y0) + 1.0);
+  cover.every_cell = cells >= static_cast<double>(lv.liveCells());
+  return cover;
+}
+
+const SpatialGrid::Level& SpatialGrid::levelFor(double radius) const {
+  const auto bits = std::bit_cast<std::uint64_t>(radius);
+  constexpr int kSlotShift = 64 - std::countr_zero(kPlannedLevels);
+  PlannedLevel& planned = planned_levels_[(bits * 0x9e3779b97f4a7c15ULL) >> kSlotShift];
+  if (planned.census == census_ && planned.radius_bits == bits) return *planned.level;
+  // The cells the circle's box spans (or every live cell, when that is fewer) looked up, and the
+  // members they hold checked.
   const auto& per_cell = expectedPerCell();
   const Level* best = nullptr;
   double best_cost = 0.0;
@@ -253,13 +267,8 @@ SpatialGrid::Cover SpatialGrid::coverOf(Vec2 center, double radius) const {
       best_cost = cost;
     }
   }
-  const Level& lv = *best;
-  Cover cover{&lv, false, lv.coordinate(center.x - radius), lv.coordinate(center.x + radius),
-              lv.coordinate(center.y - radius), lv.coordinate(center.y + radius)};
-  const double cells =
-      (static_cast<double>(cover.x1 - cover.x0) + 1.0) * (static_cast<double>(cover.y1 - cover.y0) + 1.0);
-  cover.every_cell = cells >= static_cast<double>(lv.liveCells());
-  return cover;
+  planned = {bits, census_, best};
+  return *best;
 }
 
 bool SpatialGrid::watchedUnchangedSince(Vec2 center, double radius, std::uint64_t since) const {

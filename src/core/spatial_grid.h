@@ -256,6 +256,8 @@ class SpatialGrid {
     std::int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
   };
   Cover coverOf(Vec2 center, double radius) const;
+  /// The level whose expected work for a query of `radius` is least.
+  const Level& levelFor(double radius) const;
   /// Calls `f(cell)` for each live cell a query around `center` looks at, in the same order every
   /// time, straight from the level's table: a query gathers no list of cells first.
   template <class F>
@@ -302,6 +304,15 @@ class SpatialGrid {
   std::uint64_t census_ = 0;                  // counts changes of cell membership
   mutable std::uint64_t planned_census_ = ~std::uint64_t{0};
   mutable std::array<double, kLevels> expected_per_cell_{};
+  // The levels chosen for the last few radii: queries come in few radii, and a choice holds while
+  // no cell gained or lost a member.
+  struct PlannedLevel {
+    std::uint64_t radius_bits = 0;
+    std::uint64_t census = ~std::uint64_t{0};
+    const Level* level = nullptr;
+  };
+  static constexpr std::size_t kPlannedLevels = 8;  // a power of two
+  mutable std::array<PlannedLevel, kPlannedLevels> planned_levels_{};
   // Query buffers, reused so that queries allocate nothing once warm: the finds, each cell's
   // closed by a sentinel, and a second buffer that merges write into, turn about with the first.
   mutable std::vector<EntityId> found_;

@@ -409,6 +409,58 @@ TEST(SpatialGrid, SearchForAnyMarkedMemberStopsAtTheFirstAnswer) {
   }
 }
 
+// A query takes the level that suits its radius and the grid as it stands: a level chosen for a
+// radius before cells gained or lost members is not taken after. Seen in the order of an unordered
+// walk, which follows the level's cells: after each step it must match that of a grid that took
+// the same steps without a query.
+TEST(SpatialGrid, LevelOfAQueryFollowsTheGridAsItStands) {
+  // Four members around a corner of the finest cells, inside one cell of each wider level: a walk
+  // of the finest cells meets them in another order than one of a wider cell.
+  const Vec2 centre{5'000.0, 5'000.0};
+  constexpr double kRadius = 100.0;
+  constexpr std::uint32_t kCrowd = 200;
+  struct Step {
+    const char* what;
+    void (*act)(SpatialGrid&);
+  };
+  const Step steps[] = {
+      {"four members", [](SpatialGrid& g) {
+         const double at[][2] = {{4'950.0, 4'950.0}, {5'050.0, 4'950.0}, {4'950.0, 5'050.0}, {5'050.0, 5'050.0}};
+         for (std::uint32_t i = 0; i < 4; ++i) g.insert({i, i + 1}, {at[i][0], at[i][1]});
+       }},
+      {"a crowd in one far cell", [](SpatialGrid& g) {
+         for (std::uint32_t i = 4; i < 4 + kCrowd; ++i) g.insert({i, i + 1}, {1e6 + i, 1e6});
+       }},
+      {"the crowd spreads out", [](SpatialGrid& g) {
+         for (std::uint32_t i = 4; i < 4 + kCrowd; ++i) g.move(i, {1e6 + 1e5 * i, -1e6});
+       }},
+      {"the crowd gathers again", [](SpatialGrid& g) {
+         for (std::uint32_t i = 4; i < 4 + kCrowd; ++i) g.move(i, {1e6 + i, 1e6});
+       }},
+      {"and spreads out again", [](SpatialGrid& g) {
+         for (std::uint32_t i = 4; i < 4 + kCrowd; ++i) g.move(i, {1e6 + 1e5 * i, -1e6});
+       }},
+      {"the crowd leaves", [](SpatialGrid& g) {
+         for (std::uint32_t i = 4; i < 4 + kCrowd; ++i) g.erase(i);
+       }},
+  };
+  const auto walk = [&](const SpatialGrid& g) {
+    std::vector<std::uint32_t> order;
+    g.forEachWithin(centre, kRadius, [&](EntityId id, Vec2) { order.push_back(id.index); });
+    return order;
+  };
+  SpatialGrid asked;
+  for (std::size_t s = 0; s < std::size(steps); ++s) {
+    SCOPED_TRACE(steps[s].what);
+    steps[s].act(asked);
+    SpatialGrid fresh;
+    for (std::size_t t = 0; t <= s; ++t) steps[t].act(fresh);
+    const std::vector<std::uint32_t> order = walk(asked);
+    EXPECT_EQ(order.size(), 4U);
+    EXPECT_EQ(order, walk(fresh));
+  }
+}
+
 // A watched mark counts every change of the members that carry it, and only theirs: one
 // operation at a time, on a member with the mark and on one without.
 TEST(SpatialGrid, WatchedMarksCountTheChangesOfTheirMembersOnly) {
