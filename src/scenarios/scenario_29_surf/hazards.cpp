@@ -76,15 +76,15 @@ void WaveDefence::asteroidStorm() {
         const double s3 = random(4, 300);
         const double speed = random(10, 100);
         asteroid.setPosition(start.x, start.y).setSize(s1 + s2 + s3);
-        *asteroid.getOrCreate<StormAsteroidFields>() = {std::fmod(*asteroid_angle + 180, 360), speed, lengthOf(start)};
+        const double trajectory = std::fmod(*asteroid_angle + 180, 360);
+        *asteroid.getOrCreate<StormAsteroidFields>() = {lengthOf(start), vectorFromAngleNorth(trajectory, speed)};
         storm_asteroids.push_back(asteroid);
       }
     }
   }
   if (!asteroid_storm && storm_asteroids.empty()) asteroid_angle.reset();
   for (const Entity asteroid : storm_asteroids) {
-    const StormAsteroidFields& fields = *asteroid.getOrCreate<StormAsteroidFields>();
-    const Vec2 step = vectorFromAngleNorth(fields.trajectory, fields.speed);
+    const Vec2 step = asteroid.getOrCreate<StormAsteroidFields>()->step;
     const Vec2 at = *asteroid.getPosition();
     asteroid.setPosition(at.x + step.x, at.y + step.y);
   }

@@ -113,10 +113,10 @@ class WaveDefence : public Scenario {
     std::string detriment;
     std::map<Entity, ZoneWarning> warnings;
   };
+  /// A storm asteroid keeps its course for good: how far out it leaves, and its travel a tick.
   struct StormAsteroidFields {
-    double trajectory = 0.0;
-    double speed = 0.0;
     double dist = 0.0;
+    Vec2 step;
   };
   struct TransportFields {
     Entity target;
