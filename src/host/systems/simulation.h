@@ -46,31 +46,6 @@ struct WidestBody {
   double radius = 0.0;
 };
 
-/// What a touch search from one body found: no body of the kind nearer than `clear_squared`
-/// (squared) to `anchor` could touch it, as of the body's size and the grid's counts of changes.
-/// Until the body changes, or a body of the kind changes in the cells searched, a search from
-/// anywhere within that distance of the anchor finds nothing either.
-struct TouchClearance {
-  std::uint64_t seq = 0;  // of the searching entity; none is 0
-  double radius = 0.0;
-  bool sensor = false;
-  double reach = 0.0;
-  std::uint64_t kind_changes = 0;     // the grid's count of the kind's changes, as of the search
-  std::uint64_t watched_changes = 0;  // and of every watched change
-  Vec2 anchor;
-  double clear_squared = 0.0;
-  bool sameSearch(const TouchClearance& other) const {
-    return seq == other.seq && radius == other.radius && sensor == other.sensor && reach == other.reach;
-  }
-};
-
-/// The clearances of the bodies that search for one kind of body, by entity index.
-struct TouchClearances {
-  std::uint32_t kind = 0;
-  std::uint32_t toucher = 0;
-  std::vector<TouchClearance> by_index;
-};
-
 /// The ship simulation's own state, kept by the host: buffers that the systems reuse on every tick,
 /// so a tick allocates next to nothing, and what is under way between ticks.
 struct Simulation {
@@ -82,8 +57,6 @@ struct Simulation {
   std::uint64_t system_hits = 0;
   /// How far touch searches reach, per kind of body; found again only after a write of either.
   std::vector<WidestBody> widest_bodies;
-  /// What the touch searches found clear, per kind of body searched for and kind that searches.
-  std::vector<TouchClearances> touch_clearances;
 };
 
 /// What a ship's helm asks for (from the crew's requests or the autopilot) and what its drives do
