@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -73,6 +74,12 @@ class EntityStore {
   std::uint64_t writes() {
     const auto* p = poolIfAny<T>();
     return p ? p->writes() : 0;
+  }
+  /// The writes of each of `T...`, in that order: what was found through those pools stays valid
+  /// while all of them stand.
+  template <class... T>
+  std::array<std::uint64_t, sizeof...(T)> writesOf() {
+    return {writes<T>()...};
   }
   /// Writes the position of the entity's T, if it has one, and moves the entity in the grid.
   template <TracksPosition T>

@@ -123,10 +123,8 @@ struct PilotedShips {
 };
 
 std::array<std::uint64_t, 11> writesOfPiloting(EntityStore& store) {
-  return {store.writes<AiController>(), store.writes<Transform>(),     store.writes<Helm>(),
-          store.writes<ImpulseEngine>(), store.writes<JumpDrive>(),     store.writes<DockingPort>(),
-          store.writes<BeamWeapons>(),   store.writes<MissileTubes>(),  store.writes<WeaponsTarget>(),
-          store.writes<PilotMemory>(),   store.writes<Physics>()};
+  return store.writesOf<AiController, Transform, Helm, ImpulseEngine, JumpDrive, DockingPort, BeamWeapons,
+                        MissileTubes, WeaponsTarget, PilotMemory, Physics>();
 }
 
 PilotedShip partsOf(EntityStore& store, EntityId id) {

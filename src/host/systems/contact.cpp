@@ -17,10 +17,6 @@ WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind) {
   return known.emplace_back(WidestBody{kind, kNever, kNever, 0.0});
 }
 
-std::array<std::uint64_t, 3> writesOfTouchSearchers(EntityStore& store, std::uint64_t toucher_writes) {
-  return {store.writes<Physics>(), store.writes<Transform>(), toucher_writes};
-}
-
 void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
                         const std::array<std::uint64_t, 3>& writes) {
   std::vector<TouchSearcher>& listed = searches.spare;

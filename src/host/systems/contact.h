@@ -105,9 +105,6 @@ struct TouchSearches {
 template <class Kind, class Toucher>
 struct TouchSearchesOf : TouchSearches {};
 
-/// The store's writes that touch searchers are listed as of, given the toucher component's.
-std::array<std::uint64_t, 3> writesOfTouchSearchers(EntityStore& store, std::uint64_t toucher_writes);
-
 /// Lists the entities with component `toucher` that have a body and a place again, in creation
 /// order, as of `writes`; those listed before keep what their last search found.
 void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
@@ -136,7 +133,7 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   const std::uint64_t kind_changes = grid.changesOf(kind);
   const std::uint64_t watched_changes = grid.watchedChanges();
   TouchSearches& searches = host.context().get<TouchSearchesOf<Kind, Toucher>>();
-  const auto writes = writesOfTouchSearchers(store, store.writes<Toucher>());
+  const auto writes = store.writesOf<Physics, Transform, Toucher>();
   if (searches.writes != writes) listTouchSearchers(store, searches, componentId<Toucher>(), writes);
   if (searches.reach != reach) {
     for (TouchSearcher& searcher : searches.searchers) searcher.clear_squared = 0.0;

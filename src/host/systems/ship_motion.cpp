@@ -140,15 +140,8 @@ struct MovingShips {
 };
 
 std::array<std::uint64_t, 9> writesOfMotion(EntityStore& store) {
-  return {store.writes<ImpulseEngine>(),
-          store.writes<Transform>(),
-          store.writes<Helm>(),
-          store.writes<DockingPort>(),
-          store.writes<ManeuveringThrusters>(),
-          store.writes<WarpDrive>(),
-          store.writes<CombatManeuveringThrusters>(),
-          store.writes<Physics>(),
-          store.writes<JumpDrive>()};
+  return store.writesOf<ImpulseEngine, Transform, Helm, DockingPort, ManeuveringThrusters, WarpDrive,
+                        CombatManeuveringThrusters, Physics, JumpDrive>();
 }
 
 void findMovingShips(EntityStore& store, MovingShips& moving) {

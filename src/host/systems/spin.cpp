@@ -1,4 +1,5 @@
 // Spin: constant turning about the entity's own centre.
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -15,8 +16,7 @@ namespace {
 // The spin and the transform of every entity that has both, as of the store's writes of either
 // kind: until one changes, neither pool has moved its values.
 struct SpinningBodies {
-  std::uint64_t spin_writes = 0;
-  std::uint64_t transform_writes = 0;
+  std::array<std::uint64_t, 2> writes{};
   std::vector<std::pair<const Spin*, Transform*>> bodies;
 };
 
@@ -25,15 +25,13 @@ struct SpinningBodies {
 void turnSpinningEntities(Host& host, double delta) {
   EntityStore& store = host.store();
   SpinningBodies& spinning = host.context().get<SpinningBodies>();
-  const std::uint64_t spin_writes = store.writes<Spin>();
-  const std::uint64_t transform_writes = store.writes<Transform>();
-  if (spin_writes != spinning.spin_writes || transform_writes != spinning.transform_writes) {
+  const auto writes = store.writesOf<Spin, Transform>();
+  if (writes != spinning.writes) {
     spinning.bodies.clear();
     store.forEachUnorderedWith<Spin, Transform>([&spinning](std::uint32_t, const Spin& spin, Transform& transform) {
       spinning.bodies.emplace_back(&spin, &transform);
     });
-    spinning.spin_writes = spin_writes;
-    spinning.transform_writes = transform_writes;
+    spinning.writes = writes;
   }
   // Each entity turns by itself alone, so the order of the walk does not matter. The loop is all
   // there is to it, for hundreds of rocks: unrolled, it spends less on counting its steps.
