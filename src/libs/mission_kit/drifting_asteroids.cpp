@@ -1,11 +1,28 @@
 #include "libs/mission_kit/drifting_asteroids.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "api/environment.h"
 #include "libs/utils.h"
 
 namespace tarnholm {
+
+namespace {
+
+// The same bits rather than the same value: a zero angle of either sign gives its own step.
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+const Vec2& stepOf(DriftCourse& course) {
+  DriftStep& kept = course.worked_out;
+  if (!kept.known || !sameBits(kept.angle, course.angle) || !sameBits(kept.travel, course.travel)) {
+    kept = {true, course.angle, course.travel, vectorFromAngle(course.angle, course.travel)};
+  }
+  return kept.step;
+}
+
+}  // namespace
 
 double drawDriftCurve(Environment& env, const DriftRule& rule, double low) {
   const double roll = env.random(1, 100);
@@ -28,7 +45,7 @@ void driftAsteroid(Environment& env, Entity asteroid, DriftCourse& course, const
     course.curve = course.angle < diagonal ? c : -c;
     return;
   }
-  const Vec2 step = vectorFromAngle(course.angle, course.travel);
+  const Vec2 step = stepOf(course);
   asteroid.setPosition(at->x + step.x, at->y + step.y);
   course.angle += course.curve;
 }

@@ -6,12 +6,23 @@ namespace tarnholm {
 
 class Environment;
 
+/// A course's travel a tick, with the angle and travel it was worked out from.
+struct DriftStep {
+  bool known = false;
+  double angle = 0;
+  double travel = 0;
+  Vec2 step;
+};
+
 /// Where a drifting object heads (an angle as rotations take it), how far it moves a tick, and the
 /// degrees its heading turns a tick. A mission keeps one on each drifting object.
 struct DriftCourse {
   double angle = 0;
   double travel = 0;
   double curve = 0;
+  /// Kept by `driftAsteroid` and worked out again once the angle or the travel differs, so that a
+  /// straight course works out its sine and cosine once.
+  DriftStep worked_out{};
 };
 
 /// How a mission's asteroids drift across the map.

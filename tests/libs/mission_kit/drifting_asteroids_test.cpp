@@ -27,6 +27,48 @@ TEST(KitDriftingAsteroids, AnAsteroidOnTheMapMovesItsTravelAndTurns) {
   EXPECT_LT(rock.getPosition().value_or(Vec2{}).y, -150000 + 101);
 }
 
+// The step of one tick is kept for the next: a course given a new angle or travel between ticks
+// moves by the new one.
+TEST(KitDriftingAsteroids, AKeptStepGivesWayToANewAngleOrTravel) {
+  struct Case {
+    const char* what;
+    double angle;
+    double travel;
+    Vec2 expected;
+  };
+  const Case cases[] = {
+      {"the same course", 90, 100, {1000, 2100}},
+      {"a new travel", 90, 40, {1000, 2040}},
+      {"a new angle", 180, 100, {900, 2000}},
+  };
+  for (const Case& c : cases) {
+    KitWorld world;
+    const Entity rock = world.env.Asteroid().setPosition(1000, 2000);
+    DriftCourse course{.angle = 90, .travel = 100};
+    driftAsteroid(world.env, rock, course, {});
+    course.angle = c.angle;
+    course.travel = c.travel;
+    rock.setPosition(1000, 2000);
+    driftAsteroid(world.env, rock, course, {});
+    const Vec2 at = rock.getPosition().value_or(Vec2{});
+    EXPECT_NEAR(at.x, c.expected.x, 1e-6) << c.what;
+    EXPECT_NEAR(at.y, c.expected.y, 1e-6) << c.what;
+  }
+}
+
+// A course along -0 steps by -0 across: a rock on the line y = -0 stays on that side of it.
+TEST(KitDriftingAsteroids, AZeroAngleOfEitherSignKeepsTheSignOfItsStep) {
+  KitWorld world;
+  const Entity rock = world.env.Asteroid().setPosition(0, -0.0);
+  DriftCourse course{.angle = 0.0, .travel = 100};
+  driftAsteroid(world.env, rock, course, {});
+  EXPECT_FALSE(std::signbit(rock.getPosition().value_or(Vec2{}).y));
+  course.angle = -0.0;
+  rock.setPosition(0, -0.0);
+  driftAsteroid(world.env, rock, course, {});
+  EXPECT_TRUE(std::signbit(rock.getPosition().value_or(Vec2{}).y));
+}
+
 TEST(KitDriftingAsteroids, OneOffTheMapComesBackInTheCornerItsNewCourseLeadsFrom) {
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     KitWorld world(seed);
