@@ -5,6 +5,7 @@
 // then. A mine is laid behind the tube instead. A CPU ship that has nothing left to fight with
 // rearms slowly, so that it does not drop out of the game for good.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -90,13 +91,6 @@ bool fireCrewTubes(Host& host, EntityHandle ship, CrewRequests& requests) {
     launch(host, ship, static_cast<std::size_t>(firing.tube), firing.target);
   }
   return true;
-}
-
-TubeLoads& loadsOf(EntityStore& store, std::uint32_t ship, std::size_t tubes) {
-  TubeLoads* found = store.find<TubeLoads>(ship);
-  TubeLoads& loads = found ? *found : store.emplace<TubeLoads>(ship);
-  loads.tubes.resize(tubes);
-  return loads;
 }
 
 // Puts a missile back into stock, up to the capacity: a full magazine has no room for it, and it
@@ -206,25 +200,30 @@ void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by
 }
 
 // Fires every loaded tube of the CPU ship at `target`, which is at `target_at`, when it lies within
-// missile range and the ship may fire at it.
-void fireCpuTubesAt(Host& host, EntityHandle ship, EntityHandle target, const Transform& target_at) {
+// missile range and the ship may fire at it. Gives whether it launched anything.
+bool fireCpuTubesAt(Host& host, EntityHandle ship, EntityHandle target, const Transform& target_at) {
   const auto* at = ship.get<Transform>();
-  if (!at || distance(at->position(), target_at.position()) > kMissileRange) return;
-  if (!mayFireAt(ship, target)) return;
+  if (!at || distance(at->position(), target_at.position()) > kMissileRange) return false;
+  if (!mayFireAt(ship, target)) return false;
+  bool launched = false;
   for (std::size_t i = 0;; ++i) {
     // Read at each tube: a launch lays mines, which are new entities.
     const auto* tubes = ship.get<MissileTubes>();
     if (!tubes || i >= tubes->tubes.size()) break;
-    if (isLoaded(tubes->tubes[i])) launch(host, ship, i, target);
+    if (!isLoaded(tubes->tubes[i])) continue;
+    launch(host, ship, i, target);
+    launched = true;
   }
+  return launched;
 }
 
-// `loaded` is the ship's tubes as of now (null without). The cheap tests come first, apart: most
-// ships have nothing loaded or no target.
-void fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded) {
-  if (!loaded || !std::ranges::any_of(loaded->tubes, isLoaded)) return;
-  const EntityHandle target = weaponsTargetOf(ship);
-  if (const auto* target_at = target.get<Transform>()) fireCpuTubesAt(host, ship, target, *target_at);
+// `loaded` is the ship's tubes as of now (null without), `aim` its weapons' target (null without).
+// Gives whether it launched anything. The cheap tests come first, apart: most ships have nothing
+// loaded or no target.
+bool fireCpuTubes(Host& host, EntityHandle ship, const MissileTubes* loaded, const WeaponsTarget* aim) {
+  if (!loaded || !aim || !std::ranges::any_of(loaded->tubes, isLoaded)) return false;
+  const auto* target_at = aim->entity.get<Transform>();
+  return target_at && fireCpuTubesAt(host, ship, aim->entity, *target_at);
 }
 
 void strike(Host& host, double delta) {
@@ -248,26 +247,76 @@ void strike(Host& host, double delta) {
   }
 }
 
+// What the missiles read and write of a ship with tubes, found through the store.
+struct TubeShip {
+  EntityId id;
+  MissileTubes* tubes = nullptr;  // null once the ship is gone or lost its tubes during the walk
+  TubeLoads* loads = nullptr;
+  CrewRequests* requests = nullptr;
+  const WeaponsTarget* aim = nullptr;
+  bool by_itself = false;  // it has an AI
+};
+
+// The ships with tubes, in creation order, as of the store's writes of every part listed: until one
+// of those changes, no pool has moved its values.
+struct TubeShips {
+  std::array<std::uint64_t, 5> writes{};
+  std::vector<TubeShip> ships;
+};
+
+std::array<std::uint64_t, 5> writesOfTubes(EntityStore& store) {
+  return store.writesOf<MissileTubes, TubeLoads, CrewRequests, AiController, WeaponsTarget>();
+}
+
+TubeShip partsOf(EntityStore& store, EntityId id) {
+  const std::uint32_t i = id.index;
+  auto* tubes = store.isAlive(id) ? store.find<MissileTubes>(i) : nullptr;
+  if (!tubes) return {.id = id};
+  auto* loads = store.find<TubeLoads>(i);
+  return {.id = id,
+          .tubes = tubes,
+          .loads = loads ? loads : &store.emplace<TubeLoads>(i),
+          .requests = store.find<CrewRequests>(i),
+          .aim = store.find<WeaponsTarget>(i),
+          .by_itself = store.find<AiController>(i) != nullptr};
+}
+
+void findTubeShips(EntityStore& store, TubeShips& list) {
+  const std::vector<std::uint32_t>& owners = store.withComponent(componentId<MissileTubes>());
+  // Made before any pointer is taken, as adding one may move the others.
+  for (const std::uint32_t index : owners) {
+    if (!store.find<TubeLoads>(index)) store.emplace<TubeLoads>(index);
+  }
+  list.ships.clear();
+  for (const std::uint32_t index : owners) list.ships.push_back(partsOf(store, {index, store.sequence(index)}));
+  list.writes = writesOfTubes(store);
+}
+
 }  // namespace
 
 void fireMissiles(Host& host, double delta) {
   // Missiles fired on this tick start counting down on the next.
   strike(host, delta);
   EntityStore& store = host.store();
-  for (auto [ship, tubes] : host.each<MissileTubes>()) {
-    // Nothing runs callbacks until a launch, so what is read here holds until the crew fires, and
-    // the ship, which the walk has just found, stays alive: its components are found through the
-    // store without asking that again.
-    const std::uint32_t index = ship.id().index;
-    auto* requests = store.find<CrewRequests>(index);
-    const bool by_itself = store.find<AiController>(index) != nullptr;
-    TubeLoads& loads = loadsOf(store, index, tubes.tubes.size());
-    if (requests) takeTubeOrders(*requests, tubes, loads);
-    loadTubes(ship, tubes, loads, by_itself, delta);
-    // A crew's launch may have run callbacks: then the ship and its tubes are read again.
-    const bool crew_fired = requests && fireCrewTubes(host, ship, *requests);
-    const MissileTubes* loaded = crew_fired ? ship.get<MissileTubes>() : &tubes;
-    if (crew_fired ? ship.has<AiController>() : by_itself) fireCpuTubes(host, ship, loaded);
+  TubeShips& list = host.context().get<TubeShips>();
+  if (list.writes != writesOfTubes(store)) findTubeShips(store, list);
+  // Only a launch creates or removes anything: it may lay a mine, and a crew's launch may run
+  // callbacks. Once the writes differ from the list's, the ship and those after it are found
+  // afresh, and the whole list on the next tick.
+  bool afresh = false;
+  const auto launched = [&](TubeShip& ship) {
+    afresh = afresh || list.writes != writesOfTubes(store);
+    if (afresh) ship = partsOf(store, ship.id);
+  };
+  for (TubeShip& ship : list.ships) {
+    if (afresh) ship = partsOf(store, ship.id);
+    if (!ship.tubes) continue;
+    const EntityHandle handle(&store, ship.id);
+    ship.loads->tubes.resize(ship.tubes->tubes.size());
+    if (ship.requests) takeTubeOrders(*ship.requests, *ship.tubes, *ship.loads);
+    loadTubes(handle, *ship.tubes, *ship.loads, ship.by_itself, delta);
+    if (ship.requests && fireCrewTubes(host, handle, *ship.requests)) launched(ship);
+    if (ship.by_itself && fireCpuTubes(host, handle, ship.tubes, ship.aim)) launched(ship);
   }
 }
 
