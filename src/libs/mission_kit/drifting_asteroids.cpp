@@ -22,6 +22,14 @@ const Vec2& stepOf(DriftCourse& course) {
   return kept.step;
 }
 
+// The turn rate of a course that comes back in: from 0 to 0.08, or none.
+double drawReentryCurve(Environment& env, const DriftRule& rule) {
+  if (!rule.reentry_curves_below) return drawDriftCurve(env, rule, 0);
+  const double roll = env.random(1, 100);
+  if (roll < rule.straight_below) return env.random(0, 0.08);
+  return 0;
+}
+
 }  // namespace
 
 double drawDriftCurve(Environment& env, const DriftRule& rule, double low) {
@@ -35,7 +43,7 @@ void driftAsteroid(Environment& env, Entity asteroid, DriftCourse& course, const
   if (!at) return;
   if (at->x < -rule.bound || at->x > rule.bound || at->y < -rule.bound || at->y > rule.bound) {
     course.angle = env.random(0, 360);
-    const double c = drawDriftCurve(env, rule, 0);
+    const double c = drawReentryCurve(env, rule);
     const bool east = course.angle >= 90 && course.angle < 270;
     const bool south = course.angle >= 180;
     const double x = env.random(east ? rule.reentry : -rule.bound, east ? rule.bound : -rule.reentry);

@@ -33,13 +33,16 @@ struct DriftRule {
   double reentry = 100000;
   /// A roll from 1 to 100 below this keeps a course straight.
   double straight_below = 50;
+  /// A course that comes back in curves on a roll below `straight_below` and runs straight on
+  /// one above it: the other way round from a course drawn by `drawDriftCurve`.
+  bool reentry_curves_below = false;
 };
 
 /// A turn rate: 0 on a roll below the rule's bound, else a draw from `low` to 0.08.
 double drawDriftCurve(Environment& env, const DriftRule& rule, double low);
 
 /// One tick of a drifting asteroid. One that has left the map takes a new angle and a turn rate
-/// of up to 0.08 that bends its path toward the diagonal of its angle's quadrant, and comes back
+/// of up to 0.08 (drawn by the rule's roll) that bends its path toward the diagonal of its angle's quadrant, and comes back
 /// in the corner band that the new course leads out of (angles below 90: x and y low; to 180: x
 /// high, y low; to 270: both high; else x low, y high); it does not move in that tick. Any other
 /// moves its travel along its angle, which then turns by its curve.

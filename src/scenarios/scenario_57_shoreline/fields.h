@@ -97,8 +97,8 @@ struct StationFields {
   std::optional<std::vector<GoodsRumour>> goodsKnowledge;
 };
 
-/// The course of a drifting object (the black hole, the moving asteroids): its bearing in degrees
-/// (0 along +x), its step per tick and the degrees its bearing turns per tick.
+/// The course of the roaming black hole: its bearing in degrees (0 along +x), its step per tick and
+/// the degrees its bearing turns per tick.
 struct DriftFields {
   double angle = 0;
   double travel = 0;

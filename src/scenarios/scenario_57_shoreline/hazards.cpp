@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "libs/mission_kit/arc_objects.h"
+#include "libs/mission_kit/drifting_asteroids.h"
 #include "scenarios/scenario_57_shoreline/shoreline.h"
 
 namespace tarnholm {
@@ -16,6 +17,8 @@ constexpr double kBoxLoY = -21000;
 constexpr double kBoxHiY = 40000;
 constexpr double kFieldEdge = 150000;
 constexpr double kNewSetEdge = 100000;
+// Half the courses run straight; one that comes back in curves on a low roll.
+constexpr DriftRule kDrift{.bound = kFieldEdge, .reentry = kNewSetEdge, .reentry_curves_below = true};
 
 }  // namespace
 
@@ -85,59 +88,21 @@ void Shoreline::setMovingAsteroids() {
     }
     if (near_ship) continue;
     const Entity asteroid = Asteroid().setPosition(x, y);
-    shoreline::DriftFields& drift = orScratch(asteroid.getOrCreate<shoreline::DriftFields>());
-    drift.angle = random(0, 360);
-    drift.travel = random(40, 220);
-    const double roll = random(1, 100);
-    drift.curve = roll < 50 ? 0 : random(-0.08, 0.08);
+    DriftCourse& course = *asteroid.getOrCreate<DriftCourse>();
+    course.angle = random(0, 360);
+    course.travel = random(40, 220);
+    course.curve = drawDriftCurve(*this, kDrift, -0.08);
     movingAsteroidList.push_back(asteroid);
   }
   plotA = &Shoreline::moveAsteroids;
 }
-
-namespace {
-
-/// The corner band from which a new bearing leads into the field, and the bearing of its diagonal.
-struct ReentryBand {
-  double below;
-  double x_lo, x_hi, y_lo, y_hi;
-  double diagonal;
-};
-constexpr ReentryBand kReentry[] = {
-    {90, -kFieldEdge, -kNewSetEdge, -kFieldEdge, -kNewSetEdge, 45},
-    {180, kNewSetEdge, kFieldEdge, -kFieldEdge, -kNewSetEdge, 135},
-    {270, kNewSetEdge, kFieldEdge, kNewSetEdge, kFieldEdge, 225},
-    {361, -kFieldEdge, -kNewSetEdge, kNewSetEdge, kFieldEdge, 315},
-};
-
-}  // namespace
 
 void Shoreline::moveAsteroids(double) {
   int existing = 0;
   for (const Entity asteroid : movingAsteroidList) {
     if (!asteroid.isValid()) continue;
     ++existing;
-    const std::optional<Vec2> at = asteroid.getPosition();
-    if (!at) continue;
-    shoreline::DriftFields& drift = orScratch(asteroid.getOrCreate<shoreline::DriftFields>());
-    if (std::abs(at->x) > kFieldEdge || std::abs(at->y) > kFieldEdge) {
-      drift.angle = random(0, 360);
-      double curve = 0;
-      const double roll = random(1, 100);
-      if (roll < 50) curve = random(0, 0.08);
-      for (const ReentryBand& band : kReentry) {
-        if (drift.angle >= band.below) continue;
-        const double x = random(band.x_lo, band.x_hi);
-        const double y = random(band.y_lo, band.y_hi);
-        asteroid.setPosition(x, y);
-        drift.curve = drift.angle < band.diagonal ? curve : -curve;
-        break;
-      }
-      continue;
-    }
-    const Vec2 step = *at + vectorFromAngle(drift.angle, drift.travel);
-    asteroid.setPosition(step.x, step.y);
-    drift.angle += drift.curve;
+    driftAsteroid(*this, asteroid, *asteroid.getOrCreate<DriftCourse>(), kDrift);
   }
   if (existing == 0) setMovingAsteroids();
 }

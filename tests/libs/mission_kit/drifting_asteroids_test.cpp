@@ -104,6 +104,25 @@ TEST(KitDriftingAsteroids, ANewAngleOfExactlyNinetyComesInEastAndNorthWithAPosit
   EXPECT_DOUBLE_EQ(course.curve, 0.05);
 }
 
+// A rule whose courses come back curved on a low roll: just below the bound curved, on it straight.
+TEST(KitDriftingAsteroids, ACourseThatCurvesOnALowRollComesBackCurvedOnlyBelowTheBound) {
+  struct Case {
+    double roll;
+    bool curved;
+  };
+  for (const Case c : {Case{49.9, true}, Case{50, false}}) {
+    KitWorld world;
+    world.host.rng().queueTestDraw(0, 360, 10);
+    world.host.rng().queueTestDraw(1, 100, c.roll);
+    if (c.curved) world.host.rng().queueTestDraw(0, 0.08, 0.05);
+    const Entity rock = world.env.Asteroid().setPosition(0, -150001);
+    DriftCourse course;
+    driftAsteroid(world.env, rock, course, {.reentry_curves_below = true});
+    EXPECT_EQ(world.host.rng().pendingTestDraws(), 0U) << c.roll;
+    EXPECT_DOUBLE_EQ(course.curve, c.curved ? 0.05 : 0) << c.roll;
+  }
+}
+
 TEST(KitDriftingAsteroids, ACurveIsNoneBelowTheRollAndWithinItsRangeAbove) {
   int straight = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
