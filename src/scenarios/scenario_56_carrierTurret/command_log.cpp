@@ -72,10 +72,14 @@ void CarrierFighters::missionMessages() {
     std::ranges::move(queued, std::back_inserter(command_log));
   }
   const double now = getScenarioTime();
+  const auto due = [now](const CommandLogEntry& entry) { return !(entry.sent || now <= entry.time); };
+  if (std::ranges::none_of(command_log, due)) return;
+  // Offering a message makes and ends no ship, so one list of the ships serves every entry.
+  const std::vector<Entity> ships = getActivePlayerShips();
   for (std::size_t index = 0; index < command_log.size(); ++index) {
-    if (command_log[index].sent || now <= command_log[index].time) continue;
+    if (!due(command_log[index])) continue;
     bool every_ship_has_it = true;
-    for (const Entity p : getActivePlayerShips()) {
+    for (const Entity p : ships) {
       if (!offerMessage(index, p)) every_ship_has_it = false;
     }
     if (every_ship_has_it) command_log[index].sent = true;
