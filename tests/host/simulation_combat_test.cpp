@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ship_systems.h"
@@ -386,6 +387,88 @@ TEST_F(Combat, ASystemJustBelowItsMaximumNeverMendsPastIt) {
   for (std::size_t i = 0; i < kShipSystems.size(); ++i) {
     EXPECT_EQ(highest[i], 0.5) << kShipSystems[i].name;
     EXPECT_EQ(ship.getSystemHealth(kShipSystems[i].name), 0.5) << kShipSystems[i].name;
+  }
+}
+
+// Damages every system the entity has, and has each mend by itself.
+void damageEverySystem(Entity e) {
+  for (const ShipSystemKind& kind : kShipSystems) {
+    if (const ShipSystemRef found = kind.find(e)) {
+      found.system->health = 0.5;
+      found.system->auto_repair_per_second = 0.1;
+    }
+  }
+}
+
+// A damaged ship at (0, y) with every one of the nine systems.
+Entity mendingShip(Environment& env, double y) {
+  const Entity ship = env.CpuShip().setTemplate("Phobos T3").setPosition(0, y).orderIdle();
+  ship.setWarpDrive(true).setJumpDrive(true).getOrCreate<Reactor>();
+  damageEverySystem(ship);
+  return ship;
+}
+
+// Fits a damaged C to a new entity: one more than its pool held.
+template <class C>
+void fitDamaged(Environment& env, std::vector<Entity>& ships) {
+  const Entity e = env.createEntity();
+  e.getOrCreate<C>();
+  damageEverySystem(e);
+  ships.push_back(e);
+}
+
+// The systems that mend are found once and kept from tick to tick; each of these changes must show
+// on the very next tick, for every system, those whose values the change moved in their pools too.
+TEST(AutoRepair, EveryChangeToWhatMendsShowsOnTheNextTick) {
+  struct Case {
+    const char* change;
+    void (*apply)(Environment& env, std::vector<Entity>& ships);
+  };
+  const Case cases[] = {
+      {"more ships than the pools held",
+       [](Environment& env, std::vector<Entity>& ships) {
+         for (int i = 0; i < 50; ++i) ships.push_back(mendingShip(env, -1000.0 - 100.0 * i));
+       }},
+      {"the first ship destroyed", [](Environment&, std::vector<Entity>& ships) { ships[0].destroy(); }},
+      {"a reactor fitted", fitDamaged<Reactor>},
+      {"beams fitted", fitDamaged<BeamWeapons>},
+      {"tubes fitted", fitDamaged<MissileTubes>},
+      {"thrusters fitted", fitDamaged<ManeuveringThrusters>},
+      {"an impulse engine fitted", fitDamaged<ImpulseEngine>},
+      {"a warp drive fitted", fitDamaged<WarpDrive>},
+      {"a jump drive fitted", fitDamaged<JumpDrive>},
+      {"shields fitted", fitDamaged<Shields>},
+      {"a health and a rate written in place",
+       [](Environment&, std::vector<Entity>& ships) {
+         ShipSystem& impulse = ships[2].get<ImpulseEngine>()->system;
+         impulse.health = 0.125;
+         impulse.auto_repair_per_second = 0.4;
+       }},
+  };
+  constexpr double kDelta = 0.1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TestHost host;
+    Environment env{host};
+    loadFactionDefinitions(env);
+    std::vector<Entity> ships;
+    for (int i = 0; i < 4; ++i) ships.push_back(mendingShip(env, 1000.0 * i));
+    host.tick(kDelta);
+    c.apply(env, ships);
+    std::vector<std::pair<const ShipSystem*, double>> expected;
+    for (const Entity& ship : ships) {
+      for (const ShipSystemKind& kind : kShipSystems) {
+        const ShipSystemRef found = ship.isValid() ? kind.find(ship) : ShipSystemRef{};
+        if (!found) continue;
+        const ShipSystem& system = *found.system;
+        const bool mends = system.health < system.health_max && system.auto_repair_per_second > 0.0;
+        expected.emplace_back(
+            &system, mends ? std::min(system.health_max, system.health + system.auto_repair_per_second * kDelta)
+                           : system.health);
+      }
+    }
+    host.tick(kDelta);
+    for (const auto& [system, health] : expected) EXPECT_EQ(system->health, health);
   }
 }
 

@@ -1,8 +1,11 @@
 // Systems that no crew repairs mend by themselves at their own rate, up to their highest health.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "host/components/all.h"
+#include "host/context.h"
 #include "host/host.h"
 #include "host/systems/systems.h"
 
@@ -17,26 +20,49 @@ void mend(ShipSystem& system, double delta) {
   }
 }
 
-// Mends the systems that component C holds, in one walk over its pool. Each system mends by itself
-// alone, so the order of the walk does not matter.
+// Every system of the components that hold one, as of the store's writes of those components:
+// until one changes, no pool has moved its values.
+struct MendingSystems {
+  std::array<std::uint64_t, 8> writes{};
+  std::vector<ShipSystem*> systems;
+};
+
+std::array<std::uint64_t, 8> writesOfSystems(EntityStore& store) {
+  return store.writesOf<Reactor, BeamWeapons, MissileTubes, ManeuveringThrusters, ImpulseEngine, WarpDrive, JumpDrive,
+                        Shields>();
+}
+
+// Lists the systems that component C holds, in one walk over its pool.
 template <class C, class... Systems>
-void mendAll(Host& host, double delta, Systems... systems) {
-  host.store().forEachUnordered<C>([delta, systems...](std::uint32_t, C& component) {
-    (mend(component.*systems, delta), ...);
+void listAll(EntityStore& store, std::vector<ShipSystem*>& systems, Systems... members) {
+  store.forEachUnordered<C>([&systems, members...](std::uint32_t, C& component) {
+    (systems.push_back(&(component.*members)), ...);
   });
+}
+
+void findMendingSystems(EntityStore& store, MendingSystems& mending) {
+  mending.systems.clear();
+  listAll<Reactor>(store, mending.systems, &Reactor::system);
+  listAll<BeamWeapons>(store, mending.systems, &BeamWeapons::system);
+  listAll<MissileTubes>(store, mending.systems, &MissileTubes::system);
+  listAll<ManeuveringThrusters>(store, mending.systems, &ManeuveringThrusters::system);
+  listAll<ImpulseEngine>(store, mending.systems, &ImpulseEngine::system);
+  listAll<WarpDrive>(store, mending.systems, &WarpDrive::system);
+  listAll<JumpDrive>(store, mending.systems, &JumpDrive::system);
+  listAll<Shields>(store, mending.systems, &Shields::front, &Shields::rear);
+  mending.writes = writesOfSystems(store);
 }
 
 }  // namespace
 
 void repairSystems(Host& host, double delta) {
-  mendAll<Reactor>(host, delta, &Reactor::system);
-  mendAll<BeamWeapons>(host, delta, &BeamWeapons::system);
-  mendAll<MissileTubes>(host, delta, &MissileTubes::system);
-  mendAll<ManeuveringThrusters>(host, delta, &ManeuveringThrusters::system);
-  mendAll<ImpulseEngine>(host, delta, &ImpulseEngine::system);
-  mendAll<WarpDrive>(host, delta, &WarpDrive::system);
-  mendAll<JumpDrive>(host, delta, &JumpDrive::system);
-  mendAll<Shields>(host, delta, &Shields::front, &Shields::rear);
+  EntityStore& store = host.store();
+  MendingSystems& mending = host.context().get<MendingSystems>();
+  if (mending.writes != writesOfSystems(store)) findMendingSystems(store, mending);
+  // Each system mends by itself alone, so the order of the walk does not matter. The loop is all
+  // there is to it, for every system of every ship: unrolled, it spends less on counting its steps.
+#pragma GCC unroll 4
+  for (ShipSystem* system : mending.systems) mend(*system, delta);
 }
 
 }  // namespace tarnholm
