@@ -197,5 +197,78 @@ TEST(TubeParts, WhatALaunchChangesShowsToTheRestOfItsWalk) {
   }
 }
 
+// A ship whose every tube is loaded is passed over, unless one of these asks for more.
+TEST(TubeParts, AShipWithEveryTubeLoadedStillDoesWhatIsAskedOfIt) {
+  struct Case {
+    const char* change;
+    void (*apply)(TestHost& host, Entity ship, Entity station);
+    std::size_t tube;  // the tube looked at after the tick
+    std::optional<std::string_view> loaded;
+    bool launched;
+    int stock_change;  // homing missiles, over the tick
+  };
+  const Case cases[] = {
+      // It starts loading the tube again from stock at once.
+      {"its crew orders the tube unloaded",
+       [](TestHost&, Entity ship, Entity) { ship.getOrCreate<CrewRequests>()->tube_orders.push_back({0, ""}); }, 0,
+       std::nullopt, false, 0},
+      {"its crew fires the tube",
+       [](TestHost&, Entity ship, Entity station) {
+         ship.getOrCreate<CrewRequests>()->tube_firings.push_back({0, station});
+       },
+       0, std::nullopt, true, 0},
+      {"it aims at the enemy",
+       [](TestHost& host, Entity ship, Entity) {
+         ship.orderStandGround();
+         for (int i = 0; i < 30 && !ship.get<WeaponsTarget>(); ++i) host.tick(kDelta);
+         emptyTubes(host, {ship});
+         ship.get<MissileTubes>()->tubes[0].type_loaded = "Homing";
+       },
+       0, std::nullopt, true, 0},
+      // The load under way is lost with the tube: the tube fitted again loads from stock afresh.
+      {"its tubes cut while the second loads, and the second fitted again",
+       [](TestHost& host, Entity ship, Entity) {
+         ship.setWeaponTubeCount(2).setTubeLoadTime(1, 5);
+         host.tick(kDelta);
+         ship.setWeaponTubeCount(1);
+         host.tick(kDelta);
+         ship.setWeaponTubeCount(2);
+       },
+       1, "Homing", false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TubeWorld w;
+    // Stock with room for one put back.
+    const Entity ship = w.ships[0].orderIdle().setTubeLoadTime(0, 5).setWeaponStorage("Homing", 10);
+    ship.get<MissileTubes>()->tubes[0].type_loaded = "Homing";
+    const Entity station =
+        w.env.SpaceStation().setTemplate("Small Station").setFaction("Diver Uvud").setPosition(3000, 0);
+    w.host.tick(kDelta);
+    c.apply(w.host, ship, station);
+    const int stock = ship.getWeaponStorage("Homing");
+    w.host.tick(kDelta);
+    EXPECT_EQ(ship.getWeaponTubeLoadType(static_cast<int>(c.tube)), c.loaded);
+    EXPECT_EQ(launchedBy(w.host, ship), c.launched);
+    EXPECT_EQ(ship.getWeaponStorage("Homing") - stock, c.stock_change);
+  }
+}
+
+// A spent ship counts towards its rearming even while it has no tubes: the tube fitted at nine and a
+// half seconds takes the missile it rearms with at ten.
+TEST(TubeParts, ASpentShipWithoutTubesCountsTowardsRearming) {
+  TubeWorld w;
+  const Entity ship = w.ships[0].setWeaponTubeCount(0);
+  for (const char* kind : {"Homing", "Nuke", "Mine", "EMP", "HVLI"}) ship.setWeaponStorage(kind, 0);
+  ship.get<BeamWeapons>()->mounts.clear();
+  constexpr double kStep = 0.1;
+  for (int i = 0; i < 95; ++i) w.host.tick(kStep);
+  ship.setWeaponTubeCount(1);
+  for (int i = 0; i < 4; ++i) w.host.tick(kStep);
+  EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
+  for (int i = 0; i < 2; ++i) w.host.tick(kStep);
+  EXPECT_EQ(ship.getWeaponTubeLoadType(0), "Homing");
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -292,6 +292,18 @@ void findTubeShips(EntityStore& store, TubeShips& list) {
   list.writes = writesOfTubes(store);
 }
 
+// Whether the walk would do no more for the ship than mark it armed, if it flies by itself (a loaded
+// first tube does): it has tubes and every one is loaded, its loads count its tubes, its crew asks
+// nothing and it aims at nothing there is.
+bool idles(const TubeShip& ship) {
+  const std::vector<MissileTube>& tubes = ship.tubes->tubes;
+  if (tubes.empty() || tubes.size() != ship.loads->tubes.size() || !std::ranges::all_of(tubes, isLoaded)) {
+    return false;
+  }
+  if (ship.requests && !(ship.requests->tube_orders.empty() && ship.requests->tube_firings.empty())) return false;
+  return !ship.by_itself || !ship.aim || !ship.aim->entity.get<Transform>();
+}
+
 }  // namespace
 
 void fireMissiles(Host& host, double delta) {
@@ -311,6 +323,11 @@ void fireMissiles(Host& host, double delta) {
   for (TubeShip& ship : list.ships) {
     if (afresh) ship = partsOf(store, ship.id);
     if (!ship.tubes) continue;
+    // Most ships on most ticks, passed over without the rest of the walk.
+    if (idles(ship)) {
+      if (ship.by_itself) ship.loads->rearm = 0.0;
+      continue;
+    }
     const EntityHandle handle(&store, ship.id);
     ship.loads->tubes.resize(ship.tubes->tubes.size());
     if (ship.requests) takeTubeOrders(*ship.requests, *ship.tubes, *ship.loads);
