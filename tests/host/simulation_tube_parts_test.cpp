@@ -255,19 +255,31 @@ TEST(TubeParts, AShipWithEveryTubeLoadedStillDoesWhatIsAskedOfIt) {
 }
 
 // A spent ship counts towards its rearming even while it has no tubes: the tube fitted at nine and a
-// half seconds takes the missile it rearms with at ten.
+// half seconds takes the missile it rearms with at ten. Its beams reach nowhere, one way or another.
 TEST(TubeParts, ASpentShipWithoutTubesCountsTowardsRearming) {
-  TubeWorld w;
-  const Entity ship = w.ships[0].setWeaponTubeCount(0);
-  for (const char* kind : {"Homing", "Nuke", "Mine", "EMP", "HVLI"}) ship.setWeaponStorage(kind, 0);
-  ship.get<BeamWeapons>()->mounts.clear();
+  struct Case {
+    const char* change;
+    void (*disarm)(Entity ship);
+  };
+  const Case cases[] = {
+      {"its beams' mounts cleared", [](Entity ship) { ship.get<BeamWeapons>()->mounts.clear(); }},
+      {"its beams taken away", [](Entity ship) { ship.remove<BeamWeapons>(); }},
+  };
   constexpr double kStep = 0.1;
-  for (int i = 0; i < 95; ++i) w.host.tick(kStep);
-  ship.setWeaponTubeCount(1);
-  for (int i = 0; i < 4; ++i) w.host.tick(kStep);
-  EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
-  for (int i = 0; i < 2; ++i) w.host.tick(kStep);
-  EXPECT_EQ(ship.getWeaponTubeLoadType(0), "Homing");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TubeWorld w;
+    const Entity ship = w.ships[0].setWeaponTubeCount(0);
+    for (const char* kind : {"Homing", "Nuke", "Mine", "EMP", "HVLI"}) ship.setWeaponStorage(kind, 0);
+    w.host.tick(kStep);  // armed by its beams
+    c.disarm(ship);
+    for (int i = 0; i < 95; ++i) w.host.tick(kStep);
+    ship.setWeaponTubeCount(1);
+    for (int i = 0; i < 4; ++i) w.host.tick(kStep);
+    EXPECT_FALSE(ship.getWeaponTubeLoadType(0));
+    for (int i = 0; i < 2; ++i) w.host.tick(kStep);
+    EXPECT_EQ(ship.getWeaponTubeLoadType(0), "Homing");
+  }
 }
 
 }  // namespace

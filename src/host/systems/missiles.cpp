@@ -146,20 +146,20 @@ bool holdsLoadableMissile(const MissileTubes& tubes) {
   });
 }
 
-// As `beamReach(ship) > 0`, from the first mount that reaches anywhere rather than the longest.
-bool anyBeamReaches(EntityHandle ship) {
-  const auto* beams = ship.get<BeamWeapons>();
+// As `beamReach(beams) > 0`, from the first mount that reaches anywhere rather than the longest.
+bool anyBeamReaches(const BeamWeapons* beams) {
   return beams && std::ranges::any_of(beams->mounts, [](const BeamMount& mount) { return mount.range > 0.0; });
 }
 
 // Without beams, with every tube empty and idle and nothing in storage that a tube takes, the CPU
 // ship can hurt nobody. Then it rearms by itself, one missile of each kind its tubes take (up to
-// its capacity) every `kRearmSeconds`. `any_loaded` tells whether a tube is loaded.
-void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool any_loaded, double delta) {
+// its capacity) every `kRearmSeconds`. `any_loaded` tells whether a tube is loaded; `beams` are the
+// ship's (null without).
+void rearmIfSpent(const BeamWeapons* beams, MissileTubes& tubes, TubeLoads& loads, bool any_loaded, double delta) {
   // In the order of their cost: nearly every ship passes one of the first tests.
   const bool armed =
       any_loaded || std::ranges::any_of(loads.tubes, [](const TubeLoad& load) { return load.kind != nullptr; }) ||
-      holdsLoadableMissile(tubes) || anyBeamReaches(ship);
+      holdsLoadableMissile(tubes) || anyBeamReaches(beams);
   if (armed) {
     loads.rearm = 0.0;
     return;
@@ -174,12 +174,12 @@ void rearmIfSpent(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool
 
 // CPU ships load each empty tube by themselves with the first kind it allows and the ship holds
 // (they lay no mines). Loads advance at the pace of the missile system's effect.
-void loadTubes(EntityHandle ship, MissileTubes& tubes, TubeLoads& loads, bool by_itself, double delta) {
+void loadTubes(const BeamWeapons* beams, MissileTubes& tubes, TubeLoads& loads, bool by_itself, double delta) {
   // The tubes before the first empty one are loaded and have nothing to do.
   const std::size_t count = tubes.tubes.size();
   const auto first_empty =
       static_cast<std::size_t>(std::ranges::find_if_not(tubes.tubes, isLoaded) - tubes.tubes.begin());
-  if (by_itself) rearmIfSpent(ship, tubes, loads, first_empty > 0, delta);
+  if (by_itself) rearmIfSpent(beams, tubes, loads, first_empty > 0, delta);
   // Most ships on most ticks: every tube loaded.
   if (first_empty == count) return;
   const double loaded = delta * effectiveness(tubes.system);
@@ -254,18 +254,19 @@ struct TubeShip {
   TubeLoads* loads = nullptr;
   CrewRequests* requests = nullptr;
   const WeaponsTarget* aim = nullptr;
+  const BeamWeapons* beams = nullptr;
   bool by_itself = false;  // it has an AI
 };
 
 // The ships with tubes, in creation order, as of the store's writes of every part listed: until one
 // of those changes, no pool has moved its values.
 struct TubeShips {
-  std::array<std::uint64_t, 5> writes{};
+  std::array<std::uint64_t, 6> writes{};
   std::vector<TubeShip> ships;
 };
 
-std::array<std::uint64_t, 5> writesOfTubes(EntityStore& store) {
-  return store.writesOf<MissileTubes, TubeLoads, CrewRequests, AiController, WeaponsTarget>();
+std::array<std::uint64_t, 6> writesOfTubes(EntityStore& store) {
+  return store.writesOf<MissileTubes, TubeLoads, CrewRequests, AiController, WeaponsTarget, BeamWeapons>();
 }
 
 TubeShip partsOf(EntityStore& store, EntityId id) {
@@ -278,6 +279,7 @@ TubeShip partsOf(EntityStore& store, EntityId id) {
           .loads = loads ? loads : &store.emplace<TubeLoads>(i),
           .requests = store.find<CrewRequests>(i),
           .aim = store.find<WeaponsTarget>(i),
+          .beams = store.find<BeamWeapons>(i),
           .by_itself = store.find<AiController>(i) != nullptr};
 }
 
@@ -292,16 +294,14 @@ void findTubeShips(EntityStore& store, TubeShips& list) {
   list.writes = writesOfTubes(store);
 }
 
-// Whether the walk would do no more for the ship than mark it armed, if it flies by itself (a loaded
-// first tube does): it has tubes and every one is loaded, its loads count its tubes, its crew asks
-// nothing and it aims at nothing there is.
+// Whether the walk would do no more for the ship than see to its rearming, if it flies by itself:
+// every tube it has is loaded, its loads count its tubes, its crew asks nothing and it has nothing
+// loaded to fire or aims at nothing there is.
 bool idles(const TubeShip& ship) {
   const std::vector<MissileTube>& tubes = ship.tubes->tubes;
-  if (tubes.empty() || tubes.size() != ship.loads->tubes.size() || !std::ranges::all_of(tubes, isLoaded)) {
-    return false;
-  }
+  if (tubes.size() != ship.loads->tubes.size() || !std::ranges::all_of(tubes, isLoaded)) return false;
   if (ship.requests && !(ship.requests->tube_orders.empty() && ship.requests->tube_firings.empty())) return false;
-  return !ship.by_itself || !ship.aim || !ship.aim->entity.get<Transform>();
+  return tubes.empty() || !ship.by_itself || !ship.aim || !ship.aim->entity.get<Transform>();
 }
 
 }  // namespace
@@ -325,13 +325,19 @@ void fireMissiles(Host& host, double delta) {
     if (!ship.tubes) continue;
     // Most ships on most ticks, passed over without the rest of the walk.
     if (idles(ship)) {
-      if (ship.by_itself) ship.loads->rearm = 0.0;
+      if (!ship.by_itself) continue;
+      // A loaded first tube arms.
+      if (ship.tubes->tubes.empty()) {
+        rearmIfSpent(ship.beams, *ship.tubes, *ship.loads, false, delta);
+      } else {
+        ship.loads->rearm = 0.0;
+      }
       continue;
     }
     const EntityHandle handle(&store, ship.id);
     ship.loads->tubes.resize(ship.tubes->tubes.size());
     if (ship.requests) takeTubeOrders(*ship.requests, *ship.tubes, *ship.loads);
-    loadTubes(handle, *ship.tubes, *ship.loads, ship.by_itself, delta);
+    loadTubes(ship.beams, *ship.tubes, *ship.loads, ship.by_itself, delta);
     if (ship.requests && fireCrewTubes(host, handle, *ship.requests)) launched(ship);
     if (ship.by_itself && fireCpuTubes(host, handle, ship.tubes, ship.aim)) launched(ship);
   }
