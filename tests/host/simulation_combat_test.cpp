@@ -307,6 +307,9 @@ TEST_F(Combat, SpentMissileShipRearmsSlowly) {
   stocked.get<MissileTubes>()->tubes[0].allow_nuke = false;  // the nuke in store fits no tube
   const Entity blunt = spent(true);
   for (BeamMount& mount : blunt.get<BeamWeapons>()->mounts) mount.range = 0;  // beams that reach nowhere
+  // Its second tube loads the one homing missile, which its first tube does not take: armed still.
+  const Entity loaded = spent(false).setWeaponTubeCount(2).setTubeLoadTime(1, 1).setWeaponStorage("Homing", 1);
+  loaded.get<MissileTubes>()->tubes[0].allow_homing = false;
   runFor(9.5, 0.1);
   EXPECT_EQ(bomber.getWeaponStorage("HVLI"), 0);
   // One of each kind; the homing missile, preferred, goes straight into the tube.
@@ -316,9 +319,12 @@ TEST_F(Combat, SpentMissileShipRearmsSlowly) {
   EXPECT_EQ(stocked.getWeaponStorage("HVLI"), 1);
   EXPECT_EQ(gunship.getWeaponStorage("HVLI"), 0);
   EXPECT_EQ(blunt.getWeaponStorage("HVLI"), 1);
+  EXPECT_EQ(loaded.getWeaponTubeLoadType(1), "Homing");
   runFor(1, 0.1);
   EXPECT_EQ(bomber.getWeaponTubeLoadType(0), "Homing");
   EXPECT_FALSE(gunship.getWeaponTubeLoadType(0));
+  // Ten seconds after its second tube loaded, it has gained nothing.
+  EXPECT_EQ(loaded.getWeaponStorage("Homing"), 0);
 }
 
 TEST_F(Combat, CrewFiresALoadedTube) {

@@ -179,7 +179,12 @@ void loadTubes(const BeamWeapons* beams, MissileTubes& tubes, TubeLoads& loads, 
   const std::size_t count = tubes.tubes.size();
   const auto first_empty =
       static_cast<std::size_t>(std::ranges::find_if_not(tubes.tubes, isLoaded) - tubes.tubes.begin());
-  if (by_itself) rearmIfSpent(beams, tubes, loads, first_empty > 0, delta);
+  if (by_itself) {
+    // A tube after the first empty one may be loaded too.
+    const auto from_first_empty = tubes.tubes.begin() + static_cast<std::ptrdiff_t>(first_empty);
+    const bool any_loaded = first_empty > 0 || std::any_of(from_first_empty, tubes.tubes.end(), isLoaded);
+    rearmIfSpent(beams, tubes, loads, any_loaded, delta);
+  }
   // Most ships on most ticks: every tube loaded.
   if (first_empty == count) return;
   const double loaded = delta * effectiveness(tubes.system);
