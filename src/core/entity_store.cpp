@@ -138,16 +138,18 @@ void EntityStore::returnBuffer(std::vector<EntityId> buffer) { spare_buffers_.pu
 
 SpatialGrid::Marks EntityStore::marksOf(std::uint32_t index) const {
   SpatialGrid::Marks marks = 0;
-  for (std::size_t bit = 0; bit < marked_components_.size(); ++bit) {
-    if (holds(marked_components_[bit], index)) marks |= SpatialGrid::Marks{1} << bit;
+  for (const MarkedComponent& marked : marked_components_) {
+    if (!holds(marked.component_id, index)) continue;
+    marks |= marked.choose ? marked.marks.of(marked.choose(*this, index)) : marked.marks.all;
   }
   return marks;
 }
 
 void EntityStore::remark(std::uint32_t component_id, std::uint32_t index) {
   if (!grid_.contains(index)) return;
-  if (std::find(marked_components_.begin(), marked_components_.end(), component_id) == marked_components_.end()) return;
-  grid_.setMarks(index, marksOf(index));
+  const bool marked = std::any_of(marked_components_.begin(), marked_components_.end(),
+                                  [&](const MarkedComponent& m) { return m.component_id == component_id; });
+  if (marked) grid_.setMarks(index, marksOf(index));
 }
 
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,17 @@ concept TracksPosition = T::kTracksPosition;
 struct OwnerSnapshot {
   std::vector<EntityId> ids;
   std::uint64_t changes = 0;
+};
+
+/// Marks of the grid among which the value of a component chooses (see `markInGridByValue`).
+struct ChosenMarks {
+  SpatialGrid::Marks all = 0;
+  int first = 0;            // the lowest of them
+  std::uint32_t below = 0;  // their count less one: a count that is a power of two spares a division
+  /// The one that `choice` picks.
+  SpatialGrid::Marks of(std::uint32_t choice) const {
+    return SpatialGrid::Marks{1} << (first + static_cast<int>(choice & below));
+  }
 };
 
 /// The entity store: slots with generations, one dense pool per component type, the order of
@@ -125,6 +137,13 @@ class EntityStore {
   /// only those (the host's: what has a hull, which ships fight). Returns the mark.
   template <class T>
   SpatialGrid::Marks markInGrid();
+  /// As `markInGrid`, with one of `count` marks (a power of two) chosen by the value of T: the one of
+  /// `choose(value)`, so that a search for some values skips entities with others (those that
+  /// share a mark aside). Returns the marks, of which an entity with T carries exactly one. The
+  /// store follows what it writes (emplace, remove, assign); T must not be written through a
+  /// pointer. T's marks stay those of the first call.
+  template <class T, std::uint32_t (*Choose)(const T&)>
+  ChosenMarks markInGridByValue(std::uint32_t count);
   /// From now on the grid counts the changes of the entities with this mark (see
   /// `SpatialGrid::watch`); every component they gain, lose or are assigned counts.
   void watchInGrid(SpatialGrid::Marks mark) { grid_.watch(mark); }
@@ -151,6 +170,16 @@ class EntityStore {
   bool holds(std::uint32_t component_id, std::uint32_t index) const {
     return component_id < pools_.size() && pools_[component_id] && pools_[component_id]->has(index);
   }
+  /// How the entities with a component are marked in the grid: all with one mark, or each with
+  /// the one that `choose` picks.
+  struct MarkedComponent {
+    std::uint32_t component_id = 0;
+    ChosenMarks marks;
+    std::uint32_t (*choose)(const EntityStore&, std::uint32_t index) = nullptr;  // null: one mark
+  };
+  /// The marks of component T, taken from those still free on its first call.
+  template <class T>
+  ChosenMarks markComponent(std::uint32_t count, std::uint32_t (*choose)(const EntityStore&, std::uint32_t));
   /// The grid marks of the marked components the entity has.
   SpatialGrid::Marks marksOf(std::uint32_t index) const;
   void placed(std::uint32_t index, Vec2 position) { grid_.insert({index, sequences_[index]}, position, marksOf(index)); }
@@ -188,7 +217,8 @@ class EntityStore {
   std::size_t live_count_ = 0;
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;
-  std::vector<std::uint32_t> marked_components_;  // by mark bit
+  std::vector<MarkedComponent> marked_components_;
+  int used_marks_ = 0;  // the marks from the lowest on given out
 };
 
 }  // namespace tarnholm
@@ -232,6 +262,7 @@ void EntityStore::assign(std::uint32_t index, const Patch<T>& record) {
   if constexpr (TracksPosition<T>) {
     grid_.move(index, value.position_);
   } else {
+    remark(componentId<T>(), index);  // a mark chosen by the value may have changed with it
     grid_.noteAltered(index);
   }
 }
@@ -246,14 +277,30 @@ void EntityStore::setPosition(std::uint32_t index, Vec2 position) {
 
 template <class T>
 SpatialGrid::Marks EntityStore::markInGrid() {
+  return markComponent<T>(1, nullptr).all;
+}
+
+template <class T, std::uint32_t (*Choose)(const T&)>
+ChosenMarks EntityStore::markInGridByValue(std::uint32_t count) {
+  return markComponent<T>(count, [](const EntityStore& store, std::uint32_t index) {
+    return Choose(*store.directory_.template find<const T>(componentId<T>(), index));
+  });
+}
+
+template <class T>
+ChosenMarks EntityStore::markComponent(std::uint32_t count,
+                                       std::uint32_t (*choose)(const EntityStore&, std::uint32_t)) {
   const std::uint32_t id = componentId<T>();
-  for (std::size_t bit = 0; bit < marked_components_.size(); ++bit) {
-    if (marked_components_[bit] == id) return SpatialGrid::Marks{1} << bit;
+  for (const MarkedComponent& marked : marked_components_) {
+    if (marked.component_id == id) return marked.marks;
   }
-  assert(marked_components_.size() < SpatialGrid::kMarks);
-  marked_components_.push_back(id);
+  assert(std::has_single_bit(count) && used_marks_ + static_cast<int>(count) <= SpatialGrid::kMarks);
+  const ChosenMarks marks{static_cast<SpatialGrid::Marks>(((std::uint64_t{1} << count) - 1) << used_marks_), used_marks_,
+                          count - 1};
+  used_marks_ += static_cast<int>(count);
+  marked_components_.push_back({id, marks, choose});
   for (const std::uint32_t index : withComponent(id)) remark(id, index);
-  return SpatialGrid::Marks{1} << (marked_components_.size() - 1);
+  return marks;
 }
 
 }  // namespace tarnholm

@@ -91,6 +91,11 @@ class SpatialGrid {
   void forEachMarkedWithin(Vec2 center, double radius, Marks marks, F&& visit) const {
     visitWithin(center, radius, [marks](Marks m) { return (m & marks) != 0; }, visit);
   }
+  /// As `forEachWithin`, for the entities that carry all of `all` and any of `any` only.
+  template <class F>
+  void forEachMarkedAllAnyWithin(Vec2 center, double radius, Marks all, Marks any, F&& visit) const {
+    visitWithin(center, radius, [all, any](Marks m) { return (m & all) == all && (m & any) != 0; }, visit);
+  }
   /// Whether `found(id, position)` holds for an entity within `radius` of `center` that carries
   /// any of `marks`, asked of them in no particular order until it does: for questions whose
   /// answer does not depend on the order. `found` must leave the grid alone.

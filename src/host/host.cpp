@@ -16,14 +16,20 @@ namespace tarnholm {
 
 namespace {
 constexpr std::uint64_t kScriptRngSalt = 0x9e3779b97f4a7c15ULL;
-}
+
+// The grid marks that tell factions apart. Factions are mostly made together, so that their
+// entities' slots run in a row and each one gets a mark of its own.
+constexpr std::uint32_t kFactionMarks = 16;
+std::uint32_t factionChoice(EntityHandle faction) { return faction.id().index; }
+std::uint32_t factionChoiceOf(const Faction& faction) { return factionChoice(faction.entity); }
+}  // namespace
 
 Host::Host(HostOptions options)
     : store_(this),
       rng_(options.seed),
       script_rng_(options.seed ^ kScriptRngSalt),
       hull_mark_(store_.markInGrid<Hull>()),
-      faction_mark_(store_.markInGrid<Faction>()),
+      faction_marks_(store_.markInGridByValue<Faction, &factionChoiceOf>(kFactionMarks)),
       storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {}
 
 Host::~Host() = default;
@@ -63,6 +69,14 @@ const std::vector<EntityId>& Host::enemiesInRadiusFor(EntityHandle entity, doubl
     if (other != entity && relations.isEnemy(other)) enemy_ids_.push_back(id);
   }
   return enemy_ids_;
+}
+
+SpatialGrid::Marks Host::enemyMarks(const FactionRelations& relations) const {
+  SpatialGrid::Marks marks = 0;
+  relations.forEachMaybeEnemyFaction([&](EntityHandle faction) {
+    marks |= faction_marks_.of(factionChoice(faction));
+  });
+  return marks;
 }
 
 namespace {

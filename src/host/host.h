@@ -29,6 +29,8 @@
 
 namespace tarnholm {
 
+class FactionRelations;
+
 /// One hit: its kind ("energy", "kinetic", "emp"), the point it comes from when known, and who
 /// dealt it (an empty handle when nobody did).
 struct DamageInfo {
@@ -165,12 +167,22 @@ class Host {
     store_.grid().forEachMarkedWithin(centre, radius, hull_mark_,
                                       [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
   }
+  /// As `forEachHullWithin`, for the objects whose faction carries one of `marks` (of
+  /// `enemyMarks`) only.
+  template <class F>
+  void forEachHullMarkedWithin(Vec2 centre, double radius, SpatialGrid::Marks marks, F&& visit) {
+    store_.grid().forEachMarkedAllAnyWithin(centre, radius, hull_mark_, marks,
+                                            [&](EntityId id, Vec2 position) { visit(EntityHandle(&store_, id), position); });
+  }
+  /// The grid marks of the objects whose faction `relations` may count as an enemy: every enemy
+  /// carries one, and so may others, as factions share marks. None when it counts none an enemy.
+  SpatialGrid::Marks enemyMarks(const FactionRelations& relations) const;
   /// Whether `found(entity, position)` holds for a world object with a faction within `radius` of
   /// `centre`, asked in no particular order until it does: for questions whose answer does not
   /// depend on the order. `found` must not create, move or remove entities.
   template <class F>
   bool anyWithFactionWithin(Vec2 centre, double radius, F&& found) {
-    return store_.grid().anyMarkedWithin(centre, radius, faction_mark_, [&](EntityId id, Vec2 position) {
+    return store_.grid().anyMarkedWithin(centre, radius, faction_marks_.all, [&](EntityId id, Vec2 position) {
       return found(EntityHandle(&store_, id), position);
     });
   }
@@ -245,7 +257,8 @@ class Host {
   HostHooks hooks_;
   Simulation simulation_;
   SpatialGrid::Marks hull_mark_;
-  SpatialGrid::Marks faction_mark_;
+  // An object with a faction carries one of these, chosen by its faction entity.
+  ChosenMarks faction_marks_;
   std::vector<EntityId> enemy_ids_;
   ScriptStorage storage_;
   HostContext context_;

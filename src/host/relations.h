@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/entity_handle.h"
@@ -21,6 +22,17 @@ class FactionRelations {
   bool holds(const Faction* to, std::string_view relation) const;
   bool isEnemy(EntityHandle to) const { return holds(to, "enemy"); }
   bool isEnemy(const Faction* to) const { return holds(to, "enemy"); }
+  /// Calls `visit(faction)` for each faction entity that an entry may call an enemy: every faction
+  /// `isEnemy` finds an enemy is among them, and maybe others.
+  template <class F>
+  void forEachMaybeEnemyFaction(F&& visit) const {
+    if (!info_) return;
+    // The length tells "enemy" from "friendly" and "neutral" without comparing the letters.
+    constexpr std::size_t kEnemyLength = std::string_view("enemy").size();
+    for (const FactionRelation& element : info_->relations) {
+      if (element.relation.size() == kEnemyLength) visit(element.other_faction);
+    }
+  }
 
  private:
   const FactionInfoRecord* info_ = nullptr;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -251,6 +253,57 @@ TEST(EntityStore, WorldQueriesListOnlyObjectsWithTransform) {
   EXPECT_EQ(host.getObjectsInRadius<Entity>(0.0, 0.0, 1e12), std::vector<Entity>{ship});
   EXPECT_EQ(host.getEntitiesWithComponent<Entity>("faction_info"), std::vector<Entity>{faction});
   EXPECT_TRUE(stripped.isValid());
+}
+
+// A component that marks its entity in the grid by its value.
+struct Banner {
+  std::uint32_t colour = 0;
+  static constexpr auto fields() { return fieldList(field<Banner>("colour", &Banner::colour)); }
+};
+std::uint32_t bannerColour(const Banner& banner) { return banner.colour; }
+
+// The mark chosen by value follows each way the store writes the component, one write a row, in
+// turn on one entity, and an entity that had the component before the marking began.
+TEST(EntityStore, MarksChosenByValueFollowEveryWrite) {
+  TestHost host;
+  EntityStore& store = host.store();
+  const Entity before = worldObject(host);
+  before.assign(Patch<Banner>().set(&Banner::colour, 3U));
+  constexpr std::uint32_t kBits = 4;
+  const ChosenMarks marks = store.markInGridByValue<Banner, &bannerColour>(kBits);
+  ASSERT_EQ(std::popcount(marks.all), static_cast<int>(kBits));
+  const auto marked = [&](Entity e) {
+    const std::uint32_t index = e.id().index;
+    return store.grid().contains(index) ? store.grid().marks(index) & marks.all : 0U;
+  };
+  const auto markOf = [&](std::uint32_t colour) { return marks.of(colour); };
+  EXPECT_EQ(marked(before), markOf(3));
+  EXPECT_EQ(store.markInGrid<Banner>(), marks.all);
+
+  const Entity e = host.createEntity();
+  struct Step {
+    const char* name;
+    std::function<void()> write;
+    std::optional<std::uint32_t> colour;  // none: no mark
+  };
+  const Step steps[] = {
+      {"made before its place", [&] { e.getOrCreate<Banner>(); }, std::nullopt},
+      {"placed", [&] { e.getOrCreate<Transform>(); }, 0U},
+      {"assigned", [&] { e.assign(Patch<Banner>().set(&Banner::colour, 6U)); }, 6U},
+      {"assigned a record naming nothing", [&] { e.assign(Patch<Banner>()); }, 6U},
+      {"assigned a colour that shares a mark", [&] { e.assign(Patch<Banner>().set(&Banner::colour, 2U)); }, 2U},
+      {"removed", [&] { e.remove<Banner>(); }, std::nullopt},
+      {"made again with its defaults", [&] { e.getOrCreate<Banner>(); }, 0U},
+      {"moved", [&] { store.setPosition<Transform>(e.id().index, {1e6, -1e6}); }, 0U},
+      {"assigned after the move", [&] { e.assign(Patch<Banner>().set(&Banner::colour, 5U)); }, 5U},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.write();
+    EXPECT_EQ(marked(e), step.colour ? markOf(*step.colour) : 0U);
+  }
+  EXPECT_EQ(markOf(6), markOf(2));
+  EXPECT_NE(markOf(5), markOf(6));
 }
 
 TEST(EntityStore, OnDestroyedSeesTheLiveEntity) {

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/relations.h"
 #include "host/ship_systems.h"
 #include "host/simulation_fixture.h"
 #include "host/systems/combat.h"
@@ -139,6 +141,64 @@ TEST_F(Combat, HostilitySeesRelationsAndFactionsChangedByScripts) {
   EXPECT_EQ(transformIfHostile(shooter, other), nullptr);
   shooter.setFaction("Ghosts");
   EXPECT_NE(transformIfHostile(shooter, other), nullptr);
+}
+
+// The nearest enemy follows each way a script changes a faction or a relation, one change a row,
+// in turn on one world: a Radadir ship at the origin, `near` at 100 and an enemy at 3000.
+TEST_F(Combat, NearestHostileFollowsFactionsAndRelationsChangedAtRunTime) {
+  const Entity ship = cpu("Adder MK5", 0, 0).setFaction("Radadir");
+  const Entity near = target(100, 0).setFaction("Radadir");
+  const Entity far = target(3000, 0).setFaction("Diver Uvud");
+  const Entity radadir = env.getFactionInfo("Radadir");
+  const Entity diver_uvud = env.getFactionInfo("Diver Uvud");
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool near_hostile;
+    bool far_hostile;
+  };
+  const Step steps[] = {
+      {"as made", [] {}, false, true},
+      {"near joins the enemy by name", [&] { near.setFaction("Diver Uvud"); }, true, true},
+      {"near loses its faction", [&] { near.setFactionId(Entity()); }, false, true},
+      {"near joins the enemy by entity", [&] { near.setFactionId(diver_uvud); }, true, true},
+      {"an unknown name takes the faction away", [&] { near.setFaction("nobody"); }, false, true},
+      {"near takes the side of its owner", [&] { near.setOwner(far); }, true, true},
+      {"the factions make peace", [&] { radadir.setNeutral(diver_uvud); }, false, false},
+      {"the factions fall out again", [&] { radadir.setEnemy(diver_uvud); }, true, true},
+      {"the ship turns to the enemy's side", [&] { ship.setFaction("Diver Uvud"); }, false, false},
+      {"the ship back again", [&] { ship.setFaction("Radadir"); }, true, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    const Entity expected = step.near_hostile ? near : step.far_hostile ? far : Entity();
+    EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), expected);
+  }
+}
+
+// Factions share the grid's marks once there are many: a nearer ship of a faction that shares the
+// enemy's mark, but is no enemy, is passed over.
+TEST_F(Combat, NearestHostilePassesOverAFactionThatSharesTheEnemysMark) {
+  const Entity ship = cpu("Adder MK5", 0, 0).setFaction("Radadir");
+  const Entity enemy = target(3000, 0).setFaction("Diver Uvud");
+  const SpatialGrid::Marks enemy_marks = host.enemyMarks(FactionRelations(ship));
+  const SpatialGrid& grid = host.store().grid();
+  ASSERT_NE(grid.marks(enemy.id().index) & enemy_marks, 0U);
+  Entity sharing;
+  for (int i = 0; i < 32 && !sharing.isValid(); ++i) {
+    const Entity faction = env.FactionInfo().setName("Nation " + std::to_string(i));
+    const Entity other = target(100, 0).setFactionId(faction);
+    if ((grid.marks(other.id().index) & enemy_marks) != 0) {
+      sharing = other;
+    } else {
+      other.destroy();
+    }
+  }
+  ASSERT_TRUE(sharing.isValid());
+  EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), enemy);
+  env.getFactionInfo("Radadir").setEnemy(*sharing.getFactionId());
+  EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), sharing);
 }
 
 TEST_F(Combat, OrderedAttackFiresAtANeutralOthersLeaveIt) {

@@ -58,28 +58,42 @@ Hittable hittable(EntityHandle ship, EntityHandle other) {
   return {transform, store.find<Faction>(index)};
 }
 
+// The nearest hostile among the objects with a hull that a search hands over, in whatever order.
+class NearestHostile {
+ public:
+  NearestHostile(EntityHandle ship, Vec2 centre) : ship_(ship), centre_(centre), relations_(ship) {}
+  const FactionRelations& relations() const { return relations_; }
+  EntityHandle found() const { return nearest_; }
+  void consider(EntityHandle other, Vec2 position) {
+    // The distance is worked out only for an enemy that may be nearer: most objects are plainly
+    // farther than the nearest so far, or on no enemy side.
+    if (plainlyFartherThan(position, centre_, nearest_distance_)) return;
+    if (other == ship_ || !relations_.isEnemy(other)) return;
+    const double d = distance(position, centre_);
+    // Ties go to the first created, in whatever order the grid hands the objects over.
+    if (d > nearest_distance_ || (d == nearest_distance_ && nearest_ < other)) return;
+    nearest_ = other;
+    nearest_distance_ = d;
+  }
+
+ private:
+  EntityHandle ship_;
+  Vec2 centre_;
+  FactionRelations relations_;
+  EntityHandle nearest_;
+  double nearest_distance_ = std::numeric_limits<double>::infinity();
+};
+
 // The nearest hostile within `radius`, as `nearestHostile`; `seen` counts the objects with a hull
 // that the circle holds, of any side.
 EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, double radius, std::size_t& seen) {
-  EntityHandle nearest;
-  double nearest_distance = std::numeric_limits<double>::infinity();
+  NearestHostile nearest(ship, centre);
   seen = 0;
-  const FactionRelations relations(ship);
   host.forEachHullWithin(centre, radius, [&](EntityHandle other, Vec2 position) {
     ++seen;
-    // The distance is worked out only for an enemy that may be nearer: most objects are plainly
-    // farther than the nearest so far, or on no enemy side.
-    if (plainlyFartherThan(position, centre, nearest_distance)) return;
-    // What the grid hands over is a world object with a hull: hostile when it is another and an
-    // enemy.
-    if (other == ship || !relations.isEnemy(other)) return;
-    const double d = distance(position, centre);
-    // Ties go to the first created, in whatever order the grid hands the objects over.
-    if (d > nearest_distance || (d == nearest_distance && nearest < other)) return;
-    nearest = other;
-    nearest_distance = d;
+    nearest.consider(other, position);
   });
-  return nearest;
+  return nearest.found();
 }
 
 }  // namespace
@@ -98,12 +112,19 @@ bool mayFireAt(EntityHandle ship, EntityHandle target) {
 }
 
 EntityHandle nearestHostile(Host& host, EntityHandle ship, Vec2 centre, double radius) {
-  std::size_t seen = 0;
-  return nearestHostileCounting(host, ship, centre, radius, seen);
+  NearestHostile nearest(ship, centre);
+  // Only the objects of factions that may be enemies: a ship among many friends passes them by.
+  const SpatialGrid::Marks enemies = host.enemyMarks(nearest.relations());
+  if (enemies == 0) return {};
+  host.forEachHullMarkedWithin(centre, radius, enemies,
+                               [&](EntityHandle other, Vec2 position) { nearest.consider(other, position); });
+  return nearest.found();
 }
 
 EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, double radius) {
   constexpr double kWidening = 4.0;
+  // A ship whose faction counts no enemy finds none, however wide it looks.
+  if (host.enemyMarks(FactionRelations(ship)) == 0) return {};
   const std::size_t everything = host.hullCount();
   for (;; radius *= kWidening) {
     std::size_t seen = 0;
