@@ -53,6 +53,7 @@ std::uint32_t SpatialGrid::Level::acquire(std::uint64_t key) {
   } else {
     id = static_cast<std::uint32_t>(cells_.size());
     cells_.emplace_back(arena_.get());
+    if (shift_ != 0) children_.resize(cells_.size() << kChildBits);
   }
   cells_[id].key = key;
   table_[i] = {key, id};
@@ -119,9 +120,7 @@ void SpatialGrid::insert(EntityId id, Vec2 position, Marks marks) {
   loc.cy = finestCoordinate(position.y);
   loc.marks = 0;
   loc.present = true;
-  for (int level = 0; level < kLevels; ++level) {
-    addToCell(id.index, level, levels_[static_cast<std::size_t>(level)].keyOf(loc.cx, loc.cy), position);
-  }
+  for (int level = 0; level < kLevels; ++level) addToCell(id.index, level, loc.cx, loc.cy, position);
   setMarks(id.index, marks);
 }
 
@@ -158,10 +157,9 @@ void SpatialGrid::move(std::uint32_t index, Vec2 position) {
   // The coarser a level, the likelier the move stays inside its cell: stop at the first that holds.
   for (int level = 0; level < kLevels; ++level) {
     const Level& lv = levels_[static_cast<std::size_t>(level)];
-    const std::uint64_t key = lv.keyOf(cx, cy);
-    if (key == lv.keyOf(loc.cx, loc.cy)) break;
+    if (lv.keyOf(cx, cy) == lv.keyOf(loc.cx, loc.cy)) break;
     removeFromCell(index, level);
-    addToCell(index, level, key, position);
+    addToCell(index, level, cx, cy, position);
   }
   loc.cx = cx;
   loc.cy = cy;
@@ -176,12 +174,32 @@ void SpatialGrid::erase(std::uint32_t index) {
   locations_[index].present = false;
 }
 
-void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position) {
-  Level& lv = levels_[static_cast<std::size_t>(level)];
+void SpatialGrid::addToCell(std::uint32_t index, int level, std::int64_t cx, std::int64_t cy, Vec2 position) {
+  const auto at_level = static_cast<std::size_t>(level);
+  Level& lv = levels_[at_level];
   ++census_;
-  const std::uint32_t id = lv.acquire(key);
+  const std::uint32_t id = lv.acquire(lv.keyOf(cx, cy));
   Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
+  if (cell.members.empty()) {
+    // Made for this member, which stands in a cell of the level below that was made or found just
+    // before: the only live one. Its parent, when there is one yet, gains it; a parent made after
+    // it in the same move starts with it, here.
+    if (level > 0) {
+      const Level& below = levels_[at_level - 1];
+      const unsigned bit = childBit(below.coordinateOf(cx), below.coordinateOf(cy));
+      cell.live_children = std::uint64_t{1} << bit;
+      lv.childrenOf(id)[bit] = loc.cells[at_level - 1];
+    }
+    if (at_level + 1 < kLevels) {
+      Level& above = levels_[at_level + 1];
+      if (const std::uint32_t parent = above.findId(above.keyOf(cx, cy)); parent != Level::kNoCell) {
+        const unsigned bit = childBit(lv.coordinateOf(cx), lv.coordinateOf(cy));
+        above.cell(parent).live_children |= std::uint64_t{1} << bit;
+        above.childrenOf(parent)[bit] = id;
+      }
+    }
+  }
   // The newest entity goes last; one that moves in takes its place by creation number.
   auto at = cell.members.end();
   if (!cell.members.empty() && cell.members.back().seq > loc.seq) {
@@ -193,7 +211,7 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::uint64_t key, V
   cell.members.insert(at, Member{index, loc.marks, loc.seq, position});
   // A cell that grew has moved all its members; otherwise those from the new one on moved up.
   repoint(cell, level, cell.members.data() == before ? slot : 0);
-  if (level == 0) loc.finest_cell = id;
+  loc.cells[at_level] = id;
   lv.addMember();
 }
 
@@ -201,12 +219,18 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   Level& lv = levels_[static_cast<std::size_t>(level)];
   ++census_;
   const Location& loc = locations_[index];
-  const std::uint32_t id = lv.idOf(lv.keyOf(loc.cx, loc.cy));
+  const std::uint32_t id = loc.cells[static_cast<std::size_t>(level)];
   Cell& cell = lv.cell(id);
   const auto slot = static_cast<std::size_t>(loc.members[static_cast<std::size_t>(level)] - cell.members.data());
   cell.members.erase(cell.members.begin() + static_cast<std::ptrdiff_t>(slot));
   repoint(cell, level, slot);
   lv.removeMember();
+  if (cell.members.empty() && static_cast<std::size_t>(level) + 1 < kLevels) {
+    // The member still stands in its parent, which the level above leaves later.
+    Level& above = levels_[static_cast<std::size_t>(level) + 1];
+    above.cell(loc.cells[static_cast<std::size_t>(level) + 1]).live_children &=
+        ~(std::uint64_t{1} << childBit(lv.coordinateOf(loc.cx), lv.coordinateOf(loc.cy)));
+  }
   lv.releaseIfEmpty(id);
 }
 
@@ -237,10 +261,11 @@ const std::array<double, SpatialGrid::kLevels>& SpatialGrid::expectedPerCell() c
 SpatialGrid::Cover SpatialGrid::coverOf(Vec2 center, double radius) const {
   if (!(radius >= 0.0) || levels_[0].liveCells() == 0) return {};
   const Level& lv = levelFor(radius);
-  Cover cover{&lv, false, lv.coordinate(center.x - radius), lv.coordinate(center.x + radius),
-              lv.coordinate(center.y - radius), lv.coordinate(center.y + radius)};
-  const double cells =
-      (static_cast<double>(cover.x1 - cover.x0) + 1.0) * (static_cast<double>(cover.y1 - cover.y0) + 1.0);
+  Cover cover{&lv, false,
+              {lv.coordinate(center.x - radius), lv.coordinate(center.x + radius), lv.coordinate(center.y - radius),
+               lv.coordinate(center.y + radius)}};
+  const Box& box = cover.box;
+  const double cells = (static_cast<double>(box.x1 - box.x0) + 1.0) * (static_cast<double>(box.y1 - box.y0) + 1.0);
   cover.every_cell = cells >= static_cast<double>(lv.liveCells());
   return cover;
 }
@@ -271,22 +296,23 @@ const SpatialGrid::Level& SpatialGrid::levelFor(double radius) const {
   return *best;
 }
 
+std::uint64_t SpatialGrid::liveCellsBelow(int level, Vec2 position) const {
+  if (level < 1 || level >= kLevels) return 0;
+  const Level& lv = levels_[static_cast<std::size_t>(level)];
+  const Cell* cell = lv.find(lv.keyOf(finestCoordinate(position.x), finestCoordinate(position.y)));
+  return cell ? cell->live_children : 0;
+}
+
 bool SpatialGrid::watchedUnchangedSince(Vec2 center, double radius, std::uint64_t since) const {
   if (!(radius >= 0.0)) return false;
   // Beyond this many cells a search is about as cheap as looking at their stamps.
   constexpr std::int64_t kMostCells = 64;
   const Level& lv = levels_[0];
-  const std::int64_t x0 = lv.coordinate(center.x - radius);
-  const std::int64_t x1 = lv.coordinate(center.x + radius);
-  const std::int64_t y0 = lv.coordinate(center.y - radius);
-  const std::int64_t y1 = lv.coordinate(center.y + radius);
-  if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) return false;
-  for (std::int64_t cx = x0; cx <= x1; ++cx) {
-    for (std::int64_t cy = y0; cy <= y1; ++cy) {
-      if (const Cell* cell = lv.find(packed(cx, cy)); cell && cell->watched_changed > since) return false;
-    }
-  }
-  return true;
+  const Box box{lv.coordinate(center.x - radius), lv.coordinate(center.x + radius), lv.coordinate(center.y - radius),
+                lv.coordinate(center.y + radius)};
+  if ((box.x1 - box.x0 + 1) * (box.y1 - box.y0 + 1) > kMostCells) return false;
+  auto changed = [since](const Cell& cell) { return cell.watched_changed > since; };
+  return !anyCellIn(lv, box, changed);
 }
 
 std::span<const EntityId> SpatialGrid::query(Vec2 center, double radius) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <memory_resource>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/entity_id.h"
@@ -67,6 +69,9 @@ class SpatialGrid {
   void noteAltered(std::uint32_t index) {
     if (contains(index)) countChanges(index, locations_[index].marks);
   }
+  /// Which cells of the level below hold members, of the cell of `level` (1 and up) that holds
+  /// `position`: bit (cx & 7) * 8 + (cy & 7) of each by its cell numbers. None where no cell holds it.
+  std::uint64_t liveCellsBelow(int level, Vec2 position) const;
   /// Counts every change of an entity with a watched mark, whatever the mark.
   std::uint64_t watchedChanges() const { return watched_changes_; }
   /// Whether no entity with a watched mark arrived, moved, changed or left in the cells that hold
@@ -128,6 +133,10 @@ class SpatialGrid {
     std::pmr::vector<Member> members;
     // `watched_changes_` at the last change of a member with a watched mark (finest level only).
     std::uint64_t watched_changed = 0;
+    // Which of the cells of the level below that it spans hold members, by `childBit` (levels
+    // above the finest only): a walk of a box of those cells goes to the live ones alone, by the
+    // ids its level keeps of them.
+    std::uint64_t live_children = 0;
     std::size_t size() const { return members.size(); }
   };
   /// One level: its cells, and an open-addressing table from cell key to cell.
@@ -142,6 +151,8 @@ class SpatialGrid {
     std::uint64_t keyOf(std::int64_t cx, std::int64_t cy) const;
     /// The cell number along one axis of the map coordinate `v`.
     std::int64_t coordinate(double v) const { return finestCoordinate(v) >> shift_; }
+    /// The cell number along one axis of the finest level's cell number `c`.
+    std::int64_t coordinateOf(std::int64_t c) const { return c >> shift_; }
     // The look-ups are defined here, so that a walk of cells compiled anywhere inlines them
     // rather than calling out once per cell.
     const Cell* find(std::uint64_t key) const {
@@ -149,6 +160,8 @@ class SpatialGrid {
       const std::uint32_t id = idOf(key);
       return id == kNoCell ? nullptr : &cells_[id];
     }
+    /// As `find`, the cell's id; `kNoCell` when there is none.
+    std::uint32_t findId(std::uint64_t key) const { return live_ == 0 ? kNoCell : idOf(key); }
     /// The id of the cell with this key, `kNoCell` when there is none; only while the level holds
     /// a cell.
     std::uint32_t idOf(std::uint64_t key) const {
@@ -158,14 +171,13 @@ class SpatialGrid {
         if (slot.cell == kNoCell || slot.key == key) return slot.cell;
       }
     }
-    /// Starts loading the table entry where a lookup of `key` begins.
-    void prefetch(std::uint64_t key) const {
-      if (live_ != 0) __builtin_prefetch(&table_[home(key)]);
-    }
     /// The cell with this key, made when missing; returns its id.
     std::uint32_t acquire(std::uint64_t key);
     Cell& cell(std::uint32_t id) { return cells_[id]; }
     const Cell& cell(std::uint32_t id) const { return cells_[id]; }
+    /// The ids of the live cells below the cell `id`, by `childBit`; levels above the finest only.
+    std::uint32_t* childrenOf(std::uint32_t id) { return &children_[std::size_t{id} << kChildBits]; }
+    const std::uint32_t* childrenOf(std::uint32_t id) const { return &children_[std::size_t{id} << kChildBits]; }
     /// Keeps the cell's storage for reuse and drops it from the table, once it is empty.
     void releaseIfEmpty(std::uint32_t id);
     void addMember() { ++members_; }
@@ -179,8 +191,9 @@ class SpatialGrid {
       return false;
     }
 
-   private:
     static constexpr std::uint32_t kNoCell = 0xffffffffU;
+
+   private:
     struct Slot {
       std::uint64_t key = 0;
       std::uint32_t cell = kNoCell;
@@ -208,6 +221,7 @@ class SpatialGrid {
     std::unique_ptr<std::pmr::unsynchronized_pool_resource> arena_ =
         std::make_unique<std::pmr::unsynchronized_pool_resource>();
     std::vector<Cell> cells_;
+    std::vector<std::uint32_t> children_;  // `childrenOf` each cell, one after another
     std::vector<std::uint32_t> spare_;  // ids of released cells
     std::vector<Slot> table_;           // a power of two long, at most half full
     std::size_t live_ = 0;
@@ -220,7 +234,7 @@ class SpatialGrid {
     // The entity's record in its cell of each level, kept up to date as the cell's members shift
     // or move, so that a move writes its position without a look at the cell first.
     std::array<Member*, kLevels> members{};
-    std::uint32_t finest_cell = 0;  // the id of its cell of the finest level
+    std::array<std::uint32_t, kLevels> cells{};  // the ids of its cells, by level
     Marks marks = 0;
     bool present = false;
   };
@@ -231,7 +245,7 @@ class SpatialGrid {
     for (Marks watched = marks & watched_; watched != 0; watched &= watched - 1) {
       ++mark_changes_[static_cast<std::size_t>(std::countr_zero(watched))];
     }
-    levels_[0].cell(locations_[index].finest_cell).watched_changed = ++watched_changes_;
+    levels_[0].cell(locations_[index].cells[0]).watched_changed = ++watched_changes_;
   }
   static bool within(Vec2 p, Vec2 center, double r2) {
     const double dx = p.x - center.x;
@@ -254,11 +268,15 @@ class SpatialGrid {
   /// The members a cell of each level is expected to hold where there are objects, for the choice
   /// of a query's level; worked out again only after cells gained or lost members.
   const std::array<double, kLevels>& expectedPerCell() const;
+  /// A box of one level's cells, from (x0, y0) to (x1, y1) inclusive.
+  struct Box {
+    std::int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+  };
   /// Where a query looks: every live cell of a level, or those of a box of its cells.
   struct Cover {
     const Level* level = nullptr;  // none: the query finds nothing
     bool every_cell = false;
-    std::int64_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    Box box;
   };
   Cover coverOf(Vec2 center, double radius) const;
   /// The level whose expected work for a query of `radius` is least.
@@ -277,16 +295,71 @@ class SpatialGrid {
   bool anyCellCovering(Vec2 center, double radius, F&& f) const {
     const Cover cover = coverOf(center, radius);
     if (!cover.level) return false;
-    const Level& lv = *cover.level;
-    if (cover.every_cell) return lv.anyLiveCell(f);
-    for (std::int64_t cx = cover.x0; cx <= cover.x1; ++cx) {
-      // The table entry of the next cell is asked for while this one is looked up, so that the
-      // memory reads overlap rather than wait on each other.
-      lv.prefetch(packed(cx, cover.y0));
-      for (std::int64_t cy = cover.y0; cy <= cover.y1; ++cy) {
-        if (cy < cover.y1) lv.prefetch(packed(cx, cy + 1));
+    if (cover.every_cell) return cover.level->anyLiveCell(f);
+    return anyCellIn(*cover.level, cover.box, f);
+  }
+  /// Calls `f(cell)` for each live cell of the box, cx ascending and cy ascending within each cx,
+  /// until it returns true; whether it did. A box over many cells of a level below the coarsest
+  /// looks up their parents and then only the cells the parents tell are live.
+  template <class F>
+  bool anyCellIn(const Level& lv, const Box& box, F& f) const {
+    if ((box.x1 - box.x0 + 1) * (box.y1 - box.y0 + 1) >= kLeastCellsForParents && &lv != &levels_.back() &&
+        (box.y1 >> kLevelShift) - (box.y0 >> kLevelShift) < kMostParentRows) {
+      return anyLiveChildIn(lv, *(&lv + 1), box, f);
+    }
+    for (std::int64_t cx = box.x0; cx <= box.x1; ++cx) {
+      for (std::int64_t cy = box.y0; cy <= box.y1; ++cy) {
         const Cell* cell = lv.find(packed(cx, cy));
         if (cell && f(*cell)) return true;
+      }
+    }
+    return false;
+  }
+  // Boxes of fewer cells are walked cell by cell: their parents would cost about as many lookups.
+  static constexpr std::int64_t kLeastCellsForParents = 16;
+  // The most rows of parents a walk reads a column of at once, in one word; a taller box is
+  // walked cell by cell.
+  static constexpr std::int64_t kMostParentRows = 8;
+  /// The bit of a cell, by its numbers at its level, in its parent's `live_children`: one byte per
+  /// column, so that a walk of a column reads its live cells in order.
+  static unsigned childBit(std::int64_t cx, std::int64_t cy) {
+    constexpr std::int64_t kLast = (1 << kLevelShift) - 1;
+    return static_cast<unsigned>(((cx & kLast) << kLevelShift) | (cy & kLast));
+  }
+  static constexpr int kChildBits = 2 * kLevelShift;
+  static_assert(kChildBits == 6, "a parent's children fit a 64-bit mask");
+  /// `anyCellIn` through the parents of the box's cells, in the level above.
+  template <class F>
+  bool anyLiveChildIn(const Level& lv, const Level& parents, const Box& box, F& f) const {
+    constexpr std::int64_t kSide = 1 << kLevelShift;
+    constexpr std::uint64_t kColumn = (std::uint64_t{1} << kSide) - 1;
+    const std::int64_t py0 = box.y0 >> kLevelShift;
+    const auto rows = static_cast<std::size_t>((box.y1 >> kLevelShift) - py0 + 1);
+    // A column of the box's cells is read as one word, a byte of each parent's bits bottom to top;
+    // these bits of it lie inside the box.
+    const std::int64_t y0 = py0 * kSide;
+    const std::uint64_t inside = (~std::uint64_t{0} << (box.y0 - y0)) & (~std::uint64_t{0} >> (63 - (box.y1 - y0)));
+    std::array<std::uint64_t, kMostParentRows> live;
+    std::array<const std::uint32_t*, kMostParentRows> children;
+    for (std::int64_t px = box.x0 >> kLevelShift; px <= box.x1 >> kLevelShift; ++px) {
+      std::uint64_t any = 0;
+      for (std::size_t row = 0; row < rows; ++row) {
+        const std::uint32_t parent = parents.findId(packed(px, py0 + static_cast<std::int64_t>(row)));
+        live[row] = 0;
+        if (parent == Level::kNoCell) continue;
+        any |= live[row] = parents.cell(parent).live_children;
+        children[row] = parents.childrenOf(parent);
+      }
+      if (any == 0) continue;
+      const std::int64_t last_cx = std::min(box.x1, px * kSide + kSide - 1);
+      for (std::int64_t cx = std::max(box.x0, px * kSide); cx <= last_cx; ++cx) {
+        const auto at = childBit(cx, 0);
+        std::uint64_t column = 0;
+        for (std::size_t row = 0; row < rows; ++row) column |= ((live[row] >> at) & kColumn) << (row * kSide);
+        for (column &= inside; column != 0; column &= column - 1) {
+          const auto bit = static_cast<unsigned>(std::countr_zero(column));
+          if (f(lv.cell(children[bit >> kLevelShift][at + (bit & (kSide - 1))]))) return true;
+        }
       }
     }
     return false;
@@ -295,7 +368,8 @@ class SpatialGrid {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
            static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy));
   }
-  void addToCell(std::uint32_t index, int level, std::uint64_t key, Vec2 position);
+  /// Adds the entity to its cell of `level` at the finest level's cell (cx, cy).
+  void addToCell(std::uint32_t index, int level, std::int64_t cx, std::int64_t cy, Vec2 position);
   void removeFromCell(std::uint32_t index, int level);
   /// Points the locations of the cell's members from `from` on at their records.
   void repoint(Cell& cell, int level, std::size_t from);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "api/entity.h"
@@ -548,6 +550,210 @@ TEST(SpatialGrid, CellsTellWhetherAWatchedMemberChangedInThem) {
     c.act(grid);
     const Vec2 centre = c.radius > 10'000.0 ? Vec2{2'500.0, 2'500.0} : Vec2{0.0, 0.0};
     EXPECT_EQ(grid.watchedUnchangedSince(centre, c.radius, since), c.unchanged);
+  }
+}
+
+// The finest cell number of a map coordinate, as the grid works it out.
+std::int64_t finestCell(double v) { return static_cast<std::int64_t>(std::floor(v * (1.0 / SpatialGrid::kCellSize))); }
+
+// What a cell of `level` at `at` must tell of the cells below, worked out from where the members
+// stand.
+std::uint64_t liveCellsBelowByScan(const std::vector<Vec2>& members, int level, Vec2 at) {
+  const int shift = SpatialGrid::kLevelShift;
+  std::uint64_t live = 0;
+  for (const Vec2 p : members) {
+    const std::int64_t cx = finestCell(p.x);
+    const std::int64_t cy = finestCell(p.y);
+    if (cx >> (shift * level) != finestCell(at.x) >> (shift * level) ||
+        cy >> (shift * level) != finestCell(at.y) >> (shift * level)) {
+      continue;
+    }
+    live |= std::uint64_t{1} << ((((cx >> (shift * (level - 1))) & 7) << 3) | ((cy >> (shift * (level - 1))) & 7));
+  }
+  return live;
+}
+
+// Each cell above the finest tells which of the cells below it hold members, exactly, whatever
+// made or released them: one step at a time, each seen at the places it touched.
+TEST(SpatialGrid, CellsTellWhichCellsBelowThemHoldMembers) {
+  constexpr double kCell = SpatialGrid::kCellSize;
+  // The middle of the finest cell (cx, cy), clear of every edge.
+  const auto middle = [&](std::int64_t cx, std::int64_t cy) {
+    return Vec2{(static_cast<double>(cx) + 0.5) * kCell, (static_cast<double>(cy) + 0.5) * kCell};
+  };
+  struct Case {
+    const char* what;
+    void (*act)(SpatialGrid&, std::vector<Vec2>&);
+  };
+  // Members 0 and 1 share the finest cell (1, 2), member 2 stands in (3, 7); all in one cell of
+  // each coarser level.
+  const Case cases[] = {
+      {"nothing changes", [](SpatialGrid&, std::vector<Vec2>&) {}},
+      {"a member arrives in a cell of its own beside them",
+       [](SpatialGrid& g, std::vector<Vec2>& at) {
+         at.push_back({(4 + 0.5) * kCell, (4 + 0.5) * kCell});
+         g.insert({3, 4}, at.back());
+       }},
+      {"a member leaves a cell that keeps another", [](SpatialGrid& g, std::vector<Vec2>& at) {
+         g.erase(1);
+         at[1] = at[0];
+       }},
+      {"the last member of a cell leaves", [](SpatialGrid& g, std::vector<Vec2>& at) {
+         g.erase(2);
+         at.pop_back();
+       }},
+      {"the last member of a cell moves to another cell of the parent",
+       [](SpatialGrid& g, std::vector<Vec2>& at) {
+         at[2] = {(5 + 0.5) * kCell, (0 + 0.5) * kCell};
+         g.move(2, at[2]);
+       }},
+      {"a member moves into a cell that holds another", [](SpatialGrid& g, std::vector<Vec2>& at) {
+         at[2] = {(1 + 0.5) * kCell, (2 + 0.25) * kCell};
+         g.move(2, at[2]);
+       }},
+      // The cell (9, 2) is made before its parent (1, 0) in the one move, and the cell (1, 0)
+      // of the middle level before its own parent, in the move after.
+      {"the last member of a parent moves to a parent not made yet",
+       [](SpatialGrid& g, std::vector<Vec2>& at) {
+         g.erase(0);
+         g.erase(1);
+         at = {at[2]};
+         at[0] = {(9 + 0.5) * kCell, (2 + 0.5) * kCell};
+         g.move(2, at[0]);
+       }},
+      {"a member moves to a parent not made yet, leaving one behind",
+       [](SpatialGrid& g, std::vector<Vec2>& at) {
+         at[2] = {(9 + 0.5) * kCell, (2 + 0.5) * kCell};
+         g.move(2, at[2]);
+       }},
+      {"a member moves to a parent of the coarsest level not made yet",
+       [](SpatialGrid& g, std::vector<Vec2>& at) {
+         at[2] = {(-65 + 0.5) * kCell, (2 + 0.5) * kCell};
+         g.move(2, at[2]);
+       }},
+      // Released cells keep their storage for the next made: the cells left empty here are made
+      // again far away, and must tell of their new cells only.
+      {"every member leaves, and one arrives far away", [](SpatialGrid& g, std::vector<Vec2>& at) {
+         for (std::uint32_t i = 0; i < 3; ++i) g.erase(i);
+         at = {{(-6'000 + 0.5) * kCell, (700 + 0.5) * kCell}};
+         g.insert({5, 6}, at.back());
+       }},
+      {"a member arrives between two members of a parent", [](SpatialGrid& g, std::vector<Vec2>& at) {
+         at.push_back({(2 + 0.5) * kCell, (4 + 0.5) * kCell});
+         g.insert({4, 5}, at.back());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpatialGrid grid;
+    std::vector<Vec2> at = {middle(1, 2), middle(1, 2), middle(3, 7)};
+    for (std::uint32_t i = 0; i < at.size(); ++i) grid.insert({i, i + 1}, at[i]);
+    const std::vector<Vec2> before = at;
+    c.act(grid, at);
+    // Wherever a member stands or stood, and at what its cells were: every level that has cells below.
+    std::vector<Vec2> seen = before;
+    seen.insert(seen.end(), at.begin(), at.end());
+    for (const Vec2 p : seen) {
+      for (int level = 1; level < SpatialGrid::kLevels; ++level) {
+        EXPECT_EQ(grid.liveCellsBelow(level, p), liveCellsBelowByScan(at, level, p))
+            << "level " << level << " at (" << p.x << ", " << p.y << ")";
+      }
+    }
+  }
+}
+
+// Over a world of crowds and empty space that members arrive in, roam and leave, an unordered walk
+// visits the members within a circle cell by cell in the order of its level's cells (column by
+// column, each bottom to top) and in creation order in each; and a circle's cells tell of the one
+// watched member that moved last exactly where it went.
+TEST(SpatialGrid, WalksOfCellsKeepTheirOrderAsCellsComeAndGo) {
+  constexpr SpatialGrid::Marks kWatched = 1U << 0;
+  constexpr int kMembers = 600;
+  std::mt19937_64 draw(20261230);
+  std::uniform_real_distribution<double> crowd(-60'000.0, 60'000.0);
+  std::uniform_real_distribution<double> wide(-3'000'000.0, 3'000'000.0);
+  std::uniform_int_distribution<int> coin(0, 3);
+  const auto somewhere = [&] {
+    if (coin(draw) == 0) {
+      const double x = wide(draw);
+      const double y = wide(draw);
+      return Vec2{x, y};
+    }
+    const double x = crowd(draw);
+    const double y = crowd(draw);
+    return Vec2{x, y};
+  };
+  SpatialGrid grid;
+  grid.watch(kWatched);
+  std::vector<std::optional<Vec2>> at(kMembers);
+  std::uint64_t seq = 0;
+  const auto arrive = [&](std::uint32_t i) {
+    at[i] = somewhere();
+    grid.insert({i, ++seq}, *at[i], kWatched);
+  };
+  for (std::uint32_t i = 0; i < kMembers; ++i) arrive(i);
+  std::uniform_int_distribution<std::uint32_t> member(0, kMembers - 1);
+  std::uniform_real_distribution<double> radius(0.0, 40'000.0);
+  for (int round = 0; round < 40; ++round) {
+    // Some leave, some come back elsewhere, some move.
+    for (int step = 0; step < 60; ++step) {
+      const std::uint32_t i = member(draw);
+      const int what = coin(draw);
+      if (what == 0 && at[i]) {
+        grid.erase(i);
+        at[i].reset();
+      } else if (!at[i]) {
+        arrive(i);
+      } else {
+        at[i] = somewhere();
+        grid.move(i, *at[i]);
+      }
+    }
+    const std::uint64_t since = grid.watchedChanges();
+    std::uint32_t moved = member(draw);
+    while (!at[moved]) moved = member(draw);
+    at[moved] = somewhere();
+    grid.move(moved, *at[moved]);
+
+    for (int q = 0; q < 20; ++q) {
+      const Vec2 centre = q % 2 == 0 ? somewhere() : at[member(draw)].value_or(Vec2{});
+      const double r = radius(draw);
+      SCOPED_TRACE(testing::Message() << "round " << round << ", centre (" << centre.x << ", " << centre.y
+                                      << "), radius " << r);
+      std::vector<EntityId> visited;
+      grid.forEachWithin(centre, r, [&](EntityId id, Vec2) { visited.push_back(id); });
+      std::vector<std::uint32_t> expected;
+      for (std::uint32_t i = 0; i < kMembers; ++i) {
+        if (!at[i]) continue;
+        const double dx = at[i]->x - centre.x;
+        const double dy = at[i]->y - centre.y;
+        if (dx * dx + dy * dy <= r * r) expected.push_back(i);
+      }
+      std::vector<std::uint32_t> found;
+      for (const EntityId id : visited) found.push_back(id.index);
+      std::ranges::sort(found);
+      ASSERT_EQ(found, expected);
+      // Some level's order, cell by cell, creation order within each.
+      const auto in_order_of = [&](int level) {
+        const int shift = SpatialGrid::kLevelShift * level;
+        const auto rank = [&](const EntityId& id) {
+          const Vec2 p = *at[id.index];
+          return std::tuple(finestCell(p.x) >> shift, finestCell(p.y) >> shift, id.seq);
+        };
+        return std::ranges::is_sorted(visited, {}, rank);
+      };
+      EXPECT_TRUE(in_order_of(0) || in_order_of(1) || in_order_of(2));
+
+      const Vec2 went = *at[moved];
+      const std::int64_t x0 = finestCell(centre.x - r);
+      const std::int64_t x1 = finestCell(centre.x + r);
+      const std::int64_t y0 = finestCell(centre.y - r);
+      const std::int64_t y1 = finestCell(centre.y + r);
+      const bool too_many = (x1 - x0 + 1) * (y1 - y0 + 1) > 64;
+      const bool spanned = x0 <= finestCell(went.x) && finestCell(went.x) <= x1 && y0 <= finestCell(went.y) &&
+                           finestCell(went.y) <= y1;
+      EXPECT_EQ(grid.watchedUnchangedSince(centre, r, since), !too_many && !spanned);
+    }
   }
 }
 
