@@ -177,12 +177,13 @@ class Host {
   /// The grid marks of the objects whose faction `relations` may count as an enemy: every enemy
   /// carries one, and so may others, as factions share marks. None when it counts none an enemy.
   SpatialGrid::Marks enemyMarks(const FactionRelations& relations) const;
-  /// Whether `found(entity, position)` holds for a world object with a faction within `radius` of
-  /// `centre`, asked in no particular order until it does: for questions whose answer does not
-  /// depend on the order. `found` must not create, move or remove entities.
+  /// Whether `found(entity, position)` holds for a world object whose faction carries one of
+  /// `marks` (of `enemyMarks`) within `radius` of `centre`, asked in no particular order until it
+  /// does: for questions whose answer does not depend on the order. `found` must not create, move
+  /// or remove entities.
   template <class F>
-  bool anyWithFactionWithin(Vec2 centre, double radius, F&& found) {
-    return store_.grid().anyMarkedWithin(centre, radius, faction_marks_.all, [&](EntityId id, Vec2 position) {
+  bool anyWithFactionMarkedWithin(Vec2 centre, double radius, SpatialGrid::Marks marks, F&& found) {
+    return store_.grid().anyMarkedWithin(centre, radius, marks, [&](EntityId id, Vec2 position) {
       return found(EntityHandle(&store_, id), position);
     });
   }

@@ -174,6 +174,7 @@ TEST_F(Combat, NearestHostileFollowsFactionsAndRelationsChangedAtRunTime) {
     step.change();
     const Entity expected = step.near_hostile ? near : step.far_hostile ? far : Entity();
     EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), expected);
+    EXPECT_EQ(ship.areEnemiesInRange(200), step.near_hostile);
   }
 }
 
@@ -197,8 +198,10 @@ TEST_F(Combat, NearestHostilePassesOverAFactionThatSharesTheEnemysMark) {
   }
   ASSERT_TRUE(sharing.isValid());
   EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), enemy);
+  EXPECT_FALSE(ship.areEnemiesInRange(200));
   env.getFactionInfo("Radadir").setEnemy(*sharing.getFactionId());
   EXPECT_EQ(Entity(nearestHostile(host, ship, {0, 0}, 10'000)), sharing);
+  EXPECT_TRUE(ship.areEnemiesInRange(200));
 }
 
 TEST_F(Combat, OrderedAttackFiresAtANeutralOthersLeaveIt) {

@@ -174,7 +174,9 @@ bool Entity::areEnemiesInRange(double range) const {
   if (!transform) return false;
   // Whether there is one, not which: the first enemy met answers, whichever it is.
   const FactionRelations relations(*this);
-  return host().anyWithFactionWithin(transform->position(), range, [&](EntityHandle other, Vec2) {
+  const SpatialGrid::Marks enemies = host().enemyMarks(relations);
+  if (enemies == 0) return false;
+  return host().anyWithFactionMarkedWithin(transform->position(), range, enemies, [&](EntityHandle other, Vec2) {
     return other != *this && relations.isEnemy(other);
   });
 }
