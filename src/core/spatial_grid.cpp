@@ -134,6 +134,10 @@ void SpatialGrid::setMarks(std::uint32_t index, Marks marks) {
   }
   loc.marks = marks;
   for (Member* member : loc.members) member->marks = marks;
+  // Marks it no longer carries stay with its cells until they are made exact.
+  for (int level = 0; level < kLevels; ++level) {
+    levels_[static_cast<std::size_t>(level)].cell(loc.cells[static_cast<std::size_t>(level)]).marks |= marks;
+  }
 }
 
 std::size_t SpatialGrid::countMarked(Marks mark) const {
@@ -181,6 +185,7 @@ void SpatialGrid::addToCell(std::uint32_t index, int level, std::int64_t cx, std
   const std::uint32_t id = lv.acquire(lv.keyOf(cx, cy));
   Cell& cell = lv.cell(id);
   Location& loc = locations_[index];
+  cell.marks = cell.members.empty() ? loc.marks : cell.marks | loc.marks;
   if (cell.members.empty()) {
     // Made for this member, which stands in a cell of the level below that was made or found just
     // before: the only live one. Its parent, when there is one yet, gains it; a parent made after
@@ -225,6 +230,10 @@ void SpatialGrid::removeFromCell(std::uint32_t index, int level) {
   cell.members.erase(cell.members.begin() + static_cast<std::ptrdiff_t>(slot));
   repoint(cell, level, slot);
   lv.removeMember();
+  if ((loc.marks & cell.marks) != 0 && cell.size() <= kExactMarksUpTo) {
+    cell.marks = 0;
+    for (const Member& member : cell.members) cell.marks |= member.marks;
+  }
   if (cell.members.empty() && static_cast<std::size_t>(level) + 1 < kLevels) {
     // The member still stands in its parent, which the level above leaves later.
     Level& above = levels_[static_cast<std::size_t>(level) + 1];

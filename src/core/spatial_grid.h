@@ -108,6 +108,7 @@ class SpatialGrid {
   bool anyMarkedWithin(Vec2 center, double radius, Marks marks, F&& found) const {
     const double r2 = radius * radius;
     return anyCellCovering(center, radius, [&](const Cell& cell) {
+      if ((cell.marks & marks) == 0) return false;
       for (const Member& member : cell.members) {
         const bool kept = (member.marks & marks) != 0 && within(member.position, center, r2);
         if (kept && found(member.id(), member.position)) return true;
@@ -137,8 +138,14 @@ class SpatialGrid {
     // above the finest only): a walk of a box of those cells goes to the live ones alone, by the
     // ids its level keeps of them.
     std::uint64_t live_children = 0;
+    // Every mark a member carries, and perhaps some that none carries any more: a walk for marks
+    // that the cell lacks passes it by. Made exact again when a marked member leaves a small cell.
+    Marks marks = 0;
     std::size_t size() const { return members.size(); }
   };
+  /// The most members a cell's marks are made exact over when a marked member leaves it; a larger
+  /// cell keeps them as they are, as the look would cost more than it could save.
+  static constexpr std::size_t kExactMarksUpTo = 64;
   /// One level: its cells, and an open-addressing table from cell key to cell.
   class Level {
    public:
@@ -260,6 +267,7 @@ class SpatialGrid {
   void visitWithin(Vec2 center, double radius, Keep keep, F& visit) const {
     const double r2 = radius * radius;
     forEachCellCovering(center, radius, [&](const Cell& cell) {
+      if (!keep(cell.marks)) return;
       for (const Member& member : cell.members) {
         if (keep(member.marks) && within(member.position, center, r2)) visit(member.id(), member.position);
       }

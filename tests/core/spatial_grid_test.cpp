@@ -757,5 +757,81 @@ TEST(SpatialGrid, WalksOfCellsKeepTheirOrderAsCellsComeAndGo) {
   }
 }
 
+// Cells pass by the walks for marks they lack, so what every marked walk finds must match a plain
+// walk filtered by the marks, whatever the members did: arrived, moved, left, or gained and lost
+// marks, in a crowd dense enough that some cells hold more members than their marks are made exact
+// over, and scattered wide enough that others hold one.
+TEST(SpatialGrid, MarkedWalksFindAllThatCarryTheMarksAsMembersAndMarksChange) {
+  constexpr int kMembers = 400;
+  constexpr int kMarkBits = 4;
+  std::mt19937_64 draw(20261231);
+  std::uniform_real_distribution<double> dense(0.0, 4'000.0);
+  std::uniform_real_distribution<double> crowd(-60'000.0, 60'000.0);
+  std::uniform_int_distribution<int> coin(0, 3);
+  std::uniform_int_distribution<SpatialGrid::Marks> marks_of(0, (1U << kMarkBits) - 1);
+  const auto somewhere = [&] {
+    const bool in_the_crowd = coin(draw) == 0;
+    std::uniform_real_distribution<double>& spread = in_the_crowd ? dense : crowd;
+    const double x = spread(draw);
+    const double y = spread(draw);
+    return Vec2{x, y};
+  };
+  SpatialGrid grid;
+  std::vector<std::optional<Vec2>> at(kMembers);
+  std::vector<SpatialGrid::Marks> marks(kMembers);
+  std::uint64_t seq = 0;
+  const auto arrive = [&](std::uint32_t i) {
+    at[i] = somewhere();
+    marks[i] = marks_of(draw);
+    grid.insert({i, ++seq}, *at[i], marks[i]);
+  };
+  for (std::uint32_t i = 0; i < kMembers; ++i) arrive(i);
+  std::uniform_int_distribution<std::uint32_t> member(0, kMembers - 1);
+  std::uniform_real_distribution<double> radius(0.0, 30'000.0);
+  for (int round = 0; round < 40; ++round) {
+    for (int step = 0; step < 80; ++step) {
+      const std::uint32_t i = member(draw);
+      const int what = coin(draw);
+      if (!at[i]) {
+        arrive(i);
+      } else if (what == 0) {
+        grid.erase(i);
+        at[i].reset();
+      } else if (what == 1) {
+        marks[i] = marks_of(draw);
+        grid.setMarks(i, marks[i]);
+      } else {
+        at[i] = somewhere();
+        grid.move(i, *at[i]);
+      }
+    }
+    for (int q = 0; q < 20; ++q) {
+      const Vec2 centre = somewhere();
+      const double r = radius(draw);
+      const SpatialGrid::Marks any = marks_of(draw);
+      const SpatialGrid::Marks all = marks_of(draw) & ~any;
+      SCOPED_TRACE(testing::Message() << "round " << round << ", query " << q);
+      std::vector<std::uint32_t> with_any;
+      std::vector<std::uint32_t> with_all_and_any;
+      grid.forEachWithin(centre, r, [&](EntityId id, Vec2) {
+        if ((marks[id.index] & any) != 0) with_any.push_back(id.index);
+        if ((marks[id.index] & all) == all && (marks[id.index] & any) != 0) with_all_and_any.push_back(id.index);
+      });
+      std::vector<std::uint32_t> found;
+      grid.forEachMarkedWithin(centre, r, any, [&](EntityId id, Vec2) { found.push_back(id.index); });
+      EXPECT_EQ(found, with_any);
+      found.clear();
+      grid.forEachMarkedAllAnyWithin(centre, r, all, any, [&](EntityId id, Vec2) { found.push_back(id.index); });
+      EXPECT_EQ(found, with_all_and_any);
+      found.clear();
+      grid.anyMarkedWithin(centre, r, any, [&](EntityId id, Vec2) {
+        found.push_back(id.index);
+        return false;
+      });
+      EXPECT_EQ(found, with_any);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm
