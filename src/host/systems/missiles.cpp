@@ -179,12 +179,8 @@ void loadTubes(const BeamWeapons* beams, MissileTubes& tubes, TubeLoads& loads, 
   const std::size_t count = tubes.tubes.size();
   const auto first_empty =
       static_cast<std::size_t>(std::ranges::find_if_not(tubes.tubes, isLoaded) - tubes.tubes.begin());
-  if (by_itself) {
-    // A tube after the first empty one may be loaded too.
-    const auto from_first_empty = tubes.tubes.begin() + static_cast<std::ptrdiff_t>(first_empty);
-    const bool any_loaded = first_empty > 0 || std::any_of(from_first_empty, tubes.tubes.end(), isLoaded);
-    rearmIfSpent(beams, tubes, loads, any_loaded, delta);
-  }
+  // Any loaded tube arms it, the first or a later one.
+  if (by_itself) rearmIfSpent(beams, tubes, loads, std::ranges::any_of(tubes.tubes, isLoaded), delta);
   // Most ships on most ticks: every tube loaded.
   if (first_empty == count) return;
   const double loaded = delta * effectiveness(tubes.system);
@@ -330,13 +326,8 @@ void fireMissiles(Host& host, double delta) {
     if (!ship.tubes) continue;
     // Most ships on most ticks, passed over without the rest of the walk.
     if (idles(ship)) {
-      if (!ship.by_itself) continue;
-      // A loaded first tube arms.
-      if (ship.tubes->tubes.empty()) {
-        rearmIfSpent(ship.beams, *ship.tubes, *ship.loads, false, delta);
-      } else {
-        ship.loads->rearm = 0.0;
-      }
+      // Every tube it has is loaded.
+      if (ship.by_itself) rearmIfSpent(ship.beams, *ship.tubes, *ship.loads, !ship.tubes->tubes.empty(), delta);
       continue;
     }
     const EntityHandle handle(&store, ship.id);
