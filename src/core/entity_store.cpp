@@ -145,13 +145,6 @@ SpatialGrid::Marks EntityStore::marksOf(std::uint32_t index) const {
   return marks;
 }
 
-void EntityStore::remark(std::uint32_t component_id, std::uint32_t index) {
-  if (!grid_.contains(index)) return;
-  const bool marked = std::any_of(marked_components_.begin(), marked_components_.end(),
-                                  [&](const MarkedComponent& m) { return m.component_id == component_id; });
-  if (marked) grid_.setMarks(index, marksOf(index));
-}
-
 void EntityStore::sortBySequence(std::vector<std::uint32_t>& indices) const {
   std::sort(indices.begin(), indices.end(),
             [this](std::uint32_t a, std::uint32_t b) { return sequences_[a] < sequences_[b]; });

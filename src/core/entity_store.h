@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -183,8 +184,11 @@ class EntityStore {
   /// The grid marks of the marked components the entity has.
   SpatialGrid::Marks marksOf(std::uint32_t index) const;
   void placed(std::uint32_t index, Vec2 position) { grid_.insert({index, sequences_[index]}, position, marksOf(index)); }
-  /// Sets or clears the component's mark, if it has one, on an entity the grid holds.
-  void remark(std::uint32_t component_id, std::uint32_t index);
+  /// Sets or clears the component's mark, if it has one, on an entity the grid holds. Most
+  /// components have none, and every write of one asks.
+  void remark(std::uint32_t component_id, std::uint32_t index) {
+    if (marked_ids_.test(component_id) && grid_.contains(index)) grid_.setMarks(index, marksOf(index));
+  }
 
   /// A pool's owners in creation order, as of the pool's change count (a new pool's count, 0,
   /// goes with no owners).
@@ -218,6 +222,7 @@ class EntityStore {
   std::uint64_t next_seq_ = 1;
   SpatialGrid grid_;
   std::vector<MarkedComponent> marked_components_;
+  std::bitset<kMaxComponentTypes> marked_ids_;  // the component ids of marked_components_
   int used_marks_ = 0;  // the marks from the lowest on given out
 };
 
@@ -299,6 +304,7 @@ ChosenMarks EntityStore::markComponent(std::uint32_t count,
                           count - 1};
   used_marks_ += static_cast<int>(count);
   marked_components_.push_back({id, marks, choose});
+  marked_ids_.set(id);
   for (const std::uint32_t index : withComponent(id)) remark(id, index);
   return marks;
 }
