@@ -88,11 +88,17 @@ class EntityStore {
     const auto* p = poolIfAny<T>();
     return p ? p->writes() : 0;
   }
-  /// The writes of each of `T...`, in that order: what was found through those pools stays valid
-  /// while all of them stand.
+  /// See `PoolBase::changes`; 0 while no entity ever had a T.
+  template <class T>
+  std::uint64_t changes() {
+    const auto* p = poolIfAny<T>();
+    return p ? p->changes() : 0;
+  }
+  /// The changes of each of `T...`, in that order: pointers into those pools stay valid, and the
+  /// owners stay the same, while all of them stand.
   template <class... T>
-  std::array<std::uint64_t, sizeof...(T)> writesOf() {
-    return {writes<T>()...};
+  std::array<std::uint64_t, sizeof...(T)> changesOf() {
+    return {changes<T>()...};
   }
   /// Writes the position of the entity's T, if it has one, and moves the entity in the grid.
   template <TracksPosition T>

@@ -20,15 +20,15 @@ void mend(ShipSystem& system, double delta) {
   }
 }
 
-// Every system of the components that hold one, as of the store's writes of those components:
-// until one changes, no pool has moved its values.
+// Every system of the components that hold one, as of the changes of their pools: until one
+// gains or loses an owner, none has moved its values.
 struct MendingSystems {
-  std::array<std::uint64_t, 8> writes{};
+  std::array<std::uint64_t, 8> changes{};
   std::vector<ShipSystem*> systems;
 };
 
-std::array<std::uint64_t, 8> writesOfSystems(EntityStore& store) {
-  return store.writesOf<Reactor, BeamWeapons, MissileTubes, ManeuveringThrusters, ImpulseEngine, WarpDrive, JumpDrive,
+std::array<std::uint64_t, 8> changesOfSystems(EntityStore& store) {
+  return store.changesOf<Reactor, BeamWeapons, MissileTubes, ManeuveringThrusters, ImpulseEngine, WarpDrive, JumpDrive,
                         Shields>();
 }
 
@@ -50,7 +50,7 @@ void findMendingSystems(EntityStore& store, MendingSystems& mending) {
   listAll<WarpDrive>(store, mending.systems, &WarpDrive::system);
   listAll<JumpDrive>(store, mending.systems, &JumpDrive::system);
   listAll<Shields>(store, mending.systems, &Shields::front, &Shields::rear);
-  mending.writes = writesOfSystems(store);
+  mending.changes = changesOfSystems(store);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void findMendingSystems(EntityStore& store, MendingSystems& mending) {
 void repairSystems(Host& host, double delta) {
   EntityStore& store = host.store();
   MendingSystems& mending = host.context().get<MendingSystems>();
-  if (mending.writes != writesOfSystems(store)) findMendingSystems(store, mending);
+  if (mending.changes != changesOfSystems(store)) findMendingSystems(store, mending);
   // Each system mends by itself alone, so the order of the walk does not matter. The loop is all
   // there is to it, for every system of every ship: unrolled, it spends less on counting its steps.
 #pragma GCC unroll 4

@@ -115,15 +115,16 @@ struct PilotedShip {
   TargetParts target;
 };
 
-/// The ships with an AI and a transform, in creation order, as of the store's writes of every
-/// part a pilot reads: until one of those changes, no pool has moved its values.
+/// The ships with an AI and a transform, in creation order, as of the changes of every pool of a
+/// part a pilot reads: until one of them gains or loses an owner, none has moved its values.
+/// Values written in place or by a record move nothing.
 struct PilotedShips {
-  std::array<std::uint64_t, 11> writes{};
+  std::array<std::uint64_t, 11> changes{};
   std::vector<PilotedShip> ships;
 };
 
-std::array<std::uint64_t, 11> writesOfPiloting(EntityStore& store) {
-  return store.writesOf<AiController, Transform, Helm, ImpulseEngine, JumpDrive, DockingPort, BeamWeapons,
+std::array<std::uint64_t, 11> changesOfPiloting(EntityStore& store) {
+  return store.changesOf<AiController, Transform, Helm, ImpulseEngine, JumpDrive, DockingPort, BeamWeapons,
                         MissileTubes, WeaponsTarget, PilotMemory, Physics>();
 }
 
@@ -150,7 +151,7 @@ void findPilotedShips(EntityStore& store, PilotedShips& piloted) {
     PilotedShip parts = partsOf(store, {index, store.sequence(index)});
     if (parts.transform) piloted.ships.push_back(parts);
   }
-  piloted.writes = writesOfPiloting(store);
+  piloted.changes = changesOfPiloting(store);
 }
 
 // The radius of a collision body; 0 without one (null).
@@ -463,10 +464,10 @@ void runAutopilots(Host& host) {
   LeaderSpeed leader_speed;
   EntityStore& store = host.store();
   PilotedShips& piloted = host.context().get<PilotedShips>();
-  if (piloted.writes != writesOfPiloting(store)) findPilotedShips(store, piloted);
+  if (piloted.changes != changesOfPiloting(store)) findPilotedShips(store, piloted);
   std::vector<PilotedShip>& ships = piloted.ships;
   // Once a flight made a part, those listed for the ships after it may have moved in their pools:
-  // they are found again, and the whole list on the next tick, as the writes then differ.
+  // they are found again, and the whole list on the next tick, as the changes then differ.
   bool made = false;
   for (std::size_t i = 0; i < ships.size(); ++i) {
     PilotedShip& ship = ships[i];

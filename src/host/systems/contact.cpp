@@ -18,7 +18,7 @@ WidestBody& widestBodyOf(Simulation& simulation, std::uint32_t kind) {
 }
 
 void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
-                        const std::array<std::uint64_t, 3>& writes) {
+                        const std::array<std::uint64_t, 3>& changes) {
   std::vector<TouchSearcher>& listed = searches.spare;
   listed.clear();
   // Both lists are in creation order, which is the order of sequences.
@@ -37,7 +37,7 @@ void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32
     searcher.transform = transform;
   }
   std::swap(searches.searchers, listed);
-  searches.writes = writes;
+  searches.changes = changes;
 }
 
 bool isShip(EntityHandle entity) { return entity.has<ImpulseEngine>(); }

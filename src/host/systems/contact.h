@@ -89,12 +89,12 @@ struct TouchSearcher {
 };
 
 /// The bodies that search for touches of one kind, in creation order: the entities with the
-/// toucher's component, a body and a place, listed again only after the store wrote any of those
-/// three, so that their pointers stay valid. Every pass looks at each of them, so every clearance
+/// toucher's component, a body and a place, listed again only after any of those three pools
+/// gained or lost an owner, so that their pointers stay valid. Every pass looks at each of them, so every clearance
 /// holds as of the grid's counts at the last pass, and of the reach then.
 struct TouchSearches {
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
-  std::array<std::uint64_t, 3> writes{kNever, kNever, kNever};
+  std::array<std::uint64_t, 3> changes{kNever, kNever, kNever};
   double reach = 0.0;
   std::uint64_t kind_changes = 0;
   std::uint64_t watched_changes = 0;
@@ -108,7 +108,7 @@ struct TouchSearchesOf : TouchSearches {};
 /// Lists the entities with component `toucher` that have a body and a place again, in creation
 /// order, as of `writes`; those listed before keep what their last search found.
 void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
-                        const std::array<std::uint64_t, 3>& writes);
+                        const std::array<std::uint64_t, 3>& changes);
 
 /// How much further than the widest body of the kind a touch search looks, so that what it finds
 /// clear holds while the searcher moves on a little.
@@ -133,8 +133,8 @@ std::vector<EntityHandle> bodiesTouchedBy(Host& host) {
   const std::uint64_t kind_changes = grid.changesOf(kind);
   const std::uint64_t watched_changes = grid.watchedChanges();
   TouchSearches& searches = host.context().get<TouchSearchesOf<Kind, Toucher>>();
-  const auto writes = store.writesOf<Physics, Transform, Toucher>();
-  if (searches.writes != writes) listTouchSearchers(store, searches, componentId<Toucher>(), writes);
+  const auto changes = store.changesOf<Physics, Transform, Toucher>();
+  if (searches.changes != changes) listTouchSearchers(store, searches, componentId<Toucher>(), changes);
   if (searches.reach != reach) {
     for (TouchSearcher& searcher : searches.searchers) searcher.clear_squared = 0.0;
     searches.reach = reach;

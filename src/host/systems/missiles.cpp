@@ -259,15 +259,15 @@ struct TubeShip {
   bool by_itself = false;  // it has an AI
 };
 
-// The ships with tubes, in creation order, as of the store's writes of every part listed: until one
-// of those changes, no pool has moved its values.
+// The ships with tubes, in creation order, as of the changes of the pool of every part listed:
+// until one of them gains or loses an owner, none has moved its values.
 struct TubeShips {
-  std::array<std::uint64_t, 6> writes{};
+  std::array<std::uint64_t, 6> changes{};
   std::vector<TubeShip> ships;
 };
 
-std::array<std::uint64_t, 6> writesOfTubes(EntityStore& store) {
-  return store.writesOf<MissileTubes, TubeLoads, CrewRequests, AiController, WeaponsTarget, BeamWeapons>();
+std::array<std::uint64_t, 6> changesOfTubes(EntityStore& store) {
+  return store.changesOf<MissileTubes, TubeLoads, CrewRequests, AiController, WeaponsTarget, BeamWeapons>();
 }
 
 TubeShip partsOf(EntityStore& store, EntityId id) {
@@ -292,7 +292,7 @@ void findTubeShips(EntityStore& store, TubeShips& list) {
   }
   list.ships.clear();
   for (const std::uint32_t index : owners) list.ships.push_back(partsOf(store, {index, store.sequence(index)}));
-  list.writes = writesOfTubes(store);
+  list.changes = changesOfTubes(store);
 }
 
 // Whether the walk would do no more for the ship than see to its rearming, if it flies by itself:
@@ -312,13 +312,13 @@ void fireMissiles(Host& host, double delta) {
   strike(host, delta);
   EntityStore& store = host.store();
   TubeShips& list = host.context().get<TubeShips>();
-  if (list.writes != writesOfTubes(store)) findTubeShips(store, list);
+  if (list.changes != changesOfTubes(store)) findTubeShips(store, list);
   // Only a launch creates or removes anything: it may lay a mine, and a crew's launch may run
-  // callbacks. Once the writes differ from the list's, the ship and those after it are found
+  // callbacks. Once the changes differ from the list's, the ship and those after it are found
   // afresh, and the whole list on the next tick.
   bool afresh = false;
   const auto launched = [&](TubeShip& ship) {
-    afresh = afresh || list.writes != writesOfTubes(store);
+    afresh = afresh || list.changes != changesOfTubes(store);
     if (afresh) ship = partsOf(store, ship.id);
   };
   for (TubeShip& ship : list.ships) {

@@ -132,15 +132,16 @@ struct MovingShip {
   JumpDrive* jump = nullptr;
 };
 
-// The ships with an engine and a transform, in creation order, as of the store's writes of every
-// component their motion reads: until one of those changes, no pool has moved its values.
+// The ships with an engine and a transform, in creation order, as of the changes of the pool of
+// every component their motion reads: until one of them gains or loses an owner, none has moved
+// its values.
 struct MovingShips {
-  std::array<std::uint64_t, 9> writes{};
+  std::array<std::uint64_t, 9> changes{};
   std::vector<MovingShip> ships;
 };
 
-std::array<std::uint64_t, 9> writesOfMotion(EntityStore& store) {
-  return store.writesOf<ImpulseEngine, Transform, Helm, DockingPort, ManeuveringThrusters, WarpDrive,
+std::array<std::uint64_t, 9> changesOfMotion(EntityStore& store) {
+  return store.changesOf<ImpulseEngine, Transform, Helm, DockingPort, ManeuveringThrusters, WarpDrive,
                         CombatManeuveringThrusters, Physics, JumpDrive>();
 }
 
@@ -160,7 +161,7 @@ void findMovingShips(EntityStore& store, MovingShips& moving) {
                               store.find<Physics>(index), store.find<JumpDrive>(index)});
     }
   }
-  moving.writes = writesOfMotion(store);
+  moving.changes = changesOfMotion(store);
 }
 
 // Moving a ship creates and removes nothing, so every pointer stays valid throughout the walk.
@@ -201,7 +202,7 @@ void moveShips(Host& host, double delta) {
   Jamming jamming(host);
   EntityStore& store = host.store();
   MovingShips& moving = host.context().get<MovingShips>();
-  if (moving.writes != writesOfMotion(store)) findMovingShips(store, moving);
+  if (moving.changes != changesOfMotion(store)) findMovingShips(store, moving);
   for (const MovingShip& ship : moving.ships) move(store, ship, jamming, delta);
 }
 

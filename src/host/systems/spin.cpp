@@ -13,10 +13,10 @@ namespace tarnholm {
 
 namespace {
 
-// The spin and the transform of every entity that has both, as of the store's writes of either
-// kind: until one changes, neither pool has moved its values.
+// The spin and the transform of every entity that has both, as of the changes of either pool:
+// until one gains or loses an owner, neither has moved its values.
 struct SpinningBodies {
-  std::array<std::uint64_t, 2> writes{};
+  std::array<std::uint64_t, 2> changes{};
   std::vector<std::pair<const Spin*, Transform*>> bodies;
 };
 
@@ -25,13 +25,13 @@ struct SpinningBodies {
 void turnSpinningEntities(Host& host, double delta) {
   EntityStore& store = host.store();
   SpinningBodies& spinning = host.context().get<SpinningBodies>();
-  const auto writes = store.writesOf<Spin, Transform>();
-  if (writes != spinning.writes) {
+  const auto changes = store.changesOf<Spin, Transform>();
+  if (changes != spinning.changes) {
     spinning.bodies.clear();
     store.forEachUnorderedWith<Spin, Transform>([&spinning](std::uint32_t, const Spin& spin, Transform& transform) {
       spinning.bodies.emplace_back(&spin, &transform);
     });
-    spinning.writes = writes;
+    spinning.changes = changes;
   }
   // Each entity turns by itself alone, so the order of the walk does not matter. The loop is all
   // there is to it, for hundreds of rocks: unrolled, it spends less on counting its steps.
