@@ -90,8 +90,8 @@ struct TouchSearcher {
 
 /// The bodies that search for touches of one kind, in creation order: the entities with the
 /// toucher's component, a body and a place, listed again only after any of those three pools
-/// gained or lost an owner, so that their pointers stay valid. Every pass looks at each of them, so every clearance
-/// holds as of the grid's counts at the last pass, and of the reach then.
+/// gained or lost an owner, so that their pointers stay valid. Every pass looks at each of them,
+/// so every clearance holds as of the grid's counts at the last pass, and of the reach then.
 struct TouchSearches {
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   std::array<std::uint64_t, 3> changes{kNever, kNever, kNever};
@@ -106,7 +106,7 @@ template <class Kind, class Toucher>
 struct TouchSearchesOf : TouchSearches {};
 
 /// Lists the entities with component `toucher` that have a body and a place again, in creation
-/// order, as of `writes`; those listed before keep what their last search found.
+/// order, as of the pools' `changes`; those listed before keep what their last search found.
 void listTouchSearchers(EntityStore& store, TouchSearches& searches, std::uint32_t toucher,
                         const std::array<std::uint64_t, 3>& changes);
 
