@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,6 +74,34 @@ TEST(Format, PlainPlaceholdersMatchPrintfWhereTheyCouldPart) {
       {format("%s%%%s", "a", "b"), printfText("%s%%%s", "a", "b")},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+// A piece is built in a buffer of 128 bytes and again at its full length when it does not fit:
+// the pieces one byte either side of the buffer's end come out as snprintf makes them.
+TEST(Format, PiecesAroundTheBufferLengthMatchPrintf) {
+  for (int width = 126; width <= 130; ++width) {
+    SCOPED_TRACE(width);
+    const std::string w = std::to_string(width);
+    const std::string d = "[%" + w + "d]";
+    const std::string left = "[%-" + w + "d]";
+    const std::string s = "[%" + w + "s]";
+    const std::string f = "[%" + w + ".2f]";
+    const std::string x = "[%0" + w + "x]";
+    const std::string c = "[%" + w + "c]";
+    const std::string precision = "[%." + w + "f]";
+    EXPECT_EQ(format(d, 42), printfText(d.c_str(), 42));
+    EXPECT_EQ(format(left, -42), printfText(left.c_str(), -42));
+    EXPECT_EQ(format(s, "abc"), printfText(s.c_str(), "abc"));
+    EXPECT_EQ(format(f, 2.5), printfText(f.c_str(), 2.5));
+    EXPECT_EQ(format(x, 255), printfText(x.c_str(), 255u));
+    EXPECT_EQ(format(c, 65), printfText(c.c_str(), 65));
+    EXPECT_EQ(format(precision, 1.5), printfText(precision.c_str(), 1.5));
+    // The value's own length reaches the buffer's end, with no width to pad it.
+    const std::string text(static_cast<std::size_t>(width), 'q');
+    EXPECT_EQ(format("[%1s]", text), printfText("[%1s]", text.c_str()));
+    const double digits = std::pow(10.0, width - 1);
+    EXPECT_EQ(format("%.0f", digits), printfText("%.0f", digits));
+  }
 }
 
 TEST(Format, RaisesForMissingArgumentOrUnknownConversion) {

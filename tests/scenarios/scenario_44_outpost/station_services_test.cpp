@@ -158,5 +158,35 @@ TEST(OutpostRestock, ANeutralShipIsFilledToHalfAndRefusedWeaponsOfMassDestructio
   EXPECT_DOUBLE_EQ(*ship.getReputationPoints(), 500);
 }
 
+TEST(OutpostRestock, ADrawOfOneToFiveAsksWithTheFirstPromptAndSixToTenWithTheSecond) {
+  const struct {
+    const char* type;
+    const char* first;
+    const char* second;
+  } prompts[] = {
+      {"Nuke", "Can you supply us with some nukes? (", "We really need some nukes ("},
+      {"EMP", "Please re-stock our EMP missiles. (", "Got any EMPs? ("},
+      {"Homing", "Do you have spare homing missiles for us? (", "Do you have extra homing missiles? ("},
+      {"Mine", "We could use some mines. (", "How about mines? ("},
+      {"HVLI", "What about HVLI? (", "Could you provide HVLI? ("},
+  };
+  for (const int draw : {1, 5, 6, 10}) {
+    SCOPED_TRACE(draw);
+    RestockGame restock(false);
+    const Entity ship = restock.ship;
+    for (const auto& row : prompts) ship.setWeaponStorageMax(row.type, 4).setWeaponStorage(row.type, 0);
+    restock.game.talk(ship, restock.station, {kServices});
+    Rng& rng = restock.game.host().rng();
+    for (std::size_t n = 0; n < std::size(prompts); ++n) rng.queueTestDraw(1, 10, draw);
+    ASSERT_TRUE(restock.game.choose(ship, {"I need ordnance restocked"}));
+    EXPECT_EQ(rng.pendingTestDraws(), 0U) << "one draw for each type";
+    for (const auto& row : prompts) {
+      const char* asked = draw <= 5 ? row.first : row.second;
+      const std::optional<std::string> reply = replyStarting(restock.game, ship, asked);
+      EXPECT_TRUE(reply) << row.type << ": " << testing::PrintToString(restock.game.session.replies(ship));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_outpost

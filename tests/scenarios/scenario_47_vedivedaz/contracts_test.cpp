@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,39 @@ TEST(ScavengerContracts, BothSkipsActFullyEachTimeTheyArePressed) {
     EXPECT_EQ(p.getBeamWeaponRange(mounts + press - 1), 1200) << press;
     game->plot2 = &ZavareDuzaverod::contractTarget;
     game->missionSelection();
+  }
+}
+
+// A station without a good of the kind gets one, in a quantity and at a price drawn over the
+// whole of their ranges, each a whole number.
+TEST(ScavengerContracts, AStationWithoutTheKindOfGoodGetsOneInStockAtAPriceOfItsRange) {
+  const struct {
+    const char* kind;
+    int lowest_cost;
+    int highest_cost;
+  } cases[] = {{"mineral", 25, 60}, {"component", 50, 80}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ContractGame game;
+    std::set<int> quantities;
+    std::set<double> costs;
+    for (int n = 0; n < 400; ++n) {
+      const Entity station = game->SpaceStation().setTemplate("Small Station").setFaction("Independent");
+      station.setPosition(-100000 - 1000.0 * n, 100000);
+      const std::optional<std::string> good = std::string_view(c.kind) == "mineral"
+                                                  ? std::optional(game->stationMineralGood(station))
+                                                  : game->stationComponentGood(station, std::nullopt);
+      ASSERT_TRUE(good);
+      const auto& goods = station.get<CommsData>()->goods;
+      ASSERT_EQ(goods.size(), 1U);
+      ASSERT_TRUE(goods.contains(*good));
+      quantities.insert(goods.at(*good).quantity);
+      costs.insert(goods.at(*good).cost);
+    }
+    EXPECT_EQ(quantities, (std::set<int>{5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(*costs.begin(), c.lowest_cost);
+    EXPECT_EQ(*costs.rbegin(), c.highest_cost);
+    for (const double cost : costs) EXPECT_EQ(cost, std::floor(cost));
   }
 }
 

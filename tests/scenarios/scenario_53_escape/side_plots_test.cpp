@@ -35,6 +35,29 @@ TEST(EscapeSidePlots, TheDogComesOnlyWhileTheShipStaysInTheYard) {
   }
 }
 
+TEST(EscapeSidePlots, TheDogsTimerAndTemplateFollowMurphy) {
+  const struct {
+    const char* murphy;
+    double timer;
+    const char* dog;
+  } cases[] = {{"Easy", 110, "Vedodoza Drone"}, {"Normal", 100, "Vedodoza Fighter"}, {"Hard", 80, "Fighter"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.murphy);
+    EscapeGame game({{"Murphy", c.murphy}});
+    Escape& s = game.scenario();
+    transferToPlunder(game);
+    s.plot1 = nullptr;
+    s.plot2 = &Escape::junkYardDog;
+    s.junkYardDogTimer = 0.01;
+    game.session.step();
+    ASSERT_TRUE(s.junk_yard_dog.isValid());
+    EXPECT_EQ(s.junk_yard_dog.getTypeName(), c.dog);
+    EXPECT_LT(s.junkYardDogTimer, 0) << "the dog is made on a run-out timer, which stays run out";
+    game.session.step();
+    EXPECT_DOUBLE_EQ(s.junkYardDogTimer, c.timer) << "the next tick finds the dog and sets the timer";
+  }
+}
+
 TEST(EscapeSidePlots, BorisSendsOnePursuerAtATimeAndEachTauntOnce) {
   EscapeGame game;
   Escape& s = game.scenario();

@@ -3,6 +3,8 @@
 // picked up and brought to Organa, and the next pick after a win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -287,6 +289,29 @@ TEST(ShorelineOptionalMissions, TheNextPickComesThirtyToNinetySecondsAfterAGoods
   const double picked_after = game.session.time() - won_at;
   EXPECT_GT(picked_after, 30);
   EXPECT_LT(picked_after, 90.2);
+}
+
+// The wait after a win is the tick plus a draw from 30 to 90 s: over seeds the draws come near
+// both ends and never beyond them.
+TEST(ShorelineOptionalMissions, TheWaitAfterAGoodsWinIsDrawnOverThirtyToNinetySeconds) {
+  double shortest = 1e9;
+  double longest = -1e9;
+  for (std::uint64_t seed = 1; seed <= 80; ++seed) {
+    Game game;
+    game.startOptional(1);
+    game.dock(game.ships.front(), game->stationBrasseth);
+    Shoreline::fieldsOf(game.ships.front()).beamComponents = "provided";
+    game.host().rng().seed(seed);
+    game.session.step();
+    ASSERT_EQ(game->beamRangePlot, "done") << seed;
+    const double wait = game->optionalMissionDelay - GameSession::kStep;
+    EXPECT_GE(wait, 30 - 1e-9) << seed;
+    EXPECT_LE(wait, 90 + 1e-9) << seed;
+    shortest = std::min(shortest, wait);
+    longest = std::max(longest, wait);
+  }
+  EXPECT_LT(shortest, 36);
+  EXPECT_GT(longest, 84);
 }
 
 }  // namespace

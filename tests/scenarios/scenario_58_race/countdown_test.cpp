@@ -6,6 +6,8 @@
 #include <string>
 
 #include "host/components/placement.h"
+#include "host/log_colour.h"
+#include "host/ship_log_book.h"
 #include "libs/comms_data.h"
 #include "scenarios/scenario_58_race/race_game.h"
 
@@ -47,6 +49,31 @@ TEST(RaceCountdown, ThreeBeepsFlashTheStartZoneOnceEachAndTheShipsGetReadyAndSet
   game.session.step();
   EXPECT_EQ(colourOf(game->point_3_zone).g, 128);
   EXPECT_EQ(game.host().game().soundsPlayed().back(), "audio/scenario/58/sa_58_start.ogg");
+}
+
+// Each line comes in the tick that takes the delay below its threshold, not the tick before,
+// and in its own colour.
+TEST(RaceCountdown, ReadyIsLoggedInBlueBelowTwoSecondsAndSetInMagentaBelowOne) {
+  const struct {
+    const char* text;
+    const char* colour;
+    double below;
+  } cases[] = {{"Ready...", "Blue", 2}, {"Set...", "Magenta", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RaceGame game;
+    const Entity ship = registeredShip(game);
+    firstTick(game);
+    game->raceStartDelay = c.below + 0.01 + GameSession::kStep;
+    game.session.step();
+    EXPECT_EQ(RaceGame::logEntriesReading(ship, c.text), 0) << "the delay is still above " << c.below;
+    game.session.step();
+    ASSERT_EQ(RaceGame::logEntriesReading(ship, c.text), 1);
+    for (const ShipLogBook::Entry& entry : ship.getChecked<ShipLogBook>().entries) {
+      if (entry.text != c.text) continue;
+      EXPECT_EQ(entry.rgba, parseLogColour(c.colour).value());
+    }
+  }
 }
 
 TEST(RaceMap, OneRollSharesOutTheGoodsOfEachStationPair) {
