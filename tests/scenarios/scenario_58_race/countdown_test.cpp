@@ -71,7 +71,7 @@ TEST(RaceCountdown, ReadyIsLoggedInBlueBelowTwoSecondsAndSetInMagentaBelowOne) {
     ASSERT_EQ(RaceGame::logEntriesReading(ship, c.text), 1);
     for (const ShipLogBook::Entry& entry : ship.getChecked<ShipLogBook>().entries) {
       if (entry.text != c.text) continue;
-      EXPECT_EQ(entry.rgba, parseLogColour(c.colour).value());
+      EXPECT_EQ(entry.rgba, parseLogColour(c.colour).value()) << "written as " << entry.colour;
     }
   }
 }
