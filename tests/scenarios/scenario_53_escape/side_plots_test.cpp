@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+
+#include "host/log_colour.h"
+#include "host/ship_log_book.h"
 
 #include "scenarios/scenario_53_escape/escape_game.h"
 
@@ -102,6 +106,69 @@ TEST(EscapeSidePlots, HarassmentPausesWithEnoughReputation) {
     }
     EXPECT_EQ(dizede > 0, reputation < 150) << reputation << " " << game.all("CpuShip").size() - before;
     EXPECT_NEAR(s.harassment_timer, 220, 0.1) << "the next firing on Normal";
+  }
+}
+
+TEST(EscapeSidePlots, TheNextHarassmentFollowsMurphy) {
+  const struct {
+    const char* murphy;
+    double next;
+  } cases[] = {{"Easy", 230}, {"Normal", 220}, {"Hard", 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.murphy);
+    EscapeGame game({{"Murphy", c.murphy}});
+    Escape& s = game.scenario();
+    transferToPlunder(game);
+    s.playerRepulse.setReputationPoints(150);
+    s.plot1 = &Escape::cumulativeHarassment;
+    s.harassment_timer = 0.01;
+    game.session.step();
+    EXPECT_DOUBLE_EQ(s.harassment_timer, c.next);
+  }
+}
+
+// The crew's own reports come in the log's usual colour, Boris's threats in red.
+TEST(EscapeSidePlots, TheDogsWarningIsMagentaAndBorissLinesAreRed) {
+  EscapeGame game;
+  Escape& s = game.scenario();
+  transferToPlunder(game);
+  const Entity plunder = s.playerRepulse;
+  s.plot1 = nullptr;
+  s.plot2 = &Escape::junkYardDog;
+  s.junkYardDogTimer = 0.01;
+  game.session.step();
+  ASSERT_TRUE(s.junk_yard_dog.isValid());
+  placeBeside(plunder, s.brigStation, 30000);
+  s.plot2 = &Escape::borisChase;
+  s.borisChaseTimer = 0.01;
+  game.session.step();
+  ASSERT_TRUE(s.junkChaser.isValid());
+  const std::string pursuer = "[" + s.junkChaser.getCallSign() + "] ";
+  s.borisChaseTimer = 0.01;
+  game.session.step();
+  const std::size_t taunted = plunder.getChecked<ShipLogBook>().entries.size();
+  s.junkChaser.takeDamage(100000);
+  game.session.step();
+  const auto& book = plunder.getChecked<ShipLogBook>().entries;
+  ASSERT_EQ(book.size(), taunted + 1) << "the pursuer's last words";
+  const struct {
+    std::string start;
+    int count;
+    const char* colour;
+  } cases[] = {
+      {"[Sensor tech] Looks like ", 1, "Magenta"},
+      {"[Engineering tech] With our hull at ", 1, "Magenta"},
+      {pursuer, 2, "Red"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    int seen = 0;
+    for (const ShipLogBook::Entry& entry : book) {
+      if (!entry.text.starts_with(c.start)) continue;
+      ++seen;
+      EXPECT_EQ(entry.rgba, parseLogColour(c.colour).value()) << entry.text << " written as " << entry.colour;
+    }
+    EXPECT_EQ(seen, c.count);
   }
 }
 
