@@ -2,6 +2,9 @@
 // damage reports and the summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "scenarios/scenario_53_escape/escape_game.h"
 
 namespace tarnholm::escape_test {
@@ -29,6 +32,25 @@ TEST(EscapeMainPlot, OnlyAFullScanOfTheHulkBringsTheHint) {
     ASSERT_NE(message, nullptr) << key;
     EXPECT_TRUE(message->caption.starts_with(hint)) << message->caption;
   }
+}
+
+TEST(EscapeMainPlot, TheHintComesThirtyToSixtySecondsAfterTheScan) {
+  double shortest = 1e9;
+  double longest = -1e9;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    EscapeGame game({}, seed);
+    Escape& s = game.scenario();
+    game.session.scan(s.playerFighter, s.junkRepulse);
+    ASSERT_TRUE(game.session.runWhile([&] { return s.plot1 == &Escape::scanRepulse; }, 10)) << seed;
+    ASSERT_EQ(s.plot1, &Escape::hintRepulse) << seed;
+    const double wait = s.hintRepulseTimer.value_or(-1);
+    EXPECT_GE(wait, 30) << seed;
+    EXPECT_LE(wait, 60) << seed;
+    shortest = std::min(shortest, wait);
+    longest = std::max(longest, wait);
+  }
+  EXPECT_LT(shortest, 33);
+  EXPECT_GT(longest, 57);
 }
 
 TEST(EscapeMainPlot, TransferButtonsComeWithin500) {

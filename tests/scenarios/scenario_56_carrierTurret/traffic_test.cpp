@@ -1,6 +1,11 @@
 // The background life: the freighter traffic and the stations' own defence fleets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "libs/comms_data.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_56_carrierTurret/carrier_game.h"
@@ -31,6 +36,24 @@ TEST(CarrierTraffic, AFreighterJoinsEveryThirtyFiveToSeventyFiveSecondsUpToTheSt
   EXPECT_FALSE(freighter.get<CommsData>()->goods.empty());
   game.session.run(400);
   EXPECT_EQ(game->transportList.size(), 2U) << "no more freighters than stations";
+}
+
+TEST(CarrierTraffic, TheFirstFreighterIsDueThirtyFiveToSeventyFiveSecondsIn) {
+  double soonest = 1e9;
+  double latest = -1e9;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    CarrierGame game({}, seed);
+    const double now = game.session.time();
+    game.session.step();
+    ASSERT_TRUE(game->transport_spawn_time) << seed;
+    const double due = *game->transport_spawn_time - now;
+    EXPECT_GE(due, 35) << seed;
+    EXPECT_LE(due, 75 + GameSession::kStep) << seed;
+    soonest = std::min(soonest, due);
+    latest = std::max(latest, due);
+  }
+  EXPECT_LT(soonest, 39);
+  EXPECT_GT(latest, 71);
 }
 
 TEST(CarrierTraffic, AGoneFreighterLeavesTheListAndANewOneStillComes) {
@@ -85,6 +108,36 @@ TEST(CarrierTraffic, ASpentFleetIsReplacedOnlyAfterItsPause) {
   EXPECT_LE(*respawn - game.session.time(), 180);
   ASSERT_TRUE(game.session.runWhile([&] { return game.session.time() <= *respawn; }, 200));
   EXPECT_FALSE(station.getOrCreate<StationFields>()->defense_fleet) << "the spent fleet is forgotten";
+}
+
+TEST(CarrierTraffic, ASpentFleetsPauseIsDrawnOver121To180Seconds) {
+  double shortest = 1e9;
+  double longest = -1e9;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    CarrierGame game;
+    const Entity station = game->stationList[20];
+    raiderBeside(game, station, 9000);
+    game.session.step();
+    StationFields* fields = station.getOrCreate<StationFields>();
+    ASSERT_TRUE(fields->defense_fleet);
+    const std::vector<Entity> fleet = *fields->defense_fleet;
+    for (const Entity ship : fleet) ship.destroy();
+    for (std::size_t n = 0; n < fleet.size(); ++n) game.session.step();
+    ASSERT_TRUE(station.getOrCreate<StationFields>()->defense_fleet->empty());
+    ASSERT_FALSE(station.getOrCreate<StationFields>()->respawn_defense_fleet_time);
+    const double now = game.session.time();
+    game.host().rng().seed(seed);
+    game.session.step();
+    const std::optional<double> respawn = station.getOrCreate<StationFields>()->respawn_defense_fleet_time;
+    ASSERT_TRUE(respawn) << seed;
+    const double pause = *respawn - now;
+    EXPECT_GE(pause, 121) << seed;
+    EXPECT_LE(pause, 180 + GameSession::kStep) << seed;
+    shortest = std::min(shortest, pause);
+    longest = std::max(longest, pause);
+  }
+  EXPECT_LT(shortest, 127);
+  EXPECT_GT(longest, 174);
 }
 
 TEST(CarrierTraffic, OnlyADiverUvudStationsFleetIsSimplyScannedForTheDiverUvud) {
