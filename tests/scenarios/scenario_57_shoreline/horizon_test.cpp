@@ -2,8 +2,11 @@
 // instructions, buttons in range, the count to thirty seconds and its restart on leaving range.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "host/log_colour.h"
+#include "host/ship_log_book.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_57_shoreline/missions_game.h"
 
@@ -183,6 +186,31 @@ TEST(ShorelineHorizon, TheScannerLostHandsTheScanBackToTheDelivery) {
   game.session.step();
   EXPECT_EQ(game->plotR, &Shoreline::horizonScienceMessage) << "the other ship that delivered, docked at Emory";
   EXPECT_EQ(game->phScan, game.ships.front());
+}
+
+// Every line of the scan technician is written in blue: the start, the half-way mark and the end,
+// and the abort when the ship leaves the range.
+TEST(ShorelineHorizon, TheScanTechniciansLinesAreBlue) {
+  Scanning complete;
+  complete.tickAt(kInside);
+  ASSERT_TRUE(complete.session.pressButton(complete.scanner, "scan button"));
+  complete.ticksAt(kInside, 604);
+  ASSERT_EQ(complete->horizonMission, "done");
+  Scanning aborted;
+  aborted.tickAt(kInside);
+  aborted.tickAt(kOutside);
+  std::set<std::string> lines;
+  for (const Entity scanner : {complete.scanner, aborted.scanner}) {
+    for (const ShipLogBook::Entry& entry : scanner.getChecked<ShipLogBook>().entries) {
+      if (!entry.text.starts_with("[Scan technician] ")) continue;
+      lines.insert(entry.text);
+      EXPECT_EQ(entry.rgba, parseLogColour("Blue").value()) << entry.text << " written as " << entry.colour;
+    }
+  }
+  EXPECT_EQ(lines, (std::set<std::string>{"[Scan technician] Black hole scan started",
+                                          "[Scan technician] Black hole scan 50 percent complete",
+                                          "[Scan technician] Black hole scan complete",
+                                          "[Scan technician] Black hole scan aborted before completion"}));
 }
 
 }  // namespace
