@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "host/log_colour.h"
+#include "host/ship_log_book.h"
 #include "scenarios/scenario_56_carrierTurret/stages_game.h"
 
 namespace tarnholm::testing_carrier {
@@ -105,6 +107,39 @@ TEST(CarrierRescue, TheScientistIsTakenAboardWithinFifteenHundred) {
     startRescue(game);
     pickUp(game, 200, range);
     EXPECT_EQ(game->plot2 == &CarrierFighters::deliverSickScientist, range < 1500) << range;
+  }
+}
+
+// Each speaker has a colour of its own in the log: the scientist's station, the doctor's station
+// and headquarters.
+TEST(CarrierRescue, EachSpeakersLinesComeInItsColour) {
+  CarrierGame game;
+  startRescue(game);
+  pickUp(game, 400);
+  const Entity doctor = game->doctorStation;
+  game->playerCarrier.setPosition(eastOf(doctor, 1000).x, eastOf(doctor, 1000).y);
+  game.session.step();
+  ASSERT_EQ(game->plot2, &CarrierFighters::keyToArtifact);
+  const std::string sick = "[" + game->scientistStation.getCallSign();
+  const struct {
+    Entity ship;
+    std::string start;
+    const char* colour;
+  } cases[] = {
+      {game->playerBlade, sick + " in ", "95,158,160"},
+      {game->playerCarrier, sick + "] Terrence Forsythe has been transported aboard", "95,158,160"},
+      {game->playerBlade, "Terrence Forsyth aboard ", "Magenta"},
+      {game->playerCarrier, "[" + doctor.getCallSign() + "] We have received", "138,43,226"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    int seen = 0;
+    for (const ShipLogBook::Entry& entry : c.ship.getChecked<ShipLogBook>().entries) {
+      if (!entry.text.starts_with(c.start)) continue;
+      ++seen;
+      EXPECT_EQ(entry.rgba, parseLogColour(c.colour).value()) << "written as " << entry.colour;
+    }
+    EXPECT_EQ(seen, 1);
   }
 }
 
