@@ -2,6 +2,8 @@
 // saboteurs' charges, the moon's blows and the tube banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,47 @@ TEST(OutpostWhammy, TheFirstLiesBetween2950And3050Seconds) {
     EXPECT_GE(game->whammy, 2950);
     EXPECT_LE(game->whammy, 3050);
   }
+}
+
+TEST(OutpostWhammy, TheFirstIsDrawnOverTheWholeHundredSeconds) {
+  double earliest = 1e9;
+  double latest = -1e9;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    OutpostGame game({}, seed);
+    EXPECT_GE(game->whammy, 2950) << seed;
+    EXPECT_LE(game->whammy, 3050) << seed;
+    earliest = std::min(earliest, game->whammy);
+    latest = std::max(latest, game->whammy);
+  }
+  EXPECT_LT(earliest, 2960);
+  EXPECT_GT(latest, 3040);
+}
+
+// After each whammy the next is four fifths of its time on from now, and 30 to 90 s more.
+TEST(OutpostWhammy, TheNextComesThirtyToNinetySecondsBeyondItsShare) {
+  OutpostGame game;
+  const Entity ship = game.session.spawnPlayerShip("Atlantis");
+  game.session.step();
+  clearNebulae(game);
+  const Vec2 at = *ship.getPosition();
+  game->Nebula().setPosition(at.x, at.y + 3000);
+  game.passTime(3100 - game.session.time());
+  double shortest = 1e9;
+  double longest = -1e9;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const int whammies = game->total_whammies;
+    game->whammy = 3000;
+    game.host().rng().seed(seed);
+    game.session.step();
+    ASSERT_EQ(game->total_whammies, whammies + 1) << seed;
+    const double extra = game->whammy - 0.8 * 3000 - game.session.time();
+    EXPECT_GE(extra, 30 - 1e-9) << seed;
+    EXPECT_LE(extra, 90 + 1e-9) << seed;
+    shortest = std::min(shortest, extra);
+    longest = std::max(longest, extra);
+  }
+  EXPECT_LT(shortest, 36);
+  EXPECT_GT(longest, 84);
 }
 
 TEST(OutpostWhammy, AShipNearANebulaGetsEightShipsAndAJammerAndTheNextIsScheduled) {
