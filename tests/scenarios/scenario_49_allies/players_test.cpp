@@ -114,5 +114,17 @@ TEST_F(TerritoriesCoolant, AGivingNebulaOffersCollectorsThatGatherAfterTenSecond
   EXPECT_FALSE(game->fieldsOf(ship).get_coolant);
 }
 
+TEST(TerritoriesPlayers, EachShipsReputationFallsWithMurphy) {
+  const struct {
+    const char* murphy;
+    double points;
+  } cases[] = {{"Easy", 90}, {"Normal", 80}, {"Hard", 60}};
+  for (const auto& c : cases) {
+    TerritoriesGame game({{"Murphy", c.murphy}});
+    const Entity ship = shipAt(game, "Striker");
+    EXPECT_DOUBLE_EQ(*ship.getReputationPoints(), c.points) << c.murphy;
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_territories

@@ -102,5 +102,19 @@ TEST(PatrolWorld, CallSignsRefillTheirPoolsAndWrapTheirNumber) {
       << letter;
 }
 
+TEST(PatrolWorld, EachNewShipsReputationFallsWithMurphy) {
+  const struct {
+    const char* murphy;
+    double points;
+  } cases[] = {{"Easy", 247}, {"Normal", 244}, {"Hard", 238}};
+  for (const auto& c : cases) {
+    PatrolGame game({{"Murphy", c.murphy}});
+    const double after_one = *game.player.getReputationPoints();
+    game.session.spawnPlayerShip("Atlantis");
+    game.session.step();
+    EXPECT_EQ(*game.player.getReputationPoints(), after_one + c.points) << c.murphy;
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

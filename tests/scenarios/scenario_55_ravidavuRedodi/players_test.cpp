@@ -295,5 +295,19 @@ TEST(RavidavuCrew, SpilledCoolantComesBackNowAndThenUpToTwenty) {
   EXPECT_EQ(pendingDraws(game), 1U);
 }
 
+TEST(RavidavuPlayers, EachShipsReputationFallsWithMurphy) {
+  const struct {
+    const char* murphy;
+    double points;
+  } cases[] = {{"Easy", 177}, {"Normal", 174}, {"Hard", 168}};
+  for (const auto& c : cases) {
+    RavidavuGame game({{"Murphy", c.murphy}});
+    const Entity ship = game.session.spawnPlayerShip("Atlantis");
+    const double before = ship.getReputationPoints().value_or(0);
+    game.session.stepPaused();
+    EXPECT_EQ(ship.getReputationPoints(), before + c.points) << c.murphy;
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::ravidavu_test

@@ -79,5 +79,19 @@ TEST(ShorelinePlayers, ATypeWhoseNamesAreAllTakenKeepsItsCallSign) {
   EXPECT_EQ(Shoreline::fieldsOf(enders[6]).shipScore, 100);
 }
 
+TEST(ShorelinePlayers, EachShipsReputationFallsWithMurphy) {
+  const struct {
+    const char* murphy;
+    double points;
+  } cases[] = {{"Very Easy", 98.5}, {"Easy", 97}, {"Normal", 94}, {"Hard", 88}, {"Extreme", 82}};
+  for (const auto& c : cases) {
+    ShorelineGame game({{"Murphy", c.murphy}});
+    const Entity ship = game.session.spawnPlayerShip("Atlantis");
+    const double before = *ship.getReputationPoints();
+    game.session.stepPaused();
+    EXPECT_DOUBLE_EQ(*ship.getReputationPoints() - before, c.points) << c.murphy;
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_shoreline
