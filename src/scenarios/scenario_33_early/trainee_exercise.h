@@ -363,7 +363,6 @@ class TraineeExercise : public Scenario {
   void addTaskReportReplies(Entity ship, Entity station, bool docked);
   void restockPage(Entity ship, Entity station);
   void handleWeaponRestock(Entity ship, Entity station, std::string_view type);
-  void restocked(Entity ship, std::string_view type);
   bool repairOffered(Entity ship, Entity station, const Repair& offer);
   void repairPage(Entity ship, Entity station);
   void repair(Entity ship, Entity station, const Repair& offer);

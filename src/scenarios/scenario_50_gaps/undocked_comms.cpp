@@ -3,6 +3,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
@@ -22,12 +23,6 @@ constexpr OrdnanceLine kOrdnanceLines[] = {
 };
 
 constexpr double kEnemiesNearReach = 20000;
-constexpr double kEnemyReportReach = 30000;
-// Goods knowledge: stations this far off are heard of less often.
-constexpr double kFarStation = 75000;
-constexpr double kNearChance = 60;
-constexpr double kFarChance = 20;
-constexpr std::size_t kKnownGoods = 5;
 
 }  // namespace
 
@@ -121,25 +116,7 @@ void RingGaps::informationPage(Entity, Entity comms_target) {
                   });
   }
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this, back](Entity source, Entity target) {
-    if (!source.isFriendly(target)) {
-      setCommsMessage(_("helpfullWarning-comms", "Not really"));
-      source.addReputationPoints(1);
-      back();
-      return;
-    }
-    const Vec2 at = target.getPosition().value_or(Vec2{});
-    int enemies = 0;
-    for (const Entity object : getObjectsInRadius(at.x, at.y, kEnemyReportReach)) enemies += object.isEnemy(source);
-    if (enemies > 1) {
-      setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-      source.addReputationPoints(2);
-    } else if (enemies == 1) {
-      setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-      source.addReputationPoints(2);
-    } else {
-      setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-      source.addReputationPoints(1);
-    }
+    reportEnemiesNear(*this, source, target);
     back();
   });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"),
@@ -148,40 +125,14 @@ void RingGaps::informationPage(Entity, Entity comms_target) {
 
 void RingGaps::goodsKnowledgePage(Entity comms_source, Entity comms_target) {
   auto& knowledge = comms_target.getOrCreate<gaps::StationFields>()->goodsKnowledge;
-  if (!knowledge) {
-    knowledge.emplace();
-    std::size_t count = 0;
-    for (const Entity station : stationList) {
-      if (count >= kKnownGoods) break;
-      if (!station.isValid() || station.isEnemy(comms_source)) continue;
-      const double chance = distance(station, comms_target) > kFarStation ? kFarChance : kNearChance;
-      const Vec2 at = station.getPosition().value_or(Vec2{});
-      for (const auto& [good, stock] : station.getOrCreate<CommsData>()->goods) {
-        const double roll = random(1, 100);
-        if (roll > chance) continue;
-        (*knowledge)[good] = {station.getCallSign(), getSectorName(at.x, at.y), stock.cost};
-        if (++count >= kKnownGoods) break;
-      }
-    }
-  }
-  std::string text = _("trade-comms",
-                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
-                       "for food, medicine or luxury.");
-  text = knowledge->empty()
-             ? format(_("trade-comms", "%s Beyond that, I have no knowledge of specific stations"), text)
-             : format(_("trade-comms", "%s\n\nWhat goods are you interested in?\nI've heard about these:"), text);
-  setCommsMessage(text);
-  const auto back = [this] {
-    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
-  };
-  for (const auto& [good, rumour] : *knowledge) {
-    addCommsReply(good, [this, back, good = good, rumour = rumour] {
-      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
-                             rumour.sector, _("trade-comms", good), rumour.cost));
-      back();
-    });
-  }
-  back();
+  const GoodsKnowledgeDef def{
+      .display = [this](std::string_view good) { return _("trade-comms", good); },
+      .back = [this] { addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); }); },
+      .most = 5,
+      .asking = comms_source,
+      .by_name = true};
+  if (!knowledge) knowledge = gatherGoodsKnowledge(*this, comms_target, stationList, def);
+  tarnholm::goodsKnowledgePage(*this, *knowledge, def);
 }
 
 void RingGaps::diagnosticPage(Entity, Entity) {

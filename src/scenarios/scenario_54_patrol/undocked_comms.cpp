@@ -1,9 +1,9 @@
 // What a station offers a ship that hails it from afar: information, orders, and supplies or
 // reinforcements sent out to a waypoint.
-#include <cmath>
-
 #include "host/format.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -19,11 +19,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnance
 
 }  // namespace
 
-int PatrolDuty::getServiceCost(std::string_view service) const {
-  const CommsData& data = record(comms_target());
-  const auto cost = data.service_cost.find(service);
-  return static_cast<int>(std::ceil(cost == data.service_cost.end() ? 0 : cost->second));
-}
+int PatrolDuty::getServiceCost(std::string_view service) const { return serviceCost(record(comms_target()), service); }
 
 void PatrolDuty::handleUndockedState() {
   const Entity ship = comms_source();
@@ -90,26 +86,7 @@ void PatrolDuty::undockedInformation() {
     });
   }
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this] {
-    const Entity ship = comms_source();
-    const Entity here = comms_target();
-    if (!ship.isFriendly(here)) {
-      setCommsMessage(_("helpfullWarning-comms", "Not really"));
-      ship.addReputationPoints(1);
-      backReply();
-      return;
-    }
-    int enemies = 0;
-    for (const Entity object : here.getObjectsInRange(30000)) enemies += object.isEnemy(ship) ? 1 : 0;
-    if (enemies > 1) {
-      setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-      ship.addReputationPoints(2);
-    } else if (enemies == 1) {
-      setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-      ship.addReputationPoints(2);
-    } else {
-      setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-      ship.addReputationPoints(1);
-    }
+    reportEnemiesNear(*this, comms_source(), comms_target());
     backReply();
   });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"), [this] { goodsKnowledgePage(); });

@@ -591,10 +591,6 @@ class CaptureFlag : public Scenario {
   void addBackReply(CommsEntry entry);
   void ordnancePage(Entity ship, Entity station);
   void informationPage(Entity ship, Entity station);
-  /// The price of `service` and the dialogue's "Back", for the help to a waypoint.
-  WaypointHelpDef waypointHelp(std::string_view service);
-  void supplyDropWaypoints(Entity ship, Entity station);
-  void reinforcementWaypoints(Entity ship, Entity station);
   void addMenuButton(std::string caption, Menu menu);
   void addVersionButton();
   void addDiagnosticButton();

@@ -6,6 +6,8 @@
 #include "host/format.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
@@ -13,8 +15,6 @@
 namespace tarnholm {
 
 namespace {
-
-constexpr double kEnemyWatchRange = 30000;
 
 // A missile type: its availability flag, the threshold its roll must reach, and the two prompts
 // of its restock reply (mines have five, below).
@@ -60,22 +60,7 @@ const CommsData& stationRecord(Entity station) {
 
 }  // namespace
 
-CommsData CaptureFlag::stationDefaults() {
-  CommsData d;
-  d.friendlyness = irandom(0, 100);
-  d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  d.weapon_cost["Homing"] = irandom(1, 4);
-  d.weapon_cost["HVLI"] = irandom(1, 3);
-  d.weapon_cost["Mine"] = irandom(2, 5);
-  d.weapon_cost["Nuke"] = irandom(12, 18);
-  d.weapon_cost["EMP"] = irandom(7, 13);
-  d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  d.service_cost["supplydrop"] = irandom(80, 120);
-  d.service_cost["reinforcements"] = irandom(125, 175);
-  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
-  d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  return d;
-}
+CommsData CaptureFlag::stationDefaults() { return standardStationTerms(*this, {.whole_friendlyness = true}); }
 
 bool CaptureFlag::openStationRecord(Entity ship, Entity station) {
   CommsData* record = station.getOrCreate<CommsData>();
@@ -94,23 +79,17 @@ void CaptureFlag::commsStation(Entity ship, Entity station) {
 }
 
 bool CaptureFlag::isAllowedTo(Entity ship, Entity station, std::string_view state) {
-  if (state == "friend") return ship.isFriendly(station);
-  if (state == "neutral") return !ship.isEnemy(station);
-  return false;
+  return allowedTo(ship, station, state);
 }
 
-std::string CaptureFlag::getFriendStatus(Entity ship, Entity station) {
-  return ship.isFriendly(station) ? "friend" : "neutral";
-}
+std::string CaptureFlag::getFriendStatus(Entity ship, Entity station) { return friendStatus(ship, station); }
 
 int CaptureFlag::getWeaponCost(Entity ship, Entity station, std::string_view weapon) {
-  const CommsData& record = stationRecord(station);
-  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon) *
-                                    entryOf(record.reputation_cost_multipliers, getFriendStatus(ship, station))));
+  return weaponCost(stationRecord(station), ship, station, weapon);
 }
 
 int CaptureFlag::getServiceCost(Entity station, std::string_view service) {
-  return static_cast<int>(std::ceil(entryOf(stationRecord(station).service_cost, service)));
+  return serviceCost(stationRecord(station), service);
 }
 
 void CaptureFlag::drawMissileStock(Entity station) {
@@ -177,15 +156,8 @@ void CaptureFlag::ordnancePage(Entity ship, Entity station) {
 }
 
 void CaptureFlag::handleWeaponRestock(Entity ship, Entity station, std::string_view weapon, CommsEntry back) {
-  if (!ship.isDocked(station)) {
-    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, ship, station, weapon)) return;
   const CommsData& record = stationRecord(station);
-  if (!isAllowedTo(ship, station, entryOf(record.weapons, weapon))) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
   const int price = getWeaponCost(ship, station, weapon);
   const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(ship, station));
   restockOrdnance(*this, ship, weapon, {.price = price, .refill = refill, .back = [this, back] { addBackReply(back); }});
@@ -202,17 +174,7 @@ void CaptureFlag::handleUndockedState(Entity ship, Entity station) {
       addBackReply(&CaptureFlag::commsStation);
     });
   }
-  const CommsData& record = stationRecord(station);
-  if (isAllowedTo(ship, station, entryOf(record.services, "supplydrop"))) {
-    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
-                         getServiceCost(station, "supplydrop")),
-                  [this](Entity s, Entity t) { supplyDropWaypoints(s, t); });
-  }
-  if (isAllowedTo(ship, station, entryOf(record.services, "reinforcements"))) {
-    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
-                         getServiceCost(station, "reinforcements")),
-                  [this](Entity s, Entity t) { reinforcementWaypoints(s, t); });
-  }
+  waypointOffers(*this, ship, station, {.back = [this] { addBackReply(&CaptureFlag::commsStation); }});
 }
 
 void CaptureFlag::informationPage(Entity, Entity) {
@@ -236,21 +198,7 @@ void CaptureFlag::informationPage(Entity, Entity) {
     addBackReply(&CaptureFlag::commsStation);
   });
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this](Entity s, Entity t) {
-    if (!s.isFriendly(t)) {
-      setCommsMessage(_("helpfullWarning-comms", "Not really"));
-      s.addReputationPoints(1);
-    } else {
-      int enemies = 0;
-      for (const Entity& object : t.getObjectsInRange(kEnemyWatchRange)) enemies += object.isEnemy(s) ? 1 : 0;
-      if (enemies > 1) {
-        setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-      } else if (enemies == 1) {
-        setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-      } else {
-        setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-      }
-      s.addReputationPoints(enemies > 0 ? 2 : 1);
-    }
+    reportEnemiesNear(*this, s, t);
     addBackReply(&CaptureFlag::commsStation);
   });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"), [this](Entity, Entity t) {
@@ -273,17 +221,5 @@ void CaptureFlag::informationPage(Entity, Entity) {
 }
 
 void CaptureFlag::fillStationBrains(Entity station) { station.getOrCreate<StationStock>()->goodsKnowledge.emplace(); }
-
-WaypointHelpDef CaptureFlag::waypointHelp(std::string_view service) {
-  return {.price = [this, service](Entity station) { return getServiceCost(station, service); },
-          .back = [this] { addBackReply(&CaptureFlag::commsStation); }};
-}
-
-void CaptureFlag::supplyDropWaypoints(Entity ship, Entity) { tarnholm::supplyDropWaypoints(*this, ship, waypointHelp("supplydrop")); }
-
-void CaptureFlag::reinforcementWaypoints(Entity ship, Entity) {
-  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"),
-                                   [this](Entity station, Vec2 at) { return defendingShip(*this, station, at); });
-}
 
 }  // namespace tarnholm
