@@ -96,20 +96,6 @@ void TraineeExercise::commsStation(Entity ship, Entity station) {
   }
 }
 
-bool TraineeExercise::isAllowedTo(Entity ship, Entity station, std::string_view state) {
-  return allowedTo(ship, station, state);
-}
-
-std::string TraineeExercise::getFriendStatus(Entity ship, Entity station) { return friendStatus(ship, station); }
-
-int TraineeExercise::getWeaponCost(Entity ship, Entity station, std::string_view type) {
-  return weaponCost(*station.getOrCreate<CommsData>(), ship, station, type);
-}
-
-int TraineeExercise::getServiceCost(Entity station, std::string_view service) {
-  return serviceCost(*station.getOrCreate<CommsData>(), service);
-}
-
 bool TraineeExercise::stocks(Entity station, std::string_view type) {
   // A record without an availability list deals in every type; its terms decide who may buy.
   const auto& available = station.getOrCreate<CommsData>()->weapon_available;
@@ -217,7 +203,7 @@ void TraineeExercise::restockPage(Entity ship, Entity station) {
       const int choice = scriptIrandom(1, 2);
       const std::string_view type = prompt.type;
       addCommsReply(format(_(kAmmo, "%s%d rep each)"), _(kAmmo, choice == 1 ? prompt.first : prompt.second),
-                           getWeaponCost(ship, station, type)),
+                           weaponCost(*station.getOrCreate<CommsData>(), ship, station, type)),
                     [this, type](Entity source, Entity target) { handleWeaponRestock(source, target, type); });
     }
   }
@@ -230,13 +216,13 @@ void TraineeExercise::handleWeaponRestock(Entity ship, Entity station, std::stri
     return;
   }
   const CommsData& record = *station.getOrCreate<CommsData>();
-  if (!isAllowedTo(ship, station, valueOr(record.weapons, type, std::string()))) {
+  if (!allowedTo(ship, station, standingFor(record, type, true))) {
     refuseOrdnance(*this, type);
     return;
   }
   restockOrdnance(*this, ship, type,
-                  {.price = getWeaponCost(ship, station, type),
-                   .refill = valueOr(record.max_weapon_refill_amount, getFriendStatus(ship, station), 0.0),
+                  {.price = weaponCost(record, ship, station, type),
+                   .refill = valueOr(record.max_weapon_refill_amount, friendStatus(ship, station), 0.0),
                    .back = [this] { addBackReply(); },
                    .one_when_short = true,
                    .one_context = "ammo-comms",
@@ -257,7 +243,7 @@ void TraineeExercise::repairPage(Entity ship, Entity station) {
                          std::floor(ship.getReputationPoints().value_or(0.0))));
   for (const Repair& offer : kRepairs) {
     if (!repairOffered(ship, station, offer)) continue;
-    addCommsReply(format(_(kServices, offer.caption), getServiceCost(station, offer.service)),
+    addCommsReply(format(_(kServices, offer.caption), serviceCost(*station.getOrCreate<CommsData>(), offer.service)),
                   [this, &offer](Entity source, Entity target) { repair(source, target, offer); });
   }
   addBackReply();
@@ -268,7 +254,7 @@ void TraineeExercise::repair(Entity ship, Entity station, const Repair& offer) {
     setCommsMessage(_(kAmmo, "You need to stay docked for that action."));
     return;
   }
-  if (ship.takeReputationPoints(getServiceCost(station, offer.service))) {
+  if (ship.takeReputationPoints(serviceCost(*station.getOrCreate<CommsData>(), offer.service))) {
     (ship.*offer.restore)(true);
     setCommsMessage(_(kServices, offer.done));
   } else {

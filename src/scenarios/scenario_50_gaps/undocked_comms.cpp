@@ -1,7 +1,10 @@
 // The page for a ship that is not docked: information, orders, supply drops and reinforcements,
 // and the GM's diagnostic page.
+#include <algorithm>
+
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/waypoint_help.h"
@@ -12,14 +15,14 @@ namespace tarnholm {
 
 namespace {
 
-struct OrdnanceLine {
+struct OrdnanceFlag {
+  std::string_view type;
   std::optional<bool> gaps::StationFields::*avail;
-  std::string_view line;
 };
-constexpr OrdnanceLine kOrdnanceLines[] = {
-    {&gaps::StationFields::nukeAvail, "%s\n   Nuke"},   {&gaps::StationFields::empAvail, "%s\n   EMP"},
-    {&gaps::StationFields::homeAvail, "%s\n   Homing"}, {&gaps::StationFields::mineAvail, "%s\n   Mine"},
-    {&gaps::StationFields::hvliAvail, "%s\n   HVLI"},
+constexpr OrdnanceFlag kOrdnanceFlags[] = {
+    {"Nuke", &gaps::StationFields::nukeAvail}, {"EMP", &gaps::StationFields::empAvail},
+    {"Homing", &gaps::StationFields::homeAvail}, {"Mine", &gaps::StationFields::mineAvail},
+    {"HVLI", &gaps::StationFields::hvliAvail},
 };
 
 constexpr double kEnemiesNearReach = 20000;
@@ -84,20 +87,10 @@ void RingGaps::informationPage(Entity, Entity comms_target) {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this, back](Entity, Entity target) {
     const gaps::StationFields& f = *target.getOrCreate<gaps::StationFields>();
-    std::string list;
-    int count = 0;
-    for (const OrdnanceLine& row : kOrdnanceLines) {
-      if (!(f.*row.avail).value_or(false)) continue;
-      list = format(_("ammo-comms", row.line), list);
-      ++count;
-    }
-    if (count == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (count == 1) {
-      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), list));
-    } else {
-      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), list));
-    }
+    setCommsMessage(ordnanceAvailability(*this, [&f](std::string_view type) {
+      const auto row = std::ranges::find(kOrdnanceFlags, type, &OrdnanceFlag::type);
+      return (f.*row->avail).value_or(false);
+    }));
     back();
   });
   const CommsData& data = *comms_target.getOrCreate<CommsData>();

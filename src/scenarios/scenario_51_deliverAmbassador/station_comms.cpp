@@ -70,12 +70,6 @@ bool DeliverAmbassador::isAllowedTo(Entity comms_target, const std::optional<std
   return allowedTo(player, comms_target, state);
 }
 
-std::string DeliverAmbassador::getFriendStatus(Entity comms_target) const { return friendStatus(player, comms_target); }
-
-int DeliverAmbassador::getWeaponCost(Entity comms_target, std::string_view weapon) const {
-  return weaponCost(recordOf(comms_target), player, comms_target, weapon);
-}
-
 int DeliverAmbassador::getServiceCost(Entity comms_target, std::string_view service) const {
   return serviceCost(recordOf(comms_target), service);
 }
@@ -88,7 +82,7 @@ void DeliverAmbassador::handleDockedState(Entity comms_source, Entity comms_targ
     if (comms_source.getWeaponStorageMax(row.type) <= 0) continue;
     const std::string_view phrasing = pickFrom(*this, row.phrasings);
     const std::string weapon(row.type);
-    addCommsReply(format(_("ammo-comms", phrasing), getWeaponCost(comms_target, row.type)),
+    addCommsReply(format(_("ammo-comms", phrasing), weaponCost(recordOf(comms_target), player, comms_target, row.type)),
                   [this, weapon](Entity, Entity target) { handleWeaponRestock(target, weapon); });
   }
   helpfulWaypoints(comms_target);
@@ -110,9 +104,9 @@ void DeliverAmbassador::handleWeaponRestock(Entity comms_target, std::string_vie
     refuseOrdnance(*this, weapon);
     return;
   }
-  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(comms_target)).value_or(0.0);
+  const double refill = entryOf(record.max_weapon_refill_amount, friendStatus(player, comms_target)).value_or(0.0);
   restockOrdnance(*this, player, weapon,
-                  {.price = getWeaponCost(comms_target, weapon), .refill = refill, .back = [this] { addBackReply(); }});
+                  {.price = weaponCost(record, player, comms_target, weapon), .refill = refill, .back = [this] { addBackReply(); }});
 }
 
 }  // namespace tarnholm

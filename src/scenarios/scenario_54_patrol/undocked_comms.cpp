@@ -1,6 +1,7 @@
 // What a station offers a ship that hails it from afar: information, orders, and supplies or
 // reinforcements sent out to a waypoint.
 #include "host/format.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/station_terms.h"
@@ -8,16 +9,6 @@
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
-
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnanceLines{{{"Nuke", "\n   Nuke"},
-                                                                                       {"EMP", "\n   EMP"},
-                                                                                       {"Homing", "\n   Homing"},
-                                                                                       {"Mine", "\n   Mine"},
-                                                                                       {"HVLI", "\n   HVLI"}}};
-
-}  // namespace
 
 int PatrolDuty::getServiceCost(std::string_view service) const { return serviceCost(record(comms_target()), service); }
 
@@ -51,23 +42,10 @@ void PatrolDuty::undockedInformation() {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this] {
     const CommsData& rec = record(comms_target());
-    std::string lines;
-    int count = 0;
-    for (const auto& [missile, line] : kOrdnanceLines) {
-      const auto available = rec.weapon_available.find(missile);
-      if (available == rec.weapon_available.end() || !available->second) continue;
-      lines += _("ammo-comms", line);
-      ++count;
-    }
-    if (count == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (count == 1) {
-      setCommsMessage(
-          format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
-    } else {
-      setCommsMessage(
-          format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
-    }
+    setCommsMessage(ordnanceAvailability(*this, [&rec](std::string_view type) {
+      const auto available = rec.weapon_available.find(type);
+      return available != rec.weapon_available.end() && available->second;
+    }));
     backReply();
   });
   bool in_stock = false;

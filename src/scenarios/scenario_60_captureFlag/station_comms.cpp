@@ -1,10 +1,12 @@
 // The stations' dialogue: missile restock and repair crew for docked ships; information, supply
 // drops and reinforcements for ships in space. Prices are the hailing faction's reputation.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "host/format.h"
 #include "libs/mission_kit/ordnance_restock.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/station_terms.h"
@@ -24,18 +26,15 @@ struct MissileStock {
   int threshold;
   std::string_view first;
   std::string_view second;
-  std::string_view listed;
 };
 constexpr MissileStock kMissiles[] = {
     {"Nuke", &CaptureFlag::StationStock::nukeAvail, 4, "Can you supply us with some nukes? (",
-     "We really need some nukes (", "\n   Nuke"},
-    {"EMP", &CaptureFlag::StationStock::empAvail, 5, "Please re-stock our EMP missiles. (", "Got any EMPs? (",
-     "\n   EMP"},
+     "We really need some nukes ("},
+    {"EMP", &CaptureFlag::StationStock::empAvail, 5, "Please re-stock our EMP missiles. (", "Got any EMPs? ("},
     {"Homing", &CaptureFlag::StationStock::homeAvail, 6, "Do you have spare homing missiles for us? (",
-     "Do you have extra homing missiles? (", "\n   Homing"},
-    {"Mine", &CaptureFlag::StationStock::mineAvail, 7, "", "", "\n   Mine"},
-    {"HVLI", &CaptureFlag::StationStock::hvliAvail, 9, "What about HVLI? (", "Could you provide HVLI? (",
-     "\n   HVLI"},
+     "Do you have extra homing missiles? ("},
+    {"Mine", &CaptureFlag::StationStock::mineAvail, 7, "", ""},
+    {"HVLI", &CaptureFlag::StationStock::hvliAvail, 9, "What about HVLI? (", "Could you provide HVLI? ("},
 };
 constexpr std::string_view kMinePrompts[] = {"We could use some mines. (", "How about mines? (", "More mines (",
                                              "All the mines we can take. (", "Mines! What else? ("};
@@ -76,20 +75,6 @@ void CaptureFlag::commsStation(Entity ship, Entity station) {
   } else {
     handleUndockedState(ship, station);
   }
-}
-
-bool CaptureFlag::isAllowedTo(Entity ship, Entity station, std::string_view state) {
-  return allowedTo(ship, station, state);
-}
-
-std::string CaptureFlag::getFriendStatus(Entity ship, Entity station) { return friendStatus(ship, station); }
-
-int CaptureFlag::getWeaponCost(Entity ship, Entity station, std::string_view weapon) {
-  return weaponCost(stationRecord(station), ship, station, weapon);
-}
-
-int CaptureFlag::getServiceCost(Entity station, std::string_view service) {
-  return serviceCost(stationRecord(station), service);
 }
 
 void CaptureFlag::drawMissileStock(Entity station) {
@@ -150,7 +135,7 @@ void CaptureFlag::ordnancePage(Entity ship, Entity station) {
     } else {
       prompt = irandom(1, 10) <= 5 ? missile.first : missile.second;
     }
-    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", prompt), getWeaponCost(ship, station, missile.type)),
+    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", prompt), weaponCost(stationRecord(station), ship, station, missile.type)),
                   [this, type = missile.type](Entity s, Entity t) { handleWeaponRestock(s, t, type, &CaptureFlag::commsStation); });
   }
 }
@@ -158,8 +143,8 @@ void CaptureFlag::ordnancePage(Entity ship, Entity station) {
 void CaptureFlag::handleWeaponRestock(Entity ship, Entity station, std::string_view weapon, CommsEntry back) {
   if (!mayRestock(*this, ship, station, weapon)) return;
   const CommsData& record = stationRecord(station);
-  const int price = getWeaponCost(ship, station, weapon);
-  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(ship, station));
+  const int price = weaponCost(record, ship, station, weapon);
+  const double refill = entryOf(record.max_weapon_refill_amount, friendStatus(ship, station));
   restockOrdnance(*this, ship, weapon, {.price = price, .refill = refill, .back = [this, back] { addBackReply(back); }});
 }
 
@@ -181,20 +166,10 @@ void CaptureFlag::informationPage(Entity, Entity) {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this](Entity, Entity t) {
     const StationStock* stock = t.get<StationStock>();
-    std::string list;
-    int count = 0;
-    for (const MissileStock& missile : kMissiles) {
-      if (!stock || !(stock->*missile.available)) continue;
-      list += _("ammo-comms", missile.listed);
-      ++count;
-    }
-    if (count == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (count == 1) {
-      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), list));
-    } else {
-      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), list));
-    }
+    setCommsMessage(ordnanceAvailability(*this, [stock](std::string_view type) {
+      const auto missile = std::ranges::find(kMissiles, type, &MissileStock::type);
+      return stock && stock->*missile->available;
+    }));
     addBackReply(&CaptureFlag::commsStation);
   });
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this](Entity s, Entity t) {
