@@ -9,17 +9,23 @@ namespace tarnholm {
 
 namespace {
 
-// One missile more, whatever the load would have paid for; no reply after it.
-void restockOne(Environment& env, Entity ship, const std::string& weapon, int price, int capacity) {
-  if (!ship.takeReputationPoints(price)) {
+// The page after a load: full, or short of it by some missiles (then with the note) or by one.
+std::string loadedPage(Environment& env, Entity ship, std::string_view weapon, int capacity, bool one,
+                       std::string_view note) {
+  if (ship.getWeaponStorage(weapon) == capacity) return env._("ammo-comms", "You are fully loaded and ready to explode things.");
+  if (one) return env._("ammo-comms", "We generously resupplied you with one weapon charge.\nPut it to good use.");
+  return env._("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use.") + std::string(note);
+}
+
+// One missile more, whatever the load would have paid for.
+void restockOne(Environment& env, Entity ship, const std::string& weapon, int capacity, const OrdnanceRestockDef& def) {
+  if (!ship.takeReputationPoints(def.price)) {
     env.setCommsMessage(env._("needRep-comms", "Not enough reputation."));
     return;
   }
   ship.setWeaponStorage(weapon, ship.getWeaponStorage(weapon) + 1);
-  env.setCommsMessage(ship.getWeaponStorage(weapon) == capacity
-                          ? env._("ammo-comms", "You are fully loaded and ready to explode things.")
-                          : env._("ammo-comms",
-                                  "We generously resupplied you with one weapon charge.\nPut it to good use."));
+  env.setCommsMessage(loadedPage(env, ship, weapon, capacity, !def.one_reads_as_load, {}));
+  if (def.back_after_one) def.back();
 }
 
 }  // namespace
@@ -39,9 +45,9 @@ void restockOrdnance(Environment& env, Entity ship, std::string_view weapon, con
   const int stock = ship.getWeaponStorage(weapon);
   const int count = static_cast<int>(std::floor(capacity * def.refill)) - stock;
   if (count <= 0) {
-    env.setCommsMessage(weapon == "Nuke"
-                            ? env._("ammo-comms", "All nukes are charged and primed for destruction.")
-                            : env._("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
+    env.setCommsMessage((weapon == "Nuke" ? env._("ammo-comms", "All nukes are charged and primed for destruction.")
+                                          : env._("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow.")) +
+                        def.note);
     def.back();
     return;
   }
@@ -49,10 +55,10 @@ void restockOrdnance(Environment& env, Entity ship, std::string_view weapon, con
   const double points = ship.getReputationPoints().value_or(0);
   if (def.one_when_short && points <= load_price) {
     if (points > def.price) {
-      env.setCommsMessage(env._("ammo-comms", "You can't afford as much as I'd like to give you"));
-      env.addCommsReply(env._("needRep-comms", "Get just one"),
-                        [&env, weapon = std::string(weapon), price = def.price, capacity](Entity source, Entity) {
-                          restockOne(env, source, weapon, price, capacity);
+      env.setCommsMessage(env._(def.short_context, "You can't afford as much as I'd like to give you"));
+      env.addCommsReply(env._(def.one_context, "Get just one"),
+                        [&env, weapon = std::string(weapon), capacity, def](Entity source, Entity) {
+                          restockOne(env, source, weapon, capacity, def);
                         });
       def.back();
     } else {
@@ -65,10 +71,7 @@ void restockOrdnance(Environment& env, Entity ship, std::string_view weapon, con
     return;
   }
   ship.setWeaponStorage(weapon, stock + count);
-  env.setCommsMessage(stock + count == capacity
-                          ? env._("ammo-comms", "You are fully loaded and ready to explode things.")
-                          : env._("ammo-comms",
-                                  "We generously resupplied you with some weapon charges.\nPut them to good use."));
+  env.setCommsMessage(loadedPage(env, ship, weapon, capacity, false, def.note));
   def.back();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "api/entity.h"
@@ -25,6 +26,14 @@ struct OrdnanceRestockDef {
   /// one missile's price, the page "You can't afford as much as I'd like to give you" offers "Get
   /// just one" and `back`.
   bool one_when_short = false;
+  /// The catalogue contexts of the short-purse page and of its "Get just one" reply.
+  std::string_view short_context = "ammo-comms";
+  std::string_view one_context = "needRep-comms";
+  /// One missile's page reads as a load's ("some weapon charges"), and is followed by `back`.
+  bool one_reads_as_load = false;
+  bool back_after_one = false;
+  /// Added to the full-hold page and to the page of a load that leaves the hold short of full.
+  std::string note = {};
 };
 
 /// Fills the ship's stock of `weapon` up to its capacity times the refill share, all or nothing

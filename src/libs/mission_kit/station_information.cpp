@@ -11,11 +11,10 @@ namespace tarnholm {
 
 namespace {
 
-// Stations this far off are heard of less often, and ten goods are enough.
+// Stations this far off are heard of less often.
 constexpr double kFarStation = 75000;
 constexpr double kNearChance = 60;
 constexpr double kFarChance = 20;
-constexpr int kKnownGoods = 10;
 
 std::string shown(const GoodsKnowledgeDef& def, std::string_view good) {
   return def.display ? def.display(good) : std::string(good);
@@ -47,8 +46,8 @@ std::vector<GoodsRumour> gatherGoodsKnowledge(Environment& env, Entity station, 
   std::vector<GoodsRumour> knowledge;
   int count = 0;
   for (const Entity other : stations) {
-    if (count >= kKnownGoods) break;
-    if (!other.isValid()) continue;
+    if (count >= def.most) break;
+    if (!other.isValid() || (def.asking.isValid() && other.isEnemy(def.asking))) continue;
     const CommsData* record = other.get<CommsData>();
     if (!record) continue;
     const double chance = distance(other, station) > kFarStation ? kFarChance : kNearChance;
@@ -67,9 +66,10 @@ std::vector<GoodsRumour> gatherGoodsKnowledge(Environment& env, Entity station, 
       } else {
         *known = std::move(heard);
       }
-      if (++count >= kKnownGoods) break;
+      if (++count >= def.most) break;
     }
   }
+  if (def.by_name) std::ranges::sort(knowledge, {}, &GoodsRumour::good);
   return knowledge;
 }
 

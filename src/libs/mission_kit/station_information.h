@@ -36,12 +36,18 @@ struct GoodsKnowledgeDef {
   std::function<std::string(std::string_view good)> display = {};
   /// The "Back" reply of the page and of each answer.
   std::function<void()> back = {};
+  /// How many records end the walk.
+  int most = 10;
+  /// Stations hostile to this ship are not heard of; unset, none is passed over.
+  Entity asking = {};
+  /// The goods are listed by name rather than in the order they were first heard of.
+  bool by_name = false;
 };
 
-/// What `station` has heard: `stations` in their order, gone ones skipped, each good of each (any
-/// quantity) known on a roll of at most 60, or 20 for a station more than 75000 from `station`;
-/// a later station's record of a good replaces the earlier one in its place. The walk stops once
-/// ten records were made, replacements counted.
+/// What `station` has heard: `stations` in their order, gone ones (and those hostile to the
+/// asking ship) skipped, each good of each (any quantity) known on a roll of at most 60, or 20
+/// for a station more than 75000 from `station`; a later station's record of a good replaces the
+/// earlier one in its place. The walk stops once `most` records were made, replacements counted.
 std::vector<GoodsRumour> gatherGoodsKnowledge(Environment& env, Entity station, const std::vector<Entity>& stations,
                                               const GoodsKnowledgeDef& def);
 

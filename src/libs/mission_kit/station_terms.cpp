@@ -9,19 +9,60 @@
 
 namespace tarnholm {
 
+namespace {
+
+// One price of `prices` under `key`, unless the kept record holds one.
+void drawPrice(Environment& env, const StationTermsDef& def, CommsData::Map<double>& prices,
+               const CommsData::Map<double>* kept, std::string_view key, int low, int high) {
+  if (kept && kept->contains(key)) return;
+  int price = 0;
+  if (def.script_draws) {
+    price = env.scriptIrandom(low, high);
+  } else {
+    price = env.irandom(low, high);
+  }
+  prices[std::string(key)] = price;
+}
+
+}  // namespace
+
 CommsData standardStationTerms(Environment& env, const StationTermsDef& def) {
   CommsData d;
-  if (def.draw_friendlyness) d.friendlyness = env.random(0, 100);
+  if (def.draw_friendlyness && def.whole_friendlyness) {
+    d.friendlyness = env.irandom(0, 100);
+  } else if (def.draw_friendlyness) {
+    d.friendlyness = env.random(0, 100);
+  }
   d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  d.weapon_cost["Homing"] = env.irandom(1, 4);
-  d.weapon_cost["HVLI"] = env.irandom(1, 3);
-  d.weapon_cost["Mine"] = env.irandom(2, 5);
-  d.weapon_cost["Nuke"] = env.irandom(12, 18);
-  d.weapon_cost["EMP"] = env.irandom(7, 13);
+  const CommsData::Map<double>* kept_weapons = def.kept ? &def.kept->weapon_cost : nullptr;
+  const CommsData::Map<double>* kept_services = def.kept ? &def.kept->service_cost : nullptr;
+  if (const auto& fixed = def.weapon_prices) {
+    d.weapon_cost = {{"Homing", fixed->homing}, {"HVLI", fixed->hvli}, {"Mine", fixed->mine},
+                     {"Nuke", fixed->nuke},     {"EMP", fixed->emp}};
+  } else {
+    drawPrice(env, def, d.weapon_cost, kept_weapons, "Homing", 1, 4);
+    drawPrice(env, def, d.weapon_cost, kept_weapons, "HVLI", 1, 3);
+    drawPrice(env, def, d.weapon_cost, kept_weapons, "Mine", 2, 5);
+    drawPrice(env, def, d.weapon_cost, kept_weapons, "Nuke", 12, 18);
+    drawPrice(env, def, d.weapon_cost, kept_weapons, "EMP", 7, 13);
+  }
   d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  d.service_cost["supplydrop"] = env.irandom(80, 120);
-  d.service_cost["reinforcements"] = env.irandom(125, 175);
-  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
+  if (const auto& fixed = def.service_prices) {
+    d.service_cost = {{"supplydrop", fixed->supplydrop}, {"reinforcements", fixed->reinforcements}};
+  } else {
+    drawPrice(env, def, d.service_cost, kept_services, "supplydrop", 80, 120);
+    drawPrice(env, def, d.service_cost, kept_services, "reinforcements", 125, 175);
+  }
+  if (def.dear_reinforcements) {
+    drawPrice(env, def, d.service_cost, kept_services, "phobosReinforcements", 200, 250);
+    drawPrice(env, def, d.service_cost, kept_services, "stalkerReinforcements", 275, 325);
+  }
+  if (def.defence_fleet) {
+    d.services["preorder"] = "friend";
+    d.services["activatedefensefleet"] = "neutral";
+    d.service_cost["activatedefensefleet"] = 20;
+  }
+  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", def.neutral_factor}};
   d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
   return d;
 }

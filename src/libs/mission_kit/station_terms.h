@@ -11,15 +11,46 @@ namespace tarnholm {
 class Environment;
 struct CommsData;
 
+/// Missile prices a mission sets rather than draws.
+struct FixedWeaponPrices {
+  int homing = 0;
+  int hvli = 0;
+  int mine = 0;
+  int nuke = 0;
+  int emp = 0;
+};
+
+/// Service prices a mission sets rather than draws.
+struct FixedServicePrices {
+  int supplydrop = 0;
+  int reinforcements = 0;
+};
+
 /// The default terms of a station's record, drawn in this order: `friendlyness` 0 to 100 (unless
 /// the mission's stations have no mood); missile
 /// prices Homing 1-4, HVLI 1-3, Mine 2-5, Nuke 12-18, EMP 7-13 (Nuke and EMP for friends, the rest
 /// for every ship that is no enemy); supply drop 80-120 and reinforcements 125-175 for friends;
 /// prices times 1 for friends and 3 for the rest, who are filled to half their capacity.
-/// What a mission leaves out of the standard terms.
+/// Where a mission's terms differ from these.
 struct StationTermsDef {
   /// A mission whose stations never read a friendliness draws none.
   bool draw_friendlyness = true;
+  /// The friendliness is a whole number.
+  bool whole_friendlyness = false;
+  /// The prices come from the second generator.
+  bool script_draws = false;
+  /// Prices set, not drawn.
+  std::optional<FixedWeaponPrices> weapon_prices = std::nullopt;
+  std::optional<FixedServicePrices> service_prices = std::nullopt;
+  /// The factor on the prices for a ship that is no friend.
+  double neutral_factor = 3.0;
+  /// Phobos T3 reinforcements 200-250 and Stalker Q7 reinforcements 275-325, drawn last.
+  bool dear_reinforcements = false;
+  /// The defence fleet's services: "preorder" for friends, "activatedefensefleet" at 20 for every
+  /// ship that is no enemy.
+  bool defence_fleet = false;
+  /// A record whose prices stand: a price it holds is not drawn again.
+  const CommsData* kept = nullptr;
 };
 CommsData standardStationTerms(Environment& env, const StationTermsDef& def = {});
 

@@ -5,6 +5,8 @@
 #include "api/environment.h"
 #include "api/script.h"
 #include "host/format.h"
+#include "libs/comms_data.h"
+#include "libs/mission_kit/station_terms.h"
 
 namespace tarnholm {
 
@@ -63,6 +65,30 @@ void reinforcementWaypoints(Environment& env, Entity ship, const WaypointHelpDef
                  const Entity ally = send(station, at);
                  return format(env._(kAssist, sent), ally.getCallSign(), id);
                });
+}
+
+void waypointOffers(Environment& env, Entity ship, Entity station, const WaypointOffersDef& def) {
+  const CommsData* record = station.get<CommsData>();
+  if (!record) return;
+  const auto help = [def](std::string_view service) {
+    return WaypointHelpDef{.price = [service](Entity at) {
+                             const CommsData* terms = at.get<CommsData>();
+                             return terms ? serviceCost(*terms, service) : 0;
+                           },
+                           .back = def.back};
+  };
+  if (allowedTo(ship, station, standingFor(*record, "supplydrop", false))) {
+    env.addCommsReply(format(env._(kAssist, "Can you send a supply drop? (%d rep)"), serviceCost(*record, "supplydrop")),
+                      [&env, help](Entity source, Entity) { supplyDropWaypoints(env, source, help("supplydrop")); });
+  }
+  if (allowedTo(ship, station, standingFor(*record, "reinforcements", false))) {
+    env.addCommsReply(format(env._(kAssist, "Please send reinforcements! (%d rep)"), serviceCost(*record, "reinforcements")),
+                      [&env, help, send = def.send](Entity source, Entity) {
+                        reinforcementWaypoints(env, source, help("reinforcements"), [&env, send](Entity from, Vec2 at) {
+                          return send ? send(from, at) : defendingShip(env, from, at);
+                        });
+                      });
+  }
 }
 
 Entity defendingShip(Environment& env, Entity station, Vec2 waypoint) {

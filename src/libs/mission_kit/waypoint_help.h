@@ -36,6 +36,19 @@ void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& d
 void reinforcementWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def,
                             std::function<Entity(Entity station, Vec2 waypoint)> send);
 
+/// How a station's page offers its two waypoint services.
+struct WaypointOffersDef {
+  /// The "Back" reply of the waypoint pages.
+  std::function<void()> back;
+  /// Makes the reinforcement; unset, `defendingShip`.
+  std::function<Entity(Entity station, Vec2 waypoint)> send = {};
+};
+
+/// The replies "Can you send a supply drop? (%d rep)" and "Please send reinforcements! (%d rep)",
+/// each where the station's record grants the service to the ship, at the record's price; each
+/// leads to its waypoint page, priced by the record of the station hailed then.
+void waypointOffers(Environment& env, Entity ship, Entity station, const WaypointOffersDef& def);
+
 /// The usual reinforcement: an "Adder MK5" of the station's faction, starting at the station,
 /// fully scanned and defending the waypoint.
 Entity defendingShip(Environment& env, Entity station, Vec2 waypoint);

@@ -357,7 +357,6 @@ class RizuriRorurido : public Scenario {
   bool stillDocked(Entity ship, Entity station);
   void stationServices(Entity ship, Entity station);
   void ordnancePage(Entity ship, Entity station);
-  void loadMissiles(Entity ship, std::string_view weapon, int amount);
   void dockingServicesStatus(Entity station);
   /// Energy, hull and probe service lines; a reason drawn once stands for a service not given.
   std::string primaryServiceLines(Entity station, bool undocked_wording);
@@ -382,10 +381,8 @@ class RizuriRorurido : public Scenario {
   std::vector<Entity> accessibleJammers(Entity ship, Entity station) const;
   void warpJammerList(Entity ship, Entity station, const std::vector<Entity>& jammers);
   void warpJammerAccess(Entity ship, Entity station, Entity jammer);
-  /// The price of `service` and the dialogue's "Back", for the help to a waypoint.
-  WaypointHelpDef waypointHelp(std::string_view service);
-  void supplyDropWaypoints(Entity ship, Entity station);
-  void reinforcementWaypoints(Entity ship, Entity station);
+  /// The Adder MK5 that a station sends to defend a waypoint, answering hails as the mission's ships do.
+  Entity sendReinforcement(Entity station, Vec2 target);
   void serviceJonqueOffer(Entity ship, Entity station);
   /// To the ship itself, or with a waypoint (from 1) to that waypoint.
   void dispatchServiceJonque(Entity ship, Entity station, std::optional<int> waypoint);

@@ -7,6 +7,7 @@
 #include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
@@ -26,20 +27,7 @@ constexpr double kFullJumpCharge = 50000;
 
 }  // namespace
 
-CommsData RizuriRorurido::stationDefaults() {
-  CommsData d;
-  d.friendlyness = random(0, 100);
-  d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  d.weapon_cost = drawWeaponCosts();
-  d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}, {"preorder", "friend"},
-                {"activatedefensefleet", "neutral"}};
-  d.service_cost["supplydrop"] = irandom(80, 120);
-  d.service_cost["reinforcements"] = irandom(125, 175);
-  d.service_cost["activatedefensefleet"] = 20;
-  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
-  d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  return d;
-}
+CommsData RizuriRorurido::stationDefaults() { return standardStationTerms(*this, {.defence_fleet = true}); }
 
 bool RizuriRorurido::commsStation(Entity ship, Entity station) {
   CommsData* record = station.getOrCreate<CommsData>();

@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
@@ -49,17 +50,10 @@ void RizuriRorurido::handleUndockedState(Entity ship, Entity station) {
                   [this, jammers](Entity s, Entity t) { warpJammerList(s, t, jammers); });
   }
   addCommsReply(_("station-comms", "I need information"), [this](Entity s, Entity t) { undockedInformation(s, t); });
+  waypointOffers(*this, ship, station,
+                 {.back = [this] { addBackReply(&RizuriRorurido::commsStation); },
+                  .send = [this](Entity from, Vec2 target) { return sendReinforcement(from, target); }});
   const CommsData& record = recordOf(station);
-  if (isAllowedTo(ship, station, entryOf(record.services, "supplydrop"))) {
-    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
-                         getServiceCost(station, "supplydrop")),
-                  [this](Entity s, Entity t) { supplyDropWaypoints(s, t); });
-  }
-  if (isAllowedTo(ship, station, entryOf(record.services, "reinforcements"))) {
-    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
-                         getServiceCost(station, "reinforcements")),
-                  [this](Entity s, Entity t) { reinforcementWaypoints(s, t); });
-  }
   if (isAllowedTo(ship, station, entryOf(record.services, "servicejonque"))) {
     addCommsReply(_("stationAssist-comms", "Please send a service jonque for repairs"),
                   [this](Entity s, Entity t) { serviceJonqueOffer(s, t); });
@@ -115,27 +109,16 @@ void RizuriRorurido::warpJammerAccess(Entity, Entity, Entity jammer) {
   addBackReply(&RizuriRorurido::commsStation);
 }
 
-WaypointHelpDef RizuriRorurido::waypointHelp(std::string_view service) {
-  return {.price = [this, service](Entity station) { return getServiceCost(station, service); },
-          .back = [this] { addBackReply(&RizuriRorurido::commsStation); }};
-}
-
-void RizuriRorurido::supplyDropWaypoints(Entity ship, Entity) {
-  tarnholm::supplyDropWaypoints(*this, ship, waypointHelp("supplydrop"));
-}
-
-void RizuriRorurido::reinforcementWaypoints(Entity ship, Entity) {
-  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"), [this](Entity station, Vec2 target) {
-    const Vec2 from = positionOf(station);
-    const Entity ally = CpuShip().setTemplate("Adder MK5").setPosition(from.x, from.y);
-    ally.setCallSign(call_signs_.generateCallSign(std::nullopt, "Diver Uvud"))
-        .setScanned(true)
-        .orderDefendLocation(target.x, target.y)
-        .setFactionId(station.getFactionId().value_or(Entity()))
-        .setCommsScript("")
-        .setCommsFunction([this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); });
-    return ally;
-  });
+Entity RizuriRorurido::sendReinforcement(Entity station, Vec2 target) {
+  const Vec2 from = positionOf(station);
+  const Entity ally = CpuShip().setTemplate("Adder MK5").setPosition(from.x, from.y);
+  ally.setCallSign(call_signs_.generateCallSign(std::nullopt, "Diver Uvud"))
+      .setScanned(true)
+      .orderDefendLocation(target.x, target.y)
+      .setFactionId(station.getFactionId().value_or(Entity()))
+      .setCommsScript("")
+      .setCommsFunction([this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); });
+  return ally;
 }
 
 void RizuriRorurido::serviceJonqueOffer(Entity ship, Entity station) {

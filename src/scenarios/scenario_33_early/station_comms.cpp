@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/service_excuses.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 
@@ -37,22 +38,6 @@ constexpr RestockPrompt kRestockPrompts[] = {
     {th::MISSILE_MINE, "We could use some mines. (", "How about mines? ("},
     {th::MISSILE_HVLI, "What about HVLI? (", "Could you provide HVLI? ("},
 };
-
-// The terms a station's record takes where it has none, drawn anew at each hail.
-CommsData drawnDefaults(Environment& env) {
-  CommsData defaults;
-  defaults.friendlyness = env.random(0, 100);
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  defaults.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 3}, {"Nuke", 15}, {"EMP", 10}};
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}, {"preorder", "friend"},
-                       {"activatedefensefleet", "neutral"}};
-  const int supply_drop = env.scriptIrandom(80, 120);
-  const int reinforcements = env.scriptIrandom(125, 175);
-  defaults.service_cost = {{"supplydrop", supply_drop}, {"reinforcements", reinforcements}, {"activatedefensefleet", 20}};
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.0}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  return defaults;
-}
 
 template <class V>
 V valueOr(const CommsData::Map<V>& map, std::string_view key, V fallback) {
@@ -92,7 +77,12 @@ const TraineeExercise::Repair kRepairs[] = {
 // ---- entry and terms --------------------------------------------------------------------------
 
 void TraineeExercise::commsStation(Entity ship, Entity station) {
-  mergeTables(*station.getOrCreate<CommsData>(), drawnDefaults(*this));
+  // The terms a station's record takes where it has none, drawn anew at each hail.
+  mergeTables(*station.getOrCreate<CommsData>(),
+              standardStationTerms(*this, {.script_draws = true,
+                                           .weapon_prices = FixedWeaponPrices{2, 2, 3, 15, 10},
+                                           .neutral_factor = 2.0,
+                                           .defence_fleet = true}));
   if (ship.isEnemy(station)) return;
   if (station.areEnemiesInRange(kUnderAttack) && fieldsOf(ship).scan_task) {
     setCommsMessage(_(kStation, "We are under attack! No time for chatting!"));
@@ -104,26 +94,6 @@ void TraineeExercise::commsStation(Entity ship, Entity station) {
   } else {
     handleUndockedState(ship, station);
   }
-}
-
-bool TraineeExercise::isAllowedTo(Entity ship, Entity station, std::string_view state) {
-  if (state == "friend") return ship.isFriendly(station);
-  if (state == "neutral") return !ship.isEnemy(station);
-  return false;
-}
-
-std::string TraineeExercise::getFriendStatus(Entity ship, Entity station) {
-  return ship.isFriendly(station) ? "friend" : "neutral";
-}
-
-int TraineeExercise::getWeaponCost(Entity ship, Entity station, std::string_view type) {
-  const CommsData& record = *station.getOrCreate<CommsData>();
-  const double base = valueOr(record.weapon_cost, type, 0.0);
-  return static_cast<int>(std::ceil(base * valueOr(record.reputation_cost_multipliers, getFriendStatus(ship, station), 1.0)));
-}
-
-int TraineeExercise::getServiceCost(Entity station, std::string_view service) {
-  return static_cast<int>(std::ceil(valueOr(station.getOrCreate<CommsData>()->service_cost, service, 0.0)));
 }
 
 bool TraineeExercise::stocks(Entity station, std::string_view type) {
@@ -233,7 +203,7 @@ void TraineeExercise::restockPage(Entity ship, Entity station) {
       const int choice = scriptIrandom(1, 2);
       const std::string_view type = prompt.type;
       addCommsReply(format(_(kAmmo, "%s%d rep each)"), _(kAmmo, choice == 1 ? prompt.first : prompt.second),
-                           getWeaponCost(ship, station, type)),
+                           weaponCost(*station.getOrCreate<CommsData>(), ship, station, type)),
                     [this, type](Entity source, Entity target) { handleWeaponRestock(source, target, type); });
     }
   }
@@ -246,48 +216,18 @@ void TraineeExercise::handleWeaponRestock(Entity ship, Entity station, std::stri
     return;
   }
   const CommsData& record = *station.getOrCreate<CommsData>();
-  if (!isAllowedTo(ship, station, valueOr(record.weapons, type, std::string()))) {
+  if (!allowedTo(ship, station, standingFor(record, type, true))) {
     refuseOrdnance(*this, type);
     return;
   }
-  const int price = getWeaponCost(ship, station, type);
-  const double refill = valueOr(record.max_weapon_refill_amount, getFriendStatus(ship, station), 0.0);
-  const int amount = static_cast<int>(std::floor(ship.getWeaponStorageMax(type) * refill)) - ship.getWeaponStorage(type);
-  if (amount <= 0) {
-    setCommsMessage(type == th::MISSILE_NUKE ? _(kAmmo, "All nukes are charged and primed for destruction.")
-                                             : _(kAmmo, "Sorry, sir, but you are as fully stocked as I can allow."));
-    addBackReply();
-    return;
-  }
-  const double points = ship.getReputationPoints().value_or(0.0);
-  if (points > price * amount) {
-    if (!ship.takeReputationPoints(price * amount)) {
-      setCommsMessage(_(kNeedRep, "Not enough reputation."));
-      return;
-    }
-    ship.setWeaponStorage(type, ship.getWeaponStorage(type) + amount);
-    restocked(ship, type);
-  } else if (points > price) {
-    setCommsMessage(_(kAmmo, "You can't afford as much as I'd like to give you"));
-    addCommsReply(_(kAmmo, "Get just one"), [this, type, price](Entity source, Entity) {
-      if (!source.takeReputationPoints(price)) {
-        setCommsMessage(_(kNeedRep, "Not enough reputation."));
-        return;
-      }
-      source.setWeaponStorage(type, source.getWeaponStorage(type) + 1);
-      restocked(source, type);
-    });
-    addBackReply();
-  } else {
-    setCommsMessage(_(kNeedRep, "Not enough reputation."));
-  }
-}
-
-void TraineeExercise::restocked(Entity ship, std::string_view type) {
-  setCommsMessage(ship.getWeaponStorage(type) == ship.getWeaponStorageMax(type)
-                      ? _(kAmmo, "You are fully loaded and ready to explode things.")
-                      : _(kAmmo, "We generously resupplied you with some weapon charges.\nPut them to good use."));
-  addBackReply();
+  restockOrdnance(*this, ship, type,
+                  {.price = weaponCost(record, ship, station, type),
+                   .refill = valueOr(record.max_weapon_refill_amount, friendStatus(ship, station), 0.0),
+                   .back = [this] { addBackReply(); },
+                   .one_when_short = true,
+                   .one_context = "ammo-comms",
+                   .one_reads_as_load = true,
+                   .back_after_one = true});
 }
 
 // ---- repairs, services, orders ----------------------------------------------------------------
@@ -303,7 +243,7 @@ void TraineeExercise::repairPage(Entity ship, Entity station) {
                          std::floor(ship.getReputationPoints().value_or(0.0))));
   for (const Repair& offer : kRepairs) {
     if (!repairOffered(ship, station, offer)) continue;
-    addCommsReply(format(_(kServices, offer.caption), getServiceCost(station, offer.service)),
+    addCommsReply(format(_(kServices, offer.caption), serviceCost(*station.getOrCreate<CommsData>(), offer.service)),
                   [this, &offer](Entity source, Entity target) { repair(source, target, offer); });
   }
   addBackReply();
@@ -314,7 +254,7 @@ void TraineeExercise::repair(Entity ship, Entity station, const Repair& offer) {
     setCommsMessage(_(kAmmo, "You need to stay docked for that action."));
     return;
   }
-  if (ship.takeReputationPoints(getServiceCost(station, offer.service))) {
+  if (ship.takeReputationPoints(serviceCost(*station.getOrCreate<CommsData>(), offer.service))) {
     (ship.*offer.restore)(true);
     setCommsMessage(_(kServices, offer.done));
   } else {

@@ -347,10 +347,6 @@ class TraineeExercise : public Scenario {
   void marauderDestroyed(Entity self);
 
   // ---- station comms (station_comms.cpp, station_comms_undocked.cpp, hand_over.cpp) -------------
-  static bool isAllowedTo(Entity ship, Entity station, std::string_view state);
-  static std::string getFriendStatus(Entity ship, Entity station);
-  static int getWeaponCost(Entity ship, Entity station, std::string_view type);
-  static int getServiceCost(Entity station, std::string_view service);
   /// Whether the station deals in the missile type at all.
   static bool stocks(Entity station, std::string_view type);
   void addBackReply();
@@ -363,7 +359,6 @@ class TraineeExercise : public Scenario {
   void addTaskReportReplies(Entity ship, Entity station, bool docked);
   void restockPage(Entity ship, Entity station);
   void handleWeaponRestock(Entity ship, Entity station, std::string_view type);
-  void restocked(Entity ship, std::string_view type);
   bool repairOffered(Entity ship, Entity station, const Repair& offer);
   void repairPage(Entity ship, Entity station);
   void repair(Entity ship, Entity station, const Repair& offer);

@@ -12,6 +12,7 @@
 #include "libs/mission_kit/special_services.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/mission_kit/station_story.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_47_vedivedaz/tables.h"
 #include "scenarios/scenario_47_vedivedaz/zavare_duzaverod.h"
@@ -60,29 +61,8 @@ bool flagSet(const std::optional<bool>& flag) { return flag.value_or(false); }
 // ---- entry --------------------------------------------------------------------------------------
 
 void ZavareDuzaverod::mergeDefaultTerms(Entity station) {
-  CommsData& terms = *station.getOrCreate<CommsData>();
-  CommsData defaults;
-  defaults.friendlyness = random(0, 100);
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
-                      {"EMP", "friend"}};
-  const int homing = scriptIrandom(1, 4);
-  const int hvli = scriptIrandom(1, 3);
-  const int mine = scriptIrandom(2, 5);
-  const int nuke = scriptIrandom(12, 18);
-  const int emp = scriptIrandom(7, 13);
-  defaults.weapon_cost = {{"Homing", homing}, {"HVLI", hvli}, {"Mine", mine}, {"Nuke", nuke}, {"EMP", emp}};
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  const int supply = scriptIrandom(80, 120);
-  const int adder = scriptIrandom(125, 175);
-  const int phobos = scriptIrandom(200, 250);
-  const int stalker = scriptIrandom(275, 325);
-  defaults.service_cost = {{"supplydrop", supply},
-                           {"reinforcements", adder},
-                           {"phobosReinforcements", phobos},
-                           {"stalkerReinforcements", stalker}};
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  mergeTables(terms, defaults);
+  mergeTables(*station.getOrCreate<CommsData>(),
+              standardStationTerms(*this, {.script_draws = true, .dear_reinforcements = true}));
 }
 
 bool ZavareDuzaverod::commsStation(Entity comms_source, Entity comms_target) {
@@ -99,28 +79,18 @@ void ZavareDuzaverod::backToStation() {
 
 // ---- standing and prices ------------------------------------------------------------------------
 
-std::string ZavareDuzaverod::getFriendStatus(Entity ship, Entity station) const {
-  return ship.isFriendly(station) ? "friend" : "neutral";
-}
+std::string ZavareDuzaverod::getFriendStatus(Entity ship, Entity station) const { return friendStatus(ship, station); }
 
 bool ZavareDuzaverod::isAllowedTo(Entity ship, Entity station, std::optional<std::string_view> state) const {
-  if (state == "friend") return ship.isFriendly(station);
-  if (state == "neutral") return !ship.isEnemy(station);
-  return false;
+  return allowedTo(ship, station, state);
 }
 
 int ZavareDuzaverod::getWeaponCost(Entity ship, Entity station, std::string_view weapon) const {
-  const CommsData& terms = *station.get<CommsData>();
-  const auto cost = terms.weapon_cost.find(weapon);
-  const auto factor = terms.reputation_cost_multipliers.find(getFriendStatus(ship, station));
-  const double base = cost != terms.weapon_cost.end() ? cost->second : 0;
-  return static_cast<int>(std::ceil(base * (factor != terms.reputation_cost_multipliers.end() ? factor->second : 1)));
+  return weaponCost(*station.get<CommsData>(), ship, station, weapon);
 }
 
 int ZavareDuzaverod::getServiceCost(Entity station, std::string_view service) const {
-  const CommsData& terms = *station.get<CommsData>();
-  const auto cost = terms.service_cost.find(service);
-  return static_cast<int>(std::ceil(cost != terms.service_cost.end() ? cost->second : 0));
+  return serviceCost(*station.get<CommsData>(), service);
 }
 
 void ZavareDuzaverod::setOptionalOrders() {
@@ -198,17 +168,8 @@ void ZavareDuzaverod::ordnancePage(Entity ship, Entity station) {
 }
 
 void ZavareDuzaverod::handleWeaponRestock(Entity ship, Entity station, const std::string& weapon) {
-  if (!ship.isDocked(station)) {
-    setCommsMessage(_(kStation, "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, ship, station, weapon)) return;
   const CommsData& terms = *station.get<CommsData>();
-  const auto standing = terms.weapons.find(weapon);
-  if (!isAllowedTo(ship, station,
-                   standing != terms.weapons.end() ? std::optional<std::string_view>(standing->second) : std::nullopt)) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
   const auto refill = terms.max_weapon_refill_amount.find(getFriendStatus(ship, station));
   restockOrdnance(*this, ship, weapon,
                   {.price = getWeaponCost(ship, station, weapon),

@@ -11,6 +11,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/station_information.h"
 
 namespace tarnholm::gaps {
 
@@ -60,13 +61,6 @@ struct PlayerFields {
   CrewHealthRecord crew;
 };
 
-/// Where a good was heard of.
-struct GoodsRumour {
-  std::string station;
-  std::string sector;
-  double cost = 0;
-};
-
 /// What the mission records on a station beside its comms record.
 struct StationFields {
   /// The missile types it offers, rolled once.
@@ -76,7 +70,7 @@ struct StationFields {
   std::optional<bool> mineAvail;
   std::optional<bool> hvliAvail;
   /// Built at the first "Where can I find particular goods?" here.
-  std::optional<Map<GoodsRumour>> goodsKnowledge;
+  std::optional<std::vector<GoodsRumour>> goodsKnowledge;
 };
 
 /// A transport: the station it docks at, and the upkeeps it still waits there.

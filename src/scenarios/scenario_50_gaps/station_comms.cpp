@@ -6,6 +6,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_entry.h"
 #include "libs/mission_kit/station_greetings.h"
 #include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
@@ -35,7 +36,6 @@ constexpr std::string_view kMinePrompts[] = {"We could use some mines. (", "How 
                                              "All the mines we can take. (", "Mines! What else? ("};
 constexpr std::string_view kMissileTypes[] = {"Homing", "Nuke", "Mine", "EMP", "HVLI"};
 
-constexpr double kUnderAttackReach = 5000;
 constexpr double kEnemiesNearReach = 20000;
 
 CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
@@ -45,16 +45,9 @@ CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); 
 void RingGaps::commsStation(Entity comms_source, Entity comms_target) {
   mergeTables(recordOf(comms_target), standardStationTerms(*this));
   setPlayers();
-  if (comms_source.isEnemy(comms_target)) return;
-  if (comms_target.areEnemiesInRange(kUnderAttackReach)) {
-    setCommsMessage(_("station-comms", "We are under attack! No time for chatting!"));
-    return;
-  }
-  if (comms_source.isDocked(comms_target)) {
-    handleDockedState(comms_source, comms_target);
-  } else {
-    handleUndockedState(comms_source, comms_target);
-  }
+  enterStation(
+      *this, comms_source, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },
+      [&] { handleUndockedState(comms_source, comms_target); });
 }
 
 std::string RingGaps::getFriendStatus(Entity comms_source, Entity comms_target) {

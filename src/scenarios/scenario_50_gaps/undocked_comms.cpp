@@ -1,8 +1,12 @@
 // The page for a ship that is not docked: information, orders, supply drops and reinforcements,
 // and the GM's diagnostic page.
+#include <algorithm>
+
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_information.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_50_gaps/ring_gaps.h"
@@ -11,23 +15,17 @@ namespace tarnholm {
 
 namespace {
 
-struct OrdnanceLine {
+struct OrdnanceFlag {
+  std::string_view type;
   std::optional<bool> gaps::StationFields::*avail;
-  std::string_view line;
 };
-constexpr OrdnanceLine kOrdnanceLines[] = {
-    {&gaps::StationFields::nukeAvail, "%s\n   Nuke"},   {&gaps::StationFields::empAvail, "%s\n   EMP"},
-    {&gaps::StationFields::homeAvail, "%s\n   Homing"}, {&gaps::StationFields::mineAvail, "%s\n   Mine"},
-    {&gaps::StationFields::hvliAvail, "%s\n   HVLI"},
+constexpr OrdnanceFlag kOrdnanceFlags[] = {
+    {"Nuke", &gaps::StationFields::nukeAvail}, {"EMP", &gaps::StationFields::empAvail},
+    {"Homing", &gaps::StationFields::homeAvail}, {"Mine", &gaps::StationFields::mineAvail},
+    {"HVLI", &gaps::StationFields::hvliAvail},
 };
 
 constexpr double kEnemiesNearReach = 20000;
-constexpr double kEnemyReportReach = 30000;
-// Goods knowledge: stations this far off are heard of less often.
-constexpr double kFarStation = 75000;
-constexpr double kNearChance = 60;
-constexpr double kFarChance = 20;
-constexpr std::size_t kKnownGoods = 5;
 
 }  // namespace
 
@@ -89,20 +87,10 @@ void RingGaps::informationPage(Entity, Entity comms_target) {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this, back](Entity, Entity target) {
     const gaps::StationFields& f = *target.getOrCreate<gaps::StationFields>();
-    std::string list;
-    int count = 0;
-    for (const OrdnanceLine& row : kOrdnanceLines) {
-      if (!(f.*row.avail).value_or(false)) continue;
-      list = format(_("ammo-comms", row.line), list);
-      ++count;
-    }
-    if (count == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (count == 1) {
-      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), list));
-    } else {
-      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), list));
-    }
+    setCommsMessage(ordnanceAvailability(*this, [&f](std::string_view type) {
+      const auto row = std::ranges::find(kOrdnanceFlags, type, &OrdnanceFlag::type);
+      return (f.*row->avail).value_or(false);
+    }));
     back();
   });
   const CommsData& data = *comms_target.getOrCreate<CommsData>();
@@ -121,25 +109,7 @@ void RingGaps::informationPage(Entity, Entity comms_target) {
                   });
   }
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this, back](Entity source, Entity target) {
-    if (!source.isFriendly(target)) {
-      setCommsMessage(_("helpfullWarning-comms", "Not really"));
-      source.addReputationPoints(1);
-      back();
-      return;
-    }
-    const Vec2 at = target.getPosition().value_or(Vec2{});
-    int enemies = 0;
-    for (const Entity object : getObjectsInRadius(at.x, at.y, kEnemyReportReach)) enemies += object.isEnemy(source);
-    if (enemies > 1) {
-      setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-      source.addReputationPoints(2);
-    } else if (enemies == 1) {
-      setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-      source.addReputationPoints(2);
-    } else {
-      setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-      source.addReputationPoints(1);
-    }
+    reportEnemiesNear(*this, source, target);
     back();
   });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"),
@@ -148,40 +118,14 @@ void RingGaps::informationPage(Entity, Entity comms_target) {
 
 void RingGaps::goodsKnowledgePage(Entity comms_source, Entity comms_target) {
   auto& knowledge = comms_target.getOrCreate<gaps::StationFields>()->goodsKnowledge;
-  if (!knowledge) {
-    knowledge.emplace();
-    std::size_t count = 0;
-    for (const Entity station : stationList) {
-      if (count >= kKnownGoods) break;
-      if (!station.isValid() || station.isEnemy(comms_source)) continue;
-      const double chance = distance(station, comms_target) > kFarStation ? kFarChance : kNearChance;
-      const Vec2 at = station.getPosition().value_or(Vec2{});
-      for (const auto& [good, stock] : station.getOrCreate<CommsData>()->goods) {
-        const double roll = random(1, 100);
-        if (roll > chance) continue;
-        (*knowledge)[good] = {station.getCallSign(), getSectorName(at.x, at.y), stock.cost};
-        if (++count >= kKnownGoods) break;
-      }
-    }
-  }
-  std::string text = _("trade-comms",
-                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
-                       "for food, medicine or luxury.");
-  text = knowledge->empty()
-             ? format(_("trade-comms", "%s Beyond that, I have no knowledge of specific stations"), text)
-             : format(_("trade-comms", "%s\n\nWhat goods are you interested in?\nI've heard about these:"), text);
-  setCommsMessage(text);
-  const auto back = [this] {
-    addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
-  };
-  for (const auto& [good, rumour] : *knowledge) {
-    addCommsReply(good, [this, back, good = good, rumour = rumour] {
-      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
-                             rumour.sector, _("trade-comms", good), rumour.cost));
-      back();
-    });
-  }
-  back();
+  const GoodsKnowledgeDef def{
+      .display = [this](std::string_view good) { return _("trade-comms", good); },
+      .back = [this] { addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); }); },
+      .most = 5,
+      .asking = comms_source,
+      .by_name = true};
+  if (!knowledge) knowledge = gatherGoodsKnowledge(*this, comms_target, stationList, def);
+  tarnholm::goodsKnowledgePage(*this, *knowledge, def);
 }
 
 void RingGaps::diagnosticPage(Entity, Entity) {

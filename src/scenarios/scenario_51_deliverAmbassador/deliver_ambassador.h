@@ -117,9 +117,7 @@ class DeliverAmbassador : public Scenario {
   void handleWeaponRestock(Entity comms_target, std::string_view weapon);
   void helpfulWaypoints(Entity comms_target);
   bool isAllowedTo(Entity comms_target, const std::optional<std::string>& state) const;
-  int getWeaponCost(Entity comms_target, std::string_view weapon) const;
   int getServiceCost(Entity comms_target, std::string_view service) const;
-  std::string getFriendStatus(Entity comms_target) const;
   /// The orders text that the Diver Uvud stations read out.
   std::string currentOrders() const;
 

@@ -1,12 +1,11 @@
 // The dialogue of the mission's stations: the entry with its default terms, the docked page with
 // its ordnance restock, and the prices.
-#include <cmath>
-
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_51_deliverAmbassador/deliver_ambassador.h"
 
 namespace tarnholm {
@@ -37,18 +36,6 @@ constexpr OrdnancePhrasing kRequests[] = {
       "We could use some nuclear missiles. (%d rep each)"}},
 };
 
-// The terms every station of the mission starts from.
-CommsData stationDefaults() {
-  CommsData defaults;
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  defaults.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  defaults.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  return defaults;
-}
-
 template <class V>
 std::optional<V> entryOf(const CommsData::Map<V>& map, std::string_view key) {
   const auto it = map.find(key);
@@ -71,33 +58,20 @@ void DeliverAmbassador::addBackReply() {
 
 bool DeliverAmbassador::commsStation(Entity comms_source, Entity comms_target) {
   if (!comms_target.isValid() || !comms_source.isValid()) return false;
-  static const CommsData defaults = stationDefaults();
-  mergeTables(recordOf(comms_target), defaults);
+  mergeTables(recordOf(comms_target), fixedStationTerms());
   return enterStation(*this, comms_source, comms_target, {},
                       [&] { handleDockedState(comms_source, comms_target); },
                       [&] { handleUndockedState(comms_source, comms_target); });
 }
 
 bool DeliverAmbassador::isAllowedTo(Entity comms_target, const std::optional<std::string>& state) const {
-  if (state == "friend") return player.isFriendly(comms_target);
-  if (state == "neutral") return !player.isEnemy(comms_target);
   if (state == "ready") return true;
   if (state == "orders") return comms_target.getFaction() == "Diver Uvud";
-  return false;
-}
-
-std::string DeliverAmbassador::getFriendStatus(Entity comms_target) const {
-  return player.isFriendly(comms_target) ? "friend" : "neutral";
-}
-
-int DeliverAmbassador::getWeaponCost(Entity comms_target, std::string_view weapon) const {
-  const CommsData& record = recordOf(comms_target);
-  const double factor = entryOf(record.reputation_cost_multipliers, getFriendStatus(comms_target)).value_or(1.0);
-  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon).value_or(0.0) * factor));
+  return allowedTo(player, comms_target, state);
 }
 
 int DeliverAmbassador::getServiceCost(Entity comms_target, std::string_view service) const {
-  return static_cast<int>(std::ceil(entryOf(recordOf(comms_target).service_cost, service).value_or(0.0)));
+  return serviceCost(recordOf(comms_target), service);
 }
 
 void DeliverAmbassador::handleDockedState(Entity comms_source, Entity comms_target) {
@@ -108,7 +82,7 @@ void DeliverAmbassador::handleDockedState(Entity comms_source, Entity comms_targ
     if (comms_source.getWeaponStorageMax(row.type) <= 0) continue;
     const std::string_view phrasing = pickFrom(*this, row.phrasings);
     const std::string weapon(row.type);
-    addCommsReply(format(_("ammo-comms", phrasing), getWeaponCost(comms_target, row.type)),
+    addCommsReply(format(_("ammo-comms", phrasing), weaponCost(recordOf(comms_target), player, comms_target, row.type)),
                   [this, weapon](Entity, Entity target) { handleWeaponRestock(target, weapon); });
   }
   helpfulWaypoints(comms_target);
@@ -130,9 +104,9 @@ void DeliverAmbassador::handleWeaponRestock(Entity comms_target, std::string_vie
     refuseOrdnance(*this, weapon);
     return;
   }
-  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(comms_target)).value_or(0.0);
+  const double refill = entryOf(record.max_weapon_refill_amount, friendStatus(player, comms_target)).value_or(0.0);
   restockOrdnance(*this, player, weapon,
-                  {.price = getWeaponCost(comms_target, weapon), .refill = refill, .back = [this] { addBackReply(); }});
+                  {.price = weaponCost(record, player, comms_target, weapon), .refill = refill, .back = [this] { addBackReply(); }});
 }
 
 }  // namespace tarnholm

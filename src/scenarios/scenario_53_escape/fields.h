@@ -5,8 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/entity.h"
+#include "libs/mission_kit/station_information.h"
 
 namespace tarnholm::escape {
 
@@ -42,13 +44,6 @@ struct CrewShipFields {
   Map<std::string> air_widgets;
 };
 
-/// What a station knows of goods elsewhere.
-struct GoodRumour {
-  std::string station;
-  std::string sector;
-  double cost = 0;
-};
-
 /// What the mission records on a station.
 struct StationFields {
   /// The reasons a docking service is lacking, drawn once.
@@ -56,7 +51,7 @@ struct StationFields {
   std::optional<std::string> repair_fail_reason;
   std::optional<std::string> energy_fail_reason;
   /// Built at the first "Where can I find particular goods?".
-  std::optional<Map<GoodRumour>> goodsKnowledge;
+  std::optional<std::vector<GoodsRumour>> goodsKnowledge;
   /// At a relative's station: the good wanted for the impulse or jump repair and its base.
   std::optional<std::string> impulse_good;
   std::optional<std::string> jump_good;

@@ -9,6 +9,7 @@
 #include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/station_entry.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 #include "scenarios/scenario_53_escape/records.h"
@@ -62,44 +63,25 @@ void Escape::addBackReply(CommsEntry entry) {
 bool Escape::commsStation(Entity ship, Entity station) {
   if (!station.isValid() || !ship.isValid()) return false;
   CommsData& record = recordOf(station);
-  CommsData defaults;
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  // Drawn only where the record lacks the key, so that a station keeps its prices.
-  const auto draw = [&](CommsData::Map<double>& map, const CommsData::Map<double>& have, std::string_view key, int low,
-                        int high) {
-    if (!have.contains(key)) map[std::string(key)] = irandom(low, high);
-  };
-  draw(defaults.weapon_cost, record.weapon_cost, "Homing", 1, 4);
-  draw(defaults.weapon_cost, record.weapon_cost, "HVLI", 1, 3);
-  draw(defaults.weapon_cost, record.weapon_cost, "Mine", 2, 5);
-  draw(defaults.weapon_cost, record.weapon_cost, "Nuke", 12, 18);
-  draw(defaults.weapon_cost, record.weapon_cost, "EMP", 7, 13);
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  draw(defaults.service_cost, record.service_cost, "supplydrop", 80, 120);
-  draw(defaults.service_cost, record.service_cost, "reinforcements", 125, 175);
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  // A station keeps the prices it holds: only those it lacks are drawn.
+  const CommsData defaults = standardStationTerms(*this, {.draw_friendlyness = false, .kept = &record});
   mergeTables(record, defaults);
   return enterStation(*this, ship, station, {}, [&] { handleDockedState(ship, station); },
                       [&] { handleUndockedState(ship, station); });
 }
 
 bool Escape::isAllowedTo(Entity station, const std::optional<std::string>& state) const {
-  if (state == "friend") return player.isFriendly(station);
-  if (state == "neutral") return !player.isEnemy(station);
-  return false;
+  return allowedTo(player, station, state);
 }
 
-std::string Escape::getFriendStatus(Entity station) const { return player.isFriendly(station) ? "friend" : "neutral"; }
+std::string Escape::getFriendStatus(Entity station) const { return friendStatus(player, station); }
 
 int Escape::getWeaponCost(Entity station, std::string_view weapon) const {
-  const CommsData& record = recordOf(station);
-  const double factor = entryOf(record.reputation_cost_multipliers, getFriendStatus(station), 1.0);
-  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon, 0.0) * factor));
+  return weaponCost(recordOf(station), player, station, weapon);
 }
 
 int Escape::getServiceCost(Entity station, std::string_view service) const {
-  return static_cast<int>(std::ceil(entryOf(recordOf(station).service_cost, service, 0.0)));
+  return serviceCost(recordOf(station), service);
 }
 
 void Escape::handleDockedState(Entity ship, Entity station) {
@@ -161,47 +143,13 @@ void Escape::handleWeaponRestock(Entity, Entity station, std::string_view weapon
     refuseOrdnance(*this, weapon);
     return;
   }
-  const int price = getWeaponCost(station, weapon);
   const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(station), 0.0);
-  const int max = player.getWeaponStorageMax(weapon);
-  const int amount = static_cast<int>(std::floor(max * refill)) - player.getWeaponStorage(weapon);
-  if (amount <= 0) {
-    setCommsMessage(weapon == "Nuke" ? _("ammo-comms", "All nukes are charged and primed for destruction.")
-                                     : _("ammo-comms", "Sorry, sir, but you are as fully stocked as I can allow."));
-    addBackToStation();
-    return;
-  }
-  const double reputation = player.getReputationPoints().value_or(0);
-  const std::string full = _("ammo-comms", "You are fully loaded and ready to explode things.");
-  if (reputation > price * amount) {
-    if (!player.takeReputationPoints(price * amount)) {
-      setCommsMessage(_("needRep-comms", "Not enough reputation."));
-      return;
-    }
-    player.setWeaponStorage(weapon, player.getWeaponStorage(weapon) + amount);
-    setCommsMessage(player.getWeaponStorage(weapon) == max
-                        ? full
-                        : _("ammo-comms", "We generously resupplied you with some weapon charges.\nPut them to good use."));
-    addBackToStation();
-    return;
-  }
-  if (reputation <= price) {
-    setCommsMessage(_("needRep-comms", "Not enough reputation."));
-    return;
-  }
-  setCommsMessage(_("needRep-comms", "You can't afford as much as I'd like to give you"));
-  const std::string weapon_name(weapon);
-  addCommsReply(_("needRep-comms", "Get just one"), [this, weapon_name, price, max, full](Entity, Entity) {
-    if (!player.takeReputationPoints(price)) {
-      setCommsMessage(_("needRep-comms", "Not enough reputation."));
-      return;
-    }
-    player.setWeaponStorage(weapon_name, player.getWeaponStorage(weapon_name) + 1);
-    setCommsMessage(player.getWeaponStorage(weapon_name) == max
-                        ? full
-                        : _("ammo-comms", "We generously resupplied you with one weapon charge.\nPut it to good use."));
-  });
-  addBackToStation();
+  restockOrdnance(*this, player, weapon,
+                  {.price = getWeaponCost(station, weapon),
+                   .refill = refill,
+                   .back = [this] { addBackToStation(); },
+                   .one_when_short = true,
+                   .short_context = "needRep-comms"});
 }
 
 std::string Escape::primaryServiceLines(Entity station) {

@@ -19,8 +19,6 @@ using namespace escape;
 namespace {
 
 constexpr double kDistractedRange = 20000;
-constexpr double kNearKnowledge = 75000;
-constexpr int kMostRumours = 10;
 
 bool stocks(const CommsData& record, std::string_view type) {
   const auto it = record.weapon_available.find(type);
@@ -77,38 +75,9 @@ void Escape::goodsInfo(Entity station) { goodsForSalePage(*this, station, [this]
 
 void Escape::goodsWhereabouts(Entity ship, Entity station) {
   StationFields& fields = recordOn<StationFields>(station);
-  if (!fields.goodsKnowledge) {
-    Map<GoodRumour>& knowledge = fields.goodsKnowledge.emplace();
-    int count = 0;
-    for (const Entity& other : stationList) {
-      if (count >= kMostRumours) break;
-      if (!other.isValid() || other.isEnemy(ship)) continue;
-      const double chance = distance(station, other) > kNearKnowledge ? 20 : 60;
-      for (const auto& [good, stock] : recordOf(other).goods) {
-        if (count >= kMostRumours) break;
-        if (random(1, 100) > chance) continue;
-        knowledge[good] = {other.getCallSign(), other.getSectorName(), stock.cost};
-        ++count;
-      }
-    }
-  }
-  std::string text = _("trade-comms",
-                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
-                       "for food, medicine or luxury.");
-  text += fields.goodsKnowledge->empty()
-              ? _("trade-comms", " Beyond that, I have no knowledge of specific stations")
-              : _("trade-comms", "\n\nWhat goods are you interested in?\nI've heard about these:");
-  setCommsMessage(text);
-  for (const auto& [good_name, rumour_row] : *fields.goodsKnowledge) {
-    const std::string good = good_name;
-    const GoodRumour rumour = rumour_row;
-    addCommsReply(good, [this, good, rumour](Entity, Entity) {
-      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), rumour.station,
-                             rumour.sector, good, rumour.cost));
-      addBackToStation();
-    });
-  }
-  addBackToStation();
+  const GoodsKnowledgeDef def{.back = [this] { addBackToStation(); }, .asking = ship, .by_name = true};
+  if (!fields.goodsKnowledge) fields.goodsKnowledge = gatherGoodsKnowledge(*this, station, stationList, def);
+  goodsKnowledgePage(*this, *fields.goodsKnowledge, def);
 }
 
 WaypointHelpDef Escape::waypointHelp(std::string_view service) {

@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/station_information.h"
 
 namespace tarnholm::patrol {
 
@@ -65,20 +67,13 @@ struct PatrolShipFields {
   Map<bool> status_shown;
 };
 
-/// Where a good was heard of.
-struct GoodsRumour {
-  std::string station;
-  std::string sector;
-  double cost = 0;
-};
-
 /// What the mission records on a station beside its comms record.
 struct PatrolStationFields {
   /// A crew bought the defensive telemetry link here.
   bool telemetry = false;
   std::optional<std::string> cartographer_description;
   /// Built at the first "Where can I find particular goods?" here.
-  std::optional<Map<GoodsRumour>> goodsKnowledge;
+  std::optional<std::vector<GoodsRumour>> goodsKnowledge;
   /// Anchor artifacts delivered here.
   bool artAnchor1 = false;
   bool artAnchor2 = false;

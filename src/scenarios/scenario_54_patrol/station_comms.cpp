@@ -4,6 +4,8 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -40,15 +42,9 @@ void PatrolDuty::giveGood(Entity ship, std::string_view good, int amount) {
   (*fields.goods)[std::string(good)] += amount;
 }
 
-std::string PatrolDuty::getFriendStatus() const {
-  return comms_source().isFriendly(comms_target()) ? "friend" : "neutral";
-}
+std::string PatrolDuty::getFriendStatus() const { return friendStatus(comms_source(), comms_target()); }
 
-bool PatrolDuty::isAllowedTo(std::string_view state) const {
-  if (state == "friend") return comms_source().isFriendly(comms_target());
-  if (state == "neutral") return !comms_source().isEnemy(comms_target());
-  return false;
-}
+bool PatrolDuty::isAllowedTo(std::string_view state) const { return allowedTo(comms_source(), comms_target(), state); }
 
 void PatrolDuty::backReply() {
   addCommsReply("Back", [this] { commsStation(); });
@@ -58,21 +54,7 @@ void PatrolDuty::commsStation() {
   const Entity station = comms_target();
   const Entity ship = comms_source();
   CommsData& data = record(station);
-  CommsData defaults;
-  defaults.friendlyness = random(0.0, 100.0);
-  defaults.weapons = {
-      {"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  const auto whole = [this](int a, int b) { return static_cast<double>(scriptIrandom(a, b)); };
-  defaults.weapon_cost["Homing"] = whole(1, 4);
-  defaults.weapon_cost["HVLI"] = whole(1, 3);
-  defaults.weapon_cost["Mine"] = whole(2, 5);
-  defaults.weapon_cost["Nuke"] = whole(12, 18);
-  defaults.weapon_cost["EMP"] = whole(7, 13);
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  defaults.service_cost["supplydrop"] = whole(80, 120);
-  defaults.service_cost["reinforcements"] = whole(125, 175);
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  const CommsData defaults = standardStationTerms(*this, {.script_draws = true, .neutral_factor = 2.5});
   mergeTables(data, defaults);
   setPlayers();
   enterStation(*this, ship, station, {}, [this] { handleDockedState(); }, [this] { handleUndockedState(); });
@@ -256,38 +238,9 @@ void PatrolDuty::ordersPage() {
 void PatrolDuty::goodsKnowledgePage() {
   const Entity station = comms_target();
   patrol::PatrolStationFields& fields = stationFieldsOf(station);
-  if (!fields.goodsKnowledge) {
-    fields.goodsKnowledge.emplace();
-    int made = 0;
-    for (const Entity other : stationList) {
-      if (made >= 10) break;
-      if (!other.isValid()) continue;
-      const double chance = distance(station, other) > 75000 ? 20 : 60;
-      for (const auto& [good, stock] : record(other).goods) {
-        const double roll = random(1, 100);
-        if (roll > chance) continue;
-        (*fields.goodsKnowledge)[good] = {other.getCallSign(), other.getSectorName(), stock.cost};
-        if (++made >= 10) break;
-      }
-    }
-  }
-  std::string text = _("trade-comms",
-                       "Friendly stations often have food or medicine or both. Neutral stations may trade their goods "
-                       "for food, medicine or luxury.");
-  text += fields.goodsKnowledge->empty()
-              ? _("trade-comms", " Beyond that, I have no knowledge of specific stations")
-              : _("trade-comms", "\n\nWhat goods are you interested in?\nI've heard about these:");
-  setCommsMessage(text);
-  for (const auto& [heard, rumour] : *fields.goodsKnowledge) {
-    const std::string good = heard;
-    const patrol::GoodsRumour where = rumour;
-    addCommsReply(good, [this, good, where] {
-      setCommsMessage(format(_("trade-comms", "Station %s in sector %s has %s for %i reputation"), where.station,
-                             where.sector, good, where.cost));
-      backReply();
-    });
-  }
-  backReply();
+  const GoodsKnowledgeDef def{.back = [this] { backReply(); }, .by_name = true};
+  if (!fields.goodsKnowledge) fields.goodsKnowledge = gatherGoodsKnowledge(*this, station, stationList, def);
+  tarnholm::goodsKnowledgePage(*this, *fields.goodsKnowledge, def);
 }
 
 void PatrolDuty::tradePage() {

@@ -4,6 +4,7 @@
 #include "host/format.h"
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -92,9 +93,7 @@ double PatrolDuty::multiplier() const {
 }
 
 int PatrolDuty::getWeaponCost(std::string_view weapon) const {
-  const CommsData& data = record(comms_target());
-  const auto cost = data.weapon_cost.find(weapon);
-  return static_cast<int>(std::ceil((cost == data.weapon_cost.end() ? 0 : cost->second) * multiplier()));
+  return weaponCost(record(comms_target()), comms_source(), comms_target(), weapon);
 }
 
 int PatrolDuty::getCartographerCost(std::string_view service) const {
@@ -105,16 +104,8 @@ int PatrolDuty::getCartographerCost(std::string_view service) const {
 void PatrolDuty::handleWeaponRestock(std::string_view weapon) {
   const Entity ship = comms_source();
   const Entity station = comms_target();
-  if (!ship.isDocked(station)) {
-    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, ship, station, weapon)) return;
   const CommsData& data = record(station);
-  const auto standing = data.weapons.find(weapon);
-  if (standing == data.weapons.end() || !isAllowedTo(standing->second)) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
   const double refill = data.max_weapon_refill_amount.at(getFriendStatus());
   restockOrdnance(*this, ship, weapon, {.price = getWeaponCost(weapon), .refill = refill, .back = [this] { backReply(); }});
 }

@@ -1,29 +1,16 @@
 // What a station offers a ship that hails it from afar: information, orders, and supplies or
 // reinforcements sent out to a waypoint.
-#include <cmath>
-
 #include "host/format.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
 namespace tarnholm {
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOrdnanceLines{{{"Nuke", "\n   Nuke"},
-                                                                                       {"EMP", "\n   EMP"},
-                                                                                       {"Homing", "\n   Homing"},
-                                                                                       {"Mine", "\n   Mine"},
-                                                                                       {"HVLI", "\n   HVLI"}}};
-
-}  // namespace
-
-int PatrolDuty::getServiceCost(std::string_view service) const {
-  const CommsData& data = record(comms_target());
-  const auto cost = data.service_cost.find(service);
-  return static_cast<int>(std::ceil(cost == data.service_cost.end() ? 0 : cost->second));
-}
+int PatrolDuty::getServiceCost(std::string_view service) const { return serviceCost(record(comms_target()), service); }
 
 void PatrolDuty::handleUndockedState() {
   const Entity ship = comms_source();
@@ -55,23 +42,10 @@ void PatrolDuty::undockedInformation() {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this] {
     const CommsData& rec = record(comms_target());
-    std::string lines;
-    int count = 0;
-    for (const auto& [missile, line] : kOrdnanceLines) {
-      const auto available = rec.weapon_available.find(missile);
-      if (available == rec.weapon_available.end() || !available->second) continue;
-      lines += _("ammo-comms", line);
-      ++count;
-    }
-    if (count == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (count == 1) {
-      setCommsMessage(
-          format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), lines));
-    } else {
-      setCommsMessage(
-          format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), lines));
-    }
+    setCommsMessage(ordnanceAvailability(*this, [&rec](std::string_view type) {
+      const auto available = rec.weapon_available.find(type);
+      return available != rec.weapon_available.end() && available->second;
+    }));
     backReply();
   });
   bool in_stock = false;
@@ -90,26 +64,7 @@ void PatrolDuty::undockedInformation() {
     });
   }
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this] {
-    const Entity ship = comms_source();
-    const Entity here = comms_target();
-    if (!ship.isFriendly(here)) {
-      setCommsMessage(_("helpfullWarning-comms", "Not really"));
-      ship.addReputationPoints(1);
-      backReply();
-      return;
-    }
-    int enemies = 0;
-    for (const Entity object : here.getObjectsInRange(30000)) enemies += object.isEnemy(ship) ? 1 : 0;
-    if (enemies > 1) {
-      setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-      ship.addReputationPoints(2);
-    } else if (enemies == 1) {
-      setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-      ship.addReputationPoints(2);
-    } else {
-      setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-      ship.addReputationPoints(1);
-    }
+    reportEnemiesNear(*this, comms_source(), comms_target());
     backReply();
   });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"), [this] { goodsKnowledgePage(); });

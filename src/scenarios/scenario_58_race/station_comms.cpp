@@ -8,6 +8,7 @@
 #include "libs/mission_kit/ordnance_restock.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/station_entry.h"
+#include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_58_race/corvath_race.h"
 
 namespace tarnholm {
@@ -21,20 +22,6 @@ constexpr std::string_view kClerks[] = {
     "The clerk behind the desk examines you then returns to grooming her tentacles.",
     "The clerk behind the desk glances at you then returns to preening her feathers.",
 };
-
-const CommsData& stationDefaults() {
-  static const CommsData defaults = [] {
-    CommsData record;
-    record.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-    record.weapon_cost = {{"Homing", 2}, {"HVLI", 2}, {"Mine", 2}, {"Nuke", 15}, {"EMP", 10}};
-    record.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
-    record.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-    record.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-    record.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
-    return record;
-  }();
-  return defaults;
-}
 
 template <class Map, class V>
 V entryOf(const Map& map, std::string_view key, V fallback) {
@@ -51,25 +38,21 @@ void CorvathRace::addBack() {
 void CorvathRace::commsStation(Entity comms_source, Entity comms_target) {
   CommsData* record = comms_target.getOrCreate<CommsData>();
   if (!record || !comms_source.isValid()) return;
-  mergeTables(*record, stationDefaults());
+  mergeTables(*record, fixedStationTerms());
   enterStation(*this, comms_source, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },
                [&] { handleUndockedState(comms_source, comms_target); });
 }
 
 bool CorvathRace::isAllowedTo(Entity comms_source, Entity comms_target, std::optional<std::string_view> state) const {
-  if (state == "friend") return comms_source.isFriendly(comms_target);
-  if (state == "neutral") return !comms_source.isEnemy(comms_target);
-  return false;
+  return allowedTo(comms_source, comms_target, state);
 }
 
 std::string CorvathRace::getFriendStatus(Entity comms_source, Entity comms_target) const {
-  return comms_source.isFriendly(comms_target) ? "friend" : "neutral";
+  return friendStatus(comms_source, comms_target);
 }
 
 int CorvathRace::getWeaponCost(Entity comms_source, Entity comms_target, std::string_view weapon) {
-  const CommsData& record = *comms_target.getOrCreate<CommsData>();
-  const double factor = entryOf(record.reputation_cost_multipliers, getFriendStatus(comms_source, comms_target), 1.0);
-  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon, 0.0) * factor));
+  return weaponCost(*comms_target.getOrCreate<CommsData>(), comms_source, comms_target, weapon);
 }
 
 std::string CorvathRace::upgradeAnswer(Entity comms_target) {
@@ -131,17 +114,8 @@ void CorvathRace::handleDockedState(Entity comms_source, Entity comms_target) {
 }
 
 void CorvathRace::handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon) {
-  if (!comms_source.isDocked(comms_target)) {
-    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, comms_source, comms_target, weapon)) return;
   const CommsData& record = *comms_target.getOrCreate<CommsData>();
-  const auto state = record.weapons.find(weapon);
-  if (!isAllowedTo(comms_source, comms_target,
-                   state == record.weapons.end() ? std::nullopt : std::optional<std::string_view>(state->second))) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
   restockOrdnance(*this, comms_source, weapon,
                   {.price = getWeaponCost(comms_source, comms_target, weapon),
                    .refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(comms_source, comms_target), 0.0),

@@ -1,10 +1,9 @@
 // The race station's menu for a ship that is not docked: information, orders, and the two paid
 // services sent to one of the ship's waypoints.
-#include <cmath>
-
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_58_race/corvath_race.h"
@@ -21,9 +20,7 @@ std::string flag(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 int CorvathRace::getServiceCost(Entity comms_target, std::string_view service) {
-  const CommsData& record = *comms_target.getOrCreate<CommsData>();
-  const auto it = record.service_cost.find(service);
-  return static_cast<int>(std::ceil(it == record.service_cost.end() ? 0.0 : it->second));
+  return serviceCost(*comms_target.getOrCreate<CommsData>(), service);
 }
 
 void CorvathRace::handleUndockedState(Entity comms_source, Entity comms_target) {

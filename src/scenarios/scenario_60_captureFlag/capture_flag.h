@@ -345,10 +345,6 @@ class CaptureFlag : public Scenario {
   void resupplyStation(Entity ship, Entity station);
   void handleDockedState(Entity ship, Entity station);
   void handleUndockedState(Entity ship, Entity station);
-  bool isAllowedTo(Entity ship, Entity station, std::string_view state);
-  std::string getFriendStatus(Entity ship, Entity station);
-  int getWeaponCost(Entity ship, Entity station, std::string_view weapon);
-  int getServiceCost(Entity station, std::string_view service);
   /// The restock; its "Back" returns to `back`.
   void handleWeaponRestock(Entity ship, Entity station, std::string_view weapon, CommsEntry back);
   void fillStationBrains(Entity station);
@@ -591,10 +587,6 @@ class CaptureFlag : public Scenario {
   void addBackReply(CommsEntry entry);
   void ordnancePage(Entity ship, Entity station);
   void informationPage(Entity ship, Entity station);
-  /// The price of `service` and the dialogue's "Back", for the help to a waypoint.
-  WaypointHelpDef waypointHelp(std::string_view service);
-  void supplyDropWaypoints(Entity ship, Entity station);
-  void reinforcementWaypoints(Entity ship, Entity station);
   void addMenuButton(std::string caption, Menu menu);
   void addVersionButton();
   void addDiagnosticButton();

@@ -1,5 +1,6 @@
 // The Bugger's resupply station: Homing and HVLI for a docked ship of its own faction.
 #include "host/format.h"
+#include "libs/mission_kit/station_terms.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
 
 namespace tarnholm {
@@ -20,7 +21,7 @@ void CaptureFlag::resupplyStation(Entity ship, Entity station) {
   for (const std::string_view type : {"Homing", "HVLI"}) {
     if (ship.getWeaponStorageMax(type) <= 0) continue;
     const std::string prompt = type == "Homing" ? "Restock Homing (" : "Restock HVLI (";
-    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), prompt, getWeaponCost(ship, station, type)),
+    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), prompt, weaponCost(*station.getOrCreate<CommsData>(), ship, station, type)),
                   [this, type](Entity s, Entity t) { handleWeaponRestock(s, t, type, &CaptureFlag::resupplyStation); });
   }
 }

@@ -1,11 +1,15 @@
 // The stations' dialogue: missile restock and repair crew for docked ships; information, supply
 // drops and reinforcements for ships in space. Prices are the hailing faction's reputation.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "host/format.h"
 #include "libs/mission_kit/ordnance_restock.h"
+#include "libs/mission_kit/ordnance_texts.h"
 #include "libs/mission_kit/station_greetings.h"
+#include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_terms.h"
 #include "libs/mission_kit/waypoint_help.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
@@ -13,8 +17,6 @@
 namespace tarnholm {
 
 namespace {
-
-constexpr double kEnemyWatchRange = 30000;
 
 // A missile type: its availability flag, the threshold its roll must reach, and the two prompts
 // of its restock reply (mines have five, below).
@@ -24,18 +26,15 @@ struct MissileStock {
   int threshold;
   std::string_view first;
   std::string_view second;
-  std::string_view listed;
 };
 constexpr MissileStock kMissiles[] = {
     {"Nuke", &CaptureFlag::StationStock::nukeAvail, 4, "Can you supply us with some nukes? (",
-     "We really need some nukes (", "\n   Nuke"},
-    {"EMP", &CaptureFlag::StationStock::empAvail, 5, "Please re-stock our EMP missiles. (", "Got any EMPs? (",
-     "\n   EMP"},
+     "We really need some nukes ("},
+    {"EMP", &CaptureFlag::StationStock::empAvail, 5, "Please re-stock our EMP missiles. (", "Got any EMPs? ("},
     {"Homing", &CaptureFlag::StationStock::homeAvail, 6, "Do you have spare homing missiles for us? (",
-     "Do you have extra homing missiles? (", "\n   Homing"},
-    {"Mine", &CaptureFlag::StationStock::mineAvail, 7, "", "", "\n   Mine"},
-    {"HVLI", &CaptureFlag::StationStock::hvliAvail, 9, "What about HVLI? (", "Could you provide HVLI? (",
-     "\n   HVLI"},
+     "Do you have extra homing missiles? ("},
+    {"Mine", &CaptureFlag::StationStock::mineAvail, 7, "", ""},
+    {"HVLI", &CaptureFlag::StationStock::hvliAvail, 9, "What about HVLI? (", "Could you provide HVLI? ("},
 };
 constexpr std::string_view kMinePrompts[] = {"We could use some mines. (", "How about mines? (", "More mines (",
                                              "All the mines we can take. (", "Mines! What else? ("};
@@ -60,22 +59,7 @@ const CommsData& stationRecord(Entity station) {
 
 }  // namespace
 
-CommsData CaptureFlag::stationDefaults() {
-  CommsData d;
-  d.friendlyness = irandom(0, 100);
-  d.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"}, {"EMP", "friend"}};
-  d.weapon_cost["Homing"] = irandom(1, 4);
-  d.weapon_cost["HVLI"] = irandom(1, 3);
-  d.weapon_cost["Mine"] = irandom(2, 5);
-  d.weapon_cost["Nuke"] = irandom(12, 18);
-  d.weapon_cost["EMP"] = irandom(7, 13);
-  d.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  d.service_cost["supplydrop"] = irandom(80, 120);
-  d.service_cost["reinforcements"] = irandom(125, 175);
-  d.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 3.0}};
-  d.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
-  return d;
-}
+CommsData CaptureFlag::stationDefaults() { return standardStationTerms(*this, {.whole_friendlyness = true}); }
 
 bool CaptureFlag::openStationRecord(Entity ship, Entity station) {
   CommsData* record = station.getOrCreate<CommsData>();
@@ -91,26 +75,6 @@ void CaptureFlag::commsStation(Entity ship, Entity station) {
   } else {
     handleUndockedState(ship, station);
   }
-}
-
-bool CaptureFlag::isAllowedTo(Entity ship, Entity station, std::string_view state) {
-  if (state == "friend") return ship.isFriendly(station);
-  if (state == "neutral") return !ship.isEnemy(station);
-  return false;
-}
-
-std::string CaptureFlag::getFriendStatus(Entity ship, Entity station) {
-  return ship.isFriendly(station) ? "friend" : "neutral";
-}
-
-int CaptureFlag::getWeaponCost(Entity ship, Entity station, std::string_view weapon) {
-  const CommsData& record = stationRecord(station);
-  return static_cast<int>(std::ceil(entryOf(record.weapon_cost, weapon) *
-                                    entryOf(record.reputation_cost_multipliers, getFriendStatus(ship, station))));
-}
-
-int CaptureFlag::getServiceCost(Entity station, std::string_view service) {
-  return static_cast<int>(std::ceil(entryOf(stationRecord(station).service_cost, service)));
 }
 
 void CaptureFlag::drawMissileStock(Entity station) {
@@ -171,23 +135,16 @@ void CaptureFlag::ordnancePage(Entity ship, Entity station) {
     } else {
       prompt = irandom(1, 10) <= 5 ? missile.first : missile.second;
     }
-    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", prompt), getWeaponCost(ship, station, missile.type)),
+    addCommsReply(format(_("ammo-comms", "%s%d rep each)"), _("ammo-comms", prompt), weaponCost(stationRecord(station), ship, station, missile.type)),
                   [this, type = missile.type](Entity s, Entity t) { handleWeaponRestock(s, t, type, &CaptureFlag::commsStation); });
   }
 }
 
 void CaptureFlag::handleWeaponRestock(Entity ship, Entity station, std::string_view weapon, CommsEntry back) {
-  if (!ship.isDocked(station)) {
-    setCommsMessage(_("station-comms", "You need to stay docked for that action."));
-    return;
-  }
+  if (!mayRestock(*this, ship, station, weapon)) return;
   const CommsData& record = stationRecord(station);
-  if (!isAllowedTo(ship, station, entryOf(record.weapons, weapon))) {
-    refuseOrdnance(*this, weapon);
-    return;
-  }
-  const int price = getWeaponCost(ship, station, weapon);
-  const double refill = entryOf(record.max_weapon_refill_amount, getFriendStatus(ship, station));
+  const int price = weaponCost(record, ship, station, weapon);
+  const double refill = entryOf(record.max_weapon_refill_amount, friendStatus(ship, station));
   restockOrdnance(*this, ship, weapon, {.price = price, .refill = refill, .back = [this, back] { addBackReply(back); }});
 }
 
@@ -202,55 +159,21 @@ void CaptureFlag::handleUndockedState(Entity ship, Entity station) {
       addBackReply(&CaptureFlag::commsStation);
     });
   }
-  const CommsData& record = stationRecord(station);
-  if (isAllowedTo(ship, station, entryOf(record.services, "supplydrop"))) {
-    addCommsReply(format(_("stationAssist-comms", "Can you send a supply drop? (%d rep)"),
-                         getServiceCost(station, "supplydrop")),
-                  [this](Entity s, Entity t) { supplyDropWaypoints(s, t); });
-  }
-  if (isAllowedTo(ship, station, entryOf(record.services, "reinforcements"))) {
-    addCommsReply(format(_("stationAssist-comms", "Please send reinforcements! (%d rep)"),
-                         getServiceCost(station, "reinforcements")),
-                  [this](Entity s, Entity t) { reinforcementWaypoints(s, t); });
-  }
+  waypointOffers(*this, ship, station, {.back = [this] { addBackReply(&CaptureFlag::commsStation); }});
 }
 
 void CaptureFlag::informationPage(Entity, Entity) {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"), [this](Entity, Entity t) {
     const StationStock* stock = t.get<StationStock>();
-    std::string list;
-    int count = 0;
-    for (const MissileStock& missile : kMissiles) {
-      if (!stock || !(stock->*missile.available)) continue;
-      list += _("ammo-comms", missile.listed);
-      ++count;
-    }
-    if (count == 0) {
-      setCommsMessage(_("ammo-comms", "We have no ordnance available for restock"));
-    } else if (count == 1) {
-      setCommsMessage(format(_("ammo-comms", "We have the following type of ordnance available for restock:%s"), list));
-    } else {
-      setCommsMessage(format(_("ammo-comms", "We have the following types of ordnance available for restock:%s"), list));
-    }
+    setCommsMessage(ordnanceAvailability(*this, [stock](std::string_view type) {
+      const auto missile = std::ranges::find(kMissiles, type, &MissileStock::type);
+      return stock && stock->*missile->available;
+    }));
     addBackReply(&CaptureFlag::commsStation);
   });
   addCommsReply(_("helpfullWarning-comms", "See any enemies in your area?"), [this](Entity s, Entity t) {
-    if (!s.isFriendly(t)) {
-      setCommsMessage(_("helpfullWarning-comms", "Not really"));
-      s.addReputationPoints(1);
-    } else {
-      int enemies = 0;
-      for (const Entity& object : t.getObjectsInRange(kEnemyWatchRange)) enemies += object.isEnemy(s) ? 1 : 0;
-      if (enemies > 1) {
-        setCommsMessage(format(_("helpfullWarning-comms", "Yes, we see %i enemies within 30U"), enemies));
-      } else if (enemies == 1) {
-        setCommsMessage(_("helpfullWarning-comms", "Yes, we see one enemy within 30U"));
-      } else {
-        setCommsMessage(_("helpfullWarning-comms", "No enemies within 30U"));
-      }
-      s.addReputationPoints(enemies > 0 ? 2 : 1);
-    }
+    reportEnemiesNear(*this, s, t);
     addBackReply(&CaptureFlag::commsStation);
   });
   addCommsReply(_("trade-comms", "Where can I find particular goods?"), [this](Entity, Entity t) {
@@ -273,17 +196,5 @@ void CaptureFlag::informationPage(Entity, Entity) {
 }
 
 void CaptureFlag::fillStationBrains(Entity station) { station.getOrCreate<StationStock>()->goodsKnowledge.emplace(); }
-
-WaypointHelpDef CaptureFlag::waypointHelp(std::string_view service) {
-  return {.price = [this, service](Entity station) { return getServiceCost(station, service); },
-          .back = [this] { addBackReply(&CaptureFlag::commsStation); }};
-}
-
-void CaptureFlag::supplyDropWaypoints(Entity ship, Entity) { tarnholm::supplyDropWaypoints(*this, ship, waypointHelp("supplydrop")); }
-
-void CaptureFlag::reinforcementWaypoints(Entity ship, Entity) {
-  tarnholm::reinforcementWaypoints(*this, ship, waypointHelp("reinforcements"),
-                                   [this](Entity station, Vec2 at) { return defendingShip(*this, station, at); });
-}
 
 }  // namespace tarnholm

@@ -44,18 +44,8 @@ void WhatThePellory::addBackReply() {
 
 void WhatThePellory::commsStation([[maybe_unused]] Entity comms_source, Entity comms_target) {
   // Every hail draws the prices; only a station's first hail keeps them.
-  CommsData defaults;
-  defaults.weapons = {{"Homing", "neutral"}, {"HVLI", "neutral"}, {"Mine", "neutral"}, {"Nuke", "friend"},
-                      {"EMP", "friend"}};
-  defaults.weapon_cost["Homing"] = irandom(1, 4);
-  defaults.weapon_cost["HVLI"] = irandom(1, 3);
-  defaults.weapon_cost["Mine"] = irandom(2, 5);
-  defaults.weapon_cost["Nuke"] = irandom(12, 18);
-  defaults.weapon_cost["EMP"] = irandom(7, 13);
-  defaults.services = {{"supplydrop", "friend"}, {"reinforcements", "friend"}};
-  defaults.service_cost = {{"supplydrop", 100}, {"reinforcements", 150}};
-  defaults.reputation_cost_multipliers = {{"friend", 1.0}, {"neutral", 2.5}};
-  defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
+  const CommsData defaults = standardStationTerms(
+      *this, {.draw_friendlyness = false, .service_prices = FixedServicePrices{100, 150}, .neutral_factor = 2.5});
   mergeTables(recordOf(comms_target), defaults);
   enterStation(*this, player, comms_target, {}, [&] { handleDockedState(comms_target); },
                [&] { handleUndockedState(comms_target); });
