@@ -51,12 +51,12 @@ bool PatrolDuty::isAllowedTo(std::string_view state) const {
 }
 
 void PatrolDuty::backReply() {
-  addCommsReply("Back", [this] { commsStation(); });
+  addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
 }
 
-void PatrolDuty::commsStation() {
-  const Entity station = comms_target();
-  const Entity ship = comms_source();
+void PatrolDuty::commsStation(Entity comms_source, Entity comms_target) {
+  const Entity station = comms_target;
+  const Entity ship = comms_source;
   CommsData& data = record(station);
   CommsData defaults;
   defaults.friendlyness = random(0.0, 100.0);
@@ -75,12 +75,13 @@ void PatrolDuty::commsStation() {
   defaults.max_weapon_refill_amount = {{"friend", 1.0}, {"neutral", 0.5}};
   mergeTables(data, defaults);
   setPlayers();
-  enterStation(*this, ship, station, {}, [this] { handleDockedState(); }, [this] { handleUndockedState(); });
+  enterStation(*this, ship, station, {}, [&] { handleDockedState(ship, station); },
+               [&] { handleUndockedState(ship, station); });
 }
 
-void PatrolDuty::handleDockedState() {
-  const Entity ship = comms_source();
-  const Entity station = comms_target();
+void PatrolDuty::handleDockedState(Entity comms_source, Entity comms_target) {
+  const Entity ship = comms_source;
+  const Entity station = comms_target;
   const CommsData& data = record(station);
   std::string greeting;
   if (ship.isFriendly(station)) {

@@ -25,9 +25,9 @@ int PatrolDuty::getServiceCost(std::string_view service) const {
   return static_cast<int>(std::ceil(cost == data.service_cost.end() ? 0 : cost->second));
 }
 
-void PatrolDuty::handleUndockedState() {
-  const Entity ship = comms_source();
-  const Entity station = comms_target();
+void PatrolDuty::handleUndockedState(Entity comms_source, Entity comms_target) {
+  const Entity ship = comms_source;
+  const Entity station = comms_target;
   const CommsData& data = record(station);
   const bool friendly = ship.isFriendly(station);
   setCommsMessage(undockedStationGreeting(*this, ship, station, 20000));
