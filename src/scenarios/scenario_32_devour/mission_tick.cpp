@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
@@ -74,7 +75,10 @@ void RizuriRorurido::greetAndBrief(Entity p) {
     p.addToShipLog(format(_("goal-shipLog", kBriefing), p.getCallSign()), "Magenta");
     fields.start_message = true;
   }
-  if (fields.more_info_message || getScenarioTime() <= kIntelligenceAfter || !availableForComms(p)) return;
+  if (fields.more_info_message || getScenarioTime() <= kIntelligenceAfter ||
+      !availableForComms(p, {.ended_counts_free = true})) {
+    return;
+  }
   for (const Entity& station : station_list) {
     if (!station.isValid() || !station.isFriendly(p)) continue;
     const std::string text = devourer.isValid()
@@ -84,11 +88,6 @@ void RizuriRorurido::greetAndBrief(Entity p) {
     fieldsOf(p).more_info_message = true;
     return;
   }
-}
-
-bool RizuriRorurido::availableForComms(Entity p) const {
-  return !p.isCommsOpening() && !p.isCommsBeingHailed() && !p.isCommsBeingHailedByGM() && !p.isCommsChatOpen() &&
-         !p.isCommsChatOpenToGM() && !p.isCommsChatOpenToPlayer() && !p.isCommsScriptOpen();
 }
 
 void RizuriRorurido::updatePlayerTubeSizeBanner(Entity p) {
@@ -109,13 +108,7 @@ void RizuriRorurido::cargoInventory(double) {
     if (!fields || fields->inventoryButton) continue;
     const bool carrying = std::ranges::any_of(fields->goods, [](const auto& good) { return good.second > 0; });
     if (!carrying) continue;
-    const auto report = [this, p] { playerShipCargoInventory(p); };
-    if (p.hasPlayerAtPosition("Relay")) {
-      p.addCustomButton("Relay", "inventory" + p.getCallSign(), _("inventory-buttonRelay", "Inventory"), report, 2);
-      fields->inventoryButton = true;
-    } else if (p.hasPlayerAtPosition("Operations")) {
-      p.addCustomButton("Operations", "inventoryOp" + p.getCallSign(), _("inventory-buttonOperations", "Inventory"),
-                        report, 2);
+    if (addInventoryButton(*this, p, [this, p] { playerShipCargoInventory(p); }, {.order = 2})) {
       fields->inventoryButton = true;
     }
   }

@@ -179,7 +179,6 @@ class RizuriRorurido : public Scenario {
   void cargoInventory(double delta);
   void playerShipCargoInventory(Entity p);
   void updatePlayerTubeSizeBanner(Entity p);
-  bool availableForComms(Entity p) const;
 
   // ---- crew health (crew_health.cpp) ----------------------------------------------------------
   void healthCheck(double delta);

@@ -5,6 +5,7 @@
 
 #include "core/th.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

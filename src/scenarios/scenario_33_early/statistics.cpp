@@ -71,11 +71,4 @@ std::string TraineeExercise::generateCallSign(std::optional<std::string_view> pr
   return call_signs_.generateCallSign(prefix);
 }
 
-// ---- geometry, lists and comms ----------------------------------------------------------------
-
-bool TraineeExercise::availableForComms(Entity p) {
-  return p.isCommsInactive() && !p.isCommsOpening() && !p.isCommsBeingHailed() && !p.isCommsBeingHailedByGM() &&
-         !p.isCommsChatOpen() && !p.isCommsChatOpenToGM() && !p.isCommsChatOpenToPlayer() && !p.isCommsScriptOpen();
-}
-
 }  // namespace tarnholm

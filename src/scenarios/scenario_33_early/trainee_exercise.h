@@ -149,8 +149,6 @@ class TraineeExercise : public Scenario {
   std::string generateCallSignPrefix(std::optional<int> length = std::nullopt);
   /// The prefix (a new one when none) and the next running number.
   std::string generateCallSign(std::optional<std::string_view> prefix = std::nullopt);
-  /// The ship's comms are idle: nobody hails it, it talks to nobody.
-  static bool availableForComms(Entity p);
 
   // ---- evaluations (dock_scan_evaluations.cpp, later_evaluations.cpp) --------------------------
   /// A task's report: graded when `gm` is set or the crews may see the grades.

@@ -6,6 +6,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/comms_library/player_ship_fields.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
 
@@ -132,12 +133,6 @@ void CadetPatrol::mainGMButtons() {
 }
 
 bool CadetPatrol::isObjectType(Entity obj, std::string_view kind) const { return comms_.isObjectType(obj, kind); }
-
-bool CadetPatrol::availableForComms(Entity ship) const {
-  return ship.isCommsInactive() && !ship.isCommsOpening() && !ship.isCommsBeingHailed() &&
-         !ship.isCommsBeingHailedByGM() && !ship.isCommsChatOpen() && !ship.isCommsChatOpenToGM() &&
-         !ship.isCommsChatOpenToPlayer() && !ship.isCommsScriptOpen();
-}
 
 cadet::PlayerFields& CadetPatrol::fieldsOf(Entity ship) { return *ship.getOrCreate<cadet::PlayerFields>(); }
 

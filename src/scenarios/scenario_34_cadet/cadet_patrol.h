@@ -56,8 +56,6 @@ class CadetPatrol : public Scenario {
   /// The comms library's object-kind test, by components with visual asteroids counted, which the
   /// terrain calls too.
   bool isObjectType(Entity obj, std::string_view kind) const;
-  /// True when the ship's comms are idle, so that a station may hail it.
-  bool availableForComms(Entity ship) const;
   /// The ship's fields of the mission, made on first use.
   static cadet::PlayerFields& fieldsOf(Entity ship);
 

@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/bearings.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/pooled_fleet.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/row_lookup.h"

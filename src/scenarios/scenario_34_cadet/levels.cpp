@@ -4,6 +4,7 @@
 #include "host/format.h"
 #include "libs/comms_data.h"
 #include "libs/comms_library/player_ship_fields.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_34_cadet/cadet_patrol.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "scenarios/scenario_39_locusts/locust_swarm.h"
 
 namespace tarnholm {
@@ -86,11 +87,6 @@ std::optional<Entity> LocustSwarm::getBriefingStation(Entity p) {
   if (choices.empty()) return std::nullopt;
   const int pick = scriptIrandom(1, static_cast<int>(choices.size()));
   return choices[static_cast<std::size_t>(pick - 1)];
-}
-
-bool LocustSwarm::availableForComms(Entity p) const {
-  return p.isCommsInactive() && !p.isCommsOpening() && !p.isCommsBeingHailed() && !p.isCommsChatOpen() &&
-         !p.isCommsScriptOpen();
 }
 
 // ---- the pages ----------------------------------------------------------------------------------

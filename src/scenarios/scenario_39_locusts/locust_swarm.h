@@ -136,7 +136,6 @@ class LocustSwarm : public Scenario {
 
   // ---- briefings and the end (briefings.cpp) ---------------------------------------------------
   std::optional<Entity> getBriefingStation(Entity p);
-  bool availableForComms(Entity p) const;
   void commsBriefing(Entity comms_source, Entity comms_target);
   void commsGatherBriefing(Entity comms_source, Entity comms_target);
 

@@ -1,4 +1,5 @@
 // A device that a station has rigged hails the crew once the crew's comms are free.
+#include "libs/mission_kit/player_ships.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {

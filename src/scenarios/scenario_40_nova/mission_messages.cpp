@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "scenarios/scenario_40_nova/zezezovira_rud.h"
 
 namespace tarnholm {
@@ -93,11 +94,6 @@ std::optional<Entity> ZezezoviraRud::messageSender() {
   message_stations.front() = message_stations.back();
   message_stations.pop_back();
   return std::nullopt;
-}
-
-bool ZezezoviraRud::availableForComms(Entity p) const {
-  // Every other test of the comms (opening, hailed, chat, dialogue) reads the same one state.
-  return p.isCommsInactive();
 }
 
 void ZezezoviraRud::populateMessageStationList(Entity p) {

@@ -535,8 +535,6 @@ class ZezezoviraRud : public Scenario {
   // ---- (briefings.cpp, mission_messages.cpp, command_log.cpp, sensor_range.cpp) ----------------
   /// Builds the briefings on the first call, then delivers what is due to every active ship.
   void missionMessages();
-  /// Whether `p` can take a hail now: its comms are idle.
-  bool availableForComms(Entity p) const;
   /// The "Command Log" buttons on relay and operations; adding them again replaces them.
   void addCommandLogButton(Entity p);
   /// The entries that `p` has received, by arrival, as a console message on `console`.

@@ -2,6 +2,7 @@
 // the first running tick, the plot slots run in a fixed order, each ship gets its upkeep, its
 // briefings and its whammy, and the end checks follow.
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
 
@@ -115,22 +116,13 @@ void OutpostDefence::briefPlayer(Entity p, double now) {
 }
 
 void OutpostDefence::cargoInventory(double) {
-  for (int slot = 1; slot <= PlayerRegistry::kSlotCount; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (!ship || !ship->isValid()) continue;
-    const Entity p = *ship;
+  for (const Entity p : PlayerSlots(*this)) {
     PlayerFields& fields = fieldsOf(p);
     bool carrying = false;
     for (const auto& [good, count] : fields.goods) carrying = carrying || count > 0;
     if (!carrying) continue;
     const auto show = [this, p] { playerShipCargoInventory(p); };
-    if (p.hasPlayerAtPosition("Relay") && !fields.inventoryButton) {
-      p.addCustomButton("Relay", "inventory" + p.getCallSign(), _("inventory-buttonRelay", "Inventory"), show, 2);
-      fields.inventoryButton = true;
-    }
-    if (p.hasPlayerAtPosition("Operations") && !fields.inventoryButton) {
-      p.addCustomButton("Operations", "inventoryOp" + p.getCallSign(), _("inventory-buttonOperations", "Inventory"),
-                        show, 2);
+    if (!fields.inventoryButton && addInventoryButton(*this, p, show, {.order = 2})) {
       fields.inventoryButton = true;
     }
   }

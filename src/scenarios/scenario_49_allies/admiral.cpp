@@ -94,13 +94,13 @@ void FactionTerritories::checkSickDevudoredAdmiralEvents(double delta) {
       primaryOrders = format(_("doctorOrders-comms", "Take Dr. Zeruzuve to %s in %s"), admiral.getCallSign(),
                              admiral.getSectorName());
     }
-    for (const Entity p : slotShips()) {
+    for (const Entity p : slotShips(*this, kSlots)) {
       if (!fieldsOf(p).doctorAboard || !p.isDocked(admiral)) continue;
       p.addToShipLog(_(kLogContext, "Dr. Zeruzuve applied her knowledge and Admiral Razizer is improving"), "Magenta");
       plot1 = nullptr;
       doctorSearch = false;
       primaryOrders.clear();
-      for (const Entity ship : slotShips()) {
+      for (const Entity ship : slotShips(*this, kSlots)) {
         PlayerFields& f = fieldsOf(ship);
         ship.removeCustom("admiral_status");
         ship.removeCustom("admiral_status_operations");
@@ -111,7 +111,7 @@ void FactionTerritories::checkSickDevudoredAdmiralEvents(double delta) {
     }
   }
   const std::string line = countdown("doctor-tabScience&Operations", "Razizer Death:", admiralTimeToLive);
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     PlayerFields& f = fieldsOf(p);
     if (p.hasPlayerAtPosition("Science")) {
       f.admiral_status = "admiral_status";

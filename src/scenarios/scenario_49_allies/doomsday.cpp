@@ -115,7 +115,7 @@ void FactionTerritories::checkDoomsdayEvents(double delta) {
     primaryOrders = format(_("doomsdayOrders-comms", "Get %s, %s and %s to build doomsday defense mechanism"),
                            component[0], component[1], component[2]);
     const auto toPlanHolders = [this](const std::string& text) {
-      for (const Entity p : slotShips()) {
+      for (const Entity p : slotShips(*this, kSlots)) {
         if (fieldsOf(p).professor) p.addToShipLog(text, "Magenta");
       }
     };
@@ -133,7 +133,7 @@ void FactionTerritories::checkDoomsdayEvents(double delta) {
                            component[0], componentBase[0].getCallSign(), component[1], componentBase[1].getCallSign(),
                            component[2], componentBase[2].getCallSign()));
     }
-    for (const Entity p : slotShips()) {
+    for (const Entity p : slotShips(*this, kSlots)) {
       PlayerFields& f = fieldsOf(p);
       if (!f.professor) continue;
       if (professorDiagnostic) print("check for defense goods");
@@ -146,7 +146,7 @@ void FactionTerritories::checkDoomsdayEvents(double delta) {
       defenseDeployed = true;
       plot1 = nullptr;
       primaryOrders.clear();
-      for (const Entity ship : slotShips()) {
+      for (const Entity ship : slotShips(*this, kSlots)) {
         PlayerFields& g = fieldsOf(ship);
         ship.removeCustom("doomsday_status");
         ship.removeCustom("doomsday_status_plus");
@@ -185,7 +185,7 @@ void FactionTerritories::checkDoomsdayEvents(double delta) {
   const std::string line = doomsdayTimer < 0
                                ? _("doomsday-tabEngineer&Engineer+", "Doomsday Device Built")
                                : countdown("doomsday-tabEngineer&Engineer+", "Doomsday Device:", doomsdayTimer);
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     PlayerFields& f = fieldsOf(p);
     if (p.hasPlayerAtPosition("Engineering")) {
       f.doomsday_status = "doomsday_status";

@@ -10,6 +10,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/spawn_ships/spawn_ships.h"
@@ -182,11 +183,10 @@ class FactionTerritories : public Scenario {
   void findServedPlayer();
 
   // ---- helpers (helpers.cpp) -----------------------------------------------------------------
-  /// The valid player ships of slots 1 to 8.
-  std::vector<Entity> slotShips() const;
+  /// The mission's player ships are those of slots 1 to 8.
+  static constexpr int kSlots = 8;
   /// `text` in the ship's log of every valid ship of slots 1 to 8, in "Magenta".
   void tellShips(std::string_view text);
-  std::optional<Entity> closestPlayerTo(Entity obj) const;
   /// The nearest valid station of `list` whose call sign differs from `nobj`'s.
   std::optional<Entity> nearStations(Entity nobj, const std::vector<Entity>& list) const;
   /// Up to `repeatExitBoundary` random picks of the list until one passes `fits`.
@@ -410,7 +410,7 @@ class FactionTerritories : public Scenario {
 
   SpawnShips spawn_ships_;
   CrewHealth crew_health_{*this,
-                          {.ships = [this] { return slotShips(); },
+                          {.ships = [this] { return slotShips(*this, kSlots); },
                            .record = [](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
                            .interval = 5,
                            .crew_factors = halvedForTheLastCrewMember(),

@@ -14,43 +14,19 @@ using namespace territories;
 
 namespace {
 
-constexpr int kSlots = 8;
 constexpr double kFarAway = 9999999;
 constexpr int kClueStations = 3;
 
 }  // namespace
 
-std::vector<Entity> FactionTerritories::slotShips() const {
-  std::vector<Entity> ships;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (ship && ship->isValid()) ships.push_back(*ship);
-  }
-  return ships;
-}
-
 void FactionTerritories::findServedPlayer() {
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     if (p.isCommsOpening()) player = p;
   }
 }
 
 void FactionTerritories::tellShips(std::string_view text) {
-  for (const Entity p : slotShips()) p.addToShipLog(text, "Magenta");
-}
-
-std::optional<Entity> FactionTerritories::closestPlayerTo(Entity obj) const {
-  if (!obj.isValid()) return std::nullopt;
-  std::optional<Entity> closest;
-  double nearest = kFarAway;
-  for (const Entity p : slotShips()) {
-    const double d = distance(p, obj);
-    if (d < nearest) {
-      nearest = d;
-      closest = p;
-    }
-  }
-  return closest;
+  for (const Entity p : slotShips(*this, kSlots)) p.addToShipLog(text, "Magenta");
 }
 
 std::optional<Entity> FactionTerritories::nearStations(Entity nobj, const std::vector<Entity>& list) const {

@@ -75,7 +75,7 @@ void FactionTerritories::checkMiningConflictEvents(double delta) {
     return;
   }
   if (!dizedeMiningOpportunity) {
-    const std::optional<Entity> closest = closestPlayerTo(stationCloudCity);
+    const std::optional<Entity> closest = closestPlayerTo(*this, stationCloudCity, {.last_slot = kSlots});
     if (closest && distance(*closest, stationCloudCity) < kDizedeTrigger) {
       dizedeMiningOpportunity = true;
       dizedeMiningWarningTimer = kDizedeWarningDelay;

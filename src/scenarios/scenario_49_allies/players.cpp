@@ -17,7 +17,6 @@ constexpr double kJumpMin = 3000;
 constexpr double kJumpMax = 40000;
 constexpr double kUnscored = 24;
 constexpr int kDefaultCargo = 5;
-constexpr int kSlots = 8;
 
 // The Striker's faster impulse and beams, where its template still has the stock values.
 void tuneStriker(Entity p) {
@@ -72,15 +71,7 @@ void FactionTerritories::cargoInventory(double) {
     PlayerFields& f = fieldsOf(p);
     if (!f.goods || f.inventoryButton) continue;
     if (std::ranges::none_of(*f.goods, [](const ShipGood& good) { return good.count > 0; })) continue;
-    const auto report = [this, slot] { cargoInventoryReport(slot); };
-    if (p.hasPlayerAtPosition("Relay")) {
-      p.addCustomButton("Relay", "inventory" + p.getCallSign(), _("inventory-buttonRelay", "Inventory"), report);
-      f.inventoryButton = true;
-    } else if (p.hasPlayerAtPosition("Operations")) {
-      p.addCustomButton("Operations", "inventoryOp" + p.getCallSign(), _("inventory-buttonOperations", "Inventory"),
-                        report);
-      f.inventoryButton = true;
-    }
+    if (addInventoryButton(*this, p, [this, slot] { cargoInventoryReport(slot); })) f.inventoryButton = true;
   }
 }
 

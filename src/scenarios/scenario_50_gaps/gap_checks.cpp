@@ -74,7 +74,7 @@ void RingGaps::checkGaps(double delta) {
   const bool all_met = std::ranges::all_of(gap, &GapState::Met);
   if (all_met && playWithTimeLimit) {
     const std::string home = homeStation.getCallSign();
-    for (const Entity p : playerShips()) {
+    for (const Entity p : slotShips(*this, kSlots)) {
       p.addReputationPoints(kBasesReward);
       p.addToShipLog(format(_("minefieldOrders-shiplog",
                               "You've closed the gaps. Now for the Quixotic part: go destroy the enemy bases "
@@ -90,7 +90,7 @@ void RingGaps::checkGaps(double delta) {
   if (all_met) victory("Diver Uvud");
   if (!homeStation.isValid()) {
     double mines = 0;
-    for (const Entity p : playerShips(32)) mines += p.getWeaponStorage("Mine");
+    for (const Entity p : slotShips(*this)) mines += p.getWeaponStorage("Mine");
     if (mines == 0) victory("Radadir");
   }
 }

@@ -43,7 +43,7 @@ constexpr double kJumpMax = 40000;
 }  // namespace
 
 void RingGaps::setPlayers() {
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     gaps::PlayerFields& f = fieldsOf(p);
     if (!f.initialRep) {
       p.addReputationPoints(250 - 6 * difficulty);

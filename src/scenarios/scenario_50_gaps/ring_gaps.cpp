@@ -110,15 +110,6 @@ void RingGaps::update(double delta) {
   if (plot2) (this->*plot2)(delta);
 }
 
-std::vector<Entity> RingGaps::playerShips(int last) const {
-  std::vector<Entity> ships;
-  for (int slot = 1; slot <= last; ++slot) {
-    const std::optional<Entity> p = getPlayerShip(slot);
-    if (p && p->isValid()) ships.push_back(*p);
-  }
-  return ships;
-}
-
 }  // namespace tarnholm
 
 TARNHOLM_SCENARIO(RingGaps)

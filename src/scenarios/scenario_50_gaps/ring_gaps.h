@@ -13,6 +13,7 @@
 #include "core/math_types.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/goods_trade.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
@@ -170,10 +171,10 @@ class RingGaps : public Scenario {
   int heldCount(Entity ship, std::string_view good);
 
  private:
-  /// The valid player ships of slots 1 to `last`.
-  std::vector<Entity> playerShips(int last = 8) const;
+  /// The mission's player ships are those of slots 1 to 8.
+  static constexpr int kSlots = 8;
   CrewHealth crew_health_{*this,
-                          {.ships = [this] { return playerShips(); },
+                          {.ships = [this] { return slotShips(*this, kSlots); },
                            .record = [this](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
                            .interval = 5,
                            .crew_factors = halvedForTheLastCrewMember(),

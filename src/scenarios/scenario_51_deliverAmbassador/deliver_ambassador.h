@@ -79,8 +79,6 @@ class DeliverAmbassador : public Scenario {
   void audioNotice(Entity sender, ambassador::Playback label);
   /// The playback button of `label` on Relay, unless it stands already.
   void addPlaybackButton(ambassador::Playback label);
-  /// Whether `p` can take a hail now.
-  bool availableForComms(Entity p) const;
 
   // ---- delivery plot (delivery_plot.cpp, revolution.cpp) --------------------------------------
   void chasePlayer(double delta);

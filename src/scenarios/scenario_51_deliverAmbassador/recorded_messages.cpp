@@ -69,10 +69,4 @@ void DeliverAmbassador::moveRelayStation(double delta) {
   bpcommnex.setPosition(at.x, at.y);
 }
 
-bool DeliverAmbassador::availableForComms(Entity p) const {
-  if (!p.isCommsInactive()) return false;
-  return !(p.isCommsOpening() || p.isCommsBeingHailed() || p.isCommsBeingHailedByGM() || p.isCommsChatOpen() ||
-           p.isCommsChatOpenToGM() || p.isCommsChatOpenToPlayer() || p.isCommsScriptOpen());
-}
-
 }  // namespace tarnholm

@@ -3,6 +3,7 @@
 // close.
 #include <cmath>
 
+#include "libs/mission_kit/player_ships.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_51_deliverAmbassador/deliver_ambassador.h"
 

@@ -142,7 +142,7 @@ class Escape : public Scenario {
   bool commsStation(Entity ship, Entity station);
   void handleDockedState(Entity ship, Entity station);
   void handleUndockedState(Entity ship, Entity station);
-  void stationStatusReport(Entity station);
+  void stationStatusReport(Entity ship, Entity station);
   bool isAllowedTo(Entity station, const std::optional<std::string>& state) const;
   std::string getFriendStatus(Entity station) const;
   int getWeaponCost(Entity station, std::string_view weapon) const;
@@ -290,8 +290,8 @@ class Escape : public Scenario {
   /// The kit's market pages over the crew's hold, their "Back" leading to `back`.
   StationMarketDef marketDef(CommsEntry back);
   void informationPage(Entity ship, Entity station);
-  void ordnanceInfo(Entity station);
-  void goodsInfo(Entity station);
+  void ordnanceInfo(Entity ship, Entity station);
+  void goodsInfo(Entity ship, Entity station);
   void goodsWhereabouts(Entity ship, Entity station);
   void supplyDropPage();
   void reinforcementsPage();

@@ -86,9 +86,8 @@ int Escape::getServiceCost(Entity station, std::string_view service) const {
 
 void Escape::handleDockedState(Entity ship, Entity station) {
   setCommsMessage(dockedStationGreeting(*this, player, station, kDistractedRange));
-  addCommsReply(_("stationAssist-comms", "Report status"), [this](Entity, Entity target) {
-    stationStatusReport(target);
-  });
+  addCommsReply(_("stationAssist-comms", "Report status"),
+                [this](Entity source, Entity target) { stationStatusReport(source, target); });
   const CommsData& record = recordOf(station);
   int capacity = 0;
   bool restockable = false;
@@ -172,7 +171,7 @@ std::string Escape::primaryServiceLines(Entity station) {
   return text;
 }
 
-void Escape::stationStatusReport(Entity station) {
+void Escape::stationStatusReport(Entity, Entity station) {
   const double hull_max = station.getHullMax();
   const int hull = hull_max > 0 ? static_cast<int>(std::floor(station.getHull() / hull_max * 100)) : 0;
   std::string text = format(_("stationAssist-comms", "Hull:%s"), hull);

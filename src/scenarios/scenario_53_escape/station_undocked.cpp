@@ -52,26 +52,27 @@ void Escape::handleUndockedState(Entity, Entity station) {
 
 void Escape::informationPage(Entity, Entity station) {
   setCommsMessage(_("station-comms", "What kind of information do you need?"));
-  addCommsReply(_("stationAssist-comms", "Report status"), [this](Entity, Entity target) { stationStatusReport(target); });
+  addCommsReply(_("stationAssist-comms", "Report status"),
+                [this](Entity source, Entity target) { stationStatusReport(source, target); });
   addCommsReply(_("ammo-comms", "What ordnance do you have available for restock?"),
-                [this](Entity, Entity target) { ordnanceInfo(target); });
+                [this](Entity source, Entity target) { ordnanceInfo(source, target); });
   bool for_sale = false;
   for (const auto& [good, stock] : recordOf(station).goods) for_sale = for_sale || stock.quantity > 0;
   if (for_sale) {
     addCommsReply(_("trade-comms", "What goods do you have available for sale or trade?"),
-                  [this](Entity, Entity target) { goodsInfo(target); });
+                  [this](Entity source, Entity target) { goodsInfo(source, target); });
   }
   addCommsReply(_("trade-comms", "Where can I find particular goods?"),
                 [this](Entity source, Entity target) { goodsWhereabouts(source, target); });
 }
 
-void Escape::ordnanceInfo(Entity station) {
+void Escape::ordnanceInfo(Entity, Entity station) {
   const CommsData& record = recordOf(station);
   setCommsMessage(ordnanceAvailability(*this, [&record](std::string_view type) { return stocks(record, type); }));
   addBackToStation();
 }
 
-void Escape::goodsInfo(Entity station) { goodsForSalePage(*this, station, [this] { addBackToStation(); }); }
+void Escape::goodsInfo(Entity, Entity station) { goodsForSalePage(*this, station, [this] { addBackToStation(); }); }
 
 void Escape::goodsWhereabouts(Entity ship, Entity station) {
   StationFields& fields = recordOn<StationFields>(station);

@@ -64,7 +64,7 @@ std::string PatrolDuty::getFactionPrefix(std::string_view faction) {
 void PatrolDuty::initialOrderMessage(double) {
   plot1 = &PatrolDuty::patrolVelmoraUtopiaPlanitiaTesquith;
   if (mission.difficultyLevel() > 0.5) plot11 = &PatrolDuty::jumpStart;
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     ship.addToShipLog(format(_("goal-shipLog",
                                "Welcome to the delta quadrant, %s. The independent stations in the "
                                "area outnumber the human naval stations, but they all rely on us to "

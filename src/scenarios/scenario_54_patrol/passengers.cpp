@@ -40,7 +40,7 @@ void PatrolDuty::nabbitRideRequest(double) {
 }
 
 void PatrolDuty::getNabbit(double) {
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (!nabbitStation.isValid()) {
       endNabbitRide();
       return;
@@ -106,7 +106,7 @@ void PatrolDuty::getStowaway(double) {
     plot4reminder.reset();
     return;
   }
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (distance(ship, stowawayTransport) >= 500) continue;
     fieldsOf(ship).francisAboard = true;
     francisShip = ship;

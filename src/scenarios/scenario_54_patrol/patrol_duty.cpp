@@ -60,31 +60,8 @@ void PatrolDuty::addGMButtons() {
 
 void PatrolDuty::removeGMButton(std::string_view caption) { removeGMFunction(_("buttonGM", caption)); }
 
-std::vector<Entity> PatrolDuty::playerShips() const {
-  std::vector<Entity> ships;
-  for (int slot = 1; slot <= 8; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (ship && ship->isValid()) ships.push_back(*ship);
-  }
-  return ships;
-}
-
-std::optional<Entity> PatrolDuty::closestPlayerTo(Entity obj) const {
-  if (!obj.isValid()) return std::nullopt;
-  std::optional<Entity> closest;
-  double best = 9999999;
-  for (const Entity ship : playerShips()) {
-    const double d = distance(ship, obj);
-    if (d < best) {
-      best = d;
-      closest = ship;
-    }
-  }
-  return closest;
-}
-
 std::optional<Entity> PatrolDuty::closestOrFirstPlayerTo(Entity obj) const {
-  if (std::optional<Entity> closest = closestPlayerTo(obj)) return closest;
+  if (std::optional<Entity> closest = closestPlayerTo(*this, obj, {.last_slot = kSlots})) return closest;
   std::optional<Entity> first = getPlayerShip(-1);
   if (first && first->isValid()) return first;
   return std::nullopt;
@@ -98,7 +75,7 @@ Entity PatrolDuty::stationNamed(std::string_view call_sign) const {
 }
 
 void PatrolDuty::update(double delta) {
-  concurrentPlayerCount = static_cast<int>(playerShips().size());
+  concurrentPlayerCount = static_cast<int>(slotShips(*this, kSlots).size());
   if (concurrentPlayerCount > highestConcurrentPlayerCount) highestConcurrentPlayerCount = concurrentPlayerCount;
   if (setConcurrentPlayerCount != highestConcurrentPlayerCount) setPlayers();
   if (delta == 0) {

@@ -13,6 +13,7 @@
 #include "libs/comms_data.h"
 #include "libs/mission_state.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/utils.h"
 #include "scenarios/scenario.h"
@@ -130,12 +131,10 @@ class PatrolDuty : public Scenario {
   void addGMButtons();
   /// Removes a GM button by its caption in the context "buttonGM".
   void removeGMButton(std::string_view caption);
-  /// The valid player ship in slots 1 to 8 nearest to `obj`; the lower slot on a tie.
-  std::optional<Entity> closestPlayerTo(Entity obj) const;
-  /// The ship closest to `obj`, else the first player ship.
+  /// The mission's player ships are those of slots 1 to 8.
+  static constexpr int kSlots = 8;
+  /// The ship of slots 1 to 8 closest to `obj`, else the first player ship.
   std::optional<Entity> closestOrFirstPlayerTo(Entity obj) const;
-  /// The valid player ships of slots 1 to 8, in slot order.
-  std::vector<Entity> playerShips() const;
   /// An entity's fields; for one that is gone (a partner destroyed mid-dialogue), a scratch
   /// record that nothing reads back.
   patrol::PatrolShipFields& fieldsOf(Entity ship) const {
@@ -292,7 +291,7 @@ class PatrolDuty : public Scenario {
 
   // ---- freighters and their comms (traffic.cpp, ship_comms.cpp) -------------------------------
   void transportPlot(double delta);
-  void commsShip();
+  void commsShip(Entity comms_source, Entity comms_target);
   void friendlyComms(CommsData& data);
   void enemyComms(CommsData& data);
   void neutralComms(CommsData& data);
@@ -300,9 +299,9 @@ class PatrolDuty : public Scenario {
   void jettisonPage(Entity source, const std::function<void()>& back);
 
   // ---- station comms (station_comms.cpp, station_services.cpp, undocked_comms.cpp) ------------
-  void commsStation();
-  void handleDockedState();
-  void handleUndockedState();
+  void commsStation(Entity comms_source, Entity comms_target);
+  void handleDockedState(Entity comms_source, Entity comms_target);
+  void handleUndockedState(Entity comms_source, Entity comms_target);
   void backReply();
   std::string getFriendStatus() const;
   bool isAllowedTo(std::string_view state) const;
@@ -523,7 +522,7 @@ class PatrolDuty : public Scenario {
   std::array<Entity, patrol::kAudioCount> button_ship_{};
   std::optional<Entity> nearest_station_;
   CrewHealth crew_health_{*this,
-                          {.ships = [this] { return playerShips(); },
+                          {.ships = [this] { return slotShips(*this, kSlots); },
                            .record = [this](Entity p) -> CrewHealthRecord& { return fieldsOf(p).crew; },
                            .difficulty = [this] { return mission.difficultyLevel(); },
                            .interval = 5,

@@ -123,7 +123,7 @@ void PatrolDuty::harass(double delta) {
   if (sporadicHarassTimer >= 0) return;
   const Entity station = patrolStationList[static_cast<std::size_t>(scriptIrandom(1, 3) - 1)];
   // With no ship in play the raid has no one to be placed against and waits for the next turn.
-  if (const std::optional<Entity> target = closestPlayerTo(station)) {
+  if (const std::optional<Entity> target = closestPlayerTo(*this, station, {.last_slot = kSlots})) {
     const Vec2 at = *target->getPosition();
     const double angle = random(0, 360);
     const Vec2 offset = vectorFromAngle(angle, target->getLongRangeRadarRange() + 1000);
@@ -154,7 +154,7 @@ void PatrolDuty::nuisance(double delta) {
   nuisanceTimer -= delta;
   if (nuisanceTimer < 0 && !nuisanceHelp) {
     nuisanceHelp = true;
-    if (const std::optional<Entity> ship = closestPlayerTo(stationVelmora)) {
+    if (const std::optional<Entity> ship = closestPlayerTo(*this, stationVelmora, {.last_slot = kSlots})) {
       setHolder(Audio::velmoraSensor, *ship);
       sendAudio(stationVelmora, *ship, Audio::velmoraSensor,
                 _("Velmora1Audio-shipLog",
@@ -177,10 +177,8 @@ void PatrolDuty::afterPatrol(double) {
                          static_cast<int>(enemies));
   if (!afterPatrolOrdersSent) {
     afterPatrolOrdersSent = true;
-    for (int slot = 1; slot <= 32; ++slot) {
-      const std::optional<Entity> ship = getPlayerShip(slot);
-      if (!ship || !ship->isValid()) continue;
-      ship->addToShipLog(
+    for (const Entity ship : PlayerSlots(*this)) {
+      ship.addToShipLog(
           format(_("orders-shipLog",
                    "Your patrol docking duties are complete, but enemy ships remain: the combined sensors of the "
                    "area stations read %i of them. Keep docking to repair and replenish as you need. You are still "
@@ -191,10 +189,10 @@ void PatrolDuty::afterPatrol(double) {
   }
   if (enemies > 0) return;
   if (missionLength > 3) {
-    for (const Entity ship : playerShips()) {
+    for (const Entity ship : slotShips(*this, kSlots)) {
       ship.addToShipLog(_("UPlanitia1Orders-shipLog", "Stop patrol and Defend Utopia Planitia"), "Magenta");
     }
-    const std::optional<Entity> closest = closestPlayerTo(stationUtopiaPlanitia);
+    const std::optional<Entity> closest = closestPlayerTo(*this, stationUtopiaPlanitia, {.last_slot = kSlots});
     if (closest) {
       setHolder(Audio::defendUtopia, *closest);
       sendAudio(stationUtopiaPlanitia, *closest, Audio::defendUtopia,
@@ -240,14 +238,14 @@ void PatrolDuty::defendUtopia(double delta) {
     case 2:
       waveDelayTimer = delta + 120;
       if (countAll({&longWaveLists[0], &longWaveLists[1]}) > 0) break;
-      if (const std::optional<Entity> closest = closestPlayerTo(stationUtopiaPlanitia)) {
+      if (const std::optional<Entity> closest = closestPlayerTo(*this, stationUtopiaPlanitia, {.last_slot = kSlots})) {
         setHolder(Audio::utopiaBreak, *closest);
         sendAudio(stationUtopiaPlanitia, *closest, Audio::utopiaBreak,
                   _("UPlanitia2Audio-shipLog",
                     "[UTPLNT477](Utopia Planitia) You have taken care of the closest enemies. Our extreme range "
                     "sensors show more, but they should not arrive for a couple of minutes"));
       }
-      for (const Entity ship : playerShips()) {
+      for (const Entity ship : slotShips(*this, kSlots)) {
         ship.addToShipLog(_("UPlanitia2Audio-shipLog", "Nearest ships cleared. More to come shortly"), "Magenta");
       }
       longWave = 3;
@@ -271,7 +269,7 @@ void PatrolDuty::destroyEnemyStronghold(double delta) {
     strongholdDefense = spawnEnemies(scarletx - 5000, scarlety - 5000, danger, "Radadir");
     for (const Entity ship : strongholdDefense) ship.orderDefendTarget(stationScarletCitadel);
     strongholdOffense = spawnEnemies(scarletx - 8000, scarlety - 8000, danger, "Radadir");
-    const std::optional<Entity> target = closestPlayerTo(stationScarletCitadel);
+    const std::optional<Entity> target = closestPlayerTo(*this, stationScarletCitadel, {.last_slot = kSlots});
     // Without a player ship in play the attackers roam.
     if (target) {
       for (const Entity ship : strongholdOffense) ship.orderAttack(*target);
@@ -286,7 +284,7 @@ void PatrolDuty::destroyEnemyStronghold(double delta) {
     stationScarletCitadel.setTemplate("Medium Station");
     stationScarletCitadel.setFaction("Radadir");
     stationScarletCitadel.setCommsScript("");
-    stationScarletCitadel.setCommsFunction([this](EntityHandle, EntityHandle) { commsStation(); });
+    stationScarletCitadel.setCommsFunction([this](Entity source, Entity target) { commsStation(source, target); });
     stationScarletCitadel.setPosition(scarletx, scarlety);
     stationScarletCitadel.setCallSign("Scarlet Citadel");
     constexpr double wpRadius = 3000;

@@ -47,7 +47,7 @@ std::optional<PatrolDuty::Picked> PatrolDuty::pickStation(std::optional<std::str
     if (row == rows.end()) continue;
     const Entity station = SpaceStation();
     station.setCommsScript("");
-    station.setCommsFunction([this](EntityHandle, EntityHandle) { commsStation(); });
+    station.setCommsFunction([this](Entity source, Entity target) { commsStation(source, target); });
     station.setCallSign(*name);
     station.setDescription(row->second.description.value_or(""));
     record(station) = std::move(row->second);

@@ -24,7 +24,7 @@ void tuneStriker(Entity ship) {
 
 void PatrolDuty::setPlayers() {
   concurrentPlayerCount = 0;
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     ++concurrentPlayerCount;
     patrol::PatrolShipFields& fields = fieldsOf(ship);
     if (!fields.initialRep) {

@@ -10,7 +10,7 @@
 namespace tarnholm {
 
 void PatrolDuty::logToAll(const std::string& text, std::string_view colour) {
-  for (const Entity ship : playerShips()) ship.addToShipLog(text, colour);
+  for (const Entity ship : slotShips(*this, kSlots)) ship.addToShipLog(text, colour);
 }
 
 void PatrolDuty::attack3(double) {
@@ -71,7 +71,7 @@ void PatrolDuty::nebulaWait(Step& slot, std::optional<double>& timer, std::vecto
                             double delta, Step pursuit) {
   *timer -= delta;
   if (*timer >= 0) return;
-  if (const std::optional<Entity> ship = closestPlayerTo(neb)) {
+  if (const std::optional<Entity> ship = closestPlayerTo(*this, neb, {.last_slot = kSlots})) {
     const double roll = random(0, 1);
     if (roll > distance(*ship, neb) / 30000) {
       for (const Entity enemy : list) enemy.orderAttack(*ship);
@@ -167,7 +167,7 @@ void PatrolDuty::attack2(double) {
 void PatrolDuty::jumpStart(double delta) {
   jumpStartTimer -= delta;
   if (jumpStartTimer >= 0) return;
-  const std::optional<Entity> ship = closestPlayerTo(stationVelmora);
+  const std::optional<Entity> ship = closestPlayerTo(*this, stationVelmora, {.last_slot = kSlots});
   // Without a ship near Velmora the jump start waits for one.
   if (!ship) return;
   const Vec2 at = *ship->getPosition();

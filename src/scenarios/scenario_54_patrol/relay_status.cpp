@@ -66,7 +66,7 @@ void PatrolDuty::stationStatus(Entity ship, Entity station, std::string_view key
 }
 
 void PatrolDuty::relayStatus(double) {
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (playWithTimeLimit) {
       const int minutes = static_cast<int>(std::floor(gameTimeLimit / 60));
       const int seconds = static_cast<int>(std::floor(std::fmod(gameTimeLimit, 60)));

@@ -9,8 +9,8 @@
 
 namespace tarnholm {
 
-void PatrolDuty::commsShip() {
-  const Entity target = comms_target();
+void PatrolDuty::commsShip(Entity comms_source, Entity comms_target) {
+  const Entity target = comms_target;
   CommsData& data = record(target);
   if (!data.friendlyness) data.friendlyness = random(0, 100);
   const std::string type = target.getTypeName().value_or("");
@@ -40,7 +40,7 @@ void PatrolDuty::commsShip() {
     }
   }
   setPlayers();
-  const Entity source = comms_source();
+  const Entity source = comms_source;
   if (source.isFriendly(target)) {
     friendlyComms(data);
   } else if (source.isEnemy(target) && target.isFriendOrFoeIdentifiedBy(source)) {
@@ -53,7 +53,7 @@ void PatrolDuty::commsShip() {
 void PatrolDuty::friendlyComms(CommsData& data) {
   setCommsMessage(friendlyShipGreeting(*this, *data.friendlyness));
   addShipAssistReplies(*this, comms_source(), comms_target(), *data.friendlyness,
-                       [this] { addCommsReply("Back", [this] { commsShip(); }); });
+                       [this] { addCommsReply("Back", [this](Entity s, Entity t) { commsShip(s, t); }); });
 }
 
 void PatrolDuty::enemyComms(CommsData& data) { enemyShipPage(*this, comms_source(), comms_target(), *data.friendlyness); }
@@ -61,7 +61,7 @@ void PatrolDuty::enemyComms(CommsData& data) { enemyShipPage(*this, comms_source
 void PatrolDuty::neutralComms(CommsData& data) {
   const Entity target = comms_target();
   const Entity source = comms_source();
-  const auto back = [this] { addCommsReply("Back", [this] { commsShip(); }); };
+  const auto back = [this] { addCommsReply("Back", [this](Entity s, Entity t) { commsShip(s, t); }); };
   const std::string type = target.getTypeName().value_or("");
   if (type.find("Freighter") == std::string::npos) {
     setCommsMessage(_("ship-comms", *data.friendlyness > 50

@@ -21,7 +21,7 @@ void PatrolDuty::sickMiner(double delta) {
   const std::string sector = sickMinerStation.getSectorName();
   plot2reminder = format(
       _("Kojak1AudioOrders-comms", "Pick up Joshua Kojak from %s in sector %s and take him to Bethesda"), name, sector);
-  if (const std::optional<Entity> ship = closestPlayerTo(sickMinerStation)) {
+  if (const std::optional<Entity> ship = closestPlayerTo(*this, sickMinerStation, {.last_slot = kSlots})) {
     setHolder(Audio::sickStation, *ship);
     sendAudio(sickMinerStation, *ship, Audio::sickStation,
               format(_("Kojak1Audio-shipLog",
@@ -36,7 +36,7 @@ void PatrolDuty::sickMiner(double delta) {
 
 void PatrolDuty::getSickMinerFromStation(double) {
   if (sickMinerState != "sick on station") return;
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (!sickMinerStation.isValid() || !ship.isDocked(sickMinerStation)) continue;
     sickMinerState = "aboard player ship";
     sendAudio(sickMinerStation, ship, Audio::sickStation2,

@@ -47,22 +47,23 @@ std::string PatrolDuty::getFriendStatus() const { return friendStatus(comms_sour
 bool PatrolDuty::isAllowedTo(std::string_view state) const { return allowedTo(comms_source(), comms_target(), state); }
 
 void PatrolDuty::backReply() {
-  addCommsReply("Back", [this] { commsStation(); });
+  addCommsReply("Back", [this](Entity source, Entity target) { commsStation(source, target); });
 }
 
-void PatrolDuty::commsStation() {
-  const Entity station = comms_target();
-  const Entity ship = comms_source();
+void PatrolDuty::commsStation(Entity comms_source, Entity comms_target) {
+  const Entity station = comms_target;
+  const Entity ship = comms_source;
   CommsData& data = record(station);
   const CommsData defaults = standardStationTerms(*this, {.script_draws = true, .neutral_factor = 2.5});
   mergeTables(data, defaults);
   setPlayers();
-  enterStation(*this, ship, station, {}, [this] { handleDockedState(); }, [this] { handleUndockedState(); });
+  enterStation(*this, ship, station, {}, [&] { handleDockedState(ship, station); },
+               [&] { handleUndockedState(ship, station); });
 }
 
-void PatrolDuty::handleDockedState() {
-  const Entity ship = comms_source();
-  const Entity station = comms_target();
+void PatrolDuty::handleDockedState(Entity comms_source, Entity comms_target) {
+  const Entity ship = comms_source;
+  const Entity station = comms_target;
   const CommsData& data = record(station);
   std::string greeting;
   if (ship.isFriendly(station)) {

@@ -49,7 +49,7 @@ void PatrolDuty::transportPlot(double delta) {
   }
   const Entity freighter = CpuShip();
   freighter.setTemplate(name).setFaction("Independent").setCommsScript("");
-  freighter.setCommsFunction([this](EntityHandle, EntityHandle) { commsShip(); });
+  freighter.setCommsFunction([this](Entity s, Entity t) { commsShip(s, t); });
   patrol::FreighterFields& fields = *freighter.getOrCreate<patrol::FreighterFields>();
   fields.target = target;
   fields.undock_delay = irandom(1, 4);

@@ -47,7 +47,7 @@ void PatrolDuty::dockWithTubeAddStation(double) {
     endTubeLine();
     return;
   }
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (!ship.isDocked(*tubeAddStation)) continue;
     ship.addToShipLog(_("Sheila2-shipLog", "Sheila Long's package for station Velmora is aboard"), "Magenta");
     fieldsOf(ship).sheilaLongPackage = true;
@@ -57,7 +57,7 @@ void PatrolDuty::dockWithTubeAddStation(double) {
 }
 
 void PatrolDuty::dockWithVelmoraForTubeAdd(double) {
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (!ship.isDocked(stationVelmora) || !fieldsOf(ship).sheilaLongPackage) continue;
     ship.addToShipLog(_("Sheila3-shipLog",
                         "Sheila Long's package was received. The archive curator found research on weapons systems "
@@ -78,7 +78,7 @@ void PatrolDuty::flakyTube(double delta) {
   if (flakyTubeTimer >= 0) return;
   if (!flakyTubeVictim) {
     std::optional<Entity> victim;
-    for (const Entity ship : playerShips()) {
+    for (const Entity ship : slotShips(*this, kSlots)) {
       if (!fieldsOf(ship).addTubeUpgrade) continue;
       if (!victim || fieldsOf(ship).flakyTubeCount < fieldsOf(*victim).flakyTubeCount) victim = ship;
     }
@@ -121,7 +121,7 @@ void PatrolDuty::trackArtAnchors() {
   const auto track = [this](Entity anchor, bool patrol::PatrolShipFields::*mark) {
     if (!anchor.isValid()) return;
     const std::optional<Entity> holder = closestOrFirstPlayerTo(anchor);
-    for (const Entity ship : playerShips()) fieldsOf(ship).*mark = holder && ship == *holder;
+    for (const Entity ship : slotShips(*this, kSlots)) fieldsOf(ship).*mark = holder && ship == *holder;
   };
   track(artAnchor1, &patrol::PatrolShipFields::artAnchor1);
   track(artAnchor2, &patrol::PatrolShipFields::artAnchor2);
@@ -139,7 +139,7 @@ void PatrolDuty::unscannedAnchors(double) {
 void PatrolDuty::scannedAnchors(double) {
   trackArtAnchors();
   bool first = true;
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     const patrol::PatrolShipFields& f = fieldsOf(ship);
     if (!f.artAnchor1 && !f.artAnchor2) continue;
     ship.addToShipLog(_("UPlanitia5Audio-shipLog",
@@ -163,7 +163,7 @@ void PatrolDuty::suggestRetrieveAnchors(double) {
 void PatrolDuty::anchorsAboard(double delta) {
   anchorsAboardTimer -= delta;
   if (anchorsAboardTimer >= 0) return;
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     const patrol::PatrolShipFields& f = fieldsOf(ship);
     if (!f.artAnchor1 && !f.artAnchor2) continue;
     ship.addToShipLog(_("UPlanitia6-shipLog",
@@ -175,7 +175,7 @@ void PatrolDuty::anchorsAboard(double delta) {
 
 void PatrolDuty::bringToStation(double) {
   patrol::PatrolStationFields& yard = stationFieldsOf(stationUtopiaPlanitia);
-  for (const Entity ship : playerShips()) {
+  for (const Entity ship : slotShips(*this, kSlots)) {
     if (!ship.isDocked(stationUtopiaPlanitia)) continue;
     if (fieldsOf(ship).artAnchor1) yard.artAnchor1 = true;
     if (fieldsOf(ship).artAnchor2) yard.artAnchor2 = true;

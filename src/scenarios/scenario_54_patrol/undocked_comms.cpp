@@ -12,9 +12,9 @@ namespace tarnholm {
 
 int PatrolDuty::getServiceCost(std::string_view service) const { return serviceCost(record(comms_target()), service); }
 
-void PatrolDuty::handleUndockedState() {
-  const Entity ship = comms_source();
-  const Entity station = comms_target();
+void PatrolDuty::handleUndockedState(Entity comms_source, Entity comms_target) {
+  const Entity ship = comms_source;
+  const Entity station = comms_target;
   const CommsData& data = record(station);
   const bool friendly = ship.isFriendly(station);
   setCommsMessage(undockedStationGreeting(*this, ship, station, 20000));

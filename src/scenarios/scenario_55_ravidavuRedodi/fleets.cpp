@@ -14,8 +14,6 @@ using namespace ravidavu;
 
 namespace {
 
-// Nearer than this counts; a ship farther off is not found.
-constexpr double kFarthest = 9999999;
 constexpr double kPyramidStep = 800;
 constexpr double kUnscoredShip = 24;
 
@@ -57,21 +55,6 @@ double RavidavuRedodi::playerPower() {
   playerShipScore = tarnholm::playerPower(
       *this, [](Entity p) { return fieldsOf(p).shipScore; }, {.unscored = kUnscoredShip});
   return playerShipScore;
-}
-
-std::optional<Entity> RavidavuRedodi::closestPlayerTo(Entity obj) {
-  closestPlayer.reset();
-  if (!obj.isValid()) return closestPlayer;
-  double nearest = kFarthest;
-  for (const Entity p : getActivePlayerShips()) {
-    if (!p.isValid()) continue;
-    const double d = distance(obj, p);
-    if (d < nearest) {
-      nearest = d;
-      closestPlayer = p;
-    }
-  }
-  return closestPlayer;
 }
 
 std::optional<RavidavuRedodi::Fleet> RavidavuRedodi::vectorOn(Entity obj, double danger, std::optional<double> radius,

@@ -47,7 +47,7 @@ void RavidavuRedodi::GMSpawnsEnemies() {
       break;
     }
   }
-  if (!victim) victim = closestPlayerTo(targetEnemyStation);
+  if (!victim) victim = closestPlayerTo(*this, targetEnemyStation);
   // With no player ship at all there is no one to send them at.
   if (!victim) return;
   const Vec2 at = victim->getPosition().value_or(Vec2{});

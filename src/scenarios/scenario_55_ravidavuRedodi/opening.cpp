@@ -57,7 +57,7 @@ void RavidavuRedodi::threadedPursuit(double) {
     plot1 = &RavidavuRedodi::pressureWaves;
     return;
   }
-  const std::optional<Entity> closest = closestPlayerTo(targetEnemyStation);
+  const std::optional<Entity> closest = closestPlayerTo(*this, targetEnemyStation);
   if (!ef2) {
     if (!closest) return;
     const Vec2 at = offsetFrom(*this, *closest, 20000, 30000);

@@ -35,7 +35,7 @@ bool isStaple(const std::string& good) { return good == "food" || good == "medic
 }  // namespace
 
 void RavidavuRedodi::rewardHunters(double points) {
-  if (const std::optional<Entity> p = closestPlayerTo(targetEnemyStation)) p->addReputationPoints(points);
+  if (const std::optional<Entity> p = closestPlayerTo(*this, targetEnemyStation)) p->addReputationPoints(points);
 }
 
 std::size_t RavidavuRedodi::standingBetween(std::size_t first, std::size_t last) const {
@@ -87,7 +87,7 @@ void RavidavuRedodi::easyDelivery(double delta) {
     return;
   }
   const std::string home_name = homeStation.getCallSign();
-  if (const std::optional<Entity> p = closestPlayerTo(homeStation)) {
+  if (const std::optional<Entity> p = closestPlayerTo(*this, homeStation)) {
     p->addToShipLog(format(_("intelligenceOrdersAudio-shipLog", "[%s] We need some goods of type %s. Can you help? I hear %s has some"),
                            home_name, *easyDeliverGood, easyStation.getCallSign()),
                     "85,107,47");
@@ -111,7 +111,7 @@ void RavidavuRedodi::spinUpgradeStart(double) {
     }
   }
   if (diagnostic && !stationList.empty()) {
-    if (const std::optional<Entity> p = closestPlayerTo(homeStation)) {
+    if (const std::optional<Entity> p = closestPlayerTo(*this, homeStation)) {
       p->addToShipLog(format("Final choice: %s previous: %s", spinBase.getCallSign(), stationList.back().getCallSign()), "Blue");
     }
   }
@@ -133,7 +133,7 @@ void RavidavuRedodi::pickSpinGood(double) {
       spinGoodBase = stationList[i];
     }
     if (diagnostic) {
-      if (const std::optional<Entity> p = closestPlayerTo(homeStation)) {
+      if (const std::optional<Entity> p = closestPlayerTo(*this, homeStation)) {
         p->addToShipLog(format("spin base: %s spin good base: %s spin good: %s", spinBase.getCallSign(),
                                spinGoodBase.getCallSign(), spinGood),
                         "Blue");

@@ -146,7 +146,9 @@ void RavidavuRedodi::resultDelay(double delta) {
     if (!station.isValid()) continue;
     locationResultMsg += format(_("Paul-comms", "\n%s in %s"), station.getCallSign(), station.getSectorName());
   }
-  if (const std::optional<Entity> p = closestPlayerTo(insertEnemyStation)) p->addToShipLog(locationResultMsg, kAgentColour);
+  if (const std::optional<Entity> p = closestPlayerTo(*this, insertEnemyStation)) {
+    p->addToShipLog(locationResultMsg, kAgentColour);
+  }
   resultDelay2Timer = random(120, 240);
   plot4 = &RavidavuRedodi::resultDelay2;
 }
@@ -156,7 +158,7 @@ void RavidavuRedodi::resultDelay2(double delta) {
   if (agentLost()) return;
   resultDelay2Timer -= delta;
   if (resultDelay2Timer >= 0) return;
-  if (const std::optional<Entity> p = closestPlayerTo(insertEnemyStation)) {
+  if (const std::optional<Entity> p = closestPlayerTo(*this, insertEnemyStation)) {
     p->addToShipLog(format(_("Paul-shipLog", "[Paul Straight] Prefect Ghalantor is on station %s. Wait, someone is "
                                              "coming..."),
                            targetEnemyStation.getCallSign()),
@@ -171,7 +173,7 @@ void RavidavuRedodi::straightExecution(double delta) {
   if (agentLost()) return;
   straightExecutionTimer -= delta;
   if (straightExecutionTimer >= 0) return;
-  if (const std::optional<Entity> p = closestPlayerTo(insertEnemyStation)) {
+  if (const std::optional<Entity> p = closestPlayerTo(*this, insertEnemyStation)) {
     insertEnemyStation.sendCommsMessage(*p, _("Paul-incCall", "We discovered your perfidious spy aboard our station. "
                                                               "He will be executed for his treasonous activities"));
   }

@@ -31,7 +31,7 @@ void RavidavuRedodi::repairBountyDelay(double delta) {
   hmsBounty.setSystemHealth("warp", -0.5).setSystemHealth("impulse", 0.5).setSystemHealth("jumpdrive", -0.5);
   hmsBounty.setCallSign("HMS Bounty").orderStandGround().setPosition(at.x, at.y);
   const std::string sector = hmsBounty.getSectorName();
-  if (const std::optional<Entity> p = closestPlayerTo(hmsBounty)) {
+  if (const std::optional<Entity> p = closestPlayerTo(*this, hmsBounty)) {
     p->addToShipLog(format(_("HMSBounty-shipLog", "[HMS Bounty] We stole a Radadir ship, but were damaged during the "
                                                   "escape. Can you help? We are in %s"),
                            sector),
@@ -54,7 +54,7 @@ void RavidavuRedodi::repairBounty(double) {
     plot4reminder.reset();
     return;
   }
-  bountyNearest = closestPlayerTo(hmsBounty);
+  bountyNearest = closestPlayerTo(*this, hmsBounty);
   if (!bountyNearest || distance(*bountyNearest, hmsBounty) >= kHelpReach) return;
   const Entity p = *bountyNearest;
   p.addToShipLog(_("HMSBounty-shipLog",

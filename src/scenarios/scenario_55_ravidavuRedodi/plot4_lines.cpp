@@ -18,7 +18,7 @@ void RavidavuRedodi::delayef4v2(double delta) {
   plot4name = "delayef4v2";
   plot4delay -= delta;
   if (plot4delay >= 0) return;
-  const std::optional<Entity> victim = closestPlayerTo(targetEnemyStation);
+  const std::optional<Entity> victim = closestPlayerTo(*this, targetEnemyStation);
   if (!victim) return;
   const Vec2 from = victim->getPosition().value_or(Vec2{});
   const std::string faction = targetEnemyStation.getFaction().value_or("Radadir");

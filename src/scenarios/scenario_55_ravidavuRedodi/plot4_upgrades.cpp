@@ -55,7 +55,7 @@ RavidavuRedodi::UpgradeLine RavidavuRedodi::hullLine() {
 }
 
 void RavidavuRedodi::rewardNearTarget() {
-  if (const std::optional<Entity> p = closestPlayerTo(targetEnemyStation)) p->addReputationPoints(kLineReward);
+  if (const std::optional<Entity> p = closestPlayerTo(*this, targetEnemyStation)) p->addReputationPoints(kLineReward);
 }
 
 void RavidavuRedodi::handOverToAmbush() {
@@ -110,7 +110,7 @@ void RavidavuRedodi::randomDelivery(double delta) {
   const std::string home = homeStation.getCallSign();
   const std::string from = source->getCallSign();
   const std::string sector = source->getSectorName();
-  if (const std::optional<Entity> p = closestPlayerTo(homeStation)) {
+  if (const std::optional<Entity> p = closestPlayerTo(*this, homeStation)) {
     p->addToShipLog(format(_("upgradeOrdersAudio-shipLog",
                              "[%s] We are running low on goods of type %s. Can you help? %s in %s should have some"),
                            home, *randomDeliverGood, from, sector),

@@ -15,6 +15,7 @@
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/goods_trade.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_state.h"
@@ -126,9 +127,6 @@ class RavidavuRedodi : public Scenario {
                      std::optional<double> strength = std::nullopt, std::size_t pool_size = 5,
                      std::optional<std::string_view> shape = std::nullopt);
   double playerPower();
-  /// The valid player ship nearest `obj`, the first in the host's list on a tie; none for a gone
-  /// object. Also kept in `closestPlayer`.
-  std::optional<Entity> closestPlayerTo(Entity obj);
   /// Sets `list` (a new group spawned at the apex when none) in the pyramid at `angle` and `radius`
   /// from `obj`, facing it and flying towards it; nothing for a gone object.
   std::optional<Fleet> vectorOn(Entity obj, double danger = 1, std::optional<double> radius = std::nullopt,
@@ -362,7 +360,6 @@ class RavidavuRedodi : public Scenario {
   std::string initialOrdersMsg;
   std::optional<bool> missionVictory;
   double playerShipScore = 0;
-  std::optional<Entity> closestPlayer;
 
   // ---- plot 2 ---------------------------------------------------------------------------------
   std::string plot2name;

@@ -40,7 +40,7 @@ void RavidavuRedodi::moveWormArt(double) {
     wormDelayTimer = kBirthWait;
     plotW = &RavidavuRedodi::wormBirth;
   }
-  const std::optional<Entity> p = closestPlayerTo(wormArt);
+  const std::optional<Entity> p = closestPlayerTo(*this, wormArt);
   if (!p || distance(*p, wormArt) <= kStillWithin) return;
   const Vec2 at = *wormArt.getPosition();
   WanderFields& wander = *wormArt.getOrCreate<WanderFields>();

@@ -56,7 +56,7 @@ void RavidavuRedodi::helpfulWarning(double delta) {
     for (std::size_t i = 0; i < stationList.size(); ++i) {
       const Entity station = stationList[i];
       if (!station.isValid()) continue;
-      const std::optional<Entity> p = closestPlayerTo(station);
+      const std::optional<Entity> p = closestPlayerTo(*this, station);
       if (!p) continue;
       for (const Entity object : station.getObjectsInRange(kWarningRange)) {
         if (!object.isEnemy(*p) || !isObjectType(object, "CpuShip")) continue;

@@ -28,7 +28,7 @@ void RavidavuRedodi::warpJamLineStart(double delta) {
   plot2name = "warpJamLineStart";
   warpJamLineTimer -= delta;
   if (warpJamLineTimer >= 0) return;
-  const std::optional<Entity> p = closestPlayerTo(targetEnemyStation);
+  const std::optional<Entity> p = closestPlayerTo(*this, targetEnemyStation);
   if (!p) return;
   const Vec2 at = p->getPosition().value_or(Vec2{});
   const Vec2 target = targetEnemyStation.getPosition().value_or(at);

@@ -50,7 +50,7 @@ void RavidavuRedodi::pressureWaves(double delta) {
     const double order = random(1, 5);
     if (order <= 3) {
       const double roll = random(1, 100);
-      const std::optional<Entity> victim = closestPlayerTo(station);
+      const std::optional<Entity> victim = closestPlayerTo(*this, station);
       if (roll < chance && victim) {
         for (const Entity ship : fleet) ship.orderAttack(*victim);
       }
@@ -75,7 +75,7 @@ void RavidavuRedodi::pressureWaves(double delta) {
     }
   }
   if (comes(3)) {
-    if (const std::optional<Entity> victim = closestPlayerTo(targetEnemyStation)) {
+    if (const std::optional<Entity> victim = closestPlayerTo(*this, targetEnemyStation)) {
       const Vec2 victim_at = positionOf(*victim);
       const Vec2 at{(target_at.x + victim_at.x) / 2, (target_at.y + victim_at.y) / 2};
       const Fleet fleet = spawnEnemies(at.x, at.y, danger / 2, faction);
@@ -87,7 +87,7 @@ void RavidavuRedodi::pressureWaves(double delta) {
     }
   }
   if (comes(2)) {
-    if (const std::optional<Entity> victim = closestPlayerTo(targetEnemyStation)) {
+    if (const std::optional<Entity> victim = closestPlayerTo(*this, targetEnemyStation)) {
       const double bearing = random(0, 360);
       const double dist = random(30000, 40000);
       const Vec2 at = positionOf(*victim) + vectorFromAngle(bearing, dist);
@@ -101,7 +101,7 @@ void RavidavuRedodi::pressureWaves(double delta) {
   } else {
     const double roll = random(1, 100);
     if (roll < chance) {
-      if (const std::optional<Entity> victim = closestPlayerTo(targetEnemyStation)) spawnClosingFleets(*victim);
+      if (const std::optional<Entity> victim = closestPlayerTo(*this, targetEnemyStation)) spawnClosingFleets(*victim);
     }
   }
   const double spread = random(1, 60);

@@ -167,9 +167,6 @@ void CarrierFighters::carrierCargoOffer(const CargoRoute& route) {
 
 // ---- the carrier's goods menu -------------------------------------------------------------------
 
-void CarrierFighters::carrier2bladeTransfer() { openCargoMenu(kBladeRoute); }
-void CarrierFighters::carrier2pointTransfer() { openCargoMenu(kPointRoute); }
-
 void CarrierFighters::openCargoMenu(const CargoRoute& route) {
   removeKeyed(playerCarrier, this->*route.offer_rel);
   removeKeyed(playerCarrier, this->*route.offer_ops);
@@ -210,9 +207,6 @@ void CarrierFighters::removeGoodButtons(const CargoRoute& route, const std::vect
 
 // ---- moving the goods ---------------------------------------------------------------------------
 
-void CarrierFighters::carrier2bladeTransferGood(std::string_view good) { carrierUnitToFighter(kBladeRoute, good); }
-void CarrierFighters::carrier2pointTransferGood(std::string_view good) { carrierUnitToFighter(kPointRoute, good); }
-
 void CarrierFighters::carrierUnitToFighter(const CargoRoute& route, std::string_view good) {
   const Entity fighter = this->*route.fighter;
   if (!playerCarrier.isValid() || !fighter.isValid()) return;
@@ -229,9 +223,6 @@ void CarrierFighters::carrierUnitToFighter(const CargoRoute& route, std::string_
   playerCarrier.addCustomMessage("Relay", route.unit_rel_key, notice);
   playerCarrier.addCustomMessage("Operations", route.unit_ops_key, notice);
 }
-
-void CarrierFighters::bladeCargoTransfer() { fighterLoadToCarrier(kBladeRoute); }
-void CarrierFighters::pointCargoTransfer() { fighterLoadToCarrier(kPointRoute); }
 
 void CarrierFighters::fighterLoadToCarrier(const CargoRoute& route) {
   const Entity fighter = this->*route.fighter;

@@ -10,6 +10,7 @@
 #include "core/math_types.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_state.h"
@@ -88,10 +89,7 @@ class CarrierFighters : public Scenario {
   Entity makeFighter(std::string_view type);
   void addShieldButton(Entity p);
   void setPlayers();
-  std::optional<Entity> closestPlayerTo(Entity obj) const;
   std::optional<Entity> farthestPlayerFrom(Entity obj) const;
-  std::optional<Entity> closestStationTo(Entity obj) const;
-  std::optional<Entity> farthestStationTo(Entity obj) const;
   /// The crew check of the kit as this mission runs it: every five seconds, the chance halved
   /// for the last crew member, no crew revived, and beams that reach 1 or less left out.
   CrewHealthDef crewHealthDef();
@@ -162,12 +160,6 @@ class CarrierFighters : public Scenario {
   /// The keys, orders and button state of one fighter's cargo buttons.
   struct CargoRoute;
   void cargoTransfer();
-  void bladeCargoTransfer();
-  void pointCargoTransfer();
-  void carrier2bladeTransfer();
-  void carrier2pointTransfer();
-  void carrier2bladeTransferGood(std::string_view good);
-  void carrier2pointTransferGood(std::string_view good);
   void updatePlayerInventoryButton(Entity p);
   std::string playerShipCargoInventory(Entity p);
   // The keys of the cargo buttons while they are shown, and the goods of an open goods menu.
@@ -209,7 +201,6 @@ class CarrierFighters : public Scenario {
   // ---- traffic and station defence (traffic.cpp, defence.cpp) ----------------------------------
   void transportPlot();
   void friendlyDefense();
-  bool availableForComms(Entity p) const;
 
   // ---- the second stage (stage2_missions.cpp, rescue_mission.cpp) ------------------------------
   void chooseNextPlot2line(double delta);

@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/command_log_view.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_56_carrierTurret/carrier_fighters.h"
 

@@ -114,10 +114,4 @@ void CarrierFighters::defenderDecision(Entity ship, Entity station, double now) 
   }
 }
 
-bool CarrierFighters::availableForComms(Entity p) const {
-  if (!p.isCommsInactive()) return false;
-  return !(p.isCommsOpening() || p.isCommsBeingHailed() || p.isCommsBeingHailedByGM() || p.isCommsChatOpen() ||
-           p.isCommsChatOpenToGM() || p.isCommsChatOpenToPlayer() || p.isCommsScriptOpen());
-}
-
 }  // namespace tarnholm

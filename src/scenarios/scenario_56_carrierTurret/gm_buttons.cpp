@@ -85,7 +85,7 @@ void CarrierFighters::GMSpawnsEnemies() {
       break;
     }
   }
-  if (!target) target = closestPlayerTo(targetEnemyStation);
+  if (!target) target = closestPlayerTo(*this, targetEnemyStation, {.within = std::nullopt});
   // With no player ship to send it at, or no target station to take the faction from, no fleet.
   if (!target || !targetEnemyStation.isValid()) {
     addGMMessage(_("msgGM", "No player ship to send enemies against."));

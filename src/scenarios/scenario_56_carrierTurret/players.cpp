@@ -1,5 +1,5 @@
-// Every player ship's mission record: its starting reputation, name, score and cargo; the nearest
-// and farthest searches; the console lines that name the ship and its tubes.
+// Every player ship's mission record: its starting reputation, name, score and cargo; the farthest
+// search; the console lines that name the ship and its tubes.
 #include "host/format.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "libs/utils.h"
@@ -35,7 +35,6 @@ std::optional<Entity> bestBy(Entity obj, const std::vector<Entity>& candidates, 
   return best;
 }
 
-bool nearer(double a, double b) { return a < b; }
 bool farther(double a, double b) { return a > b; }
 
 }  // namespace
@@ -75,17 +74,9 @@ std::string CarrierFighters::tubeSizes(Entity p) {
   return sizes;
 }
 
-std::optional<Entity> CarrierFighters::closestPlayerTo(Entity obj) const {
-  return bestBy(obj, getActivePlayerShips(), nearer);
-}
-
 std::optional<Entity> CarrierFighters::farthestPlayerFrom(Entity obj) const {
   return bestBy(obj, getActivePlayerShips(), farther);
 }
-
-std::optional<Entity> CarrierFighters::closestStationTo(Entity obj) const { return bestBy(obj, stationList, nearer); }
-
-std::optional<Entity> CarrierFighters::farthestStationTo(Entity obj) const { return bestBy(obj, stationList, farther); }
 
 void CarrierFighters::showConsoleLines(Entity p) {
   const std::string call_sign = p.getCallSign();

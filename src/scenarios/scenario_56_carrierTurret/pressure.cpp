@@ -34,7 +34,7 @@ void CarrierFighters::setEnemyDefenseFleet(double) {
 void CarrierFighters::threadedPursuit(double) {
   plot1name = "threadedPursuit";
   // Without a player ship to pursue, the two fleets sent at one are not sent at all.
-  const std::optional<Entity> p = closestPlayerTo(targetEnemyStation);
+  const std::optional<Entity> p = closestPlayerTo(*this, targetEnemyStation, {.within = std::nullopt});
   const auto mark = [this](std::vector<Entity>& fleet, std::string_view tag) {
     if (!fleet_id_diagnostic) return;
     for (const Entity ship : fleet) ship.setCallSign(ship.getCallSign() + std::string(tag));
@@ -105,7 +105,8 @@ void CarrierFighters::sendWave() {
     const Vec2 at = station.getPosition().value_or(Vec2{});
     const std::vector<Entity> group = spawnEnemies(at.x, at.y, danger, station.getFaction().value_or("Vedodoza"));
     const double orders = random(1, 5);
-    const std::optional<Entity> nearest = orders <= 3 ? closestPlayerTo(station) : std::nullopt;
+    const std::optional<Entity> nearest =
+        orders <= 3 ? closestPlayerTo(*this, station, {.within = std::nullopt}) : std::nullopt;
     for (const Entity ship : group) {
       if (orders > 3) {
         ship.orderDefendTarget(station);
@@ -127,7 +128,7 @@ void CarrierFighters::sendWave() {
   const double intercept = random(1, 5);
   if (intercept <= 3) {
     // Without a player ship to meet there is no point halfway to it: no intercept group.
-    if (const std::optional<Entity> q = closestPlayerTo(targetEnemyStation)) {
+    if (const std::optional<Entity> q = closestPlayerTo(*this, targetEnemyStation, {.within = std::nullopt})) {
       const Vec2 at = q->getPosition().value_or(Vec2{});
       const std::vector<Entity> group =
           spawnEnemies((target_at.x + at.x) / 2, (target_at.y + at.y) / 2, danger, target_faction);

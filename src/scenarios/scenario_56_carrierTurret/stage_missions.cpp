@@ -21,7 +21,7 @@ CarrierFighters::Step CarrierFighters::drawMission(std::vector<Step>& choices, S
 }
 
 std::vector<Entity> CarrierFighters::betweenMissionsFleet(std::string_view tag) {
-  const std::optional<Entity> p = closestPlayerTo(targetEnemyStation);
+  const std::optional<Entity> p = closestPlayerTo(*this, targetEnemyStation, {.within = std::nullopt});
   if (!p) return {};
   reputationBump(p);
   const double length = random(30000, 35000);

@@ -21,7 +21,7 @@ std::function<void()> Shoreline::forSlot(int slot, void (Shoreline::*action)(Ent
 }
 
 void Shoreline::cargoInventory(double) {
-  for (int slot = 1; slot <= 8; ++slot) {
+  for (int slot = 1; slot <= kSlots; ++slot) {
     const std::optional<Entity> found = getPlayerShip(slot);
     if (!found || !found->isValid()) continue;
     const Entity p = *found;
@@ -32,14 +32,7 @@ void Shoreline::cargoInventory(double) {
       for (const auto& [good, count] : *f.goods) carrying = carrying || count > 0;
     }
     if (!carrying) continue;
-    if (p.hasPlayerAtPosition("Relay") && !f.inventoryButton) {
-      p.addCustomButton("Relay", "inventory" + p.getCallSign(), _("inventory-buttonRelay", "Inventory"),
-                        forSlot(slot, &Shoreline::cargoInventoryGivenShip));
-      f.inventoryButton = true;
-    }
-    if (p.hasPlayerAtPosition("Operations") && !f.inventoryButton) {
-      p.addCustomButton("Operations", "inventoryOp" + p.getCallSign(), _("inventory-buttonOperations", "Inventory"),
-                        forSlot(slot, &Shoreline::cargoInventoryGivenShip));
+    if (!f.inventoryButton && addInventoryButton(*this, p, forSlot(slot, &Shoreline::cargoInventoryGivenShip))) {
       f.inventoryButton = true;
     }
   }

@@ -95,7 +95,7 @@ void Shoreline::waitForGoods(const GoodsMission& goods, double delta) {
     endMission(&Shoreline::plotO, this->*goods.state, goods.button);
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     if (!p.isDocked(station) || fieldsOf(p).*goods.mark != "provided") continue;
     this->*goods.available = true;
     optionalMissionDelay = delta + random(30, 90);
@@ -187,7 +187,7 @@ void Shoreline::impulseSpeedPartMessage(double) {
     endMission(&Shoreline::plotO, impulseSpeedPlot, "Opt Impulse");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     shoreline::PlayerFields& fields = fieldsOf(p);
     if (!p.isDocked(morrisonBase) || fields.morrison == "aboard") continue;
     fields.morrison = "aboard";

@@ -76,7 +76,7 @@ void Shoreline::moveBlackHole(double) {
 
 void Shoreline::setMovingAsteroids() {
   movingAsteroidList.clear();
-  const std::vector<Entity> ships = playerShips();
+  const std::vector<Entity> ships = slotShips(*this, kSlots);
   for (int attempt = 0; attempt < 30; ++attempt) {
     const double x = random(-kNewSetEdge, kNewSetEdge);
     const double y = random(-kNewSetEdge, kNewSetEdge);

@@ -74,7 +74,7 @@ void Shoreline::horizonStationDeliver(double) {
     endMission(&Shoreline::plotR, horizonMission, "Req Horizon");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     if (!p.isDocked(stationEmory) || fieldsOf(p).horizonComponents != "provided") continue;
     secondaryOrders = "\n" + _("orders-comms", "Gather sensor data from black hole by close approach");
     horizonScienceMessageStartTimer = 20;
@@ -160,7 +160,7 @@ void Shoreline::completeBlackHoleScan() {
   removeScanItems(*this, kScanButtons);
   removeScanItems(*this, kStatusLines);
   if (horizonRep != "awarded") {
-    const std::vector<Entity> players = playerShips();
+    const std::vector<Entity> players = slotShips(*this, kSlots);
     if (!players.empty()) {
       players.front().addToShipLog(format(_("goal-shipLog",
                                             "[Emory] Thank you for the scan data that %s gathered. With it we can "

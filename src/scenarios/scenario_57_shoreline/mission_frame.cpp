@@ -7,13 +7,13 @@
 namespace tarnholm {
 
 void Shoreline::toAllPlayers(std::string_view text) {
-  for (const Entity p : playerShips()) p.addToShipLog(text, "Magenta");
+  for (const Entity p : slotShips(*this, kSlots)) p.addToShipLog(text, "Magenta");
 }
 
 std::optional<Entity> Shoreline::closestPlayerShip(Entity target) {
   std::optional<Entity> closest;
   double best = 0;
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     const double d = distance(p, target);
     if (!closest || d < best) {
       closest = p;
@@ -85,7 +85,7 @@ void Shoreline::winRequiredMission(std::optional<std::string>& state, std::optio
 
 void Shoreline::rewardOnce(std::optional<std::string>& rep, double amount) {
   if (rep == "awarded") return;
-  const std::vector<Entity> players = playerShips();
+  const std::vector<Entity> players = slotShips(*this, kSlots);
   if (!players.empty()) players.front().addReputationPoints(amount);
   rep = "awarded";
 }

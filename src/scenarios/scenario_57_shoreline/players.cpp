@@ -42,17 +42,8 @@ void quickenStriker(Entity p) {
 
 }  // namespace
 
-std::vector<Entity> Shoreline::playerShips() const {
-  std::vector<Entity> ships;
-  for (int slot = 1; slot <= 8; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (ship && ship->isValid()) ships.push_back(*ship);
-  }
-  return ships;
-}
-
 void Shoreline::setPlayers() {
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     shoreline::PlayerFields& f = fieldsOf(p);
     if (!f.goods) f.goods.emplace();
     if (!f.initialRep) {

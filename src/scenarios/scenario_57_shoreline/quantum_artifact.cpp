@@ -57,7 +57,7 @@ void Shoreline::quantumRetrieveArt(double delta) {
     closest->addToShipLog(hint, "Magenta");
     quantumArtHint = "delivered";
   }
-  for (const Entity p : playerShips()) fieldsOf(p).artQ = closest == p;
+  for (const Entity p : slotShips(*this, kSlots)) fieldsOf(p).artQ = closest == p;
 }
 
 void Shoreline::quantumDeliverArt(double) {
@@ -65,7 +65,7 @@ void Shoreline::quantumDeliverArt(double) {
     endMission(&Shoreline::plotO, quantumArtPlot, "Opt Shield");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     shoreline::PlayerFields& fields = fieldsOf(p);
     if (fields.artQ != true) continue;
     if (fields.artQaboardMessage != "sent") {

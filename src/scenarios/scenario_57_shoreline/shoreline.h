@@ -12,6 +12,7 @@
 #include "core/math_types.h"
 #include "libs/comms_data.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/station_market.h"
 #include "libs/mission_kit/terrain_kit.h"
@@ -113,8 +114,8 @@ class Shoreline : public Scenario {
   // ---- player ships (players.cpp) -------------------------------------------------------------
   void setPlayers();
   void setPlayerShipNames();
-  /// The valid player ships of slots 1 to 8, in slot order.
-  std::vector<Entity> playerShips() const;
+  /// The mission's player ships are those of slots 1 to 8.
+  static constexpr int kSlots = 8;
 
   // ---- hazards and enemy variants (hazards.cpp, variants.cpp) ---------------------------------
   std::vector<Entity> createRandomAlongArc(const ObjectFactory& object_type, double amount, double x, double y,

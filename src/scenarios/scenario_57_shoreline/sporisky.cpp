@@ -40,7 +40,7 @@ void Shoreline::traitorStation(double) {
     endMission(&Shoreline::plotR, sporiskyMission, "Req Sporisky");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     shoreline::PlayerFields& fields = fieldsOf(p);
     if (!p.isDocked(traitorBase) || fields.traitor != Entity()) continue;
     if (!chooseMissionFreighter(runTransport, traitorBase)) return;
@@ -65,7 +65,7 @@ void Shoreline::sporiskyTransport(double) {
     endMission(&Shoreline::plotR, sporiskyMission, "Req Sporisky");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     if (fieldsOf(p).traitorBought) {
       plotR = &Shoreline::sporiskyQuestioned;
       return;
@@ -78,7 +78,7 @@ void Shoreline::sporiskyQuestioned(double) {
     endMission(&Shoreline::plotR, sporiskyMission, "Req Sporisky");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     if (!p.isDocked(stationVaiken) || !fieldsOf(p).traitorBought) continue;
     p.addToShipLog(_("goal-shipLog", "Annette Sporisky transferred to Vaiken station"), "Magenta");
     if (!sporiskyTarget.isValid()) {

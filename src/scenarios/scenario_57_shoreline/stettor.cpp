@@ -54,7 +54,7 @@ void Shoreline::stettorStation(double) {
     endMission(&Shoreline::plotR, stettorMission, "Req Stettor");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     if (!p.isDocked(sensorBase) || fieldsOf(p).stettor != "provided") continue;
     if (stettorTarget.isValid()) {
       secondaryOrders = format(_("orders-comms", "\nDestroy enemy base in sector %s"), stettorTarget.getSectorName());

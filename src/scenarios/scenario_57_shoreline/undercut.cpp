@@ -68,7 +68,7 @@ void Shoreline::undercutStation(double) {
     endMission(&Shoreline::plotR, undercutMission, "Req Undercut");
     return;
   }
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     shoreline::PlayerFields& fields = fieldsOf(p);
     if (!p.isDocked(hideBase) || fields.undercut != Entity()) continue;
     if (!chooseMissionFreighter(hideTransport, hideBase)) return;

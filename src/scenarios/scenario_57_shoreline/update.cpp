@@ -38,7 +38,7 @@ void Shoreline::showGameTimer() {
   const std::string text =
       minutes <= 0 ? format("%s %i", caption, std::floor(gameTimeLimit))
                    : format("%s %i:%.2i", caption, minutes, std::floor(gameTimeLimit - minutes * 60));
-  for (const Entity p : playerShips()) {
+  for (const Entity p : slotShips(*this, kSlots)) {
     shoreline::PlayerFields& f = fieldsOf(p);
     if (p.hasPlayerAtPosition("Relay")) {
       f.game_time_status = "game_time_status";
@@ -63,7 +63,7 @@ void Shoreline::updateUntimedGame(double delta) {
     primaryOrders = _("clueOrders-comms",
                       "Defend bases in the area (Diver Uvud and independent) from enemy attack and destroy three "
                       "enemy bases.");
-    for (const Entity p : playerShips()) p.addToShipLog(clue, "Magenta");
+    for (const Entity p : slotShips(*this, kSlots)) p.addToShipLog(clue, "Magenta");
     clueMessage = "delivered";
   }
   if (plotR) return;

@@ -49,7 +49,7 @@ void Shoreline::vaikenStatus(double delta) {
     const double hull_fraction = hull_max > 0 ? hull / hull_max : 0;
     const std::string hull_line =
         format(_("Vaiken-shipLog", "[Vaiken] Hull damage: %i out of %i"), std::floor(hull), std::floor(hull_max));
-    for (const Entity p : playerShips()) {
+    for (const Entity p : slotShips(*this, kSlots)) {
       p.addToShipLog(_("Vaiken-shipLog", "[Vaiken] Station shields have been damaged. ") + report, "Magenta");
       if (critical.empty()) continue;
       p.addToShipLog(_("Vaiken-shipLog", "[Vaiken] ") + critical, "Red");
@@ -61,7 +61,9 @@ void Shoreline::vaikenStatus(double delta) {
     }
     if (!critical.empty()) interval = hull_fraction < 0.4 ? 30 : 60;
   } else {
-    for (const Entity p : playerShips()) p.addToShipLog(_("Vaiken-shipLog", "[Vaiken] Station has been damaged"), "Magenta");
+    for (const Entity p : slotShips(*this, kSlots)) {
+      p.addToShipLog(_("Vaiken-shipLog", "[Vaiken] Station has been damaged"), "Magenta");
+    }
   }
   vaiken_damage_timer_interval = interval;
   vaiken_damage_timer = delta + interval;

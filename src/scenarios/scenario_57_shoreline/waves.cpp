@@ -88,7 +88,7 @@ void Shoreline::monitorWaves(double delta) {
         if (ship.isValid()) persistentEnemies.push_back(ship);
       }
     }
-    const std::vector<Entity> ships = playerShips();
+    const std::vector<Entity> ships = slotShips(*this, kSlots);
     for (const Entity enemy : persistentEnemies) {
       if (!enemy.isValid()) continue;
       const std::optional<Vec2> at = enemy.getPosition();
@@ -110,7 +110,7 @@ void Shoreline::helpWarn(double delta) {
 }
 
 void Shoreline::waveNear(const std::vector<Entity>& enemyWaveList) {
-  const std::vector<Entity> ships = playerShips();
+  const std::vector<Entity> ships = slotShips(*this, kSlots);
   for (const Entity enemy : enemyWaveList) {
     if (!enemy.isValid()) continue;
     const std::optional<Vec2> at = enemy.getPosition();

@@ -43,19 +43,10 @@ void CorvathRace::setConstants() {
   playerShipNamesFor = shipNamePool(race_tables::playerShipNames());
 }
 
-std::vector<Entity> CorvathRace::slotShips() const {
-  std::vector<Entity> ships;
-  for (int slot = 1; slot <= PlayerRegistry::kSlotCount; ++slot) {
-    const std::optional<Entity> p = getPlayerShip(slot);
-    if (p && p->isValid()) ships.push_back(*p);
-  }
-  return ships;
-}
-
 void CorvathRace::update(double delta) {
   if (delta == 0) {
     game_state = "paused";
-    for (const Entity p : slotShips()) registerPlayerShip(p);
+    for (const Entity p : slotShips(*this)) registerPlayerShip(p);
     return;
   }
   if (!stationsBuilt) {

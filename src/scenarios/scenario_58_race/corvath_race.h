@@ -10,6 +10,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "host/storage_record.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_state.h"
 #include "libs/station_placement/station_placement.h"
@@ -198,7 +199,6 @@ class CorvathRace : public Scenario {
   void sendChasers(Entity p, PlayerFields& fields);
   void endTests();
   void abortRace();
-  std::vector<Entity> slotShips() const;
 
   // ---- drones and hazards (drones.cpp) -------------------------------------------------------
   void spawnTargetDrone(double originx, double originy, std::string_view targetDroneID, std::string_view area,

@@ -167,7 +167,7 @@ void CorvathRace::showControlCodes() {
     std::string faction;
   };
   std::map<std::string, Code> codes;
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     const auto* field = p.get<ControlCodeField>();
     codes[p.getCallSign()] = {field ? field->control_code : std::string(_(kMessage, "<none>")),
                               p.getFaction().value_or("")};

@@ -41,7 +41,7 @@ void CorvathRace::startLineCheck() {
   original_player_count = player_count;
   player_count = 0;
   std::vector<Entity> racers;
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     if (distance(p, racePoint1x, racePoint1y) < kStartLineReach) {
       PlayerFields& fields = fieldsOf(p);
       fields.participant = "participant";
@@ -94,7 +94,7 @@ void CorvathRace::runRace(double delta) {
       sendPointsTable();
     }
   }
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     const PlayerFields& fields = fieldsOf(p);
     if (fields.participant == "participant" && fields.laps.value_or(0) < kLaps) advanceRacer(p, delta);
   }
@@ -180,7 +180,7 @@ void CorvathRace::abortRace() {
 void CorvathRace::endTests() {
   int viable = 0;
   int finished = 0;
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     const PlayerFields& fields = fieldsOf(p);
     if (fields.participant != "participant") continue;
     ++viable;

@@ -32,7 +32,7 @@ constexpr Cue kCues[] = {
 }  // namespace
 
 void CorvathRace::placePlayers() {
-  player_count = static_cast<int>(slotShips().size());
+  player_count = static_cast<int>(slotShips(*this).size());
   const double step = player_count > 0 ? 360.0 / player_count : 0;
   double angle = random(0, 360);
   // Ships must fill the slots from 1 on: a gap leaves the ring unfinished until it is closed.
@@ -58,7 +58,7 @@ void CorvathRace::introduceRace() {
                                 ? format(_("raceOrders-shipLog", "Race starts in %i minutes. Be at waypoint 1 on time or forfeit"), whole_minutes)
                                 : format(_("raceOrders-shipLog", "Race starts in %i minute. Be at waypoint 1 on time or forfeit"), whole_minutes);
   const std::string length = format(_("raceOrders-shipLog", "Today's race length: %.1f units"), raceLength);
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     p.addToShipLog(start, "Magenta");
     p.addToShipLog(length, "Magenta");
   }
@@ -75,7 +75,7 @@ void CorvathRace::countdown(double delta) {
   raceStartDelay -= delta;
   const double d = raceStartDelay;
   if (stationTimer) stationTimer->setCallSign(format(_("race-", "Race Start Countdown: %.2f"), d));
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     if (p.getWaypointCount() == 0) addRaceWaypoints(p);
     PlayerFields& fields = fieldsOf(p);
     if (d > 1 && d < 2 && !fields.readyMessage) {

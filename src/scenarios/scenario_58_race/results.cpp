@@ -44,7 +44,7 @@ void CorvathRace::raceTimerExpired() {
 void CorvathRace::calculateTimeRank() {
   print("in calculate time rank function");
   playerList.clear();
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     PlayerFields& fields = fieldsOf(p);
     if (fields.participant != "participant") continue;
     playerList.push_back(p);

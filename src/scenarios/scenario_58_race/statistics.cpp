@@ -32,7 +32,7 @@ int CorvathRace::countEliminatedDronesByName(std::string_view name) const {
 CorvathRace::RaceStats CorvathRace::raceStats(bool final_score) {
   RaceStats stats;
   std::vector<Ranking> ranking;
-  for (const Entity p : slotShips()) {
+  for (const Entity p : slotShips(*this)) {
     const PlayerFields& fields = fieldsOf(p);
     const bool racer = fields.participant == "participant";
     const std::string participant = racer ? "participant" : raceStartDelay > 0 ? "unknown" : "forfeit";

@@ -2,6 +2,7 @@
 
 #include "host/format.h"
 #include "host/script_error.h"
+#include "libs/mission_kit/player_ships.h"
 
 namespace tarnholm {
 
@@ -57,16 +58,14 @@ void BorderWar::onError(std::string_view error) {
 void BorderWar::updateInner(double delta) {
   // Player ships are set up even while paused, so that the crews see their names at once.
   int players = 0;
-  for (int slot = 1; slot <= PlayerRegistry::kSlotCount; ++slot) {
-    const std::optional<Entity> p = getPlayerShip(slot);
-    if (!p || !p->isValid()) continue;
+  for (const Entity p : PlayerSlots(*this)) {
     ++players;
-    setPlayer(*p);
+    setPlayer(p);
     if (delta == 0) continue;
-    healthCheck(delta, *p);
-    cargoInventory(*p);
-    showPlayerInfoOnConsole(delta, *p);
-    boostCountdown(delta, *p);
+    healthCheck(delta, p);
+    cargoInventory(p);
+    showPlayerInfoOnConsole(delta, p);
+    boostCountdown(delta, p);
   }
   if (delta > 0 && !wreck_mod_debris.empty()) flotsamAction();
   if (players != banner.number_of_players) resetBanner();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "scenarios/scenario_59_border/border_war.h"
 
 namespace tarnholm {
@@ -109,15 +110,13 @@ void BorderWar::setShowPlayerInfo() {
   choice("Only Name", show_only_player_name, [this] { show_only_player_name = true; });
   choice("More than Name", !show_only_player_name, [this] { show_only_player_name = false; });
   if (!show_player_info) return;
-  for (int slot = 1; slot <= PlayerRegistry::kSlotCount; ++slot) {
-    const std::optional<Entity> p = getPlayerShip(slot);
-    if (!p || !p->isValid()) continue;
-    PlayerFields& fields = fieldsOf(*p);
+  for (const Entity p : PlayerSlots(*this)) {
+    PlayerFields& fields = fieldsOf(p);
     if (!fields.show_name_helm) fields.show_name_helm = true;
     for (const InfoConsole& console : kInfoConsoles) {
       const bool on = (fields.*console.shown).value_or(false);
-      const std::string caption = format(_("buttonGM", console.caption), p->getCallSign());
-      addGMFunction(on ? caption + "*" : caption, [this, ship = *p, shown = console.shown] {
+      const std::string caption = format(_("buttonGM", console.caption), p.getCallSign());
+      addGMFunction(on ? caption + "*" : caption, [this, ship = p, shown = console.shown] {
         if (ship.isValid()) {
           std::optional<bool>& flag = fieldsOf(ship).*shown;
           flag = !flag.value_or(false);

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_59_border/border_war.h"
 
@@ -99,12 +100,7 @@ void BorderWar::cargoInventory(Entity p) {
   if (fields.inventoryButton) return;
   const bool carries = std::ranges::any_of(fields.goods, [](const auto& good) { return good.second > 0; });
   if (!carries) return;
-  const std::string_view position = p.hasPlayerAtPosition("Relay")        ? "Relay"
-                                    : p.hasPlayerAtPosition("Operations") ? "Operations"
-                                                                          : "";
-  if (position.empty()) return;
-  fields.inventoryButton = true;
-  p.addCustomButton(position, "inventory_button", _("inventory-buttonRelay", "Inventory"), [this, p] {
+  const auto report = [this, p] {
     const PlayerFields& carried = fieldsOf(p);
     std::string text = _("inventory-shipLog", "Cargo:");
     for (const auto& [good, units] : carried.goods) {
@@ -112,7 +108,8 @@ void BorderWar::cargoInventory(Entity p) {
     }
     text += format(_("inventory-shipLog", "\nFree cargo slots: %i"), carried.cargo);
     p.addToShipLog(text, "Yellow");
-  });
+  };
+  if (addInventoryButton(*this, p, report, {.one_key = true})) fields.inventoryButton = true;
 }
 
 }  // namespace tarnholm

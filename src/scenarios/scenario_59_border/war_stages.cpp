@@ -2,6 +2,7 @@
 // scheduled Radadir reinforcements and the chains whose first steps stand in their slots.
 #include <algorithm>
 
+#include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_59_border/border_war.h"
@@ -140,11 +141,7 @@ void BorderWar::enemyReinforcements(double delta) {
   }
   *reinforcementTimer -= delta;
   if (*reinforcementTimer >= 0) return;
-  std::vector<Entity> players;
-  for (int slot = 1; slot <= PlayerRegistry::kSlotCount; ++slot) {
-    const std::optional<Entity> p = getPlayerShip(slot);
-    if (p && p->isValid()) players.push_back(*p);
-  }
+  const std::vector<Entity> players = slotShips(*this);
   // Without a player ship to attack, the group waits for the next one.
   if (players.empty()) return;
   const Entity target = players[randomIndex(*this, players.size())];

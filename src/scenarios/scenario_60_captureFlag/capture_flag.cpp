@@ -5,6 +5,7 @@
 
 #include "host/console_widgets.h"
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 
 namespace tarnholm {
 
@@ -80,19 +81,17 @@ void CaptureFlag::nameTags() {
       {"Tactical", "name_tag_helm_tac", &ShipRecord::name_tag_helm_tac},
       {"SinglePilot", "name_tag_helm_single", &ShipRecord::name_tag_helm_single},
   };
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (!ship || !ship->isValid()) continue;
+  for (const Entity ship : PlayerSlots(*this, kSlots)) {
     std::optional<std::string> text;
     for (const NameTag& tag : kTags) {
-      if (!ship->hasPlayerAtPosition(tag.position)) continue;
-      if (!text) text = format(_("-tabHelms&Tactical&Singlepilot", "%s in %s"), ship->getCallSign(), ship->getSectorName());
+      if (!ship.hasPlayerAtPosition(tag.position)) continue;
+      if (!text) text = format(_("-tabHelms&Tactical&Singlepilot", "%s in %s"), ship.getCallSign(), ship.getSectorName());
       // The line is the same on most ticks: put it anew only when it changed.
-      const ConsoleWidgets* widgets = ship->get<ConsoleWidgets>();
+      const ConsoleWidgets* widgets = ship.get<ConsoleWidgets>();
       const ConsoleWidget* shown = widgets ? widgets->find(tag.key) : nullptr;
       if (shown && shown->caption == *text) continue;
-      ship->addCustomInfo(tag.position, tag.key, *text);
-      recordOf(*ship)->*tag.field = std::string(tag.key);
+      ship.addCustomInfo(tag.position, tag.key, *text);
+      recordOf(ship)->*tag.field = std::string(tag.key);
     }
   }
 }

@@ -1,6 +1,7 @@
 // Drones as scouts in the hunt: a drone near a flag or decoy reports it to the ships the
 // difficulty allows, then keeps quiet for a number of checks.
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
 
@@ -44,20 +45,19 @@ void CaptureFlag::reportPossibleFlag(Entity drone, Entity flag, int flag_team) {
   };
   bool reported = false;
   const std::string drone_name = drone.getCallSign();
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (!ship || !ship->isValid() || !told(*ship)) continue;
+  for (const Entity ship : PlayerSlots(*this, kSlots)) {
+    if (!told(ship)) continue;
     reported = true;
-    const std::string ship_name = ship->getCallSign();
-    if (ship->hasPlayerAtPosition("Science")) {
-      ship->addCustomMessage("Science", format("scienceDroneNote%s%s", drone_name, ship_name),
-                             format(_("drones-msgScience", "Drone %s in sector %s reports possible flag in sector %s"),
-                                    drone_name, drone.getSectorName(), flag.getSectorName()));
+    const std::string ship_name = ship.getCallSign();
+    if (ship.hasPlayerAtPosition("Science")) {
+      ship.addCustomMessage("Science", format("scienceDroneNote%s%s", drone_name, ship_name),
+                            format(_("drones-msgScience", "Drone %s in sector %s reports possible flag in sector %s"),
+                                   drone_name, drone.getSectorName(), flag.getSectorName()));
     }
-    if (ship->hasPlayerAtPosition("Operations")) {
-      ship->addCustomMessage("Operations", format("operationsDroneNote%s%s", drone_name, ship_name),
-                             format(_("drones-msgOperations", "Drone %s in sector %s reports possible flag in sector %s"),
-                                    drone_name, drone.getSectorName(), flag.getSectorName()));
+    if (ship.hasPlayerAtPosition("Operations")) {
+      ship.addCustomMessage("Operations", format("operationsDroneNote%s%s", drone_name, ship_name),
+                            format(_("drones-msgOperations", "Drone %s in sector %s reports possible flag in sector %s"),
+                                   drone_name, drone.getSectorName(), flag.getSectorName()));
     }
   }
   if (reported) drone.get<DroneRecord>()->drone_message = "sent";

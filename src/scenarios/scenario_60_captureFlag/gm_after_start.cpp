@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/control_codes/control_code_field.h"
+#include "libs/mission_kit/player_ships.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
 
 namespace tarnholm {
@@ -52,13 +53,11 @@ void CaptureFlag::showControlCodes(std::optional<std::string_view> faction_filte
     std::string faction;
   };
   std::map<std::string, Code> codes;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const std::optional<Entity> ship = getPlayerShip(slot);
-    if (!ship || !ship->isValid()) continue;
-    const std::string faction = ship->getFaction().value_or("");
+  for (const Entity ship : PlayerSlots(*this, kSlots)) {
+    const std::string faction = ship.getFaction().value_or("");
     if (faction_filter && faction != *faction_filter) continue;
-    const ControlCodeField* code = ship->get<ControlCodeField>();
-    codes[ship->getCallSign()] = {code ? code->control_code : std::string(), faction};
+    const ControlCodeField* code = ship.get<ControlCodeField>();
+    codes[ship.getCallSign()] = {code ? code->control_code : std::string(), faction};
   }
   std::string text;
   for (const auto& [call_sign, code] : codes) {

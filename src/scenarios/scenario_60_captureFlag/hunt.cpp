@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "host/format.h"
+#include "libs/mission_kit/player_ships.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
 
@@ -121,10 +122,9 @@ void CaptureFlag::huntTurn(Entity ship, int slot, int team) {
   const bool in_enemy_territory = team == 0 ? at.x > 0 : at.x < 0;
   if (!in_enemy_territory) return;
   const std::string_view enemy_faction = teamFaction(1 - team);
-  for (int other_slot = 1; other_slot <= kSlots; ++other_slot) {
-    const std::optional<Entity> other = getPlayerShip(other_slot);
-    if (!other || !other->isValid() || other->getFaction() != enemy_faction) continue;
-    if (distance(ship, *other) < tag_distance) tagShip(ship, slot, team, at);
+  for (const Entity other : PlayerSlots(*this, kSlots)) {
+    if (other.getFaction() != enemy_faction) continue;
+    if (distance(ship, other) < tag_distance) tagShip(ship, slot, team, at);
   }
 }
 

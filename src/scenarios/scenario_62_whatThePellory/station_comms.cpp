@@ -42,13 +42,13 @@ void WhatThePellory::addBackReply() {
   addCommsReply(_("Back"), [this](Entity source, Entity target) { commsStation(source, target); });
 }
 
-void WhatThePellory::commsStation([[maybe_unused]] Entity comms_source, Entity comms_target) {
+void WhatThePellory::commsStation(Entity comms_source, Entity comms_target) {
   // Every hail draws the prices; only a station's first hail keeps them.
   const CommsData defaults = standardStationTerms(
       *this, {.draw_friendlyness = false, .service_prices = FixedServicePrices{100, 150}, .neutral_factor = 2.5});
   mergeTables(recordOf(comms_target), defaults);
-  enterStation(*this, player, comms_target, {}, [&] { handleDockedState(comms_target); },
-               [&] { handleUndockedState(comms_target); });
+  enterStation(*this, player, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },
+               [&] { handleUndockedState(comms_source, comms_target); });
 }
 
 std::string WhatThePellory::getFriendStatus(Entity comms_target) const { return friendStatus(player, comms_target); }
@@ -65,14 +65,16 @@ int WhatThePellory::getServiceCost(Entity comms_target, std::string_view service
   return serviceCost(recordOf(comms_target), service);
 }
 
-void WhatThePellory::handleDockedState(Entity comms_target) {
+void WhatThePellory::handleDockedState([[maybe_unused]] Entity comms_source, Entity comms_target) {
   const bool friendly = player.isFriendly(comms_target);
   setCommsMessage(friendly ? _("station-comms", "Good day, officer!\nWhat can we do for you today?")
                            : _("station-comms", "Welcome to our lovely station."));
   for (const MissileOffer& offer : kMissiles) {
     if (player.getWeaponStorageMax(offer.type) <= 0) continue;
     addCommsReply(format(_("ammo-comms", offer.prompt), getWeaponCost(comms_target, offer.type)),
-                  [this, type = offer.type](Entity, Entity target) { handleWeaponRestock(target, type); });
+                  [this, type = offer.type](Entity source, Entity target) {
+                    handleWeaponRestock(source, target, type);
+                  });
   }
   if (friendly) {
     addCommsReply(_("orders-comms", "What are my current orders?"), [this] { commsOrders(); });
@@ -84,7 +86,8 @@ void WhatThePellory::handleDockedState(Entity comms_target) {
   }
 }
 
-void WhatThePellory::handleWeaponRestock(Entity comms_target, std::string_view weapon) {
+void WhatThePellory::handleWeaponRestock([[maybe_unused]] Entity comms_source, Entity comms_target,
+                                         std::string_view weapon) {
   if (!player.isDocked(comms_target)) {
     setCommsMessage(_("station-comms", "You need to stay docked for that action."));
     return;
@@ -100,7 +103,7 @@ void WhatThePellory::handleWeaponRestock(Entity comms_target, std::string_view w
                    .back = [this] { addBackReply(); }});
 }
 
-void WhatThePellory::handleUndockedState(Entity comms_target) {
+void WhatThePellory::handleUndockedState([[maybe_unused]] Entity comms_source, Entity comms_target) {
   const bool friendly = player.isFriendly(comms_target);
   setCommsMessage(undockedStationGreeting(*this, player, comms_target));
   if (friendly) addCommsReply(_("orders-comms", "What are my current orders?"), [this] { commsOrders(); });

@@ -1,6 +1,7 @@
 #include "scenarios/scenario_62_whatThePellory/what_the_pellory.h"
 
 #include "host/format.h"
+#include "libs/mission_kit/setting_values.h"
 
 namespace tarnholm {
 
@@ -9,6 +10,9 @@ namespace {
 constexpr std::string_view kVersion = "2.0.1";
 constexpr std::string_view kTestedWith = "2024.12.08";
 constexpr double kBriefingDelay = 5;
+
+// The difficulty of each value of the setting "Enemies".
+constexpr NamedValue kDifficulties[] = {{"Easy", 0.5}, {"Normal", 1}, {"Hard", 2}};
 
 }  // namespace
 
@@ -39,16 +43,7 @@ void WhatThePellory::init() {
   wfv = "end of init";
 }
 
-void WhatThePellory::setSettings() {
-  const std::string& enemies = setting("Enemies");
-  if (enemies.find("Easy") != std::string::npos) {
-    difficulty = 0.5;
-  } else if (enemies.find("Hard") != std::string::npos) {
-    difficulty = 2;
-  } else {
-    difficulty = 1;
-  }
-}
+void WhatThePellory::setSettings() { difficulty = settingValue("Enemies", kDifficulties).value_or(1); }
 
 void WhatThePellory::mainGMButtons() {
   clearGMFunctions();

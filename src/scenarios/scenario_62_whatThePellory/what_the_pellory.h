@@ -66,10 +66,12 @@ class WhatThePellory : public Scenario {
   void zoneChecks(double delta);
 
   // ---- station comms (station_comms.cpp, area_lore.cpp) ---------------------------------------
+  // The pages test and serve `player`, the mission's one ship; only the waypoints offered come
+  // from the hailing ship.
   void commsStation(Entity comms_source, Entity comms_target);
-  void handleDockedState(Entity comms_target);
-  void handleUndockedState(Entity comms_target);
-  void handleWeaponRestock(Entity comms_target, std::string_view weapon);
+  void handleDockedState(Entity comms_source, Entity comms_target);
+  void handleUndockedState(Entity comms_source, Entity comms_target);
+  void handleWeaponRestock(Entity comms_source, Entity comms_target, std::string_view weapon);
   bool isAllowedTo(Entity comms_target, std::optional<std::string_view> state) const;
   int getWeaponCost(Entity comms_target, std::string_view weapon) const;
   int getServiceCost(Entity comms_target, std::string_view service) const;

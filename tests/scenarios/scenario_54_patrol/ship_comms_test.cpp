@@ -11,7 +11,7 @@ struct FreighterTalk : PatrolGame {
   FreighterTalk(double friendliness, double distance, std::string_view template_name = "Goods Freighter 3") {
     freighter = scenario().CpuShip();
     freighter.setTemplate(template_name).setFaction("Independent").orderIdle();
-    freighter.setCommsFunction([this](EntityHandle, EntityHandle) { scenario().commsShip(); });
+    freighter.setCommsFunction([this](Entity s, Entity t) { scenario().commsShip(s, t); });
     freighter.getOrCreate<CommsData>()->friendlyness = friendliness;
     const Vec2 at = *player.getPosition();
     freighter.setPosition(at.x + distance, at.y);

@@ -136,9 +136,9 @@ TEST(CarrierShipComms, ADefenceShipReportsItsStatusOnly) {
   EXPECT_EQ(game.session.replies(carrier), std::vector<std::string>{"Report status"});
   const std::string status = game.talk(carrier, guard, {"Report status"});
   EXPECT_TRUE(status.starts_with("Hull: 100%\n")) << status;
-  EXPECT_FALSE(game->availableForComms(carrier)) << "a dialogue is open";
+  EXPECT_FALSE(availableForComms(carrier)) << "a dialogue is open";
   game.session.closeComms(carrier);
-  EXPECT_TRUE(game->availableForComms(carrier));
+  EXPECT_TRUE(availableForComms(carrier));
 }
 
 TEST(CarrierShipComms, AnIdentifiedEnemyTauntsUntilItsMoodRunsOut) {

@@ -43,7 +43,7 @@ TEST(CarrierStageTwo, TheFleetAfterAMissionComesAtTheShipNearestTheTarget) {
   game->plot2reminder = "reminder";
   const std::size_t before = game.all("CpuShip").size();
   game->betweenPlot2fleet();
-  const Entity nearest = *game->closestPlayerTo(game->targetEnemyStation);
+  const Entity nearest = *closestPlayerTo(game.scenario(), game->targetEnemyStation, {.within = std::nullopt});
   const std::vector<Entity> fleet = cpuShipsSince(game, before);
   ASSERT_FALSE(fleet.empty());
   EXPECT_EQ(*game->ef2, fleet);
