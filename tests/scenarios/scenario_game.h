@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <sstream>
@@ -68,6 +69,16 @@ class ScenarioGame {
     }
     return found;
   }
+  /// A new player ship of the template, as a crew takes it, moved to (x, y).
+  Entity shipAt(std::string_view template_name, double x = 0, double y = 0) {
+    const Entity ship = session.spawnPlayerShip(template_name);
+    ship.setPosition(x, y);
+    return ship;
+  }
+  /// A crew member takes each of the positions on the ship.
+  void seat(Entity ship, std::initializer_list<std::string_view> positions) {
+    for (const std::string_view position : positions) ASSERT_TRUE(host().players().seatCrew(ship, position));
+  }
   /// The ship in player slot `slot`, -1 for the first; an empty handle when the slot is empty.
   Entity ship(int slot = -1) const { return scenario_.getPlayerShip(slot).value_or(Entity()); }
   /// The order a CPU ship follows; a ship without AI fails the test.
@@ -82,6 +93,12 @@ class ScenarioGame {
   std::string page(Entity ship) const {
     const CommsPage* open = session.commsPage(ship);
     return open ? open->message : std::string();
+  }
+  /// Whether the ship's open comms page offers the reply.
+  bool offers(Entity ship, std::string_view caption) const { return offers(session.replies(ship), caption); }
+  /// Whether the list of replies or buttons holds the caption.
+  static bool offers(const std::vector<std::string>& captions, std::string_view caption) {
+    return std::ranges::find(captions, caption) != captions.end();
   }
   /// Relay hails `target`, then chooses the replies by caption in order and leaves the window
   /// open; the page shown last, the empty text when the target gave none. A reply that the page
@@ -118,6 +135,11 @@ class ScenarioGame {
   static std::string lastLogEntry(Entity ship) {
     const std::vector<std::string> log = GameSession::shipLog(ship);
     return log.empty() ? std::string() : log.back();
+  }
+  /// The last message on the main screens; the empty text before the first.
+  std::string lastMessage() const {
+    const std::vector<std::string> messages = session.messages();
+    return messages.empty() ? std::string() : messages.back();
   }
   /// The last GM message; the empty text before the first.
   std::string gmMessage() {

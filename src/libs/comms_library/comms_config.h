@@ -50,6 +50,26 @@ struct ShieldBeamMount {
 /// Player ship type name to the mounts that the shield-weakening beams take.
 using ShieldBeamTemplates = std::map<std::string, std::vector<ShieldBeamMount>, std::less<>>;
 
+/// The pages behind the menu replies that lead to services built apart from the menus. In the
+/// set-up, a page that is set replaces the library's own, an empty one making its replies close the
+/// dialogue; a page left unset keeps the library's own.
+struct ServicePages {
+  using Page = std::optional<std::function<void()>>;
+  Page statusReport{};
+  Page defenseFleetLaunch{};
+  Page supplyDropKinds{};
+  Page commsStationReinforcements{};
+  Page jonqueChoice{};
+  Page expediteDock{};
+  Page commercialEnquiry{};
+  Page stellarCartographyBrochure{};
+  Page cartographyOffice{};
+  Page stationTalk{};
+  Page dispatchOffice{};
+  Page goodsCommerce{};
+  Page giveGoodsToStation{};
+};
+
 /// The comms library's set-up: every flag off, every setting, hook and catalogue unset, until the
 /// scenario fills the fields it needs. The library keeps the settings it learns during the game
 /// (the players' faction, the interface mode, catalogues built on first use) in its copy.
@@ -201,6 +221,8 @@ struct CommsConfig {
   std::function<void(Entity station)> addStationToDatabase{};
   /// Fills `record.goods` for the ship; unset, the library's own stocking.
   std::function<void(Entity ship, CommsData& record)> goodsOnShip{};
+  /// The pages behind the service replies.
+  ServicePages pages{};
 
   // ---- catalogues: built on first use where the scenario set none; the passengers are drawn from
   // ---- theirs

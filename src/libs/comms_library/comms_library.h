@@ -61,10 +61,8 @@ class CommsLibrary {
 
   // ---- set-up ------------------------------------------------------------------------------------
   /// Hands over the scenario's set-up, all at once: what the library learnt during the game goes
-  /// with the old one.
+  /// with the old one, unless the new set-up is a copy of `config()`.
   void configure(CommsConfig config) { config_ = std::move(config); }
-  /// Changes some fields of the set-up in force, keeping the rest.
-  void reconfigure(const std::function<void(CommsConfig&)>& change) { change(config_); }
   /// The set-up in force, with what the library learnt since: the players' faction, the interface
   /// mode, the catalogues built.
   const CommsConfig& config() const { return config_; }
@@ -92,31 +90,6 @@ class CommsLibrary {
   /// The scenario's `checkContinuum` once a disruption is authorised: the scenario calls it with
   /// the tick's seconds while set.
   const std::function<void(double delta)>& plotContinuum() const { return plotContinuum_; }
-
-
-  // ---- services that the menus offer and that are built apart from them -------------------------
-  /// The pages behind those menu replies. A reply runs its page when chosen; while a page is unset
-  /// the reply closes the dialogue.
-  struct ServicePages {
-    std::function<void()> statusReport;
-    std::function<void()> defenseFleetLaunch;
-    std::function<void()> supplyDropKinds;
-    std::function<void()> commsStationReinforcements;
-    std::function<void()> jonqueChoice;
-    std::function<void()> expediteDock;
-    std::function<void()> commercialEnquiry;
-    std::function<void()> stellarCartographyBrochure;
-    std::function<void()> cartographyOffice;
-    std::function<void()> stationTalk;
-    std::function<void()> dispatchOffice;
-    std::function<void()> goodsCommerce;
-    std::function<void()> giveGoodsToStation;
-  };
-  /// Replaces the page behind the replies that lead to it; an empty one makes them close the
-  /// dialogue.
-  void setPage(std::function<void()> ServicePages::*page, std::function<void()> build) {
-    pages_.*page = std::move(build);
-  }
 
 
   // ---- station entry (station_entry.cpp) --------------------------------------------------------
@@ -347,7 +320,7 @@ class CommsLibrary {
   /// A reply that runs `page` while the ship and the station are there.
   void reply(std::string label, std::function<void()> page);
   /// A reply to the page in `pages`, looked up when the reply is chosen.
-  void replyToPage(std::string label, std::function<void()> ServicePages::*page);
+  void replyToPage(std::string label, ServicePages::Page ServicePages::*page);
   void backReply();
   /// One of the phrasings, translated in `context` and filled with the values.
   std::string say(std::string_view context, Phrasings alternatives, std::initializer_list<FormatArg> values = {});
@@ -577,6 +550,7 @@ class CommsLibrary {
   Environment& env_;
   MissionState& mission_;
   CommsConfig config_;
+  /// The library's own pages, every one set.
   ServicePages pages_;
   /// Every station there was when first needed; never rebuilt.
   std::optional<std::vector<Entity>> improvement_mission_stations_;

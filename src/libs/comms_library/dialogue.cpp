@@ -69,9 +69,10 @@ void CommsLibrary::reply(std::string label, std::function<void()> page) {
   });
 }
 
-void CommsLibrary::replyToPage(std::string label, std::function<void()> ServicePages::*page) {
+void CommsLibrary::replyToPage(std::string label, ServicePages::Page ServicePages::*page) {
   reply(std::move(label), [this, page] {
-    const std::function<void()> build = pages_.*page;  // the page may replace itself
+    // A copy: the page may hand over a new set-up.
+    const std::function<void()> build = (config_.pages.*page).value_or(*(pages_.*page));
     if (build) build();
   });
 }

@@ -32,7 +32,7 @@ void ControlCodes::addBackButton(std::string_view caption) {
 // ---- control-code set -------------------------------------------------------------------------
 
 void ControlCodes::manageControlCodes() {
-  if (setControlCodeGlobals) setControlCodeGlobals();
+  if (def_.defaultControlCodes) default_player_ship_control_code_ = def_.defaultControlCodes();
   env_.clearGMFunctions();
   addBackButton("-Main From Ctl Codes");
   if (env_.getActivePlayerShips().empty()) {
@@ -79,16 +79,16 @@ void ControlCodes::setControlCodes() {
   env_.clearGMFunctions();
   addBackButton("-Main From Set Codes");
   env_.addGMFunction(env_._("buttonGM", "-Control Codes"), [this] { manageControlCodes(); });
-  env_.addGMFunction(env_._("buttonGM", code_object ? "Change Code Object" : "+Select Code Object"),
+  env_.addGMFunction(env_._("buttonGM", code_object_ ? "Change Code Object" : "+Select Code Object"),
                      [this] { changeCodeObject(); });
-  if (code_object) {
+  if (code_object_) {
     if (playerShipSelected()) {
       env_.addGMFunction(env_._("buttonGM", "+Set Control Code"), [this] { setControlCode(); });
     } else {
       env_.addGMFunction(env_._("buttonGM", "+Select Player"), [this] { setControlCodes(); });
     }
   }
-  if (default_player_ship_control_code) {
+  if (default_player_ship_control_code_) {
     env_.addGMFunction(env_._("buttonGM", "+Default Control Codes"), [this] { setDefaultControlCodes(); });
   }
 }
@@ -96,7 +96,7 @@ void ControlCodes::setControlCodes() {
 void ControlCodes::setControlCode() {
   // The selection may have changed since the set was built.
   if (const auto ship = playerShipSelected()) {
-    const std::string code = code_object ? code_object->getDescription("notscanned") : std::string();
+    const std::string code = code_object_ ? code_object_->getDescription("notscanned") : std::string();
     giveControlCode(*ship, code);
     env_.addGMMessage(format(tr("%s now has a control code of %s"), ship->getCallSign(), code));
   } else {
@@ -108,7 +108,7 @@ void ControlCodes::setControlCode() {
 void ControlCodes::changeCodeObject() {
   const std::vector<Entity> selection = env_.getGMSelection();
   if (selection.size() == 1) {
-    code_object = selection.front();
+    code_object_ = selection.front();
     env_.addGMMessage(format(tr("Object in %s selected to set control code.\nPlace control code in unscanned "
                                 "description field via tweak button"),
                              selection.front().getSectorName()));
@@ -145,10 +145,10 @@ void ControlCodes::setDefaultControlCodes() {
 
 void ControlCodes::setDefaults() {
   std::vector<std::pair<std::string, std::string>> set;
-  if (default_player_ship_control_code) {
+  if (default_player_ship_control_code_) {
     const std::vector<Entity> ships = env_.getActivePlayerShips();
     // The table is ordered by call sign, so the pairs come out sorted.
-    for (const auto& [callsign, code] : *default_player_ship_control_code) {
+    for (const auto& [callsign, code] : *default_player_ship_control_code_) {
       for (const Entity ship : ships) {
         if (ship.getCallSign() != callsign) continue;
         giveControlCode(ship, code);
@@ -167,7 +167,7 @@ void ControlCodes::setDefaults() {
 
 void ControlCodes::viewPlayersMatchesDefaults() {
   static const std::map<std::string, std::string> kNone;
-  const auto& defaults = default_player_ship_control_code ? *default_player_ship_control_code : kNone;
+  const auto& defaults = default_player_ship_control_code_ ? *default_player_ship_control_code_ : kNone;
   std::vector<std::string> callsigns;
   std::vector<std::string> matches;
   for (const Entity ship : env_.getActivePlayerShips()) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "api/entity.h"
 
@@ -12,6 +13,13 @@ namespace tarnholm {
 class Environment;
 struct MissionState;
 
+/// What a scenario sets for its control-code menu, handed over at construction.
+struct ControlCodesDef {
+  /// Called first on every `manageControlCodes`: player ship call signs to their default codes.
+  /// Unset, or while it gives nothing, the menu offers no defaults.
+  std::function<std::optional<std::map<std::string, std::string>>()> defaultControlCodes{};
+};
+
 /// The GM's menu of player ship control codes: a listing of the active ships' codes, a code given
 /// to the selected ship from the unscanned description of a chosen object, and a scenario's
 /// defaults matched by call sign. Results go to the GM as messages. A scenario adds
@@ -19,7 +27,8 @@ struct MissionState;
 /// set through `mainGMButtons` as it stood when the set was built.
 class ControlCodes {
  public:
-  ControlCodes(Environment& env, MissionState& mission) : env_(env), mission_(mission) {}
+  ControlCodes(Environment& env, MissionState& mission, ControlCodesDef def = {})
+      : env_(env), mission_(mission), def_(std::move(def)) {}
 
   /// The control-code set, with the listing shown at once; back to the main set at once when no
   /// player ship is active.
@@ -37,12 +46,8 @@ class ControlCodes {
   /// Sends which active ships have defaults, the ships, and the defaults.
   void viewPlayersMatchesDefaults();
 
-  /// Called first on every `manageControlCodes`, where the scenario may set up the defaults.
-  std::function<void()> setControlCodeGlobals;
-  /// Player ship call signs to their codes; without it the menu offers no defaults.
-  std::optional<std::map<std::string, std::string>> default_player_ship_control_code;
   /// Whose unscanned description holds the next code; once chosen, replaced but never cleared.
-  std::optional<Entity> code_object;
+  const std::optional<Entity>& codeObject() const { return code_object_; }
 
  private:
   void addBackButton(std::string_view caption);
@@ -52,6 +57,10 @@ class ControlCodes {
 
   Environment& env_;
   MissionState& mission_;
+  ControlCodesDef def_;
+  /// The defaults that `defaultControlCodes` gave last.
+  std::optional<std::map<std::string, std::string>> default_player_ship_control_code_;
+  std::optional<Entity> code_object_;
 };
 
 }  // namespace tarnholm

@@ -161,10 +161,13 @@ double modifierOf(const std::optional<MissionState::Map<double>>& map, std::stri
 
 }  // namespace
 
-StationPlacement::StationPlacement(Environment& env, MissionState& mission) : env_(env), mission_(mission) {}
+StationPlacement::StationPlacement(Environment& env, MissionState& mission, StationPlacementDef def)
+    : env_(env), mission_(mission), diagnostic_(def.diagnostic) {}
 
 // Here, where the pool's records are complete.
 StationPlacement::~StationPlacement() = default;
+
+void StationPlacement::resetStationPool() { station_pool_.reset(); }
 
 const MissionState::Map<double>& StationPlacement::defaultTemplateChance() { return kDefaultTemplateChance; }
 
@@ -233,14 +236,14 @@ bool StationPlacement::rollChance(double chance) { return env_.random(1, 100) <=
 
 std::optional<StationPlacement::Pick> StationPlacement::pickStation(std::optional<std::string_view> name,
                                                                     std::optional<std::string_view> size) {
-  if (!station_pool) populateStationPool();
+  if (!station_pool_) populateStationPool();
   if (!mission_.station_template_chance) mission_.station_template_chance = kDefaultTemplateChance;
-  StationPool& pool = *station_pool;
+  StationPool& pool = *station_pool_;
 
   const Selection selection = selectCandidates(pool, mission_.station_priority, name);
   const std::vector<Candidate>& candidates = selection.candidates;
   if (candidates.empty()) {
-    if (diagnostic || selection.failure_always) env_.print(selection.failure);
+    if (diagnostic_ || selection.failure_always) env_.print(selection.failure);
     return std::nullopt;
   }
 
@@ -262,10 +265,10 @@ std::optional<StationPlacement::Pick> StationPlacement::pickStation(std::optiona
   *station.getOrCreate<CommsData>() = std::move(record->data);
   group.records.erase(record);
 
-  if (diagnostic && !selection.picked_by.empty()) {
+  if (diagnostic_ && !selection.picked_by.empty()) {
     env_.print(tabbed({"place station diagnostic: pick station returned group:", group.name, "...and station:",
                        handleText(station), station.getCallSign(), selection.picked_by}));
-  } else if (diagnostic && selection.by_group) {
+  } else if (diagnostic_ && selection.by_group) {
     env_.print(tabbed({"place station diagnostic: pick station returned group (which was passed in):", group.name,
                        "...and station:", handleText(station), station.getCallSign()}));
   }
@@ -287,7 +290,7 @@ std::string StationPlacement::szt() {
   } else if (roll <= 50) {
     size = "Medium Station";
   }
-  sizeTemplate = size;
+  size_template_ = size;
   return size;
 }
 

@@ -23,12 +23,18 @@ struct StationRow;
 /// are unique across all of them.
 using StationPool = std::vector<StationGroup>;
 
+/// What a scenario sets for its station placement, handed over at construction.
+struct StationPlacementDef {
+  /// Prints a line for each pick without a station name, and for each that finds nothing.
+  bool diagnostic = false;
+};
+
 /// Places named stations from the pool: each placement takes one record out of the pool, makes
 /// it the new station's `comms_data`, and rolls the repairs and docking services the station
-/// offers. The scenario owns one and configures it through its members and its `MissionState`.
+/// offers. The scenario owns one and sets it up through its definition and its `MissionState`.
 class StationPlacement {
  public:
-  StationPlacement(Environment& env, MissionState& mission);
+  StationPlacement(Environment& env, MissionState& mission, StationPlacementDef def = {});
   ~StationPlacement();
 
   /// The group a record came from and the station made from it.
@@ -52,7 +58,7 @@ class StationPlacement {
   /// Applies `size` when it is a key of `station_template_chance`, else a size from `szt`.
   void setStationTemplate(Entity station, std::optional<std::string_view> size);
   /// A random station size template, about 8, 16, 26 and 50 percent from huge to small; also
-  /// kept in `sizeTemplate`.
+  /// kept as `sizeTemplate()`.
   std::string szt();
 
   /// The size modifiers of the service chances while the scenario sets none: 0, 20, 30 and 40
@@ -69,12 +75,12 @@ class StationPlacement {
   /// The same over `mineralGoods`.
   std::optional<std::string> randomMineral(std::optional<std::string_view> exclude = std::nullopt);
 
-  /// The pool; the next pick builds a new one while it is empty.
-  std::optional<StationPool> station_pool;
+  /// The pool; the next pick builds a new one while there is none.
+  const std::optional<StationPool>& stationPool() const { return station_pool_; }
+  /// Drops the pool, so that the next pick builds a new, full one.
+  void resetStationPool();
   /// The size that `szt` chose last.
-  std::optional<std::string> sizeTemplate;
-  /// Prints a line for each pick without a station name, and for each that finds nothing.
-  bool diagnostic = false;
+  const std::optional<std::string>& sizeTemplate() const { return size_template_; }
 
  private:
   std::optional<std::string> randomGood(const std::vector<std::string>& list, std::string_view function_name,
@@ -86,6 +92,9 @@ class StationPlacement {
 
   Environment& env_;
   MissionState& mission_;
+  bool diagnostic_;
+  std::optional<StationPool> station_pool_;
+  std::optional<std::string> size_template_;
 };
 
 }  // namespace tarnholm

@@ -84,14 +84,14 @@ void StationPlacement::populateStationPool() {
       if (table.full) drawTerms(station, record);
     }
   }
-  station_pool = std::move(pool);
+  station_pool_ = std::move(pool);
 
   if (!mission_.station_priority) {
     mission_.station_priority.emplace(kDefaultPriority.begin(), kDefaultPriority.end());
   }
   std::vector<std::string>& priority = *mission_.station_priority;
   // In pool order, so that every build completes the list alike.
-  for (const StationGroup& group : *station_pool) {
+  for (const StationGroup& group : *station_pool_) {
     if (group.name == "Sinister" || std::ranges::find(priority, group.name) != priority.end()) continue;
     priority.push_back(group.name);
   }

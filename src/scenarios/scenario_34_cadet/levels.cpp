@@ -145,10 +145,11 @@ void CadetPatrol::nonCombatMissions(cadet::MissionRow& row) {
                           offer.station.getCallSign(), offer.station.getSectorName()));
   playVoice("SupplyRun");
   fields.get_cargo_message_sent = true;
-  comms_.reconfigure([](CommsConfig& config) {
-    config.stations_sell_goods = true;
-    config.stellar_cartography_button = true;
-  });
+  // The set-up in force, with what the library has learnt, now selling goods and maps.
+  CommsConfig config = comms_.config();
+  config.stations_sell_goods = true;
+  config.stellar_cartography_button = true;
+  comms_.configure(std::move(config));
 }
 
 void CadetPatrol::cleanUpMessages() {

@@ -165,7 +165,8 @@ class LocustSwarm : public Scenario {
   double gather_y = 0.0;
   Entity lead_ship;
   bool behavior_modified = false;
-  StationPlacement placement{*this, mission};
+  // Each placement reports the record it took.
+  StationPlacement placement{*this, mission, {.diagnostic = true}};
 
  private:
   /// The spot's distance to the nearest object within 20000, else 20000.

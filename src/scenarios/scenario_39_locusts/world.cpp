@@ -93,8 +93,6 @@ Vec2 LocustSwarm::scatterSpot() {
 }
 
 void LocustSwarm::constructEnvironment() {
-  // Each placement reports the record it took.
-  placement.diagnostic = true;
   deployed_factions.clear();
   for (const FactionLetter& row : kFactionLetters) deployed_factions[std::string(row.faction)] = false;
   const int faction = scriptIrandom(1, static_cast<int>(std::size(kPlayerFactions)));

@@ -203,7 +203,7 @@ bool BorderWar::placeStationFor(Vec2 point, int sequence) {
   mission.stationFaction = std::string(faction);
   const std::optional<Entity> station = placeBFStation(point.x, point.y, std::nullopt, faction);
   if (!station) return false;
-  const StationSize* size = findRow(stationSizes(), placement_.sizeTemplate.value_or(""));
+  const StationSize* size = findRow(stationSizes(), placement_.sizeTemplate().value_or(""));
   StationFields& fields = *station->getOrCreate<StationFields>();
   fields.strength = size ? size->strength : 0;
   if (size) {

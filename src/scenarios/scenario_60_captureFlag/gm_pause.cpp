@@ -115,7 +115,7 @@ void CaptureFlag::rebuildTerrain() {
   for (const Entity& object : terrain_objects) object.destroy();
   terrain_objects.clear();
   stationList.clear();
-  placement.station_pool.reset();
+  placement.resetStationPool();
   // A builder starts from the defaults: no forced station size, no relocation of its own, no lines.
   stationSize.reset();
   player_tag_relocate_x = playerStartX;

@@ -21,10 +21,10 @@ constexpr int kMaxSpotDraws = 1000;
 }  // namespace
 
 void CaptureFlag::placeStationPair(Vec2 west, std::string_view faction, bool draw_size) {
-  // A drawn size stays in `sizeTemplate`, which the twin then takes.
+  // A drawn size stays in the placement's `sizeTemplate()`, which the twin then takes.
   if (draw_size) stationSize.reset();
   if (const std::optional<Entity> station = placeTerrainStation(west.x, west.y, faction)) stationList.push_back(*station);
-  if (draw_size) stationSize = placement.sizeTemplate;
+  if (draw_size) stationSize = placement.sizeTemplate();
   const std::string_view twin = faction == "Diver Uvud" ? "Radadir" : faction;
   if (const std::optional<Entity> station = placeTerrainStation(-west.x, -west.y, twin)) stationList.push_back(*station);
 }

@@ -15,7 +15,7 @@ using testing_world::CommsLibraryTest;
 
 class Cartography : public CommsLibraryTest {
  protected:
-  void SetUp() override { comms().reconfigure([&](CommsConfig& config) { config.stellar_cartography_button = true; }); }
+  void SetUp() override { configure([&](CommsConfig& config) { config.stellar_cartography_button = true; }); }
   void meet(double friendliness, std::string_view faction) {
     home = station(friendliness, faction);
     home.setCallSign("Halden");
@@ -108,7 +108,7 @@ TEST_F(Cartography, TheMasterSetsAWaypointAtAFarStation) {
 class CommercialEnquiry : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+    configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
     crew = ship();
   }
   /// Opens the enquiry page of an undocked hail.
@@ -178,7 +178,7 @@ TEST_F(CommercialEnquiry, KnownStationsReportWhatTheySell) {
 }
 
 TEST_F(CommercialEnquiry, AnEmptyPurchaseListStillMakesABuyer) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.stations_sell_goods = false;
     config.stations_buy_goods = true;
   });

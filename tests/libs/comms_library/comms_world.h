@@ -4,9 +4,11 @@
 // session as crews drive it: hails, replies, docking and the clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "api/entity.h"
@@ -78,6 +80,12 @@ struct CommsWorld {
   }
 
   CommsLibrary& comms() { return scenario->comms; }
+  /// Hands the library its set-up in force with `change` made to it.
+  void configure(const std::function<void(CommsConfig&)>& change) {
+    CommsConfig config = comms().config();
+    change(config);
+    comms().configure(std::move(config));
+  }
   /// The next pick among `count` phrasings takes the first.
   void firstPhrasing(int count) { game.host().scriptRng().queueTestDraw(1, count, 1); }
   /// The next draw of the host's generator with the bounds (a, b) gives `value`.
@@ -130,7 +138,7 @@ class CommsLibraryTest : public testing::Test, public CommsWorld {};
 /// A crew docked at a station that improves ships, and the pages behind its enhancement entry.
 class EnhancementTest : public CommsLibraryTest {
  protected:
-  void SetUp() override { comms().reconfigure([&](CommsConfig& config) { config.stations_improve_ships = true; }); }
+  void SetUp() override { configure([&](CommsConfig& config) { config.stations_improve_ships = true; }); }
   /// A new ship of the template docked at a new station of the faction that holds `friendliness`.
   void meet(double friendliness, std::string_view faction = "Diver Uvud", std::string_view ship_template = "Atlantis") {
     home = station(friendliness, faction);

@@ -19,7 +19,7 @@ constexpr std::size_t kEnhanceEntry = 3;
 class CrewAndCoolant : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) {
+    configure([&](CommsConfig& config) {
       config.add_repair_crew = true;
       config.add_coolant = true;
       config.stations_improve_ships = true;

@@ -21,7 +21,7 @@ using Map = CommsData::Map<V>;
 class DefenseFleet : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) {
+    configure([&](CommsConfig& config) {
       config.defense_fleet_button = true;
       config.generate_defense_fleet = true;
     });
@@ -149,7 +149,7 @@ TEST_F(DefenseFleet, DefendersTalkAsTheScenarioSaysAndFallBackToShipComms) {
   scenario->mission.commsShip = [this](EntityHandle, EntityHandle) { scenario->setCommsMessage("Ship comms"); };
   EXPECT_TRUE(game.hail(crew, defender));
   EXPECT_EQ(message(crew), "Ship comms");
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.commsDefendShip = [this](EntityHandle, EntityHandle) { scenario->setCommsMessage("Defender comms"); };
   });
   EXPECT_TRUE(game.hail(crew, defender));

@@ -18,7 +18,7 @@ constexpr std::string_view kTacticalKey = "expedite_dock_time_msg_tac";
 class ExpediteDock : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.expedite_dock_button = true; });
+    configure([&](CommsConfig& config) { config.expedite_dock_button = true; });
     home = station(90);
     home.setCallSign("Halden");
     // No standard docking services: whatever the ship gets comes from the contract.
@@ -75,7 +75,7 @@ TEST_F(ExpediteDock, TheOfferHasThreeLengthsAtTheirPrices) {
     EXPECT_NE(lengths[i].find(std::string(expected[i].first) + " minutes"), std::string::npos) << lengths[i];
     EXPECT_NE(lengths[i].find(std::string(expected[i].second) + " reputation"), std::string::npos) << lengths[i];
   }
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.fast_dock_long_minutes = 12;
     config.fast_dock_long_cost = 33;
   });
@@ -207,7 +207,7 @@ TEST_F(ExpediteDock, AContractWithAGoneStationEndsSilently) {
 }
 
 TEST_F(ExpediteDock, TwoContractsOnOneCrewTakeOneEachFromTheStock) {
-  comms().reconfigure([&](CommsConfig& config) { config.add_repair_crew = true; });
+  configure([&](CommsConfig& config) { config.add_repair_crew = true; });
   record(home).available_repair_crew = 1;
   record(home).available_repair_crew_cost_friendly = 30;
   record(home).available_repair_crew_cost_neutral = 30;

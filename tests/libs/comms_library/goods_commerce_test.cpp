@@ -22,7 +22,7 @@ constexpr std::size_t kCommerceEntry = 3;
 class GoodsCommerce : public ShipCommsTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+    configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
     home = station(60);
     crew = ship();
     dock(crew, home);

@@ -52,7 +52,7 @@ TEST_F(LongRangeSensors, ABoostAtLevelTwoAddsTwiceTheIntervalAndDrainsFourASecon
   EXPECT_DOUBLE_EQ(crew.getEnergyLevel(), 998);
 
   // A jammer of 15 percent reaching 20000, 5000 away, takes three quarters of it.
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.sensor_jammer_list = {{"J1", jammer(5000, 20000, 15000)}, {"J2", jammer(-5000, 20000, 10000)}};
   });
   tick(0.5);
@@ -99,7 +99,7 @@ TEST_F(LongRangeSensors, BoostProbesFadeFromHalfTheirRange) {
     SCOPED_TRACE(c.x);
     const Entity probe = scenario->ScanProbe().setPosition(c.x, 0);
     *probe.getOrCreate<BoostProbeFields>() = {10, 4};
-    comms().reconfigure([&](CommsConfig& config) { config.boost_probe_list = {probe}; });
+    configure([&](CommsConfig& config) { config.boost_probe_list = {probe}; });
     tick();
     EXPECT_DOUBLE_EQ(crew.getLongRangeRadarRange(), c.range);
   }
@@ -107,7 +107,7 @@ TEST_F(LongRangeSensors, BoostProbesFadeFromHalfTheirRange) {
   const Entity gone = scenario->ScanProbe().setPosition(0, 0);
   const Entity strong = scenario->ScanProbe().setPosition(0, 0);
   *strong.getOrCreate<BoostProbeFields>() = {10, 4};
-  comms().reconfigure([&](CommsConfig& config) { config.boost_probe_list = {gone, strong}; });
+  configure([&](CommsConfig& config) { config.boost_probe_list = {gone, strong}; });
   game.destroy(gone);
   tick();
   EXPECT_EQ(crew.getLongRangeRadarRange(), 30000);

@@ -16,7 +16,7 @@ namespace {
 using MinorUpgrades = testing_world::EnhancementTest;
 
 TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
-  comms().reconfigure([&](CommsConfig& config) { config.shield_banner = true; });
+  configure([&](CommsConfig& config) { config.shield_banner = true; });
   struct Case {
     double friendliness;
     bool offered;
@@ -47,7 +47,7 @@ TEST_F(MinorUpgrades, AFriendlyStationOffersAShieldDiagnosticAboveTwenty) {
 }
 
 TEST_F(MinorUpgrades, StandingDecidesBetweenCalculatorAndScanner) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.way_dist = true;
     config.proximity_scanner = true;
   });
@@ -69,7 +69,7 @@ TEST_F(MinorUpgrades, StandingDecidesBetweenCalculatorAndScanner) {
 }
 
 TEST_F(MinorUpgrades, AShipsScannerGoesToTheStationThatSoldItANewOne) {
-  comms().reconfigure([&](CommsConfig& config) { config.proximity_scanner = true; });
+  configure([&](CommsConfig& config) { config.proximity_scanner = true; });
   meet(60);
   stationFields(home).proximity_scanner = true;
   stationFields(home).proximity_scanner_range = 5;
@@ -119,7 +119,7 @@ TEST_F(MinorUpgrades, GivingTheCalculatorPaysFiveAndRemovesItsButtons) {
 }
 
 TEST_F(MinorUpgrades, ThreeBoostersAreRolledAndSoldOff) {
-  comms().reconfigure([&](CommsConfig& config) { config.powered_sensor_boost = true; });
+  configure([&](CommsConfig& config) { config.powered_sensor_boost = true; });
   meet(90);
   nextDraw(1, 100, 1);  // the station wins its roll for boosters
   enhancementOffers();
@@ -140,7 +140,7 @@ TEST_F(MinorUpgrades, ThreeBoostersAreRolledAndSoldOff) {
 }
 
 TEST_F(MinorUpgrades, AnEnderGetsFourShieldWeakeningTurrets) {
-  comms().reconfigure([&](CommsConfig& config) { config.beams_for_shields = true; });
+  configure([&](CommsConfig& config) { config.beams_for_shields = true; });
   meet(40, "Diver Uvud", "Ender");
   nextDraw(1, 100, 27);  // the station wins its roll for the beams
   std::vector<std::string> offers = enhancementOffers();
@@ -168,7 +168,7 @@ TEST_F(MinorUpgrades, AnEnderGetsFourShieldWeakeningTurrets) {
 }
 
 TEST_F(MinorUpgrades, AShipTypeWithoutARowSeesNoBeams) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.beams_for_shields = true;
     config.beams_for_shields_templates = ShieldBeamTemplates{};
   });

@@ -20,7 +20,7 @@ class OrdnanceRestock : public CommsLibraryTest {
  protected:
   /// A docked ship at a station that sells every type at these base prices.
   void dockAt(std::string_view faction, double homing_price, double nuke_price = 15) {
-    comms().reconfigure([&](CommsConfig& config) { config.fixed_weapon_availability = true; });
+    configure([&](CommsConfig& config) { config.fixed_weapon_availability = true; });
     home = station(faction);
     CommsData& terms = record(home);
     terms.friendlyness = 90;

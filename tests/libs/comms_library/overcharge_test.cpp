@@ -17,7 +17,7 @@ class Overcharge : public testing_world::EnhancementTest {
  protected:
   void SetUp() override {
     EnhancementTest::SetUp();
-    comms().reconfigure([&](CommsConfig& config) { config.overcharge_jump_drive = true; });
+    configure([&](CommsConfig& config) { config.overcharge_jump_drive = true; });
   }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Overcharge, ANeutralStationNeedsMoreThanThirtyThreeAndAsksFiveAboveSixtyS
 }
 
 TEST_F(Overcharge, AShieldStepsUpToWhatThePointsPayFor) {
-  comms().reconfigure([&](CommsConfig& config) { config.overcharge_shields = true; });
+  configure([&](CommsConfig& config) { config.overcharge_shields = true; });
   meet(75);  // a friendly station above 70 asks 7 a step
   record(home).shield_overcharge = true;
   crew.setShieldsMax({100, 100}).setShields({99.9, 100});

@@ -61,7 +61,7 @@ TEST_F(Reinforcements, EachTypeNeedsMoreThanItsFriendliness) {
 
 TEST_F(Reinforcements, AHookThatReturnsNothingLeavesTheNoShipsText) {
   meet(0);
-  comms().reconfigure([this](CommsConfig& config) {
+  configure([this](CommsConfig& config) {
     config.scenarioReinforcements = [this]() -> std::optional<int> {
       scenario->addCommsReply("Scenario ship", [] {});
       return std::nullopt;
@@ -74,7 +74,7 @@ TEST_F(Reinforcements, AHookThatReturnsNothingLeavesTheNoShipsText) {
   EXPECT_EQ(message(crew), "No reinforcements available");
   EXPECT_EQ(replies(crew), (std::vector<std::string>{"Scenario ship", "Back"}));
 
-  comms().reconfigure([this](CommsConfig& config) {
+  configure([this](CommsConfig& config) {
     config.scenarioReinforcements = [this]() -> std::optional<int> {
       scenario->addCommsReply("Scenario ship", [] {});
       return 1;

@@ -18,7 +18,7 @@ using Map = CommsData::Map<V>;
 class JonqueRequest : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.service_jonque_button = true; });
+    configure([&](CommsConfig& config) { config.service_jonque_button = true; });
     home = station(50);
     crew = ship();
     CommsData& data = record(home);

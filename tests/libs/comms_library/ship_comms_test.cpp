@@ -43,7 +43,7 @@ TEST_F(ShipCommsTest, TheMoodIsDrawnOncePerShip) {
 }
 
 TEST_F(ShipCommsTest, AGoodsFreighterCarriesThreeGoodsAnyOtherShipOne) {
-  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+  configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship();
   struct Case {
     std::string_view ship_template;
@@ -77,7 +77,7 @@ TEST_F(ShipCommsTest, NoGoodsWhileStationsSellNone) {
 }
 
 TEST_F(ShipCommsTest, AScenariosStockingReplacesTheLibrarys) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.stations_sell_goods = true;
     config.goodsOnShip = [](Entity, CommsData& r) { r.goods = {{"gold", {5, 10}}}; };
   });
@@ -88,7 +88,7 @@ TEST_F(ShipCommsTest, AScenariosStockingReplacesTheLibrarys) {
 }
 
 TEST_F(ShipCommsTest, AnEnemyAnswersAsANeutralUntilIdentified) {
-  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+  configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship();
   const Entity freighter = cpuShip("Goods Freighter 3", "Radadir", 0, 2000, 50);
   fields(crew).cargo = 3;
@@ -166,7 +166,7 @@ TEST_F(ShipCommsTest, AFriendlyShipDefendsTheWaypointThatHoldsThePositionChosen)
 }
 
 TEST_F(ShipCommsTest, AFriendlyFreighterTradesOnlyInsideFiveThousand) {
-  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+  configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship("Atlantis", 0, 1000);
   fields(crew).cargo = 2;
   const Entity freighter = cpuShip("Goods Freighter 3", "Diver Uvud", 0, 6000, 50);
@@ -184,7 +184,7 @@ TEST_F(ShipCommsTest, AFriendlyFreighterTradesOnlyInsideFiveThousand) {
 }
 
 TEST_F(ShipCommsTest, AFreighterPurchaseTakesThePriceExactly) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.stations_sell_goods = true;
     config.update_ship_manifest = true;
   });
@@ -210,7 +210,7 @@ TEST_F(ShipCommsTest, AFreighterPurchaseTakesThePriceExactly) {
 }
 
 TEST_F(ShipCommsTest, AFriendlyFreighterBartersLuxuryAboveSixtySix) {
-  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+  configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship();
   fields(crew).goods = {{"luxury", 1}};
   fields(crew).cargo = 0;
@@ -229,7 +229,7 @@ TEST_F(ShipCommsTest, AFriendlyFreighterBartersLuxuryAboveSixtySix) {
 // ---- neutral ships -----------------------------------------------------------------------------
 
 TEST_F(ShipCommsTest, ANeutralFreighterSellsDearerByKindAndMood) {
-  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+  configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   const Entity crew = ship("Atlantis", 0, 1000);
   fields(crew).cargo = 1;
   struct Case {
@@ -266,7 +266,7 @@ TEST_F(ShipCommsTest, ANeutralShipThatIsNoFreighterBrushesTheCrewOff) {
   EXPECT_TRUE(replies(crew).empty());
 
   // A hook that presents its own page keeps it.
-  comms().reconfigure([this](CommsConfig& config) {
+  configure([this](CommsConfig& config) {
     config.scenarioShipMissions = [this] {
       scenario->setCommsMessage("Mission talk");
       scenario->addCommsReply("Accept", [] {});
@@ -355,10 +355,10 @@ TEST_F(EnemyComms, HealthWeighsEachPartByFaction) {
 }
 
 TEST_F(EnemyComms, AFailedTauntMayAuthoriseADisruption) {
-  comms().reconfigure([&](CommsConfig& config) { config.ship_immolation = true; });
+  configure([&](CommsConfig& config) { config.ship_immolation = true; });
   scenario->mission.difficulty = 2;
   int checks = 0;
-  comms().reconfigure([&](CommsConfig& config) { config.checkContinuum = [&checks](double) { ++checks; }; });
+  configure([&](CommsConfig& config) { config.checkContinuum = [&checks](double) { ++checks; }; });
   struct Case {
     double roll;
     bool disrupts;
@@ -380,7 +380,7 @@ TEST_F(EnemyComms, AFailedTauntMayAuthoriseADisruption) {
 }
 
 TEST_F(EnemyComms, SuccessesRecordTheOrdersOnce) {
-  comms().reconfigure([&](CommsConfig& config) { config.ship_reversion = true; });
+  configure([&](CommsConfig& config) { config.ship_reversion = true; });
   const Entity e = enemy(50);
   e.orderDefendLocation(100, 200);
   ASSERT_TRUE(game.hail(crew, e));

@@ -54,7 +54,7 @@ TEST_F(CommsLibraryTest, ServicesNeedTheStandingTheRecordAsks) {
 }
 
 TEST_F(CommsLibraryTest, ExpeditedDockingNeedsMoreFriendlinessFromANeutralStation) {
-  comms().reconfigure([&](CommsConfig& config) { config.expedite_dock_button = true; });
+  configure([&](CommsConfig& config) { config.expedite_dock_button = true; });
   struct Case {
     std::string_view faction;
     double friendliness;

@@ -13,7 +13,7 @@ using testing_world::CommsLibraryTest;
 class StationDatabase : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.add_station_to_database = true; });
+    configure([&](CommsConfig& config) { config.add_station_to_database = true; });
     crew = ship();
   }
   std::optional<Entity> page(std::string_view branch, std::string_view call_sign) {
@@ -54,7 +54,7 @@ TEST_F(StationDatabase, AStationTurnedFriendlyKeepsItsNeutralPage) {
 }
 
 TEST_F(StationDatabase, APlayerFactionThatNamesNoFactionFilesStationsAsNeutral) {
-  comms().reconfigure([&](CommsConfig& config) { config.player_faction = "Nobody"; });
+  configure([&](CommsConfig& config) { config.player_faction = "Nobody"; });
   const Entity home = station("Diver Uvud", 0, 0);
   home.setCallSign("Halden");
   game.hail(crew, home);

@@ -28,7 +28,7 @@ const std::set<std::string> kEmergencyTexts{
 };
 
 TEST_F(CommsLibraryTest, TheFirstHailGivesAStationWithoutRecordTheFixedDefaults) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.fixed_ordnance_cost = true;
     config.fixed_service_cost = true;
   });
@@ -132,7 +132,7 @@ TEST_F(CommsLibraryTest, FixedAvailabilityStocksEveryTypeWhateverTheDifficulty) 
   for (const std::optional<double> difficulty : {std::optional<double>(), std::optional<double>(2)}) {
     SCOPED_TRACE(difficulty.value_or(-1));
     scenario->mission.difficulty = difficulty;
-    comms().reconfigure([&](CommsConfig& config) { config.fixed_weapon_availability = true; });
+    configure([&](CommsConfig& config) { config.fixed_weapon_availability = true; });
     const Entity crew = ship();
     for (int i = 0; i < 20; ++i) {
       const Entity home = station();
@@ -146,7 +146,7 @@ TEST_F(CommsLibraryTest, FixedAvailabilityStocksEveryTypeWhateverTheDifficulty) 
 TEST_F(CommsLibraryTest, AnEnemyIsRefusedAfterSetPlayersRan) {
   int set_players = 0;
   int filed = 0;
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.set_players = true;
     config.setPlayers = [&] { ++set_players; };
     config.add_station_to_database = true;
@@ -178,7 +178,7 @@ TEST_F(CommsLibraryTest, EnemiesNearGetAnEmergencyTextWithoutReplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enemy_at);
     x += 100000;
-    comms().reconfigure([&](CommsConfig& config) { config.handle_enemies_in_short_range = c.short_range; });
+    configure([&](CommsConfig& config) { config.handle_enemies_in_short_range = c.short_range; });
     const Entity home = station("Diver Uvud", x, 0);
     scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(x + c.enemy_at, 0);
     const Entity crew = ship("Atlantis", x, 3000);
@@ -193,12 +193,12 @@ TEST_F(CommsLibraryTest, TheEnemyHookDecidesWhetherItsPageStands) {
   scenario->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(1000, 0);
   const Entity crew = ship();
 
-  comms().reconfigure([&](CommsConfig& config) { config.handleEnemiesInRange = [] { return false; }; });
+  configure([&](CommsConfig& config) { config.handleEnemiesInRange = [] { return false; }; });
   ASSERT_TRUE(game.hail(crew, home));
   EXPECT_NE(message(crew).find("Communications Portal"), std::string::npos);
   EXPECT_FALSE(replies(crew).empty());
 
-  comms().reconfigure([this](CommsConfig& config) {
+  configure([this](CommsConfig& config) {
     config.handleEnemiesInRange = [this] {
       scenario->setCommsMessage("Battle stations!");
       return true;

@@ -130,7 +130,7 @@ TEST_F(StationMenus, LessFriendlyStationsSnubWithTheAutomatedMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.faction << " " << c.friendliness);
-    comms().reconfigure([&](CommsConfig& config) { config.snub_if_less_friendly = true; });
+    configure([&](CommsConfig& config) { config.snub_if_less_friendly = true; });
     meet(c.friendliness, c.docked, c.faction);
     greeting();
     EXPECT_EQ(automatedMenu(), c.automated);
@@ -138,7 +138,7 @@ TEST_F(StationMenus, LessFriendlyStationsSnubWithTheAutomatedMenu) {
 }
 
 TEST_F(StationMenus, WithTheHookEnemiesGradeTheAnswer) {
-  comms().reconfigure([&](CommsConfig& config) { config.handleEnemiesInRange = [] { return false; }; });
+  configure([&](CommsConfig& config) { config.handleEnemiesInRange = [] { return false; }; });
   struct Case {
     bool docked;
     double friendliness;
@@ -181,33 +181,33 @@ struct MenuEntry {
 /// The set-up of an entry that its flag alone turns on.
 std::function<void(CommsLibraryTest&, Entity)> flagOn(bool CommsConfig::*flag) {
   return [flag](CommsLibraryTest& t, Entity) {
-    t.comms().reconfigure([flag](CommsConfig& config) { config.*flag = true; });
+    t.configure([flag](CommsConfig& config) { config.*flag = true; });
   };
 }
 
 const MenuEntry kMenuEntries[] = {
     {"current orders undocked", false,
      [](CommsLibraryTest& t, Entity) {
-       t.comms().reconfigure([&t](CommsConfig& config) {
+       t.configure([&t](CommsConfig& config) {
          config.current_orders_button = true;
          config.getCurrentOrders = [&t] { t.scenario->addCommsReply("Current orders", std::function<void()>{}); };
        });
      }},
     {"defence fleet undocked", false,
      [](CommsLibraryTest& t, Entity s) {
-       t.comms().reconfigure([](CommsConfig& config) { config.defense_fleet_button = true; });
+       t.configure([](CommsConfig& config) { config.defense_fleet_button = true; });
        t.record(s).idle_defense_fleet = CommsData::Map<std::string>{{"DF1", "Adder MK5"}};
      }},
     {"generated defence fleet", false,
      [](CommsLibraryTest& t, Entity) {
-       t.comms().reconfigure([](CommsConfig& config) {
+       t.configure([](CommsConfig& config) {
          config.defense_fleet_button = true;
          config.generate_defense_fleet = true;
        });
      }},
     {"service jonque", false,
      [](CommsLibraryTest& t, Entity s) {
-       t.comms().reconfigure([](CommsConfig& config) { config.service_jonque_button = true; });
+       t.configure([](CommsConfig& config) { config.service_jonque_button = true; });
        t.record(s).service_available["servicejonque"] = true;
        t.record(s).service_cost["servicejonque"] = 50;
      }},
@@ -216,7 +216,7 @@ const MenuEntry kMenuEntries[] = {
     {"cartography brochure", false, flagOn(&CommsConfig::stellar_cartography_button)},
     {"scenario missions", false,
      [](CommsLibraryTest& t, Entity) {
-       t.comms().reconfigure([&t](CommsConfig& config) {
+       t.configure([&t](CommsConfig& config) {
          config.scenarioMissionsUndocked = [&t] { t.scenario->addCommsReply("Mission", std::function<void()>{}); };
        });
      }},
@@ -246,34 +246,80 @@ TEST_F(StationMenus, TheInformationPageOffersTalkAndCartographyByFlag) {
   };
   const std::size_t without = informationReplies();
   EXPECT_EQ(without, 1U);  // the status report
-  comms().reconfigure([&](CommsConfig& config) { config.station_history = true; });
+  configure([&](CommsConfig& config) { config.station_history = true; });
   EXPECT_EQ(informationReplies(), 2U);
-  comms().reconfigure([&](CommsConfig& config) { config.stellar_cartography_button = true; });
+  configure([&](CommsConfig& config) { config.stellar_cartography_button = true; });
   EXPECT_EQ(informationReplies(), 3U);
   EXPECT_EQ(replies(crew).back(), "I'm not sure. What do you know?");
 }
 
 TEST_F(StationMenus, AnEntryLeadsToItsServicePageOnceThatIsBuilt) {
-  comms().reconfigure([&](CommsConfig& config) { config.stellar_cartography_button = true; });
+  configure([&](CommsConfig& config) { config.stellar_cartography_button = true; });
   meet(90, false);
   greeting();
   const std::string brochure = replies(crew).back();
   EXPECT_NE(brochure.find("(1 rep)"), std::string::npos) << brochure;
   // Without its page the reply closes the dialogue.
-  comms().setPage(&CommsLibrary::ServicePages::stellarCartographyBrochure, {});
+  configure([](CommsConfig& config) { config.pages.stellarCartographyBrochure = std::function<void()>{}; });
   choose(crew, brochure);
   EXPECT_EQ(game.commsPage(crew), nullptr);
 
-  comms().setPage(&CommsLibrary::ServicePages::stellarCartographyBrochure,
-                  [this] { scenario->setCommsMessage("The brochure"); });
+  configure([this](CommsConfig& config) {
+    config.pages.stellarCartographyBrochure = [this] { scenario->setCommsMessage("The brochure"); };
+  });
   greeting();
   choose(crew, replies(crew).back());
   EXPECT_EQ(message(crew), "The brochure");
 }
 
+// A page of the set-up and the flag that lets the reply leading to it show.
+struct PageEntry {
+  std::string_view name;
+  bool docked;
+  ServicePages::Page ServicePages::*page;
+  bool CommsConfig::*flag;
+};
+
+const PageEntry kPageEntries[] = {
+    {"status report", false, &ServicePages::statusReport, nullptr},
+    {"cartography brochure", false, &ServicePages::stellarCartographyBrochure,
+     &CommsConfig::stellar_cartography_button},
+    {"expedited docking", false, &ServicePages::expediteDock, &CommsConfig::expedite_dock_button},
+    {"commerce", false, &ServicePages::commercialEnquiry, &CommsConfig::stations_support_cargo_missions},
+    {"dispatch office", true, &ServicePages::dispatchOffice, nullptr},
+};
+
+TEST_F(StationMenus, APageOfTheSetUpReplacesOnlyItsOwn) {
+  for (const PageEntry& entry : kPageEntries) {
+    SCOPED_TRACE(entry.name);
+    meet(90, entry.docked);
+    configure([&](CommsConfig& config) {
+      config.pages = {};
+      if (entry.flag) config.*(entry.flag) = true;
+    });
+    // The replies of the menu that lead to the replaced page.
+    const auto leading = [&] {
+      greeting();
+      const std::size_t count = replies(crew).size();
+      int reached = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        greeting();
+        chooseAt(crew, i);
+        if (message(crew) == "The page") ++reached;
+      }
+      return reached;
+    };
+    EXPECT_EQ(leading(), 0);
+    configure([&](CommsConfig& config) {
+      config.pages.*(entry.page) = [this] { scenario->setCommsMessage("The page"); };
+    });
+    EXPECT_EQ(leading(), 1);
+  }
+}
+
 TEST_F(StationMenus, AnAutomatedStationWithNothingToOfferReportsAMalfunction) {
   game.host().catalogue().add("station_comms", "Android malfunction", "Android malfunction (station_comms)");
-  comms().reconfigure([&](CommsConfig& config) { config.snub_if_less_friendly = true; });
+  configure([&](CommsConfig& config) { config.snub_if_less_friendly = true; });
   meet(10, true, "Independent");
   greeting();
   ASSERT_TRUE(automatedMenu());
@@ -284,7 +330,7 @@ TEST_F(StationMenus, AnAutomatedStationWithNothingToOfferReportsAMalfunction) {
   EXPECT_EQ(replies(crew).back(), "Back");
 
   // A ship carrying only goods counted 0 gets no deposit reply either.
-  comms().reconfigure([&](CommsConfig& config) { config.stations_sell_goods = true; });
+  configure([&](CommsConfig& config) { config.stations_sell_goods = true; });
   fields(crew).goods = {{"food", 0}};
   greeting();
   choose(crew, std::string(kAutomated));
@@ -307,7 +353,7 @@ TEST_F(StationMenus, TheDefenceFleetIsOfferedInTheInteractiveDockedMenuWithoutIt
 }
 
 TEST_F(StationMenus, AGeneratedFleetIsAnUnbrokenRunAndALaunchedOneIsNotRegenerated) {
-  comms().reconfigure([&](CommsConfig& config) { config.generate_defense_fleet = true; });
+  configure([&](CommsConfig& config) { config.generate_defense_fleet = true; });
   meet(90, true);
   home.setTemplate("Huge Station").setCommsFunction(scenario->mission.commsStation);
   nextDraw(1, 100, 99);  // DF2 at 105

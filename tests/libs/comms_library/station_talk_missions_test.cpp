@@ -40,7 +40,7 @@ class DockedTalk : public CommsLibraryTest {
 };
 
 TEST_F(DockedTalk, GossipNeedsMoreThan65AtNormalDifficulty) {
-  comms().reconfigure([&](CommsConfig& config) { config.station_gossip = true; });
+  configure([&](CommsConfig& config) { config.station_gossip = true; });
   for (const double friendliness : {65.0, 65.5}) {
     SCOPED_TRACE(friendliness);
     meet(friendliness);
@@ -58,7 +58,7 @@ TEST_F(DockedTalk, GossipNeedsMoreThan65AtNormalDifficulty) {
 }
 
 TEST_F(DockedTalk, AnEmptyHistoryIsAnsweredAsNone) {
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.station_history = true;
     config.station_general_information = true;
   });
@@ -85,7 +85,7 @@ TEST_F(DockedTalk, AnEmptyDispatchOfficeSaysSo) {
 class Missions : public DockedTalk {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.stations_support_transport_missions = true; });
+    configure([&](CommsConfig& config) { config.stations_support_transport_missions = true; });
     meet(90);
   }
   Entity far(std::string_view faction, double x) {
@@ -111,7 +111,7 @@ class Missions : public DockedTalk {
       stationFields(home).transport_mission.reset();
       stationFields(home).cargo_mission.reset();
       const Entity target = far(c.faction, x += 5000);
-      comms().reconfigure([&](CommsConfig& config) {
+      configure([&](CommsConfig& config) {
         for (auto list : {&CommsConfig::inner_stations, &CommsConfig::outer_stations,
                           &CommsConfig::friendly_spike_stations, &CommsConfig::station_list}) {
           (config.*list).clear();
@@ -145,7 +145,7 @@ TEST_F(Missions, CargoRewardsFollowTheRollAndComeFromResidents) {
       {30, &CommsConfig::outer_stations, "Diver Uvud", 40},  {30, &CommsConfig::outer_stations, "Independent", 50},
       {60, &CommsConfig::station_list, "Independent", 40},
   };
-  comms().reconfigure([&](CommsConfig& config) { config.characters = std::vector<Character>{}; });  // no passenger to draw first
+  configure([&](CommsConfig& config) { config.characters = std::vector<Character>{}; });  // no passenger to draw first
   stationFields(home).residents = std::vector<Character>{{"Pat Doe", "he", "him", "his"}};
   visitEach(cases, [&](const RewardCase& c, Entity origin) {
     const auto& offer = stationFields(home).cargo_mission;
@@ -162,7 +162,7 @@ TEST_F(Missions, CargoRewardsFollowTheRollAndComeFromResidents) {
 
 TEST_F(Missions, APassengerIsCarriedToTheDestinationAndStaysThere) {
   const Entity destination = far("Independent", 5000);
-  comms().reconfigure([&](CommsConfig& config) { config.inner_stations = {destination}; });
+  configure([&](CommsConfig& config) { config.inner_stations = {destination}; });
   nextDraw(1, 100, 10);
   openDispatch();
   ASSERT_TRUE(stationFields(home).transport_mission);
@@ -186,10 +186,10 @@ TEST_F(Missions, ADestroyedDestinationPaysHalfAtTheNextDispatchOffice) {
   const Entity destination = far("Independent", 5000);
   fields(crew).transport_mission = TransportMission{destination, "Brask", 40, {"Pat Doe", "he", "him", "his"}};
   destination.destroy();
-  comms().reconfigure([&](CommsConfig& config) { config.characters = std::vector<Character>{}; });
+  configure([&](CommsConfig& config) { config.characters = std::vector<Character>{}; });
   // Somewhere for the new resident's cargo to come from, whatever the roll.
   const Entity origin = far("Diver Uvud", 10000);
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.inner_stations = config.outer_stations = config.station_list = config.friendly_spike_stations = {origin};
   });
   const double before = crew.getReputationPoints().value_or(0);
@@ -211,7 +211,7 @@ TEST_F(Missions, AfterFortyDrawsNoPassengerIsOffered) {
   ASSERT_EQ(comms().config().characters->size(), 40U);
   for (int visit = 0; visit < 40; ++visit) openDispatch();  // no destination: each passenger is dropped
   EXPECT_TRUE(comms().config().characters->empty());
-  comms().reconfigure([&](CommsConfig& config) { config.inner_stations = {far("Independent", 5000)}; });
+  configure([&](CommsConfig& config) { config.inner_stations = {far("Independent", 5000)}; });
   openDispatch();
   EXPECT_FALSE(stationFields(home).transport_mission);
   EXPECT_EQ(replies(crew), std::vector<std::string>{"Back"});

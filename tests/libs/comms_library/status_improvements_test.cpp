@@ -45,7 +45,7 @@ TEST_F(StatusReport, HullShieldsAndServicesComeFirst) {
 }
 
 TEST_F(StatusReport, RepairedSystemsAreListedInOrder) {
-  comms().reconfigure([&](CommsConfig& config) { config.include_major_systems_repair_in_status = true; });
+  configure([&](CommsConfig& config) { config.include_major_systems_repair_in_status = true; });
   record(home).system_repair = {{"warp", {true}}, {"reactor", {true}}, {"impulse", {false}}};
   EXPECT_NE(report().find("\nRepair these major systems: reactor, warp drive."), std::string::npos);
   record(home).system_repair = {{"impulse", {false}}};
@@ -53,11 +53,11 @@ TEST_F(StatusReport, RepairedSystemsAreListedInOrder) {
 }
 
 TEST_F(StatusReport, OrdnanceLinesAndMissingTypesBecomeImprovements) {
-  comms().reconfigure([&](CommsConfig& config) { config.include_ordnance_in_status = true; });
+  configure([&](CommsConfig& config) { config.include_ordnance_in_status = true; });
   record(home).weapon_available = {{"Nuke", true}, {"EMP", false}, {"Homing", true}, {"Mine", false}, {"HVLI", true}};
   record(home).weapon_cost = {{"Nuke", 15}, {"Homing", 2}, {"HVLI", 1}};
   EXPECT_TRUE(report().ends_with("\nOrdnance available: nukes@15 rep, homings@2 rep, HVLIs@1 rep."));
-  comms().reconfigure([&](CommsConfig& config) { config.station_improvement_button_in_status = true; });
+  configure([&](CommsConfig& config) { config.station_improvement_button_in_status = true; });
   report();
   EXPECT_EQ(replies(crew), (std::vector<std::string>{"Improve station services", "Back"}));
   chooseAt(crew, 0);
@@ -68,7 +68,7 @@ class Improvements : public StatusReport {
  protected:
   void SetUp() override {
     StatusReport::SetUp();
-    comms().reconfigure([&](CommsConfig& config) { config.station_improvement_button_in_status = true; });
+    configure([&](CommsConfig& config) { config.station_improvement_button_in_status = true; });
     home.setSharesEnergyWithDocked(false);
     stationFields(home).energy_fail_reason = kCouplingReason;
   }
@@ -156,7 +156,7 @@ TEST_F(Improvements, SeedingARegionPutsEachGoodOnSaleOnce) {
   const Entity quiet = station("Diver Uvud", 20000, 0);
   quiet.setSharesEnergyWithDocked(true).setRepairDocked(true).setRestocksScanProbes(true);
   const Entity hostile = station("Radadir", -20000, 0);
-  comms().reconfigure([&](CommsConfig& config) {
+  configure([&](CommsConfig& config) {
     config.regionStations = {home, quiet, hostile};
     config.player_faction = "Diver Uvud";
   });

@@ -14,7 +14,7 @@ using testing_world::CommsLibraryTest;
 class SupplyDrops : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) {
+    configure([&](CommsConfig& config) {
       config.jump_ship_supply_drops = true;
       config.flinger_supply_drops = true;
       config.fixed_service_cost = true;

@@ -17,7 +17,7 @@ constexpr std::size_t kRepairEntry = 3;
 class SystemRepairs : public CommsLibraryTest {
  protected:
   void SetUp() override {
-    comms().reconfigure([&](CommsConfig& config) { config.stations_repair_ships = true; });
+    configure([&](CommsConfig& config) { config.stations_repair_ships = true; });
     home = station(90);
     crew = ship();
     dock(crew, home);

@@ -27,7 +27,7 @@ class UpgradePaths : public CommsLibraryTest {
  protected:
   void SetUp() override {
     scenario->upgrade_paths.playerShipUpgradeDowngradeData();
-    comms().reconfigure([&](CommsConfig& config) {
+    configure([&](CommsConfig& config) {
       config.upgrade_downgrade_path = true;
       config.stations_improve_ships = true;
     });

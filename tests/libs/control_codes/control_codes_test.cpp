@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/components/all.h"
@@ -37,7 +40,9 @@ class ControlCodesTest : public ::testing::Test, protected testing_libs::GmMenuW
     return station;
   }
 
-  ControlCodes codes{scenario, mission};
+  /// What the menu's defaults hook gives.
+  std::optional<std::map<std::string, std::string>> defaults;
+  ControlCodes codes{scenario, mission, {.defaultControlCodes = [this] { return defaults; }}};
 };
 
 TEST_F(ControlCodesTest, WithoutActiveShipsTheMainSetComesBack) {
@@ -83,14 +88,14 @@ TEST_F(ControlCodesTest, TheCodeObjectIsChosenFromExactlyOneSelectedObject) {
   press("+Select Code Object");
   EXPECT_EQ(lastMessage(),
             "Select only one object to use to set control code via its unscanned description field. No action taken");
-  EXPECT_FALSE(codes.code_object);
+  EXPECT_FALSE(codes.codeObject());
 
   select({station});
   press("+Select Code Object");
   EXPECT_EQ(lastMessage(), "Object in " + station.getSectorName() +
                                " selected to set control code.\nPlace control code in unscanned description field "
                                "via tweak button");
-  EXPECT_EQ(codes.code_object, station);
+  EXPECT_EQ(codes.codeObject(), station);
   EXPECT_EQ(buttons(), (std::vector<std::string>{"-Main From Set Codes", "-Control Codes", "Change Code Object",
                                                  "+Select Player"}));
 }
@@ -129,9 +134,7 @@ TEST_F(ControlCodesTest, AShipDeselectedBeforeThePressGetsNoCode) {
 
 class ControlCodeDefaults : public ControlCodesTest {
  protected:
-  void useDefaults(std::map<std::string, std::string> defaults) {
-    codes.setControlCodeGlobals = [this, defaults] { codes.default_player_ship_control_code = defaults; };
-  }
+  void useDefaults(std::map<std::string, std::string> table) { defaults = std::move(table); }
   void openDefaults() {
     press("+Control Codes");
     press("+Set Control Codes");
@@ -148,6 +151,30 @@ TEST_F(ControlCodeDefaults, OfferedOnlyWithADefaultsTable) {
   press("-Control Codes");
   press("+Set Control Codes");
   EXPECT_EQ(buttons().back(), "+Default Control Codes");
+}
+
+TEST_F(ControlCodeDefaults, OfferedOnlyWhileTheHookGivesATable) {
+  playerShip("Alpha");
+  const struct {
+    const char* name;
+    ControlCodesDef def;
+    bool offered;
+  } cases[] = {
+      {"no hook", {}, false},
+      {"nothing given", {.defaultControlCodes = [] { return std::optional<std::map<std::string, std::string>>(); }},
+       false},
+      {"an empty table", {.defaultControlCodes = [] { return std::optional(std::map<std::string, std::string>()); }},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlCodes menu{scenario, mission, c.def};
+    useMainSet("Main", "+Control Codes", [&menu] { menu.manageControlCodes(); });
+    mission.mainGMButtons();
+    press("+Control Codes");
+    press("+Set Control Codes");
+    EXPECT_EQ(buttons().back() == "+Default Control Codes", c.offered);
+  }
 }
 
 TEST_F(ControlCodeDefaults, AFullMatchIsReportedAndSetSorted) {

@@ -61,7 +61,7 @@ inline std::string_view expectedGroupOf(std::string_view station) {
 struct PlacementWorld : World {
   /// The records left in the pool's group of that name; -1 when the pool has no such group.
   int recordsLeft(std::string_view group) const {
-    for (const StationGroup& g : placement.station_pool.value()) {
+    for (const StationGroup& g : placement.stationPool().value()) {
       if (g.name == group) return static_cast<int>(g.records.size());
     }
     return -1;

@@ -64,7 +64,7 @@ TEST_F(StationPlacementTest, AStationNameTakesThatRecordOnce) {
   EXPECT_EQ(host.log().lines(), (Lines{std::string(kNameNotFound), std::string(kPickFailed) + "Tiberius"}));
 
   // A new pool brings every name back.
-  placement.station_pool.reset();
+  placement.resetStationPool();
   const std::optional<Entity> again = placement.placeStation(0, 0, "Tiberius");
   ASSERT_TRUE(again);
   EXPECT_EQ(again->getCallSign(), "Tiberius");
@@ -126,7 +126,7 @@ TEST_F(StationPlacementTest, AMissingCoordinateMakesNothing) {
     EXPECT_EQ(placement.placeStation(c.x, c.y, "Tiberius"), std::nullopt);
     EXPECT_EQ(host.log().lines(), Lines{std::string(c.line)});
     EXPECT_TRUE(host.getAllObjects().empty());
-    EXPECT_FALSE(placement.station_pool);
+    EXPECT_FALSE(placement.stationPool());
   }
 }
 
@@ -252,7 +252,7 @@ TEST_F(StationPlacementTest, SztDrawsTheSizeAndKeepsIt) {
     SCOPED_TRACE(c.draw);
     nextRoll(c.draw);
     EXPECT_EQ(placement.szt(), c.size);
-    EXPECT_EQ(placement.sizeTemplate, c.size);
+    EXPECT_EQ(placement.sizeTemplate(), c.size);
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(StationPlacementTest, AnAcceptedSizeIsKeptAndAnyOtherIsDrawn) {
     const std::optional<Entity> station = placement.placeStation(0, 0, std::nullopt, std::nullopt, c.size);
     ASSERT_TRUE(station);
     EXPECT_EQ(station->getTypeName(), c.expected);
-    EXPECT_EQ(placement.sizeTemplate, c.size_template);
+    EXPECT_EQ(placement.sizeTemplate(), c.size_template);
   }
 }
 
@@ -339,7 +339,7 @@ TEST_F(StationPlacementTest, FactionIsTheGivenOneElseTheScenariosElseIndependent
 }
 
 TEST_F(StationPlacementTest, DiagnosticLinesTellHowEachPickWent) {
-  placement.diagnostic = true;
+  StationPlacement diagnosing{env, mission, {.diagnostic = true}};
   struct Success {
     std::optional<std::string_view> name;
     std::string_view first;
@@ -356,7 +356,7 @@ TEST_F(StationPlacementTest, DiagnosticLinesTellHowEachPickWent) {
   for (const Success& s : successes) {
     SCOPED_TRACE(s.name.value_or("nil"));
     host.log().clear();
-    const std::optional<StationPlacement::Pick> pick = placement.pickStation(s.name, "Small Station");
+    const std::optional<StationPlacement::Pick> pick = diagnosing.pickStation(s.name, "Small Station");
     ASSERT_TRUE(pick);
     EXPECT_EQ(pick->group, expectedGroupOf(pick->station.getCallSign()));
     std::string line = std::string(s.first) + "\t" + pick->group + "\t...and station:\t" + handleText(pick->station) +
@@ -366,8 +366,8 @@ TEST_F(StationPlacementTest, DiagnosticLinesTellHowEachPickWent) {
   }
   // A pick by a station's name prints nothing.
   host.log().clear();
-  const std::string left = placement.station_pool->back().records.back().name;
-  ASSERT_TRUE(placement.pickStation(left, std::nullopt));
+  const std::string left = diagnosing.stationPool()->back().records.back().name;
+  ASSERT_TRUE(diagnosing.pickStation(left, std::nullopt));
   EXPECT_TRUE(host.log().lines().empty());
 
   struct Failure {
@@ -391,15 +391,35 @@ TEST_F(StationPlacementTest, DiagnosticLinesTellHowEachPickWent) {
        "place station diagnostic: pick station returned nothing, station selection list provided:\tScience\t...was "
        "empty"},
   };
-  // A scenario's own pool whose only group is empty.
-  placement.station_pool = StationPool{{"Science", {}}};
+  // Every group empty.
+  while (diagnosing.pickStation("Random", std::nullopt)) {
+  }
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.name.value_or("nil"));
     host.log().clear();
     const std::size_t objects = host.getAllObjects().size();
-    EXPECT_FALSE(placement.pickStation(f.name, std::nullopt));
+    EXPECT_FALSE(diagnosing.pickStation(f.name, std::nullopt));
     EXPECT_EQ(host.log().lines(), Lines{std::string(f.line)});
     EXPECT_EQ(host.getAllObjects().size(), objects);
+  }
+}
+
+TEST_F(StationPlacementTest, OnlyTheDiagnosticPrintsThePicks) {
+  const struct {
+    bool diagnostic;
+    std::size_t lines;
+  } cases[] = {{false, 0}, {true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.diagnostic);
+    StationPlacement picker{env, mission, {.diagnostic = c.diagnostic}};
+    host.log().clear();
+    ASSERT_TRUE(picker.pickStation("Random", std::nullopt));
+    EXPECT_EQ(host.log().lines().size(), c.lines);
+    while (picker.pickStation("Random", std::nullopt)) {
+    }
+    host.log().clear();
+    EXPECT_FALSE(picker.pickStation("Science", std::nullopt));
+    EXPECT_EQ(host.log().lines().size(), c.lines);
   }
 }
 

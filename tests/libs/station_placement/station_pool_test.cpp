@@ -29,7 +29,7 @@ const CommsData& recordOf(const tarnholm::StationPool& pool, std::string_view st
 
 TEST_F(StationPool, HoldsTheSixGroupsWithTheirStationsInOrder) {
   placement.populateStationPool();
-  const tarnholm::StationPool& pool = placement.station_pool.value();
+  const tarnholm::StationPool& pool = placement.stationPool().value();
   ASSERT_EQ(pool.size(), kExpectedGroups.size());
   int total = 0;
   for (std::size_t g = 0; g < pool.size(); ++g) {
@@ -52,7 +52,7 @@ TEST_F(StationPool, SinisterRecordsHoldOnlyEmptyGoodsAndEmptyTexts) {
   bare.description = "";
   bare.general = "";
   bare.history = "";
-  for (const StationRecord& record : placement.station_pool->back().records) {
+  for (const StationRecord& record : placement.stationPool()->back().records) {
     SCOPED_TRACE(record.name);
     EXPECT_EQ(record.data, bare);
   }
@@ -61,8 +61,8 @@ TEST_F(StationPool, SinisterRecordsHoldOnlyEmptyGoodsAndEmptyTexts) {
 TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
   placement.populateStationPool();
   int neutral_3 = 0, neutral_2 = 0, buyers = 0, general = 0, history = 0;
-  for (std::size_t g = 0; g + 1 < placement.station_pool->size(); ++g) {
-    for (const StationRecord& record : (*placement.station_pool)[g].records) {
+  for (std::size_t g = 0; g + 1 < placement.stationPool()->size(); ++g) {
+    for (const StationRecord& record : (*placement.stationPool())[g].records) {
       SCOPED_TRACE(record.name);
       const CommsData& data = record.data;
       EXPECT_EQ(data.services, (CommsData::Map<std::string>{
@@ -97,7 +97,7 @@ TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
   EXPECT_EQ(general, 57);
   EXPECT_EQ(history, 52);
 
-  const tarnholm::StationPool& pool = *placement.station_pool;
+  const tarnholm::StationPool& pool = *placement.stationPool();
   // The only full record without a description.
   EXPECT_EQ(recordOf(pool, "Outpost-8").description, "");
   EXPECT_EQ(recordOf(pool, "Tiberius").goods, (CommsData::Map<GoodStock>{{"food", {5, 1}}}));
@@ -115,10 +115,10 @@ TEST_F(StationPool, FullRecordsCarryTheirTermsAndTexts) {
 TEST_F(StationPool, EveryTextLandsInItsRecord) {
   placement.populateStationPool();
   for (const station_tables::StationText& text : station_tables::generalTexts()) {
-    EXPECT_EQ(recordOf(*placement.station_pool, text.station).general, text.text) << text.station;
+    EXPECT_EQ(recordOf(*placement.stationPool(), text.station).general, text.text) << text.station;
   }
   for (const station_tables::StationText& text : station_tables::historyTexts()) {
-    EXPECT_EQ(recordOf(*placement.station_pool, text.station).history, text.text) << text.station;
+    EXPECT_EQ(recordOf(*placement.stationPool(), text.station).history, text.text) << text.station;
   }
 }
 
@@ -138,14 +138,14 @@ TEST_F(StationPool, DrawnQuantitiesAndPricesStayInTheirRanges) {
     placement.populateStationPool();
     for (const Case& c : cases) {
       SCOPED_TRACE(c.station);
-      const GoodStock stock = recordOf(*placement.station_pool, c.station).goods.at(std::string(c.good));
+      const GoodStock stock = recordOf(*placement.stationPool(), c.station).goods.at(std::string(c.good));
       EXPECT_GE(stock.quantity, c.quantity_low);
       EXPECT_LE(stock.quantity, c.quantity_high);
       EXPECT_GE(stock.cost, c.cost_low);
       EXPECT_LE(stock.cost, c.cost_high);
     }
     for (const char* missile : {"Homing", "Mine"}) {
-      const double price = recordOf(*placement.station_pool, "Lando").weapon_cost.at(missile);
+      const double price = recordOf(*placement.stationPool(), "Lando").weapon_cost.at(missile);
       EXPECT_GE(price, 2);
       EXPECT_LE(price, 5);
     }
@@ -167,9 +167,9 @@ TEST_F(StationPool, MissilesAreAvailableUpToTheirThresholdLessTheDifficulty) {
   placement.populateStationPool();
   EXPECT_EQ(rng.pendingTestDraws(), 0U);
 
-  EXPECT_EQ(recordOf(*placement.station_pool, "Velmora").weapon_available,
+  EXPECT_EQ(recordOf(*placement.stationPool(), "Velmora").weapon_available,
             (CommsData::Map<bool>{{"EMP", false}, {"HVLI", true}, {"Homing", true}, {"Mine", true}, {"Nuke", true}}));
-  EXPECT_EQ(recordOf(*placement.station_pool, "Chatuchak").weapon_available,
+  EXPECT_EQ(recordOf(*placement.stationPool(), "Chatuchak").weapon_available,
             (CommsData::Map<bool>{{"EMP", true}, {"HVLI", false}, {"Homing", true}, {"Mine", false}, {"Nuke", false}}));
 }
 
@@ -181,7 +181,7 @@ TEST_F(StationPool, TheBuildSetsAnUnsetDifficultyToNormalAndKeepsASetOne) {
     host.rng().queueTestDraw(1, 13, 8);
     placement.populateStationPool();
     EXPECT_EQ(mission.difficulty, difficulty.value_or(1));
-    EXPECT_EQ(recordOf(*placement.station_pool, "Velmora").weapon_available.at("HVLI"), !difficulty);
+    EXPECT_EQ(recordOf(*placement.stationPool(), "Velmora").weapon_available.at("HVLI"), !difficulty);
   }
 }
 
@@ -193,10 +193,10 @@ TEST_F(StationPool, TradeIsRolledAgainstTheRecordsChance) {
   nextRoll(62);
   placement.populateStationPool();
   EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
-  EXPECT_EQ(recordOf(*placement.station_pool, "Tesquith").trade, (TradeGoods{true, false, false}));
-  EXPECT_EQ(recordOf(*placement.station_pool, "Hallvik").trade, (TradeGoods{false, false, true}));
+  EXPECT_EQ(recordOf(*placement.stationPool(), "Tesquith").trade, (TradeGoods{true, false, false}));
+  EXPECT_EQ(recordOf(*placement.stationPool(), "Hallvik").trade, (TradeGoods{false, false, true}));
   // A good without a chance is never traded for, one with no number always.
-  EXPECT_EQ(recordOf(*placement.station_pool, "Palodrin").trade, (TradeGoods{true, false, true}));
+  EXPECT_EQ(recordOf(*placement.stationPool(), "Palodrin").trade, (TradeGoods{true, false, true}));
 }
 
 TEST_F(StationPool, PriorityIsCompletedInPoolOrderWithoutSinister) {
@@ -214,9 +214,9 @@ TEST_F(StationPool, GoodsComeFromTheScenariosLists) {
   mission.mineralGoods = {"cobalt"};
   mission.componentGoods = {"android", "warp"};
   placement.populateStationPool();
-  EXPECT_EQ(recordOf(*placement.station_pool, "Nexus-6").buy->size(), 2U);
-  EXPECT_TRUE(recordOf(*placement.station_pool, "Nexus-6").buy->contains("cobalt"));
-  EXPECT_TRUE(recordOf(*placement.station_pool, "Nexus-6").buy->contains("warp"));
+  EXPECT_EQ(recordOf(*placement.stationPool(), "Nexus-6").buy->size(), 2U);
+  EXPECT_TRUE(recordOf(*placement.stationPool(), "Nexus-6").buy->contains("cobalt"));
+  EXPECT_TRUE(recordOf(*placement.stationPool(), "Nexus-6").buy->contains("warp"));
   for (int i = 0; i < 50; ++i) {
     EXPECT_EQ(placement.randomComponent("android"), "warp");
     EXPECT_EQ(placement.randomMineral(), "cobalt");
@@ -246,7 +246,7 @@ TEST_F(StationPool, AListWithNothingElseToDrawGivesNothing) {
 
   // The record that would buy it buys nothing rather than the good it sells.
   placement.populateStationPool();
-  EXPECT_FALSE(recordOf(*placement.station_pool, "Calvin").buy);
+  EXPECT_FALSE(recordOf(*placement.stationPool(), "Calvin").buy);
 }
 
 }  // namespace

@@ -51,8 +51,4 @@ class CadetGame : public ScenarioGame<CadetPatrol> {
   }
 };
 
-inline bool offers(const std::vector<std::string>& replies, std::string_view caption) {
-  return std::ranges::find(replies, caption) != replies.end();
-}
-
 }  // namespace tarnholm

@@ -19,9 +19,9 @@ TEST(CadetLevels, FirstVisitToAFriendlyDispatchOfficeBeginsThePatrol) {
   const auto names = cadet::playerShipNames()[5];
   ASSERT_EQ(names.template_name, "Phobos M5P");
   EXPECT_NE(std::ranges::find(names.names, game.player().getCallSign()), names.names.end());
-  EXPECT_TRUE(offers(replies, "Encrypt ship state for future retrieval"));
-  EXPECT_FALSE(offers(replies, "Ready for our first patrol mission"));
-  EXPECT_FALSE(offers(replies, "Retrieve and decrypt ship state from storage"));
+  EXPECT_TRUE(CadetGame::offers(replies, "Encrypt ship state for future retrieval"));
+  EXPECT_FALSE(CadetGame::offers(replies, "Ready for our first patrol mission"));
+  EXPECT_FALSE(CadetGame::offers(replies, "Retrieve and decrypt ship state from storage"));
   const std::string name = game.player().getCallSign();
   game.dispatch(game->home_station);
   EXPECT_EQ(game.player().getCallSign(), name) << "a later visit keeps the call sign";
@@ -60,10 +60,10 @@ TEST(CadetLevels, UpgradesAtFriendlyStationsOnly) {
   game.fields().level = 1;
   const Entity neutral = game.stationOf(false);
   ASSERT_TRUE(neutral.isValid());
-  EXPECT_FALSE(offers(game.dispatch(neutral), "Install EMPs"));
+  EXPECT_FALSE(CadetGame::offers(game.dispatch(neutral), "Install EMPs"));
   const Entity friendly = game.stationOf(true);
   ASSERT_TRUE(friendly.isValid());
-  ASSERT_TRUE(offers(game.dispatch(friendly), "Install EMPs"));
+  ASSERT_TRUE(CadetGame::offers(game.dispatch(friendly), "Install EMPs"));
   const Entity p = game.player();
   const double before = p.getReputationPoints().value_or(0);
   ASSERT_TRUE(game.session.reply(p, "Install EMPs"));
@@ -130,8 +130,8 @@ TEST(CadetLevels, HandOverOnlyAtHomeThenHomeTurns) {
   game->mission_cargo = "gold";
   game.player().getOrCreate<PlayerShipFields>()->goods["gold"] = 1;
   const Entity friendly = game.stationOf(true);
-  EXPECT_FALSE(offers(game.dispatch(friendly), "Provide gold to Tiberius"));
-  ASSERT_TRUE(offers(game.dispatch(game->home_station), "Provide gold to Tiberius"));
+  EXPECT_FALSE(CadetGame::offers(game.dispatch(friendly), "Provide gold to Tiberius"));
+  ASSERT_TRUE(CadetGame::offers(game.dispatch(game->home_station), "Provide gold to Tiberius"));
   ASSERT_TRUE(game.session.reply(game.player(), "Provide gold to Tiberius"));
   EXPECT_EQ(game.fields().level, 12);
   const double before = game->home_station.getRotation().value_or(0);

@@ -110,7 +110,7 @@ TEST_F(CadetStorage, SavedShipComesBackInTheNextGame) {
             "These are the ships encrypted in storage:\nKey:" + key + " Name:" + name + " Level:3");
   const Entity p = second.player();
   const double reputation = p.getReputationPoints().value_or(0);
-  ASSERT_TRUE(offers(second.dispatch(), std::string(kRestore)));
+  ASSERT_TRUE(CadetGame::offers(second.dispatch(), std::string(kRestore)));
   ASSERT_TRUE(second.choose({kRestore}));
   second.enterKey(key);
   EXPECT_EQ(second.page(), "Ship has been decrypted and restored");
@@ -129,7 +129,7 @@ TEST_F(CadetStorage, ShipSavedBeforeItsFirstPatrolIsStoredAtLevelZero) {
   {
     Game game(path_);
     const std::vector<std::string> replies = game.dispatch();
-    EXPECT_TRUE(offers(replies, "Ready for our first patrol mission"));
+    EXPECT_TRUE(CadetGame::offers(replies, "Ready for our first patrol mission"));
     EXPECT_FALSE(CadetPatrol::fieldsOf(game.player()).level) << "a listed save leaves the start to the crew";
     key = game.saveNew();
     EXPECT_FALSE(key.starts_with("OAK")) << "a new key takes a word of no listed save";
@@ -141,7 +141,7 @@ TEST_F(CadetStorage, UnknownKeyChangesNothing) {
   write({{"1", "OAK123"}, {"Cadet-OAK123-name", "Pennant"}, {"Cadet-OAK123-level", "2"}});
   Game game(path_);
   const std::string before = game.player().getCallSign();
-  ASSERT_TRUE(offers(game.dispatch(), std::string(kRestore)));
+  ASSERT_TRUE(CadetGame::offers(game.dispatch(), std::string(kRestore)));
   ASSERT_TRUE(game.choose({kRestore}));
   game.enterKey("OAK124");
   EXPECT_EQ(game.page(), "No ship stored with encryption key OAK124");
@@ -195,7 +195,7 @@ TEST_F(CadetStorage, DeleteStorageEmptiesTheSlotsAndDropsTheButtons) {
     ASSERT_TRUE(game.session.pressGM("Delete storage"));
     EXPECT_EQ(game.session.host().gm().messages().back(), "Deleted these encrypted ships:\nOAK123");
     EXPECT_EQ(game.session.gmButtons(), std::vector<std::string>{"+Spawn Ship(s)"});
-    EXPECT_FALSE(offers(game.dispatch(), std::string(kRestore)));
+    EXPECT_FALSE(CadetGame::offers(game.dispatch(), std::string(kRestore)));
   }
   EXPECT_EQ(read("1"), "");
   EXPECT_EQ(read("Cadet-OAK123-name"), "");

@@ -11,10 +11,6 @@
 namespace tarnholm::testing_outpost {
 namespace {
 
-bool offers(const std::vector<std::string>& buttons, std::string_view caption) {
-  return std::ranges::find(buttons, caption) != buttons.end();
-}
-
 TEST(OutpostGM, TheValueMenusMarkTheCurrentValueAndSetTheChosenOne) {
   OutpostGame game;
   EXPECT_EQ(game.session.gmButtons(),
@@ -42,10 +38,10 @@ TEST(OutpostGM, TheWhammyButtonShowsOnlyBeforeTheWhammyAndBringsItForward) {
   OutpostGame game;
   game.session.step();
   const std::string caption = "Whammy " + std::to_string(static_cast<int>(game->whammy));
-  EXPECT_TRUE(offers(game.session.gmButtons(), caption));
+  EXPECT_TRUE(OutpostGame::offers(game.session.gmButtons(), caption));
   ASSERT_TRUE(game.session.pressGM(caption));
   EXPECT_DOUBLE_EQ(game->whammy, game.session.time());
-  EXPECT_FALSE(offers(game.session.gmButtons(), caption));
+  EXPECT_FALSE(OutpostGame::offers(game.session.gmButtons(), caption));
   for (const std::string& button : game.session.gmButtons()) EXPECT_FALSE(button.starts_with("Whammy ")) << button;
 }
 
@@ -69,7 +65,7 @@ TEST(OutpostGM, StationReportsListNoStationHostileToTheCrews) {
   ASSERT_TRUE(game.session.pressGM("+Station Reports"));
   const std::vector<std::string> buttons = game.session.gmButtons();
   for (const Entity station : game->station_list) {
-    const bool listed = offers(buttons, station.getCallSign() + " " + station.getSectorName());
+    const bool listed = OutpostGame::offers(buttons, station.getCallSign() + " " + station.getSectorName());
     EXPECT_EQ(listed, !station.isEnemy(game->station_regional_hq)) << station.getCallSign();
   }
 }

@@ -45,8 +45,8 @@ TEST(OutpostJonque, AHullAtFortyOfAHundredIsFullyRepairedForAHundredAndTwenty) {
   service.ship.setHullMax(100).setHull(40);
   service.game.talk(service.ship, service.jonque, {"Service options"});
   EXPECT_EQ(service.game.page(service.ship), "How can I help you get your ship in good running order?");
-  EXPECT_TRUE(offers(service.game, service.ship, "Add 30% to hull (60 reputation)"));
-  EXPECT_TRUE(offers(service.game, service.ship, "Add 20% to hull (20 reputation)"));
+  EXPECT_TRUE(service.game.offers(service.ship, "Add 30% to hull (60 reputation)"));
+  EXPECT_TRUE(service.game.offers(service.ship, "Add 20% to hull (20 reputation)"));
   ASSERT_TRUE(service.game.choose(service.ship, {"Full hull repair (120 reputation)"}));
   EXPECT_EQ(service.game.page(service.ship), "All fixed up and ready to go");
   EXPECT_DOUBLE_EQ(service.ship.getHull(), 100);

@@ -47,7 +47,7 @@ TEST(OutpostUndockedInformation, WhereAmIIsOfferedOnlyBeyondTheRingsMeanDistance
   const double ring = game->average_station_circle_distance;
   const Entity ship = readyShip(game, at.x, at.y + ring - 1000);
   game.talk(ship, hq, {"I need information"});
-  EXPECT_FALSE(offers(game, ship, "Where am I?"));
+  EXPECT_FALSE(game.offers(ship, "Where am I?"));
   ship.setPosition(at.x, at.y + ring + 1000);
   game.talk(ship, hq, {"I need information", "Where am I?"});
   EXPECT_EQ(game.page(ship), "Based on triangulation and signal strength, our communications software says you're on "
@@ -70,7 +70,7 @@ TEST(OutpostUndockedInformation, ARingStationIsAskedForHelpOnce) {
   EXPECT_EQ(game.page(ship), "We are also experiencing attacks. However, we will do what we can to help.");
   EXPECT_TRUE(friendly.getOrCreate<outpost::StationFields>()->help_requested);
   game.talk(ship, friendly, {"I need information"});
-  EXPECT_FALSE(offers(game, ship, "Could you help defend our stations with some ships?"));
+  EXPECT_FALSE(game.offers(ship, "Could you help defend our stations with some ships?"));
 }
 
 TEST(OutpostUndockedInformation, TheFailureReasonDrawnFirstIsKeptDockedAndUndocked) {

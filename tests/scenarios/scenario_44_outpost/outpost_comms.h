@@ -25,14 +25,6 @@ inline bool chooseStarting(OutpostGame& game, Entity ship, std::string_view pref
   return reply && game.choose(ship, {*reply});
 }
 
-/// Whether the open page offers the reply.
-inline bool offers(OutpostGame& game, Entity ship, std::string_view caption) {
-  for (const std::string& reply : game.session.replies(ship)) {
-    if (reply == caption) return true;
-  }
-  return false;
-}
-
 /// A faction of its own for a test, with the given relations set both ways.
 inline Entity testFaction(OutpostGame& game, std::string_view name) { return game->FactionInfo().setName(name); }
 

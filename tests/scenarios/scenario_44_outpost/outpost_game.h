@@ -17,16 +17,6 @@ namespace tarnholm::testing_outpost {
 struct OutpostGame : ScenarioGame<OutpostDefence> {
   using ScenarioGame::ScenarioGame;
 
-  /// A player ship a crew takes, moved to (x, y) after the mission's set-up.
-  Entity shipAt(std::string_view template_name, double x, double y) {
-    const Entity ship = session.spawnPlayerShip(template_name);
-    ship.setPosition(x, y);
-    return ship;
-  }
-  /// A crew member takes each of the positions on the ship.
-  void seat(Entity ship, std::initializer_list<std::string_view> positions) {
-    for (const std::string_view position : positions) ASSERT_TRUE(host().players().seatCrew(ship, position));
-  }
   /// The clock moved on by `seconds` without a tick.
   void passTime(double seconds) { host().game().advance(seconds); }
   /// The valid ring stations that are enemies of the ship.

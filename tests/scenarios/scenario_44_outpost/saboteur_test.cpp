@@ -71,7 +71,7 @@ TEST(OutpostSaboteur, BeforeTheIdeaTimeTheOrdersOnlyNameTheStation) {
   const std::string page = orders(plan.game, plan.ship, plan.hq, {"Any better chance at victory for this outpost?"});
   EXPECT_EQ(page, named.getFaction().value_or("") + " station " + named.getCallSign() + " in " + named.getSectorName() +
                       " is still the one station we've been able to track the attacking ships back to.");
-  EXPECT_FALSE(offers(plan.game, plan.ship, "Yes, tell me about this idea"));
+  EXPECT_FALSE(plan.game.offers(plan.ship, "Yes, tell me about this idea"));
 }
 
 TEST(OutpostSaboteur, ThePitchesAskFiftyTwentyFiveOrADrawnPrice) {
@@ -81,9 +81,9 @@ TEST(OutpostSaboteur, ThePitchesAskFiftyTwentyFiveOrADrawnPrice) {
   plan.game.host().rng().queueTestDraw(40, 90, 77);
   plan.game.talk(plan.ship, freighter, {"Would you like another crewmember?", "This one wants civilian experience"});
   EXPECT_EQ(plan.game.page(plan.ship), "I talked to the captain, but he still needs convincing.");
-  EXPECT_TRUE(offers(plan.game, plan.ship, "Take on crewmember as a favor (77 reputation)?"));
+  EXPECT_TRUE(plan.game.offers(plan.ship, "Take on crewmember as a favor (77 reputation)?"));
   plan.game.talk(plan.ship, freighter, {"Would you like another crewmember?", "This one's got repair crew experience"});
-  EXPECT_TRUE(offers(plan.game, plan.ship, "Take on crewmember as a favor (50 reputation)?"));
+  EXPECT_TRUE(plan.game.offers(plan.ship, "Take on crewmember as a favor (50 reputation)?"));
   plan.ship.setReputationPoints(24);
   plan.game.talk(plan.ship, freighter,
                  {"Would you like another crewmember?", "This one can upgrade your impulse engines"});
@@ -93,7 +93,7 @@ TEST(OutpostSaboteur, ThePitchesAskFiftyTwentyFiveOrADrawnPrice) {
                 ". Next time, try convincing the captain using 25 or more reputation or with some cargo aboard your "
                 "ship.");
   plan.game.talk(plan.ship, freighter);
-  EXPECT_FALSE(offers(plan.game, plan.ship, "Would you like another crewmember?"));
+  EXPECT_FALSE(plan.game.offers(plan.ship, "Would you like another crewmember?"));
 }
 
 TEST(OutpostSaboteur, ASaboteurDestroysAHostileRingStationAndTheTruceFollows) {

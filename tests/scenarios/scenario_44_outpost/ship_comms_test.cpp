@@ -89,7 +89,7 @@ TEST(OutpostShipComms, ANeutralFreighterChargesByKindAndMood) {
     } else {
       EXPECT_FALSE(buy) << row.kind << " " << row.friendlyness;
     }
-    EXPECT_TRUE(offers(game, ship, "Do you have cargo you might sell?"));
+    EXPECT_TRUE(game.offers(ship, "Do you have cargo you might sell?"));
   }
 }
 
@@ -99,7 +99,7 @@ TEST(OutpostShipComms, AssistMeNeedsAFriendlinessAboveAFifthOfAPoint) {
     const Entity ship = readyShip(game, kX, kY);
     const Entity escort = hailed(game, "Adder MK5", "Diver Uvud", friendlyness);
     EXPECT_EQ(game.talk(ship, escort), "What do you want?");
-    EXPECT_EQ(offers(game, ship, "Assist me"), friendlyness > 0.2) << friendlyness;
+    EXPECT_EQ(game.offers(ship, "Assist me"), friendlyness > 0.2) << friendlyness;
   }
 }
 

@@ -51,7 +51,7 @@ TEST(OutpostUpgrades, AnAtlantisBuysTheSecondHullLevelAtARingStation) {
   const auto& path = game->mission.upgrades().upgrade_path->at("Atlantis");
   game.talk(ship, seller, {kServices, "Upgrade ship"});
   const std::string hull_two = "hull: " + path.hull.level(2)->desc.value_or("") + " (7)";
-  ASSERT_TRUE(offers(game, ship, hull_two)) << testing::PrintToString(game.session.replies(ship));
+  ASSERT_TRUE(game.offers(ship, hull_two)) << testing::PrintToString(game.session.replies(ship));
   ASSERT_TRUE(game.choose(ship, {hull_two}));
   EXPECT_EQ(game.page(ship), "Upgrade complete");
   EXPECT_DOUBLE_EQ(ship.getHullMax(), path.hull.level(2)->max);

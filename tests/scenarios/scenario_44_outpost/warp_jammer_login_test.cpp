@@ -59,12 +59,12 @@ TEST(OutpostWarpJammers, TheFeeGoesByTheJammersRelationToStationAndShip) {
   // An enemy of both is open only beside its own station, where it costs 100.
   const Entity both = jammers.jammer("EE", Rel::enemy, Rel::enemy);
   jammers.game.talk(jammers.ship, jammers.station, {"Connect to warp jammer"});
-  for (const Case& row : cases) EXPECT_TRUE(offers(jammers.game, jammers.ship, row.label)) << row.label;
+  for (const Case& row : cases) EXPECT_TRUE(jammers.game.offers(jammers.ship, row.label)) << row.label;
   EXPECT_FALSE(replyStarting(jammers.game, jammers.ship, "EE"));
   jammers.station.getOrCreate<outpost::StationFields>()->warp_jammer_list.push_back(both);
   jammers.game.talk(jammers.ship, jammers.station, {"Connect to warp jammer"});
-  EXPECT_TRUE(offers(jammers.game, jammers.ship, "EE (100 reputation)"));
-  EXPECT_TRUE(offers(jammers.game, jammers.ship,
+  EXPECT_TRUE(jammers.game.offers(jammers.ship, "EE (100 reputation)"));
+  EXPECT_TRUE(jammers.game.offers(jammers.ship,
                      "Why do I have to pay reputation to log in to some of these warp jammers?"));
 }
 
@@ -72,7 +72,7 @@ TEST(OutpostWarpJammers, TheLastAdjustmentSetsTheRangeFromTheNormalOneUntilTheUp
   JammerGame jammers;
   const Entity jammer = jammers.jammer("FF", Rel::friendly, Rel::friendly);
   jammers.game.talk(jammers.ship, jammers.station, {"Connect to warp jammer"});
-  EXPECT_FALSE(offers(jammers.game, jammers.ship,
+  EXPECT_FALSE(jammers.game.offers(jammers.ship,
                       "Why do I have to pay reputation to log in to some of these warp jammers?"));
   jammers.game.choose(jammers.ship, {"FF ", "Reduce range to 1 unit for 1 minute"});
   EXPECT_DOUBLE_EQ(jammer.getRange(), 1000);

@@ -20,10 +20,6 @@ namespace tarnholm::testing_scavenger {
 struct ScavengerGame : ScenarioGame<ZavareDuzaverod> {
   using ScenarioGame::ScenarioGame;
 
-  /// A crew member takes each of the positions on the ship.
-  void seat(Entity ship, std::initializer_list<std::string_view> positions) {
-    for (const std::string_view position : positions) ASSERT_TRUE(host().players().seatCrew(ship, position));
-  }
   /// The clock moved on by `seconds` without a tick.
   void passTime(double seconds) { host().game().advance(seconds); }
   /// The valid CPU ships of the faction, in creation order.

@@ -12,7 +12,7 @@ namespace {
 class TerritoriesAdmiral : public testing::Test {
  protected:
   void SetUp() override {
-    ship = shipAt(game, "Atlantis");
+    ship = game.shipAt("Atlantis");
     game.session.step();
     ASSERT_TRUE(game.session.pressGM("Admiral"));
     game.session.step();

@@ -16,7 +16,7 @@ class TerritoriesRestock : public testing::Test {
   // (times its standing's multiplier); the ship holds `capacity` and `held` of them.
   void dockWith(const std::vector<Entity>& stations, int capacity, int held, double reputation) {
     station = stations.front();
-    ship = shipAt(game, "Atlantis");
+    ship = game.shipAt("Atlantis");
     ASSERT_TRUE(game.session.dockAt(ship, station));
     game.talk(ship, station);
     game.session.closeComms(ship);
@@ -102,8 +102,8 @@ TEST_F(TerritoriesRestock, ANeutralShipIsRefusedNukesAndFillsHalfItsCapacity) {
 
 TEST(TerritoriesComms, TheHailServesTheHighestOpeningSlotAndBackKeepsIt) {
   TerritoriesGame game;
-  const Entity first = shipAt(game, "Atlantis");
-  const Entity second = shipAt(game, "Atlantis");
+  const Entity first = game.shipAt("Atlantis");
+  const Entity second = game.shipAt("Atlantis");
   const Entity station = game->humanStationList.front();
   // The second ship's own hail is opening as the first's reaches the station.
   second.getOrCreate<CommsTransmitter>()->state = CommsState::Opening;
@@ -119,8 +119,8 @@ TEST(TerritoriesComms, TheHailServesTheHighestOpeningSlotAndBackKeepsIt) {
 
 TEST(TerritoriesComms, AReplyChosenAfterAnotherCrewsHailActsOnItsOwnShip) {
   TerritoriesGame game;
-  const Entity first = shipAt(game, "Atlantis");
-  const Entity second = shipAt(game, "Atlantis");
+  const Entity first = game.shipAt("Atlantis");
+  const Entity second = game.shipAt("Atlantis");
   const Entity station = game->humanStationList.front();
   ASSERT_TRUE(game.session.dockAt(first, station));
   game.talk(first, station, {"Buy, sell, trade"});
@@ -135,7 +135,7 @@ TEST(TerritoriesComms, AReplyChosenAfterAnotherCrewsHailActsOnItsOwnShip) {
 
 TEST(TerritoriesComms, TheGoodsLocatorKnowsNothingAtFirstAndFillsItsKnowledgeAfterwards) {
   TerritoriesGame game;
-  const Entity ship = shipAt(game, "Atlantis", 900000, 900000);
+  const Entity ship = game.shipAt("Atlantis", 900000, 900000);
   const Entity station = game->humanStationList.front();
   const std::string first = game.talk(ship, station, {"I need information", "Where can I find particular goods?"});
   EXPECT_NE(first.find("Check back later, someone else may have better knowledge"), std::string::npos) << first;
@@ -148,7 +148,7 @@ TEST(TerritoriesComms, TheGoodsLocatorKnowsNothingAtFirstAndFillsItsKnowledgeAft
 
 TEST(TerritoriesComms, AnIdentifiedEnemyShipWithAHighMoodTaunts) {
   TerritoriesGame game;
-  const Entity ship = shipAt(game, "Atlantis");
+  const Entity ship = game.shipAt("Atlantis");
   const Entity enemy = game->radadirFleet[0].front();
   enemy.getOrCreate<CommsData>()->friendlyness = 90;
   enemy.setScanned(true);

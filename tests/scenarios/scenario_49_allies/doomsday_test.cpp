@@ -14,7 +14,7 @@ class TerritoriesDoomsday : public testing::Test {
  protected:
   void SetUp() override {
     // Far from the origin, where the device comes out and would swallow it.
-    ship = shipAt(game, "Atlantis", 600000, 600000);
+    ship = game.shipAt("Atlantis", 600000, 600000);
     game.session.step();
     ASSERT_TRUE(game.session.pressGM("Doomsday"));
     game.session.step();
@@ -84,7 +84,7 @@ TEST_F(TerritoriesDoomsday, UndefendedTheDeviceComesOutAtTheOriginAndClosesOnASt
 }
 
 TEST_F(TerritoriesDoomsday, TheCountdownLineShowsMinutesAndSecondsThenTheDevice) {
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   const struct {
     double left;
     std::string_view line;

@@ -13,7 +13,7 @@ using Step = FactionTerritories::Step;
 
 TEST(TerritoriesMissions, MiningPressedBeforeAnyMissionStartsTheConflictOnTheNextTick) {
   TerritoriesGame game({{"Missions", "One"}});
-  shipAt(game, "Atlantis");
+  game.shipAt("Atlantis");
   game.session.step();
   ASSERT_TRUE(game.session.pressGM("Mining"));
   EXPECT_EQ(game->plot1, &FactionTerritories::miningConflict);
@@ -30,7 +30,7 @@ TEST(TerritoriesMissions, MiningPressedBeforeAnyMissionStartsTheConflictOnTheNex
 
 TEST(TerritoriesMissions, TheMenaceFleetDestroyedWinsTheSingleMission) {
   TerritoriesGame game({{"Missions", "One"}});
-  const Entity ship = shipAt(game, "Atlantis");
+  const Entity ship = game.shipAt("Atlantis");
   game.session.step();
   game.session.pressGM("Mining");
   game.session.step();
@@ -51,7 +51,7 @@ TEST(TerritoriesMissions, TheMenaceFleetDestroyedWinsTheSingleMission) {
 
 TEST(TerritoriesMissions, CloudCityDestroyedHandsTheGameToTheRadadir) {
   TerritoriesGame game;
-  shipAt(game, "Atlantis");
+  game.shipAt("Atlantis");
   game.session.step();
   game.session.pressGM("Mining");
   game.session.step();
@@ -64,7 +64,7 @@ TEST(TerritoriesMissions, CloudCityDestroyedHandsTheGameToTheRadadir) {
 
 TEST(TerritoriesMissions, ACrewNearCloudCitySetsTheDizedeMoving) {
   TerritoriesGame game;
-  const Entity ship = shipAt(game, "Atlantis");
+  const Entity ship = game.shipAt("Atlantis");
   game.session.step();
   game.session.pressGM("Mining");
   game.session.step();
@@ -79,7 +79,7 @@ TEST(TerritoriesMissions, ACrewNearCloudCitySetsTheDizedeMoving) {
 
 TEST(TerritoriesMissions, CloudCityCirclesBespinADegreeEveryThreeSeconds) {
   TerritoriesGame game;
-  shipAt(game, "Atlantis");
+  game.shipAt("Atlantis");
   game.session.step();
   game.session.pressGM("Mining");
   game.session.step();
@@ -103,7 +103,7 @@ TEST(TerritoriesMissions, AllMissionsRunOnceEachInRandomOrderAndThenWin) {
   std::set<std::string> orders;
   for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     TerritoriesGame game({}, seed);
-    shipAt(game, "Atlantis");
+    game.shipAt("Atlantis");
     std::string order;
     while (order.size() < 3) {
       playUntil(game, [&] { return game->plot1 != nullptr; }, 40);
@@ -122,7 +122,7 @@ TEST(TerritoriesMissions, AllMissionsRunOnceEachInRandomOrderAndThenWin) {
 
 TEST(TerritoriesMissions, AButtonWhileAMissionRunsQueuesTheNext) {
   TerritoriesGame game;
-  shipAt(game, "Atlantis");
+  game.shipAt("Atlantis");
   game.session.step();
   game.session.pressGM("Mining");
   game.session.step();

@@ -16,7 +16,7 @@ bool hasItem(Entity ship, std::string_view key) {
 
 TEST(TerritoriesPlayers, EachShipIsNamedScoredAndGivenItsHoldAndReputation) {
   TerritoriesGame game({{"Murphy", "Hard"}});
-  const Entity ship = shipAt(game, "Striker");
+  const Entity ship = game.shipAt("Striker");
   const PlayerFields& f = game->fieldsOf(ship);
   EXPECT_EQ(f.shipScore, 8);
   EXPECT_EQ(f.cargo, 4);
@@ -25,13 +25,13 @@ TEST(TerritoriesPlayers, EachShipIsNamedScoredAndGivenItsHoldAndReputation) {
   ASSERT_TRUE(f.goods.has_value());
   EXPECT_EQ(f.goods->front().name, "food");
   EXPECT_EQ(f.goods->back().name, "battery");
-  const Entity other = shipAt(game, "Saipan");
+  const Entity other = game.shipAt("Saipan");
   EXPECT_NE(other.getCallSign(), ship.getCallSign());
 }
 
 TEST(TerritoriesPlayers, TheHealthCheckWeighsTheFallsSinceTheLastCheck) {
   TerritoriesGame game;
-  const Entity ship = shipAt(game, "Atlantis");
+  const Entity ship = game.shipAt("Atlantis");
   const struct {
     double reactor, impulse;
     int crew;
@@ -55,7 +55,7 @@ TEST(TerritoriesPlayers, TheHealthCheckWeighsTheFallsSinceTheLastCheck) {
 
 TEST(TerritoriesPlayers, ACertainLossCostsOneCrewMemberAtTheNextCheck) {
   TerritoriesGame game;
-  const Entity ship = shipAt(game, "Atlantis");
+  const Entity ship = game.shipAt("Atlantis");
   ship.setRepairCrewCount(3);
   game.session.step();
   ship.setSystemHealth("reactor", -1);
@@ -70,8 +70,8 @@ TEST(TerritoriesPlayers, ACertainLossCostsOneCrewMemberAtTheNextCheck) {
 class TerritoriesCoolant : public testing::Test {
  protected:
   void SetUp() override {
-    ship = shipAt(game, "Atlantis", 700000, 700000);
-    seat(game, ship, {"Engineering"});
+    ship = game.shipAt("Atlantis", 700000, 700000);
+    game.seat(ship, {"Engineering"});
     game.session.step();
   }
   Entity nebulaAtShip(bool lose) {

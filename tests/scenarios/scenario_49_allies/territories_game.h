@@ -17,18 +17,6 @@ using TerritoriesGame = ScenarioGame<FactionTerritories>;
 using territories::PlayerFields;
 using territories::StationFields;
 
-/// A crew member takes each of the positions on the ship.
-inline void seat(TerritoriesGame& game, Entity ship, std::initializer_list<std::string_view> positions) {
-  for (const std::string_view position : positions) ASSERT_TRUE(game.host().players().seatCrew(ship, position));
-}
-
-/// A new player ship of the template, set up by the mission, at (x, y).
-inline Entity shipAt(TerritoriesGame& game, std::string_view template_name, double x = 0, double y = 0) {
-  const Entity ship = game.session.spawnPlayerShip(template_name);
-  ship.setPosition(x, y);
-  return ship;
-}
-
 /// Destroys every ship of the fleet.
 inline void destroyAll(const std::vector<Entity>& fleet) {
   for (const Entity ship : fleet) {

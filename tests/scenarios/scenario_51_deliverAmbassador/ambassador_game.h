@@ -21,12 +21,6 @@ inline const ConsoleWidget* widget(Entity ship, std::string_view key) {
   return widgets ? widgets->find(key) : nullptr;
 }
 
-/// The last message on the main screens; the empty text before the first.
-inline std::string lastMessage(AmbassadorGame& game) {
-  const std::vector<std::string> messages = game.session.messages();
-  return messages.empty() ? std::string() : messages.back();
-}
-
 /// Puts the ship `gap` map units east of the point, at rest.
 inline void placeAt(Entity ship, Vec2 at, double gap = 0) { ship.setPosition(at.x + gap, at.y); }
 inline void placeBeside(Entity ship, Entity target, double gap) {

@@ -105,7 +105,7 @@ TEST(AmbassadorPlot, TheWholePathEndsInTheDiverUvudVictory) {
   placeBeside(player, game->goltin, 3200);
   game.session.step();
   EXPECT_EQ(game->plot1, &DeliverAmbassador::finalMessage);
-  EXPECT_EQ(lastMessage(game), "Goltin 7 welcomes ambassador Gremus");
+  EXPECT_EQ(game.lastMessage(), "Goltin 7 welcomes ambassador Gremus");
   const double welcome = game.session.time();
   ASSERT_TRUE(game.session.runUntilVictory(30));
   EXPECT_EQ(game.session.winner(), "Diver Uvud");
@@ -139,7 +139,7 @@ TEST(AmbassadorPlot, ComingLateLosesTheAmbassadorAndTheGame) {
   ASSERT_TRUE(game.session.runWhile([&] { return game->plot2 == &DeliverAmbassador::revolutionFomenting; }, 62));
   EXPECT_TRUE(buttonShown(game, "play_msg_gremus_1_button"));
   ASSERT_TRUE(game.session.runWhile([&] { return game->plot2 == &DeliverAmbassador::revolutionOccurs; }, 302));
-  EXPECT_EQ(lastMessage(game), "Ambassador lost to hostile mob. The Radadirs are victorious");
+  EXPECT_EQ(game.lastMessage(), "Ambassador lost to hostile mob. The Radadirs are victorious");
   const double loss = game.session.time();
   EXPECT_EQ(game.session.winner(), std::nullopt);
   ASSERT_TRUE(game.session.runUntilVictory(20));

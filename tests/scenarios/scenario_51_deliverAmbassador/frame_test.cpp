@@ -96,7 +96,7 @@ TEST(AmbassadorFrame, TheShipLostEndsTheGameForTheRadadir) {
   game->player.destroy();
   game.session.step();
   EXPECT_EQ(game.session.winner(), "Radadir");
-  EXPECT_EQ(lastMessage(game), "Damocles destroyed. Ambassador Gremus killed.\nWar begins on Goltin 7. Disgrace abounds.");
+  EXPECT_EQ(game.lastMessage(), "Damocles destroyed. Ambassador Gremus killed.\nWar begins on Goltin 7. Disgrace abounds.");
 }
 
 TEST(AmbassadorFrame, AnEmptyFirstSlotWinsForTheDiverUvud) {
@@ -104,7 +104,7 @@ TEST(AmbassadorFrame, AnEmptyFirstSlotWinsForTheDiverUvud) {
   game->plot1 = nullptr;
   game.session.step();
   EXPECT_EQ(game.session.winner(), "Diver Uvud");
-  EXPECT_EQ(lastMessage(game),
+  EXPECT_EQ(game.lastMessage(),
             "Congratulations! You delivered ambassador Gremus\n...and did other things, too.");
 }
 

@@ -56,7 +56,7 @@ TEST(RavidavuCoolant, AboveFiftyADrainingNebulaMayWeakenAnEngine) {
 TEST(RavidavuCoolant, GetCoolantRunsItsPhasesThenGathersForAsLongAsTheShipStays) {
   RavidavuGame game;
   const Entity ship = shipAt(game, "Atlantis", 400000, 400000);
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   ship.setMaxCoolant(10);
   coolantNebulaAt(game, ship, false);
   game.session.run(2);
@@ -95,7 +95,7 @@ TEST(RavidavuCoolant, WithNoEngineerTheButtonWaitsForOne) {
   coolantNebulaAt(game, ship, false);
   game.session.step();
   EXPECT_FALSE(game->fieldsOf(ship).coolant.get_coolant);
-  seat(game, ship, {"Engineering+"});
+  game.seat(ship, {"Engineering+"});
   game.session.step();
   EXPECT_EQ(captionOf(ship, "get_coolant_button_plus"), "Get Coolant");
   EXPECT_EQ(widget(ship, "get_coolant_button"), nullptr);
@@ -104,7 +104,7 @@ TEST(RavidavuCoolant, WithNoEngineerTheButtonWaitsForOne) {
 TEST(RavidavuCoolant, InsideBothKindsAGatheringShipLosesAndGainsOnOneTick) {
   RavidavuGame game;
   const Entity ship = shipAt(game, "Atlantis", 400000, 400000);
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   coolantNebulaAt(game, ship, false);
   game.session.step();
   ASSERT_TRUE(game.session.pressButton(ship, "get_coolant_button"));

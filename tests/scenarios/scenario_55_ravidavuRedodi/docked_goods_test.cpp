@@ -115,7 +115,7 @@ TEST(RavidavuDockedGoods, JettisonIsOfferedForAnyEntryAndThrowsOneUnit) {
   RavidavuGame game;
   const Market m = market(game, {});
   game.talk(m.ship, m.station);
-  EXPECT_FALSE(offered(game, m.ship, "Jettison cargo")) << "nothing ever aboard";
+  EXPECT_FALSE(game.offers(m.ship, "Jettison cargo")) << "nothing ever aboard";
   RavidavuRedodi::fieldsOf(m.ship).goods_aboard["gold"] = 0;
   EXPECT_EQ(game.talk(m.ship, m.station, {"Jettison cargo"}), "Available space: 3\nWhat would you like to jettison?");
   EXPECT_EQ(game.session.replies(m.ship), std::vector<std::string>{"Back"});
@@ -130,7 +130,7 @@ TEST(RavidavuDockedGoods, TheGoodsRowsNeedAStationWithGoods) {
   const Market m = market(game, {{"gold", 1}});
   game.talk(m.ship, m.station);
   for (const std::string_view row : {"Buy, sell, trade", "Jettison cargo", "No tutorial covered goods or cargo. Explain"}) {
-    EXPECT_TRUE(offered(game, m.ship, row)) << row;
+    EXPECT_TRUE(game.offers(m.ship, row)) << row;
   }
   EXPECT_NE(game.talk(m.ship, m.station, {"No tutorial covered goods or cargo. Explain"}).find("dilithium"),
             std::string::npos);
@@ -138,7 +138,7 @@ TEST(RavidavuDockedGoods, TheGoodsRowsNeedAStationWithGoods) {
   m.station.getOrCreate<CommsData>()->goods.clear();
   game.talk(m.ship, m.station);
   for (const std::string_view row : {"Buy, sell, trade", "Jettison cargo", "No tutorial covered goods or cargo. Explain"}) {
-    EXPECT_FALSE(offered(game, m.ship, row)) << row;
+    EXPECT_FALSE(game.offers(m.ship, row)) << row;
   }
 }
 
@@ -171,7 +171,7 @@ TEST(RavidavuDockedGoods, TheStationsStoryOffersTheTextsItHas) {
   const Market m = market(game, {});
   m.station.getOrCreate<CommsData>()->general.reset();
   game.talk(m.ship, m.station);
-  EXPECT_FALSE(offered(game, m.ship, "Tell me more about your station")) << "no texts, no gossip";
+  EXPECT_FALSE(game.offers(m.ship, "Tell me more about your station")) << "no texts, no gossip";
 }
 
 TEST(RavidavuDockedGoods, GossipAloneOpensTheStoryOnlyForFriends) {
@@ -181,7 +181,7 @@ TEST(RavidavuDockedGoods, GossipAloneOpensTheStoryOnlyForFriends) {
     m.station.setFaction(faction);
     m.station.getOrCreate<CommsData>()->gossip = "They say the quartermaster sleeps on duty.";
     game.talk(m.ship, m.station);
-    EXPECT_EQ(offered(game, m.ship, "Tell me more about your station"), faction == "Diver Uvud")
+    EXPECT_EQ(game.offers(m.ship, "Tell me more about your station"), faction == "Diver Uvud")
         << faction << ": on Easy a friend's roll always passes";
   }
 }

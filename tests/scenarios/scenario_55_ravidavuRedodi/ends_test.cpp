@@ -37,7 +37,7 @@ TEST(RavidavuEnds, TheLossOfAStationEndsTheGameAndTheHomeStationFirst) {
     game.session.step();
     EXPECT_EQ(game.session.winner(), std::string(c.winner));
     EXPECT_EQ(game->missionVictory, c.winner == "Diver Uvud");
-    EXPECT_NE(lastMessage(game).find(c.rank_line), std::string::npos) << lastMessage(game);
+    EXPECT_NE(game.lastMessage().find(c.rank_line), std::string::npos) << game.lastMessage();
     // Nothing more is played once a side has won.
     const std::size_t messages = game.session.messages().size();
     game.session.step();
@@ -81,7 +81,7 @@ TEST(RavidavuEnds, AtTheTimeLimitTheGoalDecides) {
     if (c.goal == "Defender") game->homeStation.destroy();
     game.session.step();
     EXPECT_EQ(game.session.winner(), std::string(c.winner)) << c.goal;
-    EXPECT_NE(lastMessage(game).find(c.rank_line), std::string::npos) << lastMessage(game);
+    EXPECT_NE(game.lastMessage().find(c.rank_line), std::string::npos) << game.lastMessage();
   }
 }
 
@@ -91,7 +91,7 @@ TEST(RavidavuEnds, ADefeatInAHunterGameShowsTheTargetCaptionAlsoWhenHomeFell) {
   game->homeStation.destroy();
   game.session.step();
   EXPECT_EQ(game.session.winner(), "Radadir");
-  EXPECT_NE(lastMessage(game).find("\nPost Target Enemy Base Survival Rank: "), std::string::npos);
+  EXPECT_NE(game.lastMessage().find("\nPost Target Enemy Base Survival Rank: "), std::string::npos);
 }
 
 struct RankCase {
@@ -127,7 +127,7 @@ TEST(RavidavuEnds, TheRankFollowsTheSurvivorsAndTheOutcome) {
       for (int i = c.enemy; i < 7; ++i) s.enemyStationList[static_cast<std::size_t>(i)].destroy();
       s.missionVictory = won;
       s.endStatistics();
-      const std::string text = lastMessage(game);
+      const std::string text = game.lastMessage();
       const std::string rank(won ? c.won : c.lost);
       EXPECT_TRUE(text.ends_with(won ? "\nEarned rank:  " + rank : "\nPost Home Base Destruction Rank: " + rank))
           << c.friendly << "/" << c.neutral << "/" << c.enemy << ": " << text;
@@ -145,11 +145,11 @@ TEST(RavidavuEnds, TheStatisticsCountEachKindOfStation) {
   s.enemyStationList[0].destroy();
   s.missionVictory = true;
   s.endStatistics();
-  EXPECT_TRUE(lastMessage(game).starts_with("Stations: 42\t survived: 39\t destroyed: 3"
+  EXPECT_TRUE(game.lastMessage().starts_with("Stations: 42\t survived: 39\t destroyed: 3"
                                             "\nFriendly Stations: 12\t survived: 11\t destroyed: 1"
                                             "\nNeutral Stations: 30\t survived: 28\t destroyed: 2"
                                             "\n\n\n\nEnemy Stations: 7\t survived: 6\t destroyed: 1"))
-      << lastMessage(game);
+      << game.lastMessage();
 }
 
 TEST(RavidavuEnds, WithEveryCrewLostTheStandingStationsCountOnTheSideTheyWereBuiltOn) {
@@ -159,10 +159,10 @@ TEST(RavidavuEnds, WithEveryCrewLostTheStandingStationsCountOnTheSideTheyWereBui
   s.stationList[20].destroy();
   s.missionVictory = false;
   s.endStatistics();
-  EXPECT_TRUE(lastMessage(game).starts_with("Stations: 42\t survived: 40\t destroyed: 2"
+  EXPECT_TRUE(game.lastMessage().starts_with("Stations: 42\t survived: 40\t destroyed: 2"
                                             "\nFriendly Stations: 12\t survived: 11\t destroyed: 1"
                                             "\nNeutral Stations: 30\t survived: 29\t destroyed: 1"))
-      << lastMessage(game);
+      << game.lastMessage();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(RavidavuPlayers, APlayerFighterGetsItsJumpDriveBeamsAndCoolingButtons) {
   game.session.step();
   const std::string call_sign = ship.getCallSign();
   EXPECT_EQ(widget(ship, "enableAutoCool" + call_sign), nullptr) << "no engineer aboard yet";
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   game.session.step();
   const ConsoleWidget* on = widget(ship, "enableAutoCool" + call_sign);
   const ConsoleWidget* off = widget(ship, "disableAutoCool" + call_sign);
@@ -56,8 +56,8 @@ TEST(RavidavuPlayers, TheCoolingPairGoesToEngineeringBeforeEngineeringPlus) {
   for (const bool both : {true, false}) {
     RavidavuGame game;
     const Entity ship = shipAt(game, "MP52 Hornet", 400000, 400000);
-    if (both) seat(game, ship, {"Engineering"});
-    seat(game, ship, {"Engineering+"});
+    if (both) game.seat(ship, {"Engineering"});
+    game.seat(ship, {"Engineering+"});
     game.session.step();
     const std::string call_sign = ship.getCallSign();
     EXPECT_EQ(widget(ship, "enableAutoCool" + call_sign) != nullptr, both);
@@ -139,7 +139,7 @@ TEST(RavidavuCrew, OneMemberHalvesTheLossIntoTheChance) {
   for (const double roll : {0.1999, 0.2}) {
     RavidavuGame game;
     const Entity ship = dueShip(game, 1);
-    seat(game, ship, {"Engineering"});
+    game.seat(ship, {"Engineering"});
     ship.setSystemHealth("reactor", 0.6);
     game.host().rng().queueTestDraw(0, 1, roll);
     if (roll < 0.2) game.host().scriptRng().queueTestDraw(1, 2 + capabilities(ship), 1);
@@ -198,7 +198,7 @@ TEST(RavidavuCrew, ACoolantLossTakesItsShareOfTheCoolant) {
   for (const LossCase& c : cases) {
     RavidavuGame game;
     const Entity ship = dueShip(game, 2);
-    seat(game, ship, {"Engineering+"});
+    game.seat(ship, {"Engineering+"});
     ship.setMaxCoolant(c.coolant);
     game.host().rng().queueTestDraw(0, 1, 0);
     game.host().scriptRng().queueTestDraw(1, 2 + capabilities(ship), 2);
@@ -224,7 +224,7 @@ TEST(RavidavuCrew, ACoolantLossTakesItsShareOfTheCoolant) {
 TEST(RavidavuCrew, ALostCapabilityIsSwitchedOffAndReportedWhereItMatters) {
   RavidavuGame game;
   const Entity ship = dueShip(game, 2);
-  seat(game, ship, {"Engineering", "Science", "Relay"});
+  game.seat(ship, {"Engineering", "Science", "Relay"});
   ASSERT_EQ(capabilities(ship), 5);
   // Outcome 5: the third capability still there, the scanners.
   game.host().rng().queueTestDraw(0, 1, 0);
@@ -249,7 +249,7 @@ TEST(RavidavuCrew, AShipWithoutCrewMayHaveOneRevived) {
     for (const double roll : {c.passes, c.fails}) {
       RavidavuGame game({{"Murphy", std::string(c.murphy)}});
       const Entity ship = dueShip(game, 0);
-      seat(game, ship, {"Engineering"});
+      game.seat(ship, {"Engineering"});
       game.host().rng().queueTestDraw(1, 100, roll);
       game->crewHealth().healthCheck(0.05);
       EXPECT_EQ(ship.getRepairCrewCount(), roll == c.passes ? 1 : 0) << c.murphy << " " << roll;
@@ -275,7 +275,7 @@ TEST(RavidavuCrew, SpilledCoolantComesBackNowAndThenUpToTwenty) {
   for (const ReclaimCase& c : cases) {
     RavidavuGame game;
     const Entity ship = dueShip(game, 2);
-    seat(game, ship, {"Engineering"});
+    game.seat(ship, {"Engineering"});
     ship.setMaxCoolant(c.coolant);
     game->fieldsOf(ship).crew.reclaimable_coolant = c.reclaimable;
     game.host().rng().queueTestDraw(1, 100, c.roll);

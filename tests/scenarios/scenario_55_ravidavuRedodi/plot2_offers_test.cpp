@@ -62,7 +62,7 @@ TEST(RavidavuPlot2Offers, TheManeuverLineTellsOneQuestionAtATimeAndTheLastNotOnH
               "I think " + source + " might have some");
     EXPECT_EQ(s.spinReveal, 3);
     const std::string where_source = "And where the heck is " + source + "?";
-    EXPECT_EQ(offered(game, line.ship, where_source), c.source_sector) << c.murphy;
+    EXPECT_EQ(game.offers(line.ship, where_source), c.source_sector) << c.murphy;
     // Asking again, or an earlier question, keeps the level.
     game.talk(line.ship, line.home, {"Request promised information", kOpening, "Where might I find some gold?"});
     EXPECT_EQ(game.talk(line.ship, line.home, {"Request promised information", kOpening, where_base}),
@@ -84,14 +84,14 @@ TEST(RavidavuPlot2Offers, PromisedInformationNeedsAnOpenLine) {
   RavidavuRedodi& s = game.scenario();
   s.spinUpgradeAvailable = false;
   game.talk(line.ship, line.home);
-  EXPECT_FALSE(offered(game, line.ship, "Request promised information"));
+  EXPECT_FALSE(game.offers(line.ship, "Request promised information"));
   s.baseIntelligenceAvailable = true;
   game.talk(line.ship, line.home, {"Request promised information"});
   EXPECT_EQ(game.session.replies(line.ship),
             (std::vector<std::string>{"What about that intelligence information you promised?", "Back"}));
   s.infoPromised = false;
   game.talk(line.ship, line.home);
-  EXPECT_FALSE(offered(game, line.ship, "Request promised information"));
+  EXPECT_FALSE(game.offers(line.ship, "Request promised information"));
 }
 
 // The scout's line, with its stations in a station list of the mission's shape.
@@ -151,7 +151,7 @@ TEST(RavidavuPlot2Offers, TheScoutMovedOnAndAnswersThereOnceAskedFor) {
   const ScoutLine line = openScoutLine(game, true);
   const Entity ship = dockedAt(game, line.second);
   game.talk(ship, line.second);
-  EXPECT_FALSE(offered(game, ship, "May I speak with Marcy Sorenson, please?")) << "not before she is asked for";
+  EXPECT_FALSE(game.offers(ship, "May I speak with Marcy Sorenson, please?")) << "not before she is asked for";
   const Entity visitor = dockedAt(game, line.first);
   const std::string second = line.second.getCallSign();
   EXPECT_EQ(game.talk(visitor, line.first, {"May I speak with Marcy Sorenson?"}), "She transferred to " + second);

@@ -184,7 +184,7 @@ TEST(RavidavuPlot2, BothDeliveriesStandOnTheCargoPageWhicheverStepAsks) {
       << "only plot 2 asks, yet the random good aboard is taken too";
   s.plot2 = nullptr;
   game.talk(ship, home);
-  EXPECT_FALSE(offered(game, ship, "Provide cargo")) << "no step asks";
+  EXPECT_FALSE(game.offers(ship, "Provide cargo")) << "no step asks";
 }
 
 TEST(RavidavuPlot2, ADeliveryChosenAfterTheGoodIsGoneGivesNothing) {

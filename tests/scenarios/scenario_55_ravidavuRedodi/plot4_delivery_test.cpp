@@ -41,12 +41,12 @@ TEST(RavidavuPlot4Delivery, TheCargoIsAskedForOnlyWhileTheRequestStands) {
     const Entity ship = request.carrier();
     c.change(request.s);
     request.game.talk(ship, request.s.homeStation);
-    EXPECT_EQ(offered(request.game, ship, "Provide cargo"), c.what == "as asked") << c.what;
+    EXPECT_EQ(request.game.offers(ship, "Provide cargo"), c.what == "as asked") << c.what;
   }
   Request request;
   const Entity empty = request.carrier(0);
   request.game.talk(empty, request.s.homeStation);
-  EXPECT_FALSE(offered(request.game, empty, "Provide cargo")) << "without the good";
+  EXPECT_FALSE(request.game.offers(empty, "Provide cargo")) << "without the good";
 }
 
 TEST(RavidavuPlot4Delivery, OnlyTheFirstChoiceStartsALine) {

@@ -61,11 +61,4 @@ inline int aboard(Entity ship, const std::string& good) {
   return found == goods.end() ? 0 : found->second;
 }
 
-inline bool offered(RavidavuGame& game, Entity ship, std::string_view caption) {
-  for (const std::string& reply : game.session.replies(ship)) {
-    if (reply == caption) return true;
-  }
-  return false;
-}
-
 }  // namespace tarnholm::ravidavu_test

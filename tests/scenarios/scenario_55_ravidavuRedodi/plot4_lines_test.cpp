@@ -159,7 +159,7 @@ TEST(RavidavuPlot4Lines, LosingTheInsertionStationEndsTheAgentLine) {
                         Case{&RavidavuRedodi::insertRun, "[Paul Straight] It's too bad the station was destroyed", false},
                         Case{&RavidavuRedodi::resultDelay2, "Lifesign telemetry from Paul Straight's equipment has ceased", true}}) {
     AgentLine line;
-    seat(line.game, line.first, {"Science"});
+    line.game.seat(line.first, {"Science"});
     line.s.plot4 = c.step;
     line.s.plot4choices = {&RavidavuRedodi::repairBountyDelay};
     line.station.destroy();
@@ -197,7 +197,7 @@ TEST(RavidavuPlot4Lines, HmsBountyNeedsAShipStrictlyCloserThanItsReach) {
   EXPECT_EQ(line.bounty.getCallSign(), "HMS Bounty");
   EXPECT_EQ(line.bounty.getFaction(), "Diver Uvud");
   EXPECT_EQ(line.s.plot4, &RavidavuRedodi::repairBounty);
-  seat(line.game, line.ship, {"Engineering"});
+  line.game.seat(line.ship, {"Engineering"});
   line.ship.setPosition(kPlot4X + 2500, kPlot4Y);
   line.s.repairBounty(0.1);
   EXPECT_EQ(line.s.plot4, &RavidavuRedodi::repairBounty);
@@ -212,7 +212,7 @@ TEST(RavidavuPlot4Lines, HmsBountyNeedsAShipStrictlyCloserThanItsReach) {
 
 TEST(RavidavuPlot4Lines, TheTechnicianRepairsWarpAndImpulseOnly) {
   BountyLine line;
-  seat(line.game, line.ship, {"Engineering", "Engineering+"});
+  line.game.seat(line.ship, {"Engineering", "Engineering+"});
   line.ship.setPosition(kPlot4X + 1000, kPlot4Y);
   line.s.plot4choices = {&RavidavuRedodi::insertAgentDelay};
   line.s.repairBounty(0.1);
@@ -326,7 +326,7 @@ TEST(RavidavuPlot4Lines, TheExpertIsMetAtHerFreighterAndWantsAGiftTakenToHerStat
   s.giftForBeau(0.1);
   EXPECT_EQ(s.plot4, &RavidavuRedodi::returnHomeForShields);
   line.game.talk(giver, line.expert_station);
-  EXPECT_FALSE(offered(line.game, giver, "Offer gift on behalf of Maria Shrivner")) << "only during the gift step";
+  EXPECT_FALSE(line.game.offers(giver, "Offer gift on behalf of Maria Shrivner")) << "only during the gift step";
 }
 
 TEST(RavidavuPlot4Lines, TheGiftIsOneKindDrawnEvenlyAmongThoseAboard) {

@@ -43,7 +43,7 @@ TEST(RavidavuPlot4Offers, TheHomeStationRemindsOfWhatItPromised) {
                                       "Remember, you promised some ship hull upgrade information?", "Back"}));
   lines.s.infoPromised = false;
   lines.game.talk(ship, lines.home);
-  EXPECT_FALSE(offered(lines.game, ship, "Request promised information"));
+  EXPECT_FALSE(lines.game.offers(ship, "Request promised information"));
 }
 
 TEST(RavidavuPlot4Offers, TheQuestionsOfferedFollowMurphy) {
@@ -142,7 +142,7 @@ TEST(RavidavuPlot4Offers, TheBeamUpgradeShortensTheMountsBeforeTheFirstOfNoRange
   EXPECT_EQ(aboard(ship, "cobalt"), 0);
   EXPECT_TRUE(RavidavuRedodi::fieldsOf(ship).beamTimeUpgrade);
   lines.game.talk(ship, s.beamTimeBase);
-  EXPECT_FALSE(offered(lines.game, ship, "Upgrade beam cycle time")) << "once a ship";
+  EXPECT_FALSE(lines.game.offers(ship, "Upgrade beam cycle time")) << "once a ship";
 }
 
 TEST(RavidavuPlot4Offers, AShipWhoseFirstBeamHasNoRangeKeepsItsGood) {
@@ -175,7 +175,7 @@ TEST(RavidavuPlot4Offers, TheHullUpgradeRaisesTheMaximumOnly) {
   EXPECT_EQ(*RavidavuRedodi::fieldsOf(ship).cargo, free_slots + 1);
   const Entity second = dockedAt(lines.game, s.hullBase);
   lines.game.talk(second, s.hullBase);
-  EXPECT_TRUE(offered(lines.game, second, "Upgrade hull damage capacity")) << "another ship may still take it";
+  EXPECT_TRUE(lines.game.offers(second, "Upgrade hull damage capacity")) << "another ship may still take it";
 }
 
 TEST(RavidavuPlot4Offers, TheRotationIsDoneOncePerGameAndClearsTheReminder) {
@@ -191,7 +191,7 @@ TEST(RavidavuPlot4Offers, TheRotationIsDoneOncePerGameAndClearsTheReminder) {
   EXPECT_TRUE(s.homeStationRotationEnabled);
   EXPECT_FALSE(s.plot4reminder);
   lines.game.talk(ship, s.rotateBase);
-  EXPECT_FALSE(offered(lines.game, ship, caption));
+  EXPECT_FALSE(lines.game.offers(ship, caption));
 }
 
 TEST(RavidavuPlot4Offers, AnUpgradeChosenAfterItsStationIsGoneDoesNothing) {

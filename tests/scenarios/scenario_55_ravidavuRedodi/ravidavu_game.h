@@ -14,15 +14,9 @@ namespace tarnholm::ravidavu_test {
 
 using RavidavuGame = ScenarioGame<RavidavuRedodi>;
 
-/// A crew member takes each of the positions on the ship.
-inline void seat(RavidavuGame& game, Entity ship, std::initializer_list<std::string_view> positions) {
-  for (const std::string_view position : positions) ASSERT_TRUE(game.host().players().seatCrew(ship, position));
-}
-
 /// A new player ship of the type at (x, y), set up as the mission sets every ship up.
 inline Entity shipAt(RavidavuGame& game, std::string_view template_name, double x, double y) {
-  const Entity ship = game.session.spawnPlayerShip(template_name);
-  ship.setPosition(x, y);
+  const Entity ship = game.shipAt(template_name, x, y);
   game->setPlayers();
   return ship;
 }
@@ -37,12 +31,6 @@ inline const ConsoleWidget* widget(Entity ship, std::string_view key) {
 inline Entity orderTarget(Entity ship) {
   const auto* ai = ship.get<AiController>();
   return ai ? Entity(ai->order_target) : Entity();
-}
-
-/// The last global message; the empty text before the first.
-inline std::string lastMessage(RavidavuGame& game) {
-  const std::vector<std::string> messages = game.session.messages();
-  return messages.empty() ? std::string() : messages.back();
 }
 
 }  // namespace tarnholm::ravidavu_test

@@ -36,11 +36,6 @@ Entity hailedShip(RavidavuGame& game, std::string_view faction, std::string_view
   return ship;
 }
 
-bool offers(RavidavuGame& game, Entity ship, std::string_view caption) {
-  const std::vector<std::string> replies = game.session.replies(ship);
-  return std::ranges::find(replies, caption) != replies.end();
-}
-
 double friendlynessOf(Entity ship) { return ship.get<CommsData>()->friendlyness.value_or(-1); }
 
 TEST(RavidavuShipComms, AnEnemyAnswersOnlyOnceIdentifiedAndStopsWhenWornDown) {
@@ -108,9 +103,9 @@ TEST(RavidavuShipComms, AFriendGreetsAndOffersHelpByItsFriendliness) {
     const Entity ship = crewShip(game);
     const Entity friendly = hailedShip(game, "Diver Uvud", "Adder MK5", c.friendlyness);
     EXPECT_EQ(game.talk(ship, friendly), c.greeting) << c.friendlyness;
-    EXPECT_EQ(offers(game, ship, "Assist me"), c.assist) << c.friendlyness;
-    EXPECT_TRUE(offers(game, ship, "Defend a waypoint"));
-    EXPECT_TRUE(offers(game, ship, "Report status"));
+    EXPECT_EQ(game.offers(ship, "Assist me"), c.assist) << c.friendlyness;
+    EXPECT_TRUE(game.offers(ship, "Defend a waypoint"));
+    EXPECT_TRUE(game.offers(ship, "Report status"));
   }
 }
 
@@ -129,9 +124,9 @@ TEST(RavidavuShipComms, AFriendTakesOrders) {
   const Entity near_crew = station("Independent", kFarX);
   const Entity hostile = station("Radadir", kFarX + 18000);
   game.talk(ship, friendly);
-  EXPECT_TRUE(offers(game, ship, "Dock at " + near_friend.getCallSign()));
-  EXPECT_FALSE(offers(game, ship, "Dock at " + near_crew.getCallSign()));
-  EXPECT_FALSE(offers(game, ship, "Dock at " + hostile.getCallSign()));
+  EXPECT_TRUE(game.offers(ship, "Dock at " + near_friend.getCallSign()));
+  EXPECT_FALSE(game.offers(ship, "Dock at " + near_crew.getCallSign()));
+  EXPECT_FALSE(game.offers(ship, "Dock at " + hostile.getCallSign()));
   const std::string dock = "Dock at " + near_friend.getCallSign();
   EXPECT_EQ(game.talk(ship, friendly, {dock}), "Docking at " + near_friend.getCallSign() + ".");
   EXPECT_EQ(orderTarget(friendly), near_friend);
@@ -147,7 +142,7 @@ TEST(RavidavuShipComms, AFriendTakesOrders) {
   EXPECT_EQ(game.talk(ship, friendly, {"Assist me"}), "Heading toward you to assist.");
   EXPECT_EQ(RavidavuGame::orderOf(friendly), AiOrder::DefendTarget);
   EXPECT_EQ(orderTarget(friendly), ship);
-  EXPECT_TRUE(offers(game, ship, "Back"));
+  EXPECT_TRUE(game.offers(ship, "Back"));
 }
 
 TEST(RavidavuShipComms, AStatusReportNumbersThreeShieldsFromZero) {
@@ -200,7 +195,7 @@ TEST(RavidavuShipComms, FreighterBandsSetGreetingDestinationAndPrices) {
     }
     EXPECT_EQ(buys, c.buy.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.buy)})
         << c.friendlyness << " " << c.type;
-    EXPECT_EQ(offers(game, ship, "Where are you headed?"), c.friendlyness > 66);
+    EXPECT_EQ(game.offers(ship, "Where are you headed?"), c.friendlyness > 66);
   }
 }
 
@@ -221,7 +216,7 @@ TEST(RavidavuShipComms, TheMiddleBandSellsTheDestinationAtItsShownPrice) {
   ASSERT_TRUE(game.choose(ship, {caption}));
   EXPECT_EQ(game.page(ship), game->homeStation.getCallSign());
   EXPECT_NEAR(100 - ship.getReputationPoints().value_or(0), std::stod(shown[1]), 5e-7);
-  EXPECT_TRUE(offers(game, ship, "Back"));
+  EXPECT_TRUE(game.offers(ship, "Back"));
 
   ship.setReputationPoints(0.5);
   game.talk(ship, freighter);
@@ -255,7 +250,7 @@ TEST(RavidavuShipComms, ARegisterPurchaseChecksSpaceStockAndReputationInTurn) {
     EXPECT_EQ(RavidavuRedodi::fieldsOf(ship).cargo, bought ? 0 : c.cargo) << c.page;
     EXPECT_EQ(freighter.get<FreighterFields>()->goods[0].quantity, bought ? 0 : c.quantity) << c.page;
     EXPECT_EQ(RavidavuRedodi::fieldsOf(ship).goods_aboard["optic"], bought ? 1 : 0) << c.page;
-    EXPECT_TRUE(offers(game, ship, "Back"));
+    EXPECT_TRUE(game.offers(ship, "Back"));
   }
 }
 
@@ -277,11 +272,11 @@ TEST(RavidavuShipComms, FarFreightersSellNothingAndGoneOnesChargeNothing) {
   ship.setReputationPoints(100);
   const Entity far = freighterBeside(game, "Goods Freighter 1", 50, {{"optic", 1, 41}}, 5000);
   game.talk(ship, far);
-  EXPECT_FALSE(offers(game, ship, "Buy one optic for 41 reputation")) << "5000 away is not near";
+  EXPECT_FALSE(game.offers(ship, "Buy one optic for 41 reputation")) << "5000 away is not near";
 
   const Entity freighter = freighterBeside(game, "Goods Freighter 1", 50, {{"optic", 1, 41}}, 4999);
   game.talk(ship, freighter);
-  ASSERT_TRUE(offers(game, ship, "Buy one optic for 41 reputation"));
+  ASSERT_TRUE(game.offers(ship, "Buy one optic for 41 reputation"));
   freighter.destroy();
   game.choose(ship, {"Buy one optic for 41 reputation"});
   EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(0), 100);
@@ -315,8 +310,8 @@ TEST(RavidavuShipComms, AFriendlyFreighterWithGoodsOfItsOwnTradesAndSells) {
   const Entity freighter = freighterBeside(game, "Equipment Freighter 2", 90, {});
   freighter.getOrCreate<CommsData>()->goods = {{"beam", GoodStock{2, 25.7}}, {"warp", GoodStock{0, 10}}};
   game.talk(ship, freighter);
-  EXPECT_FALSE(offers(game, ship, "Trade luxury for warp"));
-  EXPECT_FALSE(offers(game, ship, "Buy one warp for 10 reputation"));
+  EXPECT_FALSE(game.offers(ship, "Trade luxury for warp"));
+  EXPECT_FALSE(game.offers(ship, "Buy one warp for 10 reputation"));
   EXPECT_EQ(game.talk(ship, freighter, {"Trade luxury for beam"}), "Traded luxury for beam");
   EXPECT_EQ(RavidavuRedodi::fieldsOf(ship).goods_aboard["luxury"], 0);
   const int cargo = RavidavuRedodi::fieldsOf(ship).cargo.value_or(0);

@@ -16,11 +16,6 @@ using ravidavu::StationFields;
 constexpr double kFarX = 900000;
 constexpr double kFarY = -900000;
 
-bool offers(RavidavuGame& game, Entity ship, std::string_view caption) {
-  const std::vector<std::string> replies = game.session.replies(ship);
-  return std::ranges::find(replies, caption) != replies.end();
-}
-
 // A station of the faction far from the map, answering with the mission's dialogue, that stocks
 // every missile type.
 Entity stationFar(RavidavuGame& game, std::string_view faction) {
@@ -130,7 +125,7 @@ TEST(RavidavuStationComms, ANeutralShipIsFilledToHalfItsCapacity) {
     EXPECT_EQ(game.page(ship), c.page) << c.aboard;
     EXPECT_EQ(ship.getWeaponStorage("HVLI"), c.after) << c.aboard;
     EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(0), 100 - 6 * (c.after - c.aboard)) << c.aboard;
-    EXPECT_TRUE(offers(game, ship, "Back"));
+    EXPECT_TRUE(game.offers(ship, "Back"));
   }
 }
 
@@ -185,7 +180,7 @@ TEST(RavidavuStationComms, AShipWithoutMissilesDrawsNoStock) {
   const Entity ship = dockedShip(game, station);
   for (const std::string_view type : {"Homing", "Nuke", "Mine", "EMP", "HVLI"}) ship.setWeaponStorageMax(type, 0);
   game.talk(ship, station);
-  EXPECT_FALSE(offers(game, ship, "I need ordnance restocked"));
+  EXPECT_FALSE(game.offers(ship, "I need ordnance restocked"));
   EXPECT_FALSE(station.getOrCreate<StationFields>()->nukeAvail);
   ship.setWeaponStorageMax("HVLI", 2);
   game.talk(ship, station);
@@ -201,7 +196,7 @@ TEST(RavidavuStationComms, TheJumpDriveIsOverchargedFromTheReferenceCharge) {
     ship.setJumpDrive(true).setJumpDriveCharge(charge);
     ship.setReputationPoints(15);
     game.talk(ship, station);
-    ASSERT_EQ(offers(game, ship, "Overcharge Jump Drive (10 Rep)"), charge >= 50000) << charge;
+    ASSERT_EQ(game.offers(ship, "Overcharge Jump Drive (10 Rep)"), charge >= 50000) << charge;
     if (charge < 50000) continue;
     EXPECT_EQ(game.talk(ship, station, {"Overcharge Jump Drive (10 Rep)"}), "Your jump drive has been overcharged to 100k");
     EXPECT_DOUBLE_EQ(ship.getJumpDriveCharge(), 100000);
@@ -223,7 +218,7 @@ TEST(RavidavuStationComms, TelemetryCostsTenTimesTheDifficulty) {
     ship.setReputationPoints(100);
     const std::string caption = "Establish defensive system telemetry (" + std::to_string(c.price) + " rep)";
     int hails = 0;
-    while (hails < 60 && !(game.talk(ship, home), offers(game, ship, caption))) ++hails;
+    while (hails < 60 && !(game.talk(ship, home), game.offers(ship, caption))) ++hails;
     ASSERT_LT(hails, 60) << c.murphy;
     ASSERT_TRUE(game.choose(ship, {caption}));
     EXPECT_EQ(game.page(ship), "Defensive telemetry established with station " + home.getCallSign() +
@@ -232,7 +227,7 @@ TEST(RavidavuStationComms, TelemetryCostsTenTimesTheDifficulty) {
     EXPECT_TRUE(home.get<StationFields>()->telemetry);
     for (int n = 0; n < 20; ++n) {
       game.talk(ship, home);
-      EXPECT_FALSE(offers(game, ship, caption)) << "bought once";
+      EXPECT_FALSE(game.offers(ship, caption)) << "bought once";
     }
   }
 }
@@ -273,7 +268,7 @@ TEST(RavidavuStationComms, AMinorRepairRestoresWhatTheShipLacks) {
   record.scan_repair = true;
   const Entity ship = dockedShip(game, station);
   game.talk(ship, station);
-  EXPECT_FALSE(offers(game, ship, "Repair ship system")) << "nothing lacking";
+  EXPECT_FALSE(game.offers(ship, "Repair ship system")) << "nothing lacking";
   ship.setCanScan(false);
   ship.setReputationPoints(7);
   game.talk(ship, station, {"Repair ship system"});
@@ -305,7 +300,7 @@ TEST(RavidavuStationComms, RepairCrewIsHiredAtThePriceShown) {
   EXPECT_EQ(game.page(ship), "Repair crew member hired");
   EXPECT_EQ(ship.getRepairCrewCount(), crew + 1);
   EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(0), 1000 - price);
-  EXPECT_TRUE(offers(game, ship, "Back"));
+  EXPECT_TRUE(game.offers(ship, "Back"));
 }
 
 TEST(RavidavuStationComms, AReplyToAGoneStationChargesNothing) {

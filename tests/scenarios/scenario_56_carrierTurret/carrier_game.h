@@ -27,10 +27,4 @@ inline const ConsoleWidget* widget(Entity ship, std::string_view key) {
   return widgets ? widgets->find(key) : nullptr;
 }
 
-/// The last global message; the empty text before the first.
-inline std::string lastMessage(CarrierGame& game) {
-  const std::vector<std::string> messages = game.session.messages();
-  return messages.empty() ? std::string() : messages.back();
-}
-
 }  // namespace tarnholm::testing_carrier

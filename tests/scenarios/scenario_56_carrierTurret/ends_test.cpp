@@ -22,7 +22,7 @@ TEST(CarrierEnds, DestroyingTheTargetWinsWithOneMilestoneMore) {
   EXPECT_EQ(game.session.winner(), "Diver Uvud");
   EXPECT_EQ(game->missionVictory, true);
   EXPECT_EQ(game->mission_milestones, milestones + 1);
-  const std::string page = lastMessage(game);
+  const std::string page = game.lastMessage();
   EXPECT_NE(page.find("\nEarned rank: "), std::string::npos) << page;
   EXPECT_NE(page.find("\n6 out of 7 enemy stations survived."), std::string::npos) << page;
   EXPECT_NE(page.find("12 out of 12 friendly stations survived."), std::string::npos) << page;
@@ -49,7 +49,7 @@ TEST(CarrierEnds, AOneMinuteGameIsLostOnTheFirstTickPastSixtySeconds) {
   EXPECT_GT(game.session.time(), 60);
   EXPECT_EQ(game.session.winner(), "Vedodoza");
   EXPECT_EQ(game->missionVictory, false);
-  const std::string page = lastMessage(game);
+  const std::string page = game.lastMessage();
   EXPECT_NE(page.find("\nRank after several military leaders disappeared: "), std::string::npos) << page;
   EXPECT_NE(page.find("\nGame duration: 1:00"), std::string::npos) << page;
 }
@@ -91,7 +91,7 @@ TEST(CarrierEnds, AWinWithARankValueOfExactlySixTenthsIsEnsign) {
   destroyStations(neutral, neutral.size());
   destroyStations(game->enemyStationList, game->enemyStationList.size());
   game.session.step();
-  const std::string page = lastMessage(game);
+  const std::string page = game.lastMessage();
   EXPECT_NE(page.find("\nEarned rank: Ensign"), std::string::npos) << page;
 }
 
@@ -104,7 +104,7 @@ TEST(CarrierEnds, ATimeOutWithARankValueOfExactlyNineTenthsIsAdmiral) {
   destroyStations(neutral, 15);
   destroyStations(game->enemyStationList, game->enemyStationList.size());
   ASSERT_TRUE(game.session.runUntilVictory(70));
-  const std::string page = lastMessage(game);
+  const std::string page = game.lastMessage();
   EXPECT_NE(page.find("\nRank after several military leaders disappeared: Admiral"), std::string::npos) << page;
 }
 

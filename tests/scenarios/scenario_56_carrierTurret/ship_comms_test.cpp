@@ -36,11 +36,6 @@ Entity allyBeside(CarrierGame& game, void (CarrierFighters::*dialogue)(Entity, E
   return ally;
 }
 
-bool offers(CarrierGame& game, Entity ship, std::string_view caption) {
-  const std::vector<std::string> replies = game.session.replies(ship);
-  return std::ranges::find(replies, caption) != replies.end();
-}
-
 TEST(CarrierShipComms, AFreightersMoodPicksItsBandAtTheBounds) {
   const struct {
     double mood;
@@ -63,8 +58,8 @@ TEST(CarrierShipComms, ExactlyFiveThousandAwayIsNotNearEnoughToTrade) {
     // The carrier's own radius counts nothing: the distance is between the centres.
     const Entity freighter = freighterBeside(game, "Goods Freighter 2", c.gap, 50);
     game.talk(game->playerCarrier, freighter);
-    EXPECT_EQ(offers(game, game->playerCarrier, "Buy one gold for 30 reputation"), c.near) << c.gap;
-    EXPECT_EQ(offers(game, game->playerCarrier, "What kind of cargo are you carrying?"), !c.near) << c.gap;
+    EXPECT_EQ(game.offers(game->playerCarrier, "Buy one gold for 30 reputation"), c.near) << c.gap;
+    EXPECT_EQ(game.offers(game->playerCarrier, "What kind of cargo are you carrying?"), !c.near) << c.gap;
   }
 }
 
@@ -90,7 +85,7 @@ TEST(CarrierShipComms, ALowMoodDoublesThePriceAndEndsWithoutBack) {
   CarrierGame game;
   const Entity freighter = freighterBeside(game, "Goods Freighter 2", 1000, 20);
   game.talk(game->playerCarrier, freighter);
-  EXPECT_TRUE(offers(game, game->playerCarrier, "Buy one gold for 61 reputation"));
+  EXPECT_TRUE(game.offers(game->playerCarrier, "Buy one gold for 61 reputation"));
   EXPECT_EQ(game.talk(game->playerCarrier, freighter, {"Buy one gold for 61 reputation"}), "One gold purchased.");
   EXPECT_TRUE(game.session.replies(game->playerCarrier).empty());
 }
@@ -100,7 +95,7 @@ TEST(CarrierShipComms, AHappyGoodsFreighterTradesLuxuryOnly) {
   const Entity carrier = game->playerCarrier;
   const Entity freighter = freighterBeside(game, "Goods Freighter 2", 1000, 90);
   game.talk(carrier, freighter);
-  EXPECT_FALSE(offers(game, carrier, "Trade luxury for gold"));
+  EXPECT_FALSE(game.offers(carrier, "Trade luxury for gold"));
   CarrierFighters::fieldsOf(carrier).goods["luxury"] = 1;
   const int cargo = *CarrierFighters::fieldsOf(carrier).cargo;
   EXPECT_EQ(game.talk(carrier, freighter, {"Trade luxury for gold"}), "Traded a luxury for a gold");

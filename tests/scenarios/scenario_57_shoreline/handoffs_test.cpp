@@ -26,11 +26,6 @@ int held(Entity ship, std::string_view good) {
   return entry == goods->end() ? 0 : entry->second;
 }
 
-bool offers(Game& game, Entity ship, std::string_view caption) {
-  const std::vector<std::string> replies = game.session.replies(ship);
-  return std::ranges::count(replies, caption) > 0;
-}
-
 /// Both ships beside the freighter that a required mission has chosen, `off` units from it.
 void bringAlongside(Game& game, Entity freighter, double off = 1000) {
   const Vec2 at = *freighter.getPosition();
@@ -103,9 +98,9 @@ TEST(ShorelineInformant, HeTakesOnlyTheGoodsTheShipHolds) {
   load(ship, "luxury", 1);
   load(ship, "gold", 2);
   game.talk(ship, game.freighter, {InformantAboard::kAsk, InformantAboard::kInformation});
-  EXPECT_TRUE(offers(game, ship, "Trade luxury for information"));
-  EXPECT_TRUE(offers(game, ship, "Trade gold for information"));
-  EXPECT_FALSE(offers(game, ship, "Trade platinum for information"));
+  EXPECT_TRUE(game.offers(ship, "Trade luxury for information"));
+  EXPECT_TRUE(game.offers(ship, "Trade gold for information"));
+  EXPECT_FALSE(game.offers(ship, "Trade platinum for information"));
 }
 
 TEST(ShorelineInformant, OnePaymentClosesTheOfferForEveryShipAndASecondPaysNothing) {
@@ -123,7 +118,7 @@ TEST(ShorelineInformant, OnePaymentClosesTheOfferForEveryShipAndASecondPaysNothi
   EXPECT_EQ(game->undercutTarget, named);
   EXPECT_EQ(Game::logEntriesStartingWith(second, "enemy base identified"), 0);
   game.talk(second, game.freighter);
-  EXPECT_FALSE(offers(game, second, InformantAboard::kAsk));
+  EXPECT_FALSE(game.offers(second, InformantAboard::kAsk));
 }
 
 TEST(ShorelineInformant, HeTalksOnlyWithinFiveUnits) {
@@ -136,7 +131,7 @@ TEST(ShorelineInformant, HeTalksOnlyWithinFiveUnits) {
     bringAlongside(game, game.freighter, c.off);
     const Entity ship = game.ships.front();
     game.talk(ship, game.freighter);
-    EXPECT_EQ(offers(game, ship, InformantAboard::kAsk), c.offered) << c.off;
+    EXPECT_EQ(game.offers(ship, InformantAboard::kAsk), c.offered) << c.off;
   }
 }
 
@@ -145,7 +140,7 @@ TEST(ShorelineInformant, AnotherFreighterHasNoInformant) {
   const Entity other = neutralFreighter(game);
   other.setPosition(game.freighter.getPosition()->x, game.freighter.getPosition()->y + 500);
   game.talk(game.ships.front(), other);
-  EXPECT_FALSE(offers(game, game.ships.front(), InformantAboard::kAsk));
+  EXPECT_FALSE(game.offers(game.ships.front(), InformantAboard::kAsk));
 }
 
 /// The spy's mission once both ships know of her freighter and stand beside it, the first ship
@@ -171,7 +166,7 @@ TEST(ShorelineSpyHandOff, TheGoodPaidDecidesTheBaseSheNames) {
     EXPECT_TRUE(page.ends_with("one of the following types of goods: " + prices[0] + ", " + prices[1] + " or " +
                                prices[2]))
         << page;
-    for (const std::string& good : prices) EXPECT_TRUE(offers(game, ship, "Trade " + good + " for Annette Sporisky"));
+    for (const std::string& good : prices) EXPECT_TRUE(game.offers(ship, "Trade " + good + " for Annette Sporisky"));
     const int cargo = *Shoreline::fieldsOf(ship).cargo;
     ASSERT_TRUE(game.choose(ship, {"Trade " + prices[paid] + " for Annette Sporisky"}));
     EXPECT_EQ(game.page(ship), "Traded");
@@ -199,7 +194,7 @@ TEST(ShorelineSpyHandOff, HerPriceIsFixedForEveryShipAndOnePaymentClosesTheOffer
   EXPECT_FALSE(Shoreline::fieldsOf(second).traitorBought);
   EXPECT_EQ(held(second, price), 1);
   game.talk(second, game.freighter);
-  EXPECT_FALSE(offers(game, second, SpyAboard::kAsk));
+  EXPECT_FALSE(game.offers(second, SpyAboard::kAsk));
 }
 
 TEST(ShorelineSpyHandOff, AReplyAfterItsPageIsGoneDoesNothing) {

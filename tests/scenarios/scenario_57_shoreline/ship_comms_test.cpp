@@ -108,9 +108,9 @@ TEST(ShorelineShipComms, DockRepliesNameStationsWithinFiveUnitsOfTheHailedShip) 
   dialogueStation(game, "Independent", kFarX + 5100, kFarY).setCallSign("Beyond");
   dialogueStation(game, "Radadir", kFarX - 3000, kFarY).setCallSign("Hostile");
   game.talk(crew, hailed);
-  EXPECT_TRUE(offers(game, crew, "Dock at Nearby"));
-  EXPECT_FALSE(offers(game, crew, "Dock at Beyond"));
-  EXPECT_FALSE(offers(game, crew, "Dock at Hostile"));
+  EXPECT_TRUE(game.offers(crew, "Dock at Nearby"));
+  EXPECT_FALSE(game.offers(crew, "Dock at Beyond"));
+  EXPECT_FALSE(game.offers(crew, "Dock at Hostile"));
   EXPECT_EQ(game.talk(crew, hailed, {"Dock at Nearby"}), "Docking at Nearby.");
   EXPECT_EQ(ShorelineGame::orderOf(hailed), AiOrder::Dock);
   EXPECT_EQ(hailed.getOrderTarget(), near);
@@ -203,8 +203,8 @@ TEST(ShorelineFreighterComms, AFullHoldIsOfferedJettisonInsteadOfPurchases) {
   hold(crew).goods = shoreline::Map<int>{{"food", 2}};
   hold(crew).cargo = 0;
   game.talk(crew, hailed);
-  EXPECT_TRUE(offers(game, crew, "Jettison cargo"));
-  EXPECT_FALSE(offers(game, crew, "Buy one gold for 80 reputation"));
+  EXPECT_TRUE(game.offers(crew, "Jettison cargo"));
+  EXPECT_FALSE(game.offers(crew, "Buy one gold for 80 reputation"));
   EXPECT_EQ(game.talk(crew, hailed, {"Jettison cargo", "food"}), "One food jettisoned");
   EXPECT_EQ(hold(crew).goods->at("food"), 1);
   EXPECT_EQ(hold(crew).cargo, 1);
@@ -261,24 +261,24 @@ TEST(ShorelineFreighterComms, AFriendlyFreighterChatsEachTopicOnceAndThenTrades)
   const std::vector<std::string> topics{"How's your family?", "How's business?", "Made any interesting contacts?",
                                         "What have you been up to?"};
   game.talk(crew, hailed);
-  for (const std::string& topic : topics) EXPECT_TRUE(offers(game, crew, topic)) << topic;
+  for (const std::string& topic : topics) EXPECT_TRUE(game.offers(crew, topic)) << topic;
   EXPECT_EQ(game.session.replies(crew).back(), "Back");
   for (const std::string& topic : topics) {
     ASSERT_TRUE(game.choose(crew, {topic})) << topic;
     EXPECT_EQ(game.session.replies(crew), std::vector<std::string>{"Back"});
     ASSERT_TRUE(game.choose(crew, {"Back"}));
     EXPECT_EQ(game.page(crew), "");
-    EXPECT_FALSE(offers(game, crew, topic));
+    EXPECT_FALSE(game.offers(crew, topic));
     EXPECT_NE(game.session.replies(crew).empty() ? "" : game.session.replies(crew).back(), "Back")
         << "no final reply under a chat answer";
   }
-  EXPECT_TRUE(offers(game, crew, "Do you have cargo you might sell?")) << "all topics used: the trade menu";
+  EXPECT_TRUE(game.offers(crew, "Do you have cargo you might sell?")) << "all topics used: the trade menu";
   EXPECT_LE(hailed.getOrCreate<CommsData>()->friendlyness.value_or(0), 100);
   // Once the dialogue closed, the next hail offers every topic again.
   game.session.closeComms(crew);
   game.session.step();
   game.talk(crew, hailed);
-  for (const std::string& topic : topics) EXPECT_TRUE(offers(game, crew, topic)) << topic;
+  for (const std::string& topic : topics) EXPECT_TRUE(game.offers(crew, topic)) << topic;
 }
 
 }  // namespace

@@ -28,12 +28,6 @@ struct CrewedGame : ShorelineGame {
   std::vector<Entity> ships;
 };
 
-/// Whether the ship's open comms page offers the reply.
-inline bool offers(ShorelineGame& game, Entity ship, std::string_view caption) {
-  const std::vector<std::string> replies = game.session.replies(ship);
-  return std::ranges::find(replies, caption) != replies.end();
-}
-
 /// A bare station of the faction at (x, y) that answers with the mission's dialogue; its record
 /// holds only what the test gives it.
 inline Entity dialogueStation(ShorelineGame& game, std::string_view faction, double x, double y) {

@@ -60,7 +60,7 @@ TEST(ShorelineStationComms, TheHailByStandingAndEnemiesNear) {
       game->CpuShip().setTemplate("Adder MK5").setFaction("Radadir").setPosition(kFarX, kFarY + *c.raider_off).orderIdle();
     }
     EXPECT_EQ(game.talk(ship, station), c.page) << c.station << " " << c.ship;
-    EXPECT_EQ(offers(game, ship, "What are my current orders?"), c.orders) << c.page;
+    EXPECT_EQ(game.offers(ship, "What are my current orders?"), c.orders) << c.page;
   }
 }
 
@@ -95,8 +95,8 @@ TEST(ShorelineStationComms, MissilePricesFollowTheStandingFactorRoundedUp) {
     if (c.neutral) station.getOrCreate<CommsData>()->reputation_cost_multipliers["neutral"] = *c.neutral;
     const Entity ship = dockedShip(game, station);
     EXPECT_EQ(game.talk(ship, station, {"I need ordnance restocked"}), "What type of ordnance?");
-    EXPECT_TRUE(offers(game, ship, c.reply)) << c.reply << " " << testing::PrintToString(game.session.replies(ship));
-    EXPECT_FALSE(offers(game, ship, "Back"));
+    EXPECT_TRUE(game.offers(ship, c.reply)) << c.reply << " " << testing::PrintToString(game.session.replies(ship));
+    EXPECT_FALSE(game.offers(ship, "Back"));
   }
 }
 
@@ -112,7 +112,7 @@ TEST(ShorelineStationComms, TheRestockListShowsEveryTypeTheShipCarriesOnceOneIsA
   EXPECT_EQ(game.session.replies(ship), (std::vector<std::string>{"Homing (2 rep each)", "Nuke (15 rep each)"}));
   terms.weapon_available = {{"Homing", false}, {"Nuke", false}, {"HVLI", true}};
   game.talk(ship, station);
-  EXPECT_FALSE(offers(game, ship, "I need ordnance restocked"));
+  EXPECT_FALSE(game.offers(ship, "I need ordnance restocked"));
 }
 
 TEST(ShorelineStationComms, ANeutralShipIsFilledToHalfItsCapacityFloored) {
@@ -132,7 +132,7 @@ TEST(ShorelineStationComms, ANeutralShipIsFilledToHalfItsCapacityFloored) {
     EXPECT_EQ(game.page(ship), c.page) << c.aboard;
     EXPECT_EQ(ship.getWeaponStorage("Homing"), c.after) << c.aboard;
     EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(0), 100 - 5 * (c.after - c.aboard)) << c.aboard;
-    EXPECT_TRUE(offers(game, ship, "Back"));
+    EXPECT_TRUE(game.offers(ship, "Back"));
   }
 }
 
@@ -155,7 +155,7 @@ TEST(ShorelineStationComms, PointsEqualToTheLoadAreTooFew) {
     ship.setReputationPoints(c.points);
     game.talk(ship, station, {"I need ordnance restocked", "Homing (2 rep each)"});
     EXPECT_EQ(game.page(ship), c.page) << c.aboard << " " << c.points;
-    EXPECT_EQ(offers(game, ship, "Get just one"), c.one_on_offer) << c.aboard << " " << c.points;
+    EXPECT_EQ(game.offers(ship, "Get just one"), c.one_on_offer) << c.aboard << " " << c.points;
   }
 }
 
@@ -224,7 +224,7 @@ TEST(ShorelineStationComms, TheOrdersJoinTheThreePartsAndTheTimedGameAddsTheMinu
     std::string expected = game->primaryOrders + "\nSecond\nThird";
     if (timed) expected += "\n   2 Minutes remain in game";
     EXPECT_EQ(game.talk(ship, station, {"What are my current orders?"}), expected);
-    EXPECT_TRUE(offers(game, ship, "Back"));
+    EXPECT_TRUE(game.offers(ship, "Back"));
   }
 }
 
@@ -234,15 +234,15 @@ TEST(ShorelineStationComms, AStationTellsItsStoryWhenItTalksAboutItself) {
   const Entity ship = dockedShip(game, vaiken);
   game.talk(ship, vaiken, {"Tell me more about your station"});
   EXPECT_EQ(game.page(ship), "What would you like to know?");
-  EXPECT_FALSE(offers(game, ship, "Back"));
+  EXPECT_FALSE(game.offers(ship, "Back"));
   const bool has_history = vaiken.getOrCreate<CommsData>()->history.has_value();
-  EXPECT_EQ(offers(game, ship, "Station history"), has_history);
+  EXPECT_EQ(game.offers(ship, "Station history"), has_history);
   ASSERT_TRUE(game.choose(ship, {"General information"}));
   EXPECT_EQ(game.page(ship), "Diver Uvud headquarters. Loss of this station would be devastating");
   const Entity bare = stationFar(game, "Diver Uvud");
   const Entity other = dockedShip(game, bare);
   game.talk(other, bare);
-  EXPECT_FALSE(offers(game, other, "Tell me more about your station"));
+  EXPECT_FALSE(game.offers(other, "Tell me more about your station"));
 }
 
 // ---- the market ---------------------------------------------------------------------------------
@@ -322,7 +322,7 @@ TEST(ShorelineStationMarket, SellingAndBarterMoveOneUnitAndKeepTheHoldTotal) {
   EXPECT_EQ(game.talk(ship, station, {"Buy, sell, trade", "Trade luxury for optic"}),
             "Type: optic,  Quantity: 0\nInsufficient station inventory");
   EXPECT_EQ(hold(ship).goods->at("luxury"), 1);
-  EXPECT_FALSE(offers(game, ship, "Trade food for optic")) << "the station takes no food";
+  EXPECT_FALSE(game.offers(ship, "Trade food for optic")) << "the station takes no food";
 }
 
 TEST(ShorelineStationMarket, JettisonIsOfferedOnlyWithAFullHoldAtAStationWithGoods) {
@@ -338,9 +338,9 @@ TEST(ShorelineStationMarket, JettisonIsOfferedOnlyWithAFullHoldAtAStationWithGoo
     hold(ship).goods = shoreline::Map<int>{{"food", 1}};
     hold(ship).cargo = c.cargo;
     game.talk(ship, station);
-    EXPECT_EQ(offers(game, ship, "Jettison cargo"), c.offered) << c.goods << " " << c.cargo;
-    EXPECT_EQ(offers(game, ship, "Buy, sell, trade"), c.goods);
-    EXPECT_EQ(offers(game, ship, "No tutorial covered goods or cargo. Explain"), c.goods);
+    EXPECT_EQ(game.offers(ship, "Jettison cargo"), c.offered) << c.goods << " " << c.cargo;
+    EXPECT_EQ(game.offers(ship, "Buy, sell, trade"), c.goods);
+    EXPECT_EQ(game.offers(ship, "No tutorial covered goods or cargo. Explain"), c.goods);
   }
 }
 
@@ -382,15 +382,15 @@ TEST(ShorelineVaikenUpgrades, EachIsOfferedOnlyAtVaikenOnceAvailable) {
   const Entity vaiken = game->stationVaiken;
   const Entity ship = dockedShip(game, vaiken);
   game.talk(ship, vaiken);
-  EXPECT_FALSE(offers(game, ship, "Apply maneuver upgrade"));
+  EXPECT_FALSE(game.offers(ship, "Apply maneuver upgrade"));
   game->spinUpgradeAvailable = true;
   game.talk(ship, vaiken);
-  EXPECT_TRUE(offers(game, ship, "Apply maneuver upgrade"));
-  EXPECT_FALSE(offers(game, ship, "Apply Nefatha beam damage upgrade"));
+  EXPECT_TRUE(game.offers(ship, "Apply maneuver upgrade"));
+  EXPECT_FALSE(game.offers(ship, "Apply Nefatha beam damage upgrade"));
   const Entity zefram = game->stationZefram;
   const Entity other = dockedShip(game, zefram);
   game.talk(other, zefram);
-  EXPECT_FALSE(offers(game, other, "Apply maneuver upgrade"));
+  EXPECT_FALSE(game.offers(other, "Apply maneuver upgrade"));
 }
 
 TEST(ShorelineVaikenUpgrades, EachUpgradeAppliesOnceAndSaysSo) {
@@ -466,7 +466,7 @@ TEST(ShorelineVaikenUpgrades, AShipWithoutBeamsIsToldSoAndKeepsTheOffer) {
             "Your ship type does not support a beam weapon upgrade.");
   EXPECT_FALSE(hold(ship).nefathaUpgrade);
   game.talk(ship, vaiken);
-  EXPECT_TRUE(offers(game, ship, "Apply Nefatha beam damage upgrade"));
+  EXPECT_TRUE(game.offers(ship, "Apply Nefatha beam damage upgrade"));
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ TEST(ShorelineStationUndocked, FriendsSeeOrdersAndServicesNeutralsOnlyInformatio
     const Entity station = dialogueStation(game, c.station_faction, kFarX, kFarY);
     const Entity ship = shipNear(game, station);
     EXPECT_EQ(game.talk(ship, station), c.greeting);
-    EXPECT_TRUE(offers(game, ship, "I need information"));
-    EXPECT_EQ(offers(game, ship, "What are my current orders?"), c.friendly);
-    EXPECT_EQ(offers(game, ship, "Can you send a supply drop? (100 rep)"), c.friendly);
-    EXPECT_EQ(offers(game, ship, "Please send reinforcements! (150 rep)"), c.friendly);
+    EXPECT_TRUE(game.offers(ship, "I need information"));
+    EXPECT_EQ(game.offers(ship, "What are my current orders?"), c.friendly);
+    EXPECT_EQ(game.offers(ship, "Can you send a supply drop? (100 rep)"), c.friendly);
+    EXPECT_EQ(game.offers(ship, "Please send reinforcements! (150 rep)"), c.friendly);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(ShorelineStationUndocked, OrdnanceAndGoodsInformation) {
   EXPECT_EQ(game.talk(ship, station, {"I need information", "What ordnance do you have available for restock?"}),
             "We have the following types of ordnance available for restock:\n   Nuke\n   Homing");
   game.talk(ship, station, {"I need information"});
-  EXPECT_FALSE(offers(game, ship, "What goods do you have available for sale or trade?"));
+  EXPECT_FALSE(game.offers(ship, "What goods do you have available for sale or trade?"));
   terms.goods["optic"] = {3, 45};
   EXPECT_EQ(game.talk(ship, station, {"I need information", "What goods do you have available for sale or trade?"}),
             "Station Testbed:\nGoods or components available: quantity, cost in reputation"

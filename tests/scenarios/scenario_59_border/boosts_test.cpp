@@ -29,7 +29,7 @@ class Boosts : public testing::Test {
 };
 
 TEST_F(Boosts, APressRunsFiveMinutesAndTheButtonsComeBackOnBothConsolesAtTheEnd) {
-  seat(game, ship, {"Helms", "Tactical"});
+  game.seat(ship, {"Helms", "Tactical"});
   scriptRolls(game, {kGood, kGood});
   pickUp(game, ship, kCombatBoost);
   pickUp(game, ship, kCombatBoost);
@@ -73,7 +73,7 @@ TEST_F(Boosts, APressRunsFiveMinutesAndTheButtonsComeBackOnBothConsolesAtTheEnd)
 }
 
 TEST_F(Boosts, ButtonsGoOnlyToCrewedConsolesAndAPressWithNothingStoredOnlyTakesThemAway) {
-  seat(game, ship, {"Tactical"});
+  game.seat(ship, {"Tactical"});
   scriptRolls(game, {kGood});
   pickUp(game, ship, kCombatBoost);
   EXPECT_EQ(widget(ship, "activate_cm_boost_button"), nullptr);
@@ -86,7 +86,7 @@ TEST_F(Boosts, ButtonsGoOnlyToCrewedConsolesAndAPressWithNothingStoredOnlyTakesT
 }
 
 TEST_F(Boosts, BadOutcomesTakeAStoredUseElseLowerTheValueForGood) {
-  seat(game, ship, {"Helms", "Tactical"});
+  game.seat(ship, {"Helms", "Tactical"});
   ship.setCombatManeuver(450, 260);
   scriptRolls(game, {kGood, kBad, kBad, kBad});
   pickUp(game, ship, kCombatBoost);
@@ -107,7 +107,7 @@ TEST_F(Boosts, BadOutcomesTakeAStoredUseElseLowerTheValueForGood) {
 }
 
 TEST_F(Boosts, ReductionsOfOtherValuesCompound) {
-  seat(game, ship, {"Helms"});
+  game.seat(ship, {"Helms"});
   const double impulse = ship.getImpulseMaxSpeed().forward;
   ship.setImpulseMaxSpeed(impulse, impulse / 2);
   scriptRolls(game, {kBad, kBad});
@@ -119,7 +119,7 @@ TEST_F(Boosts, ReductionsOfOtherValuesCompound) {
 }
 
 TEST_F(Boosts, AShipWithoutTheSystemIsToldSoWithoutARoll) {
-  seat(game, ship, {"Helms", "Weapons"});
+  game.seat(ship, {"Helms", "Weapons"});
   ship.setWarpDrive(false).setJumpDrive(false);
   ship.remove<BeamWeapons>();
   scriptRolls(game, {});
@@ -135,7 +135,7 @@ TEST_F(Boosts, AShipWithoutTheSystemIsToldSoWithoutARoll) {
 }
 
 TEST_F(Boosts, JumpRangeWithoutAKeptRangeStartsFromFiftyThousand) {
-  seat(game, ship, {"Helms"});
+  game.seat(ship, {"Helms"});
   ship.setJumpDrive(true);
   game->fieldsOf(ship).max_jump_range.reset();
   game->fieldsOf(ship).min_jump_range.reset();
@@ -150,7 +150,7 @@ TEST_F(Boosts, JumpRangeWithoutAKeptRangeStartsFromFiftyThousand) {
 }
 
 TEST_F(Boosts, BeamDamageStopsAtTheFirstMountWithoutRange) {
-  seat(game, ship, {"Weapons"});
+  game.seat(ship, {"Weapons"});
   ship.setBeamWeapon(0, 90, 0, 1000, 6, 10).setBeamWeapon(1, 90, 0, 1000, 6, 10);
   ship.setBeamWeapon(2, 90, 0, 0, 6, 10).setBeamWeapon(3, 90, 0, 1000, 6, 10);
   scriptRolls(game, {kGood});
@@ -171,7 +171,7 @@ TEST_F(Boosts, BeamDamageStopsAtTheFirstMountWithoutRange) {
 }
 
 TEST_F(Boosts, BatteryButtonsStandOnTheTwoEngineeringConsolesItsMessagesReachAllThree) {
-  seat(game, ship, {"Engineering", "Engineering+", "DamageControl"});
+  game.seat(ship, {"Engineering", "Engineering+", "DamageControl"});
   scriptRolls(game, {kGood, kBad, kBad});
   pickUp(game, ship, 30);
   EXPECT_NE(widget(ship, "activate_battery_button"), nullptr);
@@ -193,7 +193,7 @@ TEST_F(Boosts, ADamagedReactorPumpGetsButtonsThatSpendAPartToMendIt) {
   ship.setPosition(kFar, kFar + 5000);
   ship.setSystemCoolantRate("reactor", 0.5);
   game->setPlayer(ship);
-  seat(game, ship, {"Engineering", "DamageControl"});
+  game.seat(ship, {"Engineering", "DamageControl"});
   const double normal = 0.5;
   // Parts picked up with every pump whole add no button.
   scriptRolls(game, {kGood, kGood});

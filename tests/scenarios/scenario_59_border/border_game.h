@@ -17,11 +17,6 @@ namespace tarnholm::testing_border {
 
 using BorderGame = ScenarioGame<BorderWar>;
 
-/// A crew member takes each of the positions on the ship.
-inline void seat(BorderGame& game, Entity ship, std::initializer_list<std::string_view> positions) {
-  for (const std::string_view position : positions) ASSERT_TRUE(game.host().players().seatCrew(ship, position));
-}
-
 /// The valid stations of the faction, in placement order.
 inline std::vector<Entity> stationsOf(BorderGame& game, std::string_view faction) {
   std::vector<Entity> found;
@@ -33,8 +28,7 @@ inline std::vector<Entity> stationsOf(BorderGame& game, std::string_view faction
 
 /// The ship, set up as the mission's tick sets every ship up, at (x, y).
 inline Entity shipAt(BorderGame& game, std::string_view template_name, double x, double y) {
-  const Entity ship = game.session.spawnPlayerShip(template_name);
-  ship.setPosition(x, y);
+  const Entity ship = game.shipAt(template_name, x, y);
   game->setPlayer(ship);
   return ship;
 }

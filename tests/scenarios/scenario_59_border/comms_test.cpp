@@ -12,11 +12,6 @@
 namespace tarnholm::testing_border {
 namespace {
 
-bool offers(BorderGame& game, Entity ship, std::string_view caption) {
-  const std::vector<std::string> replies = game.session.replies(ship);
-  return std::ranges::find(replies, caption) != replies.end();
-}
-
 // A ship docked at the mission's first Diver Uvud station.
 class DockedAtAFriend : public testing::Test {
  protected:
@@ -34,15 +29,15 @@ class DockedAtAFriend : public testing::Test {
 TEST_F(DockedAtAFriend, TheDockedPageOffersOrdersTalkTheCharacterAndGoods) {
   game->enemyEverDetected = false;
   game.talk(ship, station);
-  EXPECT_TRUE(offers(game, ship, "What are my current orders?"));
-  EXPECT_TRUE(offers(game, ship, "Tell me more about your station"));
-  EXPECT_TRUE(offers(game, ship, "Tell me about " + *station.get<border::StationFields>()->character));
-  EXPECT_TRUE(offers(game, ship, "Buy, sell, trade"));
-  EXPECT_FALSE(offers(game, ship, "Jettison cargo"));
-  EXPECT_FALSE(offers(game, ship, "Why the yellow neutral border zones?"));
+  EXPECT_TRUE(game.offers(ship, "What are my current orders?"));
+  EXPECT_TRUE(game.offers(ship, "Tell me more about your station"));
+  EXPECT_TRUE(game.offers(ship, "Tell me about " + *station.get<border::StationFields>()->character));
+  EXPECT_TRUE(game.offers(ship, "Buy, sell, trade"));
+  EXPECT_FALSE(game.offers(ship, "Jettison cargo"));
+  EXPECT_FALSE(game.offers(ship, "Why the yellow neutral border zones?"));
   game->enemyEverDetected = true;
   game.talk(ship, station);
-  EXPECT_TRUE(offers(game, ship, "Why the yellow neutral border zones?"));
+  EXPECT_TRUE(game.offers(ship, "Why the yellow neutral border zones?"));
 }
 
 TEST_F(DockedAtAFriend, TheOrdersAreThePrimaryThenTheStrengthsOfBothSides) {
@@ -66,7 +61,7 @@ TEST_F(DockedAtAFriend, GossipIsOfferedByAChanceThatMurphyLowers) {
     int times = 0;
     for (int n = 0; n < 20; ++n) {
       game.talk(ship, station, {"Tell me more about your station"});
-      times += offers(game, ship, "Gossip") ? 1 : 0;
+      times += game.offers(ship, "Gossip") ? 1 : 0;
     }
     return times;
   };
@@ -88,7 +83,7 @@ TEST_F(DockedAtAFriend, ALostCapabilityIsRepairedForFiveReputation) {
   EXPECT_TRUE(ship.getCanLaunchProbe());
   EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(-1), 0);
   game.talk(ship, station);
-  EXPECT_FALSE(offers(game, ship, "Repair probe launch system (5 Rep)"));
+  EXPECT_FALSE(game.offers(ship, "Repair probe launch system (5 Rep)"));
 }
 
 TEST_F(DockedAtAFriend, EachUnitOfGoodsTakesACargoSlot) {

@@ -138,7 +138,7 @@ TEST(BorderSalvageDrop, AShipWithoutAStrengthRowOrAPlaceDropsNothing) {
 TEST(BorderSalvageDrop, AKillByAPlayerLeavesSalvageThatThePlayerPicksUp) {
   BorderGame game;
   const Entity player = shipAt(game, "Atlantis", kFar + 2000, kFar);
-  seat(game, player, {"Helms", "Weapons", "Engineering", "Science", "Relay"});
+  game.seat(player, {"Helms", "Weapons", "Engineering", "Science", "Relay"});
   const std::vector<Entity> fleet = game->spawnEnemies(kFar, kFar, 1, "Radadir", 300);
   for (const Entity ship : fleet) {
     ship.getOrCreate<DamageInstigator>()->damage_instigator = player;

@@ -42,7 +42,7 @@ int goodOutcomes(BorderGame& game, Entity ship, int pickups, std::string_view sc
 }
 
 TEST_F(Pickups, AThresholdOfOneNeverSucceedsAndOneAbove100Always) {
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   struct Case {
     double threshold;
     int good;
@@ -64,7 +64,7 @@ TEST(BorderSalvageChance, AScanByTheShipsFactionRaisesTheThresholdByFivePerDiffi
     SCOPED_TRACE(c.murphy);
     BorderGame game({{"Murphy", c.murphy}});
     const Entity ship = shipAt(game, "Atlantis", kFar, kFar);
-    seat(game, ship, {"Engineering"});
+    game.seat(ship, {"Engineering"});
     const double unscanned = game->base_wreck_mod_positive - game->mission.difficultyLevel() * game->wreck_mod_interval;
     // A roll just below the scanned threshold succeeds only for a scanned item, one at it never.
     const struct {
@@ -95,7 +95,7 @@ TEST_F(Pickups, TheEffectAppliesWithNobodyAtTheConsolesAndOnlyCrewedOnesAreTold)
   pickUp(game, ship, 16);
   EXPECT_DOUBLE_EQ(ship.getHull(), std::min(110.0, ship.getHullMax()));
   EXPECT_EQ(widget(ship, "artifact_increase_hull_message"), nullptr);
-  seat(game, ship, {"Engineering+"});
+  game.seat(ship, {"Engineering+"});
   pickUp(game, ship, 16);
   EXPECT_EQ(widget(ship, "artifact_increase_hull_message"), nullptr);
   EXPECT_EQ(message("artifact_increase_hull_message_plus"), "The hull patch kit retrieved has repaired some hull damage");
@@ -105,7 +105,7 @@ TEST_F(Pickups, TheEffectAppliesWithNobodyAtTheConsolesAndOnlyCrewedOnesAreTold)
 // ---- system health --------------------------------------------------------------------------
 
 TEST_F(Pickups, HealthMendsTheMaximumFirstThenTheHealthAndWearsEitherDown) {
-  seat(game, ship, {"Engineering", "DamageControl"});
+  game.seat(ship, {"Engineering", "DamageControl"});
   struct Case {
     const char* what;
     std::vector<double> rolls;
@@ -144,7 +144,7 @@ TEST_F(Pickups, HealthMendsTheMaximumFirstThenTheHealthAndWearsEitherDown) {
 }
 
 TEST_F(Pickups, WarpAndJumpSalvageOnAShipWithoutTheDriveDoNothing) {
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   ship.setWarpDrive(false).setJumpDrive(false);
   scriptRolls(game, {});  // a roll would throw
   const std::size_t widgets = widgetCount(ship);
@@ -156,7 +156,7 @@ TEST_F(Pickups, WarpAndJumpSalvageOnAShipWithoutTheDriveDoNothing) {
 }
 
 TEST_F(Pickups, ShieldSalvageTreatsFrontAndRearApartOnTwoSegments) {
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   ASSERT_GT(ship.getShieldCount(), 1);
   ship.setSystemHealthMax("rearshield", 0.9);
   scriptRolls(game, {kGood});
@@ -186,7 +186,7 @@ TEST_F(Pickups, ShieldSalvageTreatsFrontAndRearApartOnTwoSegments) {
 // ---- capabilities and ship values -----------------------------------------------------------
 
 TEST_F(Pickups, CapabilitiesSwitchOnOrOffOrSayTheyDoNotEffectThem) {
-  seat(game, ship, {"Science", "Operations"});
+  game.seat(ship, {"Science", "Operations"});
   struct Case {
     bool before;
     double roll;
@@ -237,7 +237,7 @@ TEST_F(Pickups, RadarRangeCompoundsAndShieldChargeTouchesOnlyTheSegmentsThePartN
 }
 
 TEST_F(Pickups, RepairCrewNeverGoesBelowNone) {
-  seat(game, ship, {"Engineering"});
+  game.seat(ship, {"Engineering"});
   ship.setRepairCrewCount(0);
   scriptRolls(game, {kBad, kGood});
   pickUp(game, ship, 15);
@@ -261,7 +261,7 @@ TEST_F(Pickups, EnergyMovesByATenthOfTheCapacity) {
 // ---- probes, missiles, cargo ----------------------------------------------------------------
 
 TEST_F(Pickups, ProbesAreRestockedOrHalvedOrNotEffected) {
-  seat(game, ship, {"Relay"});
+  game.seat(ship, {"Relay"});
   const int capacity = ship.getMaxScanProbeCount();
   ASSERT_GT(capacity, 2);
   struct Case {
@@ -290,7 +290,7 @@ TEST_F(Pickups, ProbesAreRestockedOrHalvedOrNotEffected) {
 }
 
 TEST_F(Pickups, MissilesFillTheWorstShortageOrHalveTheLargestStock) {
-  seat(game, ship, {"Weapons", "Tactical"});
+  game.seat(ship, {"Weapons", "Tactical"});
   const auto stock = [&](int nuke, int emp, int mine, int homing, int hvli) {
     for (const auto& [type, n] : std::vector<std::pair<std::string_view, int>>{
              {"Nuke", nuke}, {"EMP", emp}, {"Mine", mine}, {"Homing", homing}, {"HVLI", hvli}}) {
@@ -330,7 +330,7 @@ TEST_F(Pickups, MissilesFillTheWorstShortageOrHalveTheLargestStock) {
 }
 
 TEST_F(Pickups, ACargoContainerAddsItsGoodOrIsWastedOrExplodes) {
-  seat(game, ship, {"Relay", "Operations"});
+  game.seat(ship, {"Relay", "Operations"});
   border::PlayerFields& fields = game->fieldsOf(ship);
   fields.cargo = 1;
   scriptRolls(game, {kGood, kGood});

@@ -115,7 +115,7 @@ class Spinstar : public testing::Test {
   void SetUp() override {
     game->createPlayerShipSpinstar();
     ship = *game->playerSpinStar;
-    seat(game, ship, {"Weapons", "Tactical"});
+    game.seat(ship, {"Weapons", "Tactical"});
     game.session.step();
   }
   const border::SpinalFields& spine() { return *ship.get<border::SpinalFields>(); }
@@ -152,7 +152,7 @@ TEST_F(Spinstar, AnUnmannedConsoleGetsItsButtonOnceTakenAndALossEndsTheCycle) {
   const Entity lone = *other->playerSpinStar;
   other.session.step();
   EXPECT_FALSE(lone.get<border::SpinalFields>()->spine_button);
-  seat(other, lone, {"Tactical"});
+  other.seat(lone, {"Tactical"});
   other.session.step();
   EXPECT_FALSE(lone.get<border::SpinalFields>()->spine_button);
   EXPECT_TRUE(lone.get<border::SpinalFields>()->spine_button_tactical);
@@ -204,7 +204,7 @@ class PlayerInfo : public testing::Test {
 
 TEST_F(PlayerInfo, TheNameAloneIsRefreshedEveryFiveSecondsOnCrewedConsoles) {
   const Entity ship = shipAt(game, "Atlantis", 0, 0);
-  seat(game, ship, {"Helms", "Weapons"});
+  game.seat(ship, {"Helms", "Weapons"});
   ASSERT_TRUE(game.session.pressGM("+Show Player Info"));
   game.session.step();
   EXPECT_EQ(lineOn(ship, "name_helm"), "");
@@ -226,8 +226,8 @@ TEST_F(PlayerInfo, TheNameAloneIsRefreshedEveryFiveSecondsOnCrewedConsoles) {
 TEST_F(PlayerInfo, TwoShipsTakeTurnsOfOneCounterOfDataLines) {
   const Entity first = shipAt(game, "Atlantis", 0, 0);
   const Entity second = shipAt(game, "Player Fighter", 0, 0);
-  seat(game, first, {"Helms"});
-  seat(game, second, {"Helms"});
+  game.seat(first, {"Helms"});
+  game.seat(second, {"Helms"});
   ASSERT_TRUE(game.session.pressGM("+Show Player Info"));
   ASSERT_TRUE(game.session.pressGM("More than Name"));
   // Name for five seconds, data for three, in turn.

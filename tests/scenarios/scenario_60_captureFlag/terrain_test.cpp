@@ -419,10 +419,11 @@ TEST(CaptureFlagTerrain, ARebuildAfterTheMoverRanOrItsObjectsWentLeavesNothing) 
 
 TEST(CaptureFlagTerrain, SztKeepsTheForcedSizeAndDrawsOtherwise) {
   CaptureFlagGame game;
+  game.host().rng().queueTestDraw(1, 100, 100);
+  ASSERT_EQ(game->placement.szt(), "Small Station");
   game->stationSize = "Large Station";
-  game->placement.sizeTemplate = "kept";
   EXPECT_EQ(game->szt(), "Large Station");
-  EXPECT_EQ(game->placement.sizeTemplate, "kept");
+  EXPECT_EQ(game->placement.sizeTemplate(), "Small Station");
   game->stationSize.reset();
   const struct {
     double roll;
@@ -432,7 +433,7 @@ TEST(CaptureFlagTerrain, SztKeepsTheForcedSizeAndDrawsOtherwise) {
   for (const auto& c : cases) {
     game.host().rng().queueTestDraw(1, 100, c.roll);
     EXPECT_EQ(game->szt(), c.size) << c.roll;
-    EXPECT_EQ(game->placement.sizeTemplate, c.size);
+    EXPECT_EQ(game->placement.sizeTemplate(), c.size);
   }
 }
 
