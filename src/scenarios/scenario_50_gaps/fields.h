@@ -11,6 +11,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/station_traffic.h"
 
 namespace tarnholm::gaps {
 
@@ -80,9 +81,6 @@ struct StationFields {
 };
 
 /// A transport: the station it docks at, and the upkeeps it still waits there.
-struct TransportFields {
-  Entity target;
-  int undock_delay = 0;
-};
+using TransportFields = RouteFields;
 
 }  // namespace tarnholm::gaps

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "api/entity.h"
+#include "libs/mission_kit/station_traffic.h"
 
 namespace tarnholm::escape {
 
@@ -65,11 +66,9 @@ struct StationFields {
   double angle = 90;
 };
 
-/// What a patrol ship or freighter records: where it is bound, its group, its stay.
-struct TrafficFields {
-  Entity target;
+/// What a patrol ship or freighter records: where it is bound and its stay (its route), its group.
+struct TrafficFields : RouteFields {
   int groupID = 0;
-  int undock_delay = 0;
 };
 
 }  // namespace tarnholm::escape

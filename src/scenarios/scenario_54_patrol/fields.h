@@ -9,6 +9,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/station_traffic.h"
 
 namespace tarnholm::patrol {
 
@@ -85,9 +86,6 @@ struct PatrolStationFields {
 };
 
 /// A freighter of the traffic: the station it flies to or waits at, and the cycles it still waits.
-struct FreighterFields {
-  Entity target;
-  int undock_delay = 0;
-};
+using FreighterFields = RouteFields;
 
 }  // namespace tarnholm::patrol
