@@ -1,6 +1,6 @@
 // Neutral freighters that dock at the map's stations in turn, and the pruning of lost stations
 // and freighters, one a tick.
-#include "host/format.h"
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/station_traffic.h"
 #include "scenarios/scenario_51_deliverAmbassador/deliver_ambassador.h"
@@ -9,7 +9,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::string_view kFreighterKinds[] = {"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
 // The first lost entry gives its place to the list's last one.
 constexpr GoneEntries kOneLost{.rule = GoneEntries::Rule::last_fills_gap, .most_passes = 1};
 
@@ -36,17 +35,14 @@ void DeliverAmbassador::randomTransports() {
       .station = anyStation,
       .make =
           [this](Entity) {
-            const int kind = irandom(0, 4);
-            const int size = irandom(1, 5);
-            std::string name = format("%s Freighter %i", kFreighterKinds[kind], size);
-            if (random(1, 100) < 15) {
-              const int jump_kind = irandom(0, 4);
-              const int jump_size = irandom(3, 5);
-              name = format("%s Jump Freighter %i", kFreighterKinds[jump_kind], jump_size);
-            }
+            const FreighterKind kind =
+                drawFreighterKind(*this, {.kind_from_host = true, .jump_below = 15, .plain_drawn_first = true});
             // The freighters take the mission's ship dialogue, which it never defines: they answer no hail.
-            const Entity ship =
-                CpuShip().setTemplate(name).setFaction("Independent").setCommsScript("").setCommsFunction({});
+            const Entity ship = CpuShip()
+                                    .setTemplate(kind.type_name)
+                                    .setFaction("Independent")
+                                    .setCommsScript("")
+                                    .setCommsFunction({});
             ship.setCallSign(call_signs_.generateCallSign(std::nullopt, "Independent"));
             return ship;
           },

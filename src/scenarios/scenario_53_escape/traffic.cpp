@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/entity_lists.h"
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/scored_fleet.h"
 #include "libs/mission_kit/station_traffic.h"
@@ -20,7 +21,6 @@ namespace {
 // The strength score of the crew's Repulse, which fleets are measured against.
 constexpr double kPlunderScore = 14;
 constexpr double kPatrolReach = 1000;
-constexpr std::string_view kFreighterKinds[] = {"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
 constexpr NearStationsDef kNearSearch{.order = NearStationsDef::Order::passed_over};
 
 TrafficFields& trafficOf(Entity ship) { return *ship.getOrCreate<TrafficFields>(); }
@@ -101,21 +101,9 @@ void Escape::radadirPatrol(double delta) {
 
 Entity Escape::newFreighter(bool radadir) {
   // The two traffics draw their kind and jump variant from different generators.
-  int kind_roll = 0;
-  double jump_roll = 0;
-  if (radadir) {
-    kind_roll = scriptIrandom(1, 5);
-    jump_roll = random(1, 100);
-  } else {
-    kind_roll = irandom(1, 5);
-    jump_roll = irandom(1, 100);
-  }
-  const std::string_view kind = kFreighterKinds[kind_roll - 1];
-  const bool jump = jump_roll < 30;
-  const int lowest = jump ? 3 : 1;
-  const int number = irandom(lowest, 5);
-  const std::string name = format(jump ? "%s Jump Freighter %d" : "%s Freighter %d", kind, number);
-  const Entity ship = CpuShip().setFaction(radadir ? "Radadir" : "Independent").setTemplate(name);
+  const FreighterKindDef kinds = radadir ? FreighterKindDef{} : FreighterKindDef{.kind_from_host = true, .whole_jump_roll = true};
+  const FreighterKind kind = drawFreighterKind(*this, kinds);
+  const Entity ship = CpuShip().setFaction(radadir ? "Radadir" : "Independent").setTemplate(kind.type_name);
   ship.setCommsScript("").setCommsFunction([this](Entity source, Entity target) { commsShip(source, target); });
   return ship;
 }

@@ -1,6 +1,7 @@
 // Independent freighters fly between the stations: each waits a few cycles where it docked, then
 // leaves for one of the five stations nearest to it; lost freighters are replaced one per cycle.
 #include "libs/mission_kit/entity_lists.h"
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/station_traffic.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -8,7 +9,6 @@ namespace tarnholm {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kFreighterKinds{"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
 /// Draws of a valid first target before a cycle gives up adding a freighter.
 constexpr int kTargetDraws = 1000;
 constexpr NearPickDef kNearPick{
@@ -41,15 +41,9 @@ void PatrolDuty::transportPlot(double delta) {
           },
       .make =
           [this](Entity) {
-            const std::string_view kind = kFreighterKinds[static_cast<std::size_t>(irandom(1, 5) - 1)];
-            std::string name;
-            if (irandom(1, 100) < 30) {
-              name = std::string(kind) + " Jump Freighter " + std::to_string(irandom(3, 5));
-            } else {
-              name = std::string(kind) + " Freighter " + std::to_string(irandom(1, 5));
-            }
+            const FreighterKind kind = drawFreighterKind(*this, {.kind_from_host = true, .whole_jump_roll = true});
             const Entity freighter = CpuShip();
-            freighter.setTemplate(name).setFaction("Independent").setCommsScript("");
+            freighter.setTemplate(kind.type_name).setFaction("Independent").setCommsScript("");
             freighter.setCommsFunction([this](EntityHandle, EntityHandle) { commsShip(); });
             freighter.setCallSign(generateCallSign(std::nullopt, "Independent"));
             return freighter;
