@@ -101,7 +101,8 @@ void Escape::radadirPatrol(double delta) {
 
 Entity Escape::newFreighter(bool radadir) {
   // The two traffics draw their kind and jump variant from different generators.
-  const FreighterKindDef kinds = radadir ? FreighterKindDef{} : FreighterKindDef{.kind_from_host = true, .whole_jump_roll = true};
+  const FreighterKindDef kinds =
+      radadir ? FreighterKindDef{} : FreighterKindDef{.kind_from_host = true, .whole_jump_roll = true};
   const FreighterKind kind = drawFreighterKind(*this, kinds);
   const Entity ship = CpuShip().setFaction(radadir ? "Radadir" : "Independent").setTemplate(kind.type_name);
   ship.setCommsScript("").setCommsFunction([this](Entity source, Entity target) { commsShip(source, target); });
@@ -117,7 +118,8 @@ void Escape::transportCycle(bool radadir) {
           [this, radadir, &stations](Entity ship) -> std::optional<Entity> {
             const int fewest = radadir ? 3 : 4;
             const int pool = scriptIrandom(fewest, fewest + 4);
-            const NearPickDef pick{.search = kNearSearch, .count = static_cast<std::size_t>(pool), .last_stands_in = true};
+            const NearPickDef pick{
+                .search = kNearSearch, .count = static_cast<std::size_t>(pool), .last_stands_in = true};
             const std::optional<Entity> next = randomNearStation(*this, ship, stations, pick);
             if (!next || !next->isValid()) return std::nullopt;
             return next;

@@ -34,7 +34,8 @@ void PatrolDuty::transportPlot(double delta) {
           [this](Entity) -> std::optional<Entity> {
             Entity target;
             for (int draw = 0; draw < kTargetDraws && !target.isValid(); ++draw) {
-              target = stationList[static_cast<std::size_t>(scriptIrandom(1, static_cast<int>(stationList.size())) - 1)];
+              const int drawn = scriptIrandom(1, static_cast<int>(stationList.size()));
+              target = stationList[static_cast<std::size_t>(drawn - 1)];
             }
             if (!target.isValid()) return std::nullopt;
             return target;

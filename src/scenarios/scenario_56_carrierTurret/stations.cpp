@@ -32,7 +32,8 @@ std::optional<Entity> CarrierFighters::placeCTStation(double x, double y, std::s
 }
 
 std::optional<Entity> CarrierFighters::randomStation() {
-  return tarnholm::randomStation(*this, stationList, {.gone = gonePasses(mission, "exceeded max repeat loop in randomStation function")});
+  const GoneEntries gone = gonePasses(mission, "exceeded max repeat loop in randomStation function");
+  return tarnholm::randomStation(*this, stationList, {.gone = gone});
 }
 
 CarrierFighters::NearStations CarrierFighters::nearStations(Entity obj, std::vector<Entity>& list) {
@@ -41,7 +42,8 @@ CarrierFighters::NearStations CarrierFighters::nearStations(Entity obj, std::vec
 }
 
 std::optional<Entity> CarrierFighters::randomNearStation5(Entity obj) {
-  return randomNearStation(*this, obj, stationList, {.gone = gonePasses(mission, "exceeded max repeat loop in nearStations function"), .search = kNearSearch});
+  const GoneEntries gone = gonePasses(mission, "exceeded max repeat loop in nearStations function");
+  return randomNearStation(*this, obj, stationList, {.gone = gone, .search = kNearSearch});
 }
 
 }  // namespace tarnholm

@@ -42,7 +42,11 @@ TEST_F(FreightersTest, EachMissionsKindDrawsComeFromItsGeneratorsInItsOrder) {
     std::string_view type_name;
     int size;
   } cases[] = {
-      {"a roll just below", {}, {{true, 1, 5, 2}, {false, 1, 100, 29.9}, {false, 3, 5, 4}}, "Goods Jump Freighter 4", 4},
+      {"a roll just below",
+       {},
+       {{true, 1, 5, 2}, {false, 1, 100, 29.9}, {false, 3, 5, 4}},
+       "Goods Jump Freighter 4",
+       4},
       {"a roll at the mark", {}, {{true, 1, 5, 2}, {false, 1, 100, 30}, {false, 1, 5, 2}}, "Goods Freighter 2", 2},
       {"the kind from the host",
        {.kind_from_host = true},

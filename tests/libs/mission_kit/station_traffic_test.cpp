@@ -312,7 +312,8 @@ TEST_F(RoutesTest, GoneFreightersLeaveTheListAfterTheWalkOrRestartIt) {
     bool clean;
     bool says_so;
     int turns;
-  } cases[] = {{false, 0, true, false, 2}, {true, 2, false, true, 3}, {true, 3, true, true, 5}, {true, 4, true, false, 5}};
+  } cases[] = {
+      {false, 0, true, false, 2}, {true, 2, false, true, 3}, {true, 3, true, true, 5}, {true, 4, true, false, 5}};
   for (const Case k : cases) {
     KitWorld world;
     std::vector<Entity> made;
