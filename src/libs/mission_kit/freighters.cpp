@@ -27,19 +27,34 @@ bool dockingAtStandingStation(Entity ship) {
   return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
 }
 
-Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
-  const std::string_view kind = kCargoKinds[randomIndex(env, std::size(kCargoKinds))];
-  std::string_view drive = "Freighter";
+FreighterKind drawFreighterKind(Environment& env, const FreighterKindDef& def) {
+  const auto kind = [&] {
+    if (def.kind_from_host) return kCargoKinds[static_cast<std::size_t>(env.irandom(1, 5) - 1)];
+    return kCargoKinds[randomIndex(env, std::size(kCargoKinds))];
+  };
+  const auto roll = [&]() -> double {
+    if (def.whole_jump_roll) return env.irandom(1, 100);
+    return env.random(1, 100);
+  };
+  std::string_view cargo = kind();
   int size = 0;
-  if (env.random(1, 100) < 30) {
-    drive = "Jump Freighter";
+  if (def.plain_drawn_first) size = env.irandom(1, 5);
+  const double jump_roll = roll();
+  const bool jump = jump_roll < def.jump_below;
+  if (jump) {
+    if (def.plain_drawn_first) cargo = kind();
     size = env.irandom(3, 5);
-  } else {
+  } else if (!def.plain_drawn_first) {
     size = env.irandom(1, 5);
   }
-  const Entity ship = env.CpuShip().setTemplate(format("%s %s %i", kind, drive, size));
+  return {format(jump ? "%s Jump Freighter %i" : "%s Freighter %i", cargo, size), size};
+}
+
+Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
+  const FreighterKind kind = drawFreighterKind(env);
+  const Entity ship = env.CpuShip().setTemplate(kind.type_name);
   if (comms) ship.setCommsScript("").setCommsFunction(comms);
-  return {ship, size};
+  return {ship, kind.size};
 }
 
 void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::vector<std::string>& goods,

@@ -20,10 +20,30 @@ struct Freighter {
   int size = 0;
 };
 
-/// A CPU ship of the template "<kind> <drive> <size>": kind one of "Personnel", "Goods",
-/// "Garbage", "Equipment", "Fuel"; drive "Freighter" of size 1 to 5 or, when a roll from 1 to 100
-/// is below 30, "Jump Freighter" of size 3 to 5. It takes `comms` as its dialogue when one is set.
-/// The caller gives faction, position and orders.
+/// How a mission draws a freighter's kind and drive.
+struct FreighterKindDef {
+  /// The kind comes from the host's generator rather than the script's.
+  bool kind_from_host = false;
+  /// The roll for a jump drive is a whole draw rather than a real one.
+  bool whole_jump_roll = false;
+  /// A jump drive when the roll from 1 to 100 is below this.
+  double jump_below = 30;
+  /// The kind and a plain size are drawn before the roll, and a jump drive draws both again.
+  bool plain_drawn_first = false;
+};
+
+/// A freighter's template, "<kind> <drive> <size>", and its size.
+struct FreighterKind {
+  std::string type_name;
+  int size = 0;
+};
+
+/// Kind one of "Personnel", "Goods", "Garbage", "Equipment", "Fuel"; drive "Freighter" of size 1
+/// to 5 or, when the roll from 1 to 100 is below `def.jump_below`, "Jump Freighter" of size 3 to 5.
+FreighterKind drawFreighterKind(Environment& env, const FreighterKindDef& def = {});
+
+/// A CPU ship of a freighter template drawn as `drawFreighterKind` draws by default. It takes
+/// `comms` as its dialogue when one is set. The caller gives faction, position and orders.
 Freighter randomTransportType(Environment& env, const CommsFunction& comms);
 
 /// How many units of a good a ship is stocked with, and what the log says when a goods freighter

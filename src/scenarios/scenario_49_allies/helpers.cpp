@@ -5,6 +5,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_traffic.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_49_allies/faction_territories.h"
 
@@ -30,18 +31,7 @@ void FactionTerritories::tellShips(std::string_view text) {
 }
 
 std::optional<Entity> FactionTerritories::nearStations(Entity nobj, const std::vector<Entity>& list) const {
-  std::optional<Entity> found;
-  double nearest = kFarAway;
-  const std::string own = nobj.getCallSign();
-  for (const Entity station : list) {
-    if (!station.isValid() || station.getCallSign() == own) continue;
-    const double d = distance(station, nobj);
-    if (d < nearest) {
-      nearest = d;
-      found = station;
-    }
-  }
-  return found;
+  return tarnholm::nearStations(nobj, list, {.reach = kFarAway}).nearest;
 }
 
 std::optional<Entity> FactionTerritories::pickStation(const std::vector<Entity>& list,

@@ -12,6 +12,7 @@
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_traffic.h"
 
 namespace tarnholm::gaps {
 
@@ -74,9 +75,6 @@ struct StationFields {
 };
 
 /// A transport: the station it docks at, and the upkeeps it still waits there.
-struct TransportFields {
-  Entity target;
-  int undock_delay = 0;
-};
+using TransportFields = RouteFields;
 
 }  // namespace tarnholm::gaps

@@ -80,10 +80,6 @@ class RingGaps : public Scenario {
   void spawnPlayer();
   void buildAsteroids();
   void transportPlot(double delta);
-  /// The nearest valid station of `list` whose call sign differs from `obj`'s, and the others;
-  /// destroyed stations leave `list`.
-  std::pair<std::optional<Entity>, std::vector<Entity>> nearStations(Entity obj, std::vector<Entity>& list);
-  std::optional<Entity> randomNearStation5(Entity obj);
 
   // ---- enemies (enemies.cpp, waves.cpp) --------------------------------------------------------
   std::vector<Entity> spawnEnemies(double xOrigin, double yOrigin, double danger = 1,

@@ -40,12 +40,6 @@ struct RelayFields {
   double bp_distance = 0;
 };
 
-/// A freighter's station and the scenario time at which it leaves it.
-struct FreighterFields {
-  Entity target;
-  std::optional<double> undock_time;
-};
-
 /// A research artifact: its readings, in the order of its row, and whether it has been counted.
 struct ArtifactFields {
   std::array<int, 4> readings{};

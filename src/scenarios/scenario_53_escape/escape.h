@@ -102,12 +102,7 @@ class Escape : public Scenario {
   /// Drops the destroyed stations from `list` and returns one of the others; nothing when none is left.
   std::optional<Entity> randomStation(std::vector<Entity>& list);
   /// The station of `list` nearest to `nobj` (not `nobj` itself) and the other candidates.
-  struct NearResult {
-    Entity nearest;
-    std::vector<Entity> others;
-  };
-  NearResult nearStations(Entity nobj, const std::vector<Entity>& list);
-  Entity randomNearStation(int pool, Entity nobj, const std::vector<Entity>& list);
+  NearStations nearStations(Entity nobj, const std::vector<Entity>& list);
 
   // ---- main plot (main_plot.cpp, transfer.cpp, suffocation.cpp) -------------------------------
   void scanRepulse(double delta);
@@ -282,7 +277,7 @@ class Escape : public Scenario {
   void addStationGoods(Entity station, double x, double y);
   void addBeltAsteroids(const std::string& name, double x, double y);
   void transportCycle(bool radadir);
-  Entity newFreighter(bool radadir, Entity station);
+  Entity newFreighter(bool radadir);
   // ---- station dialogue pages ----
   void ordnancePage(Entity ship, Entity station);
   void tradePage(Entity ship, Entity station);

@@ -9,6 +9,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_traffic.h"
 
 namespace tarnholm::escape {
 
@@ -60,11 +61,9 @@ struct StationFields {
   double angle = 90;
 };
 
-/// What a patrol ship or freighter records: where it is bound, its group, its stay.
-struct TrafficFields {
-  Entity target;
+/// What a patrol ship or freighter records: where it is bound and its stay (its route), its group.
+struct TrafficFields : RouteFields {
   int groupID = 0;
-  int undock_delay = 0;
 };
 
 }  // namespace tarnholm::escape

@@ -35,7 +35,7 @@ void Escape::suggestBeamFix(double delta) {
     if (drawn.isValid() && distance(drawn, playerRepulse) < kBeamFixReach) chosen = drawn;
   }
   if (!chosen.isValid()) {
-    chosen = nearStations(playerRepulse, stationList).nearest;
+    chosen = nearStations(playerRepulse, stationList).nearest.value_or(Entity());
     print("suggestBeamFix: no station within 80000 of the ship; the nearest one is named");
   }
   if (!chosen.isValid()) return;

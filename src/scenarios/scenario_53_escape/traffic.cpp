@@ -5,8 +5,10 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/entity_lists.h"
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/scored_fleet.h"
+#include "libs/mission_kit/station_traffic.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_53_escape/escape.h"
 
@@ -19,7 +21,7 @@ namespace {
 // The strength score of the crew's Repulse, which fleets are measured against.
 constexpr double kPlunderScore = 14;
 constexpr double kPatrolReach = 1000;
-constexpr std::string_view kFreighterKinds[] = {"Personnel", "Goods", "Garbage", "Equipment", "Fuel"};
+constexpr NearStationsDef kNearSearch{.order = NearStationsDef::Order::passed_over};
 
 TrafficFields& trafficOf(Entity ship) { return *ship.getOrCreate<TrafficFields>(); }
 
@@ -35,42 +37,13 @@ std::vector<Entity> Escape::spawnEnemies(double xOrigin, double yOrigin, double 
 }
 
 std::optional<Entity> Escape::randomStation(std::vector<Entity>& list) {
-  removeInvalid(list);
-  const std::optional<Entity> station = tableSelectRandom(*this, list);
-  if (!station) print("randomStation: no station is left in the list");
-  return station;
+  return tarnholm::randomStation(
+      *this, list,
+      {.gone = {.rule = GoneEntries::Rule::erase}, .empty_line = "randomStation: no station is left in the list"});
 }
 
-Escape::NearResult Escape::nearStations(Entity nobj, const std::vector<Entity>& list) {
-  NearResult result;
-  double nearest = 0;
-  const std::string own = nobj.getCallSign();
-  for (const Entity& station : list) {
-    if (!station.isValid() || station.getCallSign() == own) continue;
-    const double d = distance(station, nobj);
-    if (!result.nearest.isValid() || d < nearest) {
-      if (result.nearest.isValid()) result.others.push_back(result.nearest);
-      result.nearest = station;
-      nearest = d;
-    } else {
-      result.others.push_back(station);
-    }
-  }
-  return result;
-}
-
-Entity Escape::randomNearStation(int pool, Entity nobj, const std::vector<Entity>& list) {
-  std::vector<Entity> nearest;
-  std::vector<Entity> candidates = list;
-  Entity last;
-  for (int n = 0; n < pool; ++n) {
-    NearResult found = nearStations(nobj, candidates);
-    // Past the last candidate the farthest one found stands in for the rest.
-    if (found.nearest.isValid()) last = found.nearest;
-    nearest.push_back(last);
-    candidates = std::move(found.others);
-  }
-  return pickFrom(*this, nearest);
+NearStations Escape::nearStations(Entity nobj, const std::vector<Entity>& list) {
+  return tarnholm::nearStations(nobj, list, kNearSearch);
 }
 
 void Escape::radadirPatrol(double delta) {
@@ -106,7 +79,7 @@ void Escape::radadirPatrol(double delta) {
   std::vector<Entity> group;
   const double share = static_cast<double>(radadirPatrolCount) / static_cast<double>(patrolLimit) * 100;
   if (radadirAlerted && share < random(1, 100)) {
-    const Entity home = nearStations(playerRepulse, friendlyStationList).nearest;
+    const Entity home = nearStations(playerRepulse, friendlyStationList).nearest.value_or(Entity());
     const Vec2 own = playerRepulse.getPosition().value_or(Vec2{});
     const Vec2 far = home.isValid() ? home.getPosition().value_or(own) : own;
     const double danger = random(0.8, 1.2);
@@ -121,86 +94,55 @@ void Escape::radadirPatrol(double delta) {
   ++kGroup;
   for (const Entity& ship : group) {
     ship.orderFlyTowards(t.x, t.y);
-    trafficOf(ship) = {*station, kGroup, 0};
+    trafficOf(ship) = {{.target = *station}, kGroup};
     radadirPatrolList.push_back(ship);
   }
 }
 
-Entity Escape::newFreighter(bool radadir, Entity station) {
+Entity Escape::newFreighter(bool radadir) {
   // The two traffics draw their kind and jump variant from different generators.
-  int kind_roll = 0;
-  double jump_roll = 0;
-  if (radadir) {
-    kind_roll = scriptIrandom(1, 5);
-    jump_roll = random(1, 100);
-  } else {
-    kind_roll = irandom(1, 5);
-    jump_roll = irandom(1, 100);
-  }
-  const std::string_view kind = kFreighterKinds[kind_roll - 1];
-  const bool jump = jump_roll < 30;
-  const int lowest = jump ? 3 : 1;
-  const int number = irandom(lowest, 5);
-  const std::string name = format(jump ? "%s Jump Freighter %d" : "%s Freighter %d", kind, number);
-  const Entity ship = CpuShip().setFaction(radadir ? "Radadir" : "Independent").setTemplate(name);
+  const FreighterKindDef kinds =
+      radadir ? FreighterKindDef{} : FreighterKindDef{.kind_from_host = true, .whole_jump_roll = true};
+  const FreighterKind kind = drawFreighterKind(*this, kinds);
+  const Entity ship = CpuShip().setFaction(radadir ? "Radadir" : "Independent").setTemplate(kind.type_name);
   ship.setCommsScript("").setCommsFunction([this](Entity source, Entity target) { commsShip(source, target); });
-  const int delay = irandom(1, 4);
-  trafficOf(ship) = {station, 0, delay};
-  ship.orderDock(station);
-  const double bearing = random(0, 360);
-  const double dist = random(25000, 40000);
-  const Vec2 at = station.getPosition().value_or(Vec2{}) + vectorFromAngle(bearing, dist);
-  ship.setPosition(at.x, at.y);
   return ship;
 }
 
 void Escape::transportCycle(bool radadir) {
   std::vector<Entity>& ships = radadir ? radadirTransportList : independentTransportList;
   std::vector<Entity>& stations = radadir ? enemyStationList : stationList;
-  std::size_t valid = 0;
-  bool lost = false;
-  for (const Entity& ship : ships) {
-    if (!ship.isValid()) {
-      lost = true;
-      continue;
-    }
-    ++valid;
-    TrafficFields& fields = trafficOf(ship);
-    const bool docked = fields.target.isValid() && ship.isDocked(fields.target);
-    if (docked && fields.undock_delay > 0) {
-      --fields.undock_delay;
-      continue;
-    }
-    if (docked || !fields.target.isValid()) {
-      const int fewest = radadir ? 3 : 4;
-      const int pool = scriptIrandom(fewest, fewest + 4);
-      const Entity next = randomNearStation(pool, ship, stations);
-      if (!next.isValid()) continue;
-      fields.target = next;
-      fields.undock_delay = irandom(1, 4);
-      ship.orderDock(next);
-    }
-  }
-  if (lost) {
-    removeInvalid(ships);
-    valid = ships.size();
-  }
-  if (valid >= stations.size()) return;
-  const std::optional<Entity> station = randomStation(stations);
-  if (station) ships.push_back(newFreighter(radadir, *station));
+  const StationRoutesDef routes{
+      .fields = [](Entity ship) -> RouteFields& { return trafficOf(ship); },
+      .next =
+          [this, radadir, &stations](Entity ship) -> std::optional<Entity> {
+            const int fewest = radadir ? 3 : 4;
+            const int pool = scriptIrandom(fewest, fewest + 4);
+            const NearPickDef pick{
+                .search = kNearSearch, .count = static_cast<std::size_t>(pool), .last_stands_in = true};
+            const std::optional<Entity> next = randomNearStation(*this, ship, stations, pick);
+            if (!next || !next->isValid()) return std::nullopt;
+            return next;
+          },
+      .gone_target_ends_rest = true};
+  moveOnFreighters(*this, ships, routes);
+  if (ships.size() >= stations.size()) return;
+  const FreighterSpawnDef spawn{.station = [this, &stations](Entity) { return randomStation(stations); },
+                                .make = [this, radadir](Entity) { return newFreighter(radadir); }};
+  if (const std::optional<Entity> ship = spawnFreighter(*this, spawn, routes)) ships.push_back(*ship);
 }
 
 void Escape::radadirTransportPlot(double delta) {
-  radadirTransportSpawnDelay -= delta;
-  if (radadirTransportSpawnDelay >= 0) return;
-  radadirTransportSpawnDelay = random(8, 20);
+  const CycleClock clock{.least = 8, .most = 20};
+  if (!cycleDue(radadirTransportSpawnDelay, delta, clock)) return;
+  rewindCycle(*this, radadirTransportSpawnDelay, delta, clock);
   transportCycle(true);
 }
 
 void Escape::independentTransportPlot(double delta) {
-  independentTransportSpawnDelay -= delta;
-  if (independentTransportSpawnDelay >= 0) return;
-  independentTransportSpawnDelay = random(10, 30);
+  const CycleClock clock{.least = 10, .most = 30};
+  if (!cycleDue(independentTransportSpawnDelay, delta, clock)) return;
+  rewindCycle(*this, independentTransportSpawnDelay, delta, clock);
   transportCycle(false);
 }
 

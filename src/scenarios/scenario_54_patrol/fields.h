@@ -11,6 +11,7 @@
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/station_information.h"
+#include "libs/mission_kit/station_traffic.h"
 
 namespace tarnholm::patrol {
 
@@ -80,9 +81,6 @@ struct PatrolStationFields {
 };
 
 /// A freighter of the traffic: the station it flies to or waits at, and the cycles it still waits.
-struct FreighterFields {
-  Entity target;
-  int undock_delay = 0;
-};
+using FreighterFields = RouteFields;
 
 }  // namespace tarnholm::patrol

@@ -180,12 +180,6 @@ class PatrolDuty : public Scenario {
   void createRandomAlongArc(const ObjectFactory& object_type, int amount, double x, double y, double distance,
                             double startArc, double endArcClockwise, double randomize = 0);
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
-  struct NearStations {
-    std::optional<Entity> nearest;
-    std::vector<Entity> others;
-  };
-  NearStations nearStations(Entity nobj, const std::vector<Entity>& compareStationList);
-  std::optional<Entity> randomNearStation(int pool, Entity nobj, const std::vector<Entity>& partialStationList);
 
   // ---- player ships (players.cpp) -------------------------------------------------------------
   void setPlayers();
@@ -520,6 +514,7 @@ class PatrolDuty : public Scenario {
   std::array<bool, patrol::kAudioCount> buttons_added_{};
   /// The ship that pressing a message's button clears buttons from.
   std::array<Entity, patrol::kAudioCount> button_ship_{};
+  /// The last station the freighters' search found, which stands in where a search finds none.
   std::optional<Entity> nearest_station_;
   CrewHealth crew_health_{*this,
                           {.ships = [this] { return slotShips(*this, kSlots); },

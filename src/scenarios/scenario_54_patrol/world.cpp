@@ -362,41 +362,4 @@ void PatrolDuty::generateStaticWorld() {
   neb2y = neb2.getPosition()->y;
 }
 
-PatrolDuty::NearStations PatrolDuty::nearStations(Entity nobj, const std::vector<Entity>& compareStationList) {
-  NearStations result;
-  double best = 9999999;
-  std::optional<Entity> found;
-  const std::string own = nobj.getCallSign();
-  for (const Entity station : compareStationList) {
-    if (!station.isValid() || station.getCallSign() == own) continue;
-    result.others.push_back(station);
-    const double d = distance(station, nobj);
-    if (d < best) {
-      best = d;
-      found = station;
-    }
-  }
-  if (found) {
-    nearest_station_ = found;
-    const std::string name = found->getCallSign();
-    const auto first =
-        std::find_if(result.others.begin(), result.others.end(), [&name](Entity e) { return e.getCallSign() == name; });
-    if (first != result.others.end()) result.others.erase(first);
-  }
-  result.nearest = nearest_station_;
-  return result;
-}
-
-std::optional<Entity> PatrolDuty::randomNearStation(int pool, Entity nobj,
-                                                    const std::vector<Entity>& partialStationList) {
-  std::vector<std::optional<Entity>> places;
-  std::vector<Entity> rest = partialStationList;
-  for (int place = 0; place < pool; ++place) {
-    NearStations near = nearStations(nobj, rest);
-    places.push_back(near.nearest);
-    rest = std::move(near.others);
-  }
-  return places[static_cast<std::size_t>(scriptIrandom(1, pool) - 1)];
-}
-
 }  // namespace tarnholm

@@ -13,6 +13,7 @@
 #include "libs/mission_kit/coolant_gathering.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/drifting_asteroids.h"
+#include "libs/mission_kit/station_traffic.h"
 #include "libs/mission_kit/station_information.h"
 
 namespace tarnholm::ravidavu {
@@ -87,11 +88,9 @@ struct FreighterOffer {
   double cost = 0;
 };
 
-/// A freighter of the traffic: the station it is to dock at, the traffic cycles it still waits
-/// there once docked, and its wares.
-struct FreighterFields {
-  Entity target;
-  int undock_delay = 0;
+/// A freighter of the traffic: its route (the station it is to dock at, the traffic cycles it still
+/// waits there once docked), and its wares.
+struct FreighterFields : RouteFields {
   std::vector<FreighterOffer> goods;
 };
 

@@ -177,15 +177,10 @@ class RavidavuRedodi : public Scenario {
   /// none is left.
   std::optional<Entity> randomStation();
   /// The station of a list nearest an object, and the list's other stations.
-  struct NearStations {
-    std::optional<Entity> nearest;
-    std::vector<Entity> others;
-  };
+  using NearStations = tarnholm::NearStations;
   /// The station of `compareStationList` nearest `station` (another call sign than its own) and
   /// the list's other valid stations; lost stations leave `compareStationList` itself.
   NearStations nearStations(Entity station, std::vector<Entity>& compareStationList);
-  /// One of the five stations nearest `nobj`, drawn uniformly.
-  std::optional<Entity> randomNearStation5(Entity nobj);
   void incrementPlayerGoods(Entity comms_source, const std::string& goodsType);
   void decrementShipGoods(Entity comms_target, std::string_view goodsType);
 
@@ -641,7 +636,6 @@ class RavidavuRedodi : public Scenario {
   std::optional<Entity> shipMeetingExpert();
 
   // ---- freighters ----
-  void spawnTransport();
   /// The wares of a freighter's register at `factor` times their price, each reply keeping the
   /// quantity its page showed.
   void registerPurchases(Entity comms_target, double factor);

@@ -126,10 +126,7 @@ class CarrierFighters : public Scenario {
   void placeSpotAsteroid(int index, Vec2 at);
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
   std::optional<Entity> randomStation();
-  struct NearStations {
-    std::optional<Entity> nearest;
-    std::vector<Entity> others;
-  };
+  using NearStations = tarnholm::NearStations;
   NearStations nearStations(Entity obj, std::vector<Entity>& list);
   std::optional<Entity> randomNearStation5(Entity obj);
   void setMovingAsteroids();
@@ -428,9 +425,6 @@ class CarrierFighters : public Scenario {
   StationMark tractorStationMark;
 
  private:
-  /// Moves the docked freighters on; false when a gone one was found on the last pass.
-  bool freighterUpkeep(double now);
-  void addFreighter();
   void raiseDefenseFleet(Entity station);
   void defenderDecision(Entity ship, Entity station, double now);
   /// A "Back" reply that shows the page again.

@@ -11,6 +11,7 @@
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/repeated_text.h"
+#include "libs/mission_kit/station_traffic.h"
 #include "libs/mission_kit/station_information.h"
 
 namespace tarnholm {
@@ -76,10 +77,7 @@ struct PlayerFields {
 };
 
 /// A freighter of the traffic.
-struct FreighterFields {
-  Entity target;
-  std::optional<double> undock_time;
-};
+using FreighterFields = RouteFields;
 
 /// A station's own defence fleet.
 struct StationFields {

@@ -1,7 +1,7 @@
 // Placing a pool station with the mission's service chances and the goods, asteroid fields and
 // belts of the named stations; and the station picks of the freighter traffic.
 #include "libs/mission_kit/stocked_station.h"
-#include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_traffic.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_56_carrierTurret/carrier_fighters.h"
 
@@ -9,20 +9,12 @@ namespace tarnholm {
 
 namespace {
 
-// Takes the first gone station out of the list (the last taking its place) a pass, until a pass
-// finds none; once `bound` passes are made, clean or not, it says so and leaves the list as it stands.
-void prune(Environment& env, std::vector<Entity>& list, int bound, std::string_view function_name) {
-  int passes = 0;
-  bool clean = false;
-  while (!clean && passes < bound) {
-    ++passes;
-    const auto gone = std::ranges::find_if(list, [](const Entity& e) { return !e.isValid(); });
-    clean = gone == list.end();
-    if (clean) continue;
-    *gone = list.back();
-    list.pop_back();
-  }
-  if (passes >= bound) env.print("exceeded max repeat loop in " + std::string(function_name) + " function");
+constexpr NearStationsDef kNearSearch{.by_call_sign = false, .order = NearStationsDef::Order::last_fills_gap};
+
+// A gone station leaves a list a pass at a time, for as many passes as the mission's repeat bound.
+GoneEntries gonePasses(const MissionState& mission, std::string_view exhausted_line) {
+  return {.rule = GoneEntries::Rule::last_fills_gap, .most_passes = mission.max_repeat_loop + 1,
+          .exhausted_line = exhausted_line};
 }
 
 }  // namespace
@@ -40,36 +32,18 @@ std::optional<Entity> CarrierFighters::placeCTStation(double x, double y, std::s
 }
 
 std::optional<Entity> CarrierFighters::randomStation() {
-  prune(*this, stationList, mission.max_repeat_loop + 1, "randomStation");
-  return tableSelectRandom(*this, stationList);
+  const GoneEntries gone = gonePasses(mission, "exceeded max repeat loop in randomStation function");
+  return tarnholm::randomStation(*this, stationList, {.gone = gone});
 }
 
 CarrierFighters::NearStations CarrierFighters::nearStations(Entity obj, std::vector<Entity>& list) {
-  prune(*this, list, mission.max_repeat_loop + 1, "nearStations");
-  NearStations found;
-  if (list.empty()) return found;
-  Entity nearest = list.front();
-  for (const Entity station : list) {
-    if (station == obj) continue;
-    found.others.push_back(station);
-    if (distance(station, obj) < distance(nearest, obj)) nearest = station;
-  }
-  if (const auto at = std::ranges::find(found.others, nearest); at != found.others.end()) {
-    *at = found.others.back();
-    found.others.pop_back();
-  }
-  found.nearest = nearest;
-  return found;
+  dropGone(*this, list, gonePasses(mission, "exceeded max repeat loop in nearStations function"));
+  return tarnholm::nearStations(obj, list, kNearSearch);
 }
 
 std::optional<Entity> CarrierFighters::randomNearStation5(Entity obj) {
-  std::vector<Entity> nearest;
-  NearStations near = nearStations(obj, stationList);
-  for (int n = 0; n < 5 && near.nearest; ++n) {
-    nearest.push_back(*near.nearest);
-    if (n < 4) near = nearStations(obj, near.others);
-  }
-  return tableSelectRandom(*this, nearest);
+  const GoneEntries gone = gonePasses(mission, "exceeded max repeat loop in nearStations function");
+  return randomNearStation(*this, obj, stationList, {.gone = gone, .search = kNearSearch});
 }
 
 }  // namespace tarnholm

@@ -3,19 +3,16 @@
 #include "libs/mission_kit/entity_lists.h"
 #include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/station_traffic.h"
 #include "scenarios/scenario_57_shoreline/shoreline.h"
 
 namespace tarnholm {
 
 void Shoreline::transportPlot(double delta) {
-  transport_spawn_delay -= delta;
-  if (transport_spawn_delay >= 0) return;
-  transport_spawn_delay = random(5, 15);
-  bool removed = false;
-  if (const std::optional<std::size_t> gone = firstInvalid(transport_list)) {
-    removeSwappingLast(transport_list, *gone);
-    removed = true;
-  }
+  const CycleClock clock;
+  if (!cycleDue(transport_spawn_delay, delta, clock)) return;
+  rewindCycle(*this, transport_spawn_delay, delta, clock);
+  bool removed = dropGone(*this, transport_list, {.rule = GoneEntries::Rule::last_fills_gap, .most_passes = 1});
   std::vector<Entity> free;
   for (std::size_t i = 0; i < transport_station_list.size(); ++i) {
     const Entity station = transport_station_list[i];

@@ -27,6 +27,65 @@ TEST_F(FreightersTest, KindsAndSizesOfEveryDrive) {
   EXPECT_EQ(jump_sizes, (std::set<int>{3, 4, 5}));
 }
 
+TEST_F(FreightersTest, EachMissionsKindDrawsComeFromItsGeneratorsInItsOrder) {
+  // A draw queued on the wrong generator or range is never taken, and the name then differs.
+  struct Draw {
+    bool script;
+    double a;
+    double b;
+    double value;
+  };
+  const struct Case {
+    const char* rule;
+    FreighterKindDef def;
+    std::vector<Draw> draws;
+    std::string_view type_name;
+    int size;
+  } cases[] = {
+      {"a roll just below",
+       {},
+       {{true, 1, 5, 2}, {false, 1, 100, 29.9}, {false, 3, 5, 4}},
+       "Goods Jump Freighter 4",
+       4},
+      {"a roll at the mark", {}, {{true, 1, 5, 2}, {false, 1, 100, 30}, {false, 1, 5, 2}}, "Goods Freighter 2", 2},
+      {"the kind from the host",
+       {.kind_from_host = true},
+       {{false, 1, 5, 4}, {false, 1, 100, 50}, {false, 1, 5, 1}},
+       "Equipment Freighter 1",
+       1},
+      {"a whole roll below",
+       {.whole_jump_roll = true},
+       {{true, 1, 5, 5}, {false, 1, 100, 29}, {false, 3, 5, 3}},
+       "Fuel Jump Freighter 3",
+       3},
+      {"a whole roll at the mark",
+       {.whole_jump_roll = true},
+       {{true, 1, 5, 5}, {false, 1, 100, 30}, {false, 1, 5, 5}},
+       "Fuel Freighter 5",
+       5},
+      {"below a lower mark", {.jump_below = 15}, {{true, 1, 5, 3}, {false, 1, 100, 14.9}, {false, 3, 5, 5}},
+       "Garbage Jump Freighter 5", 5},
+      {"at a lower mark", {.jump_below = 15}, {{true, 1, 5, 3}, {false, 1, 100, 15}, {false, 1, 5, 3}},
+       "Garbage Freighter 3", 3},
+      {"a plain one drawn first, kept",
+       {.kind_from_host = true, .plain_drawn_first = true},
+       {{false, 1, 5, 1}, {false, 1, 5, 5}, {false, 1, 100, 40}},
+       "Personnel Freighter 5",
+       5},
+      {"a plain one drawn first, drawn again",
+       {.kind_from_host = true, .plain_drawn_first = true},
+       {{false, 1, 5, 1}, {false, 1, 5, 5}, {false, 1, 100, 20}, {false, 1, 5, 5}, {false, 3, 5, 3}},
+       "Fuel Jump Freighter 3",
+       3},
+  };
+  for (const Case& c : cases) {
+    for (const Draw& d : c.draws) (d.script ? host.scriptRng() : host.rng()).queueTestDraw(d.a, d.b, d.value);
+    const FreighterKind kind = drawFreighterKind(env, c.def);
+    EXPECT_EQ(kind.type_name, c.type_name) << c.rule;
+    EXPECT_EQ(kind.size, c.size) << c.rule;
+  }
+}
+
 TEST_F(FreightersTest, GoodsAndEquipmentFreightersCarryThreeGoodsOthersOne) {
   const std::vector<std::string> goods = {"gold", "food", "medicine", "luxury", "nickel", "tritanium"};
   struct Case {
