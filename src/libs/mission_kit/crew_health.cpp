@@ -128,7 +128,7 @@ void CrewHealth::recoverCoolant(Entity p, CrewHealthRecord& record) {
 }
 
 void CrewHealth::crewFate(Entity p, double fatalityChance) {
-  const double roll = def_.percent_roll ? env_.random(1, 100) : env_.random(0, 1);
+  const double roll = env_.random(def_.percent_roll ? 1 : 0, def_.percent_roll ? 100 : 1);
   if (roll >= fatalityChance) return;
   if (def_.features_only) return loseFeatureOrExtra(p);
   CrewHealthRecord& record = def_.record(p);

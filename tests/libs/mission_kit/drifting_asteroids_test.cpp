@@ -175,7 +175,8 @@ TEST(KitDriftingAsteroids, AFieldMakesAnAsteroidAtEachSpotTheHookLeavesClear) {
     }
     if (c.made == 0) {
       for (int n = 0; n < 60; ++n) draws.random(-5000, 5000);
-      EXPECT_EQ(world.env.random(0, 1), draws.random(0, 1));
+      const double next = world.env.random(0, 1);
+      EXPECT_EQ(next, draws.random(0, 1));
     }
   }
 }
