@@ -26,7 +26,7 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
     length += 360;
   }
   ArcObjects arc;
-  const auto place = [&](double angle) {
+  const auto place_one = [&](double angle) {
     const double radius = def.distance + env.random(-def.randomize, def.randomize);
     if (def.place_at) {
       const Vec2 at = def.centre + vectorFromAngle(angle, radius);
@@ -45,6 +45,9 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
     if (def.then) def.then(object);
     arc.objects.push_back(object);
     arc.last = at;
+  };
+  const auto place = [&](double angle) {
+    for (int n = 0; n < def.objects_per_angle; ++n) place_one(angle);
   };
   double drawn = std::floor(def.amount);
   if (def.amount > length && !def.drawn_angles_only) {

@@ -38,6 +38,8 @@ struct ArcDef {
   bool size_drawn_first = false;
   /// Every object stands at a drawn angle, however many the arc holds: no object per whole degree.
   bool drawn_angles_only = false;
+  /// The objects standing at each angle, each at a radius of its own; the amount counts angles.
+  int objects_per_angle = 1;
   /// Called on each object once it stands and is sized, before the next is made.
   std::function<void(Entity made)> then = {};
   /// Where set, makes the object at its point in place of `make` (and the resize), or drops the
@@ -56,8 +58,8 @@ struct ArcObjects {
 /// `drawn_angles_only`), one object stands at each whole degree past the start (start + 1,
 /// start + 2 ... up to the length's whole part), then the whole part of (amount − length) more at
 /// angles drawn over the arc; otherwise the whole part of the amount, all at drawn angles. Each
-/// object, in turn: its angle (when drawn), its radius, then it is made and placed, then resized
-/// (its size drawn first when asked), then `then`.
+/// angle (when drawn), then each of its objects in turn: its radius, then it is made and placed,
+/// then resized (its size drawn first when asked), then `then`.
 ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def);
 
 }  // namespace tarnholm

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/environment.h"
+#include "libs/mission_kit/random_picks.h"
 
 namespace tarnholm {
 
@@ -48,6 +49,9 @@ constexpr Feature kFeatures[] = {
      "self_destruct_damage_message", {}},
 };
 
+// A silent loss takes any feature but the last, self destruct.
+constexpr std::span<const Feature> kSilentlyLost = std::span(kFeatures).first(std::size(kFeatures) - 1);
+
 constexpr CrewFactor kHalvedForTheLast[] = {{1, 0.5}};
 
 }  // namespace
@@ -60,7 +64,7 @@ CrewHealth::CrewHealth(Environment& env, CrewHealthDef def) : env_(env), def_(st
 void CrewHealth::healthCheck(double delta) {
   timer_ -= delta;
   if (timer_ >= 0) return;
-  if (healthDiagnostic) env_.print("health check timer expired");
+  if (def_.healthDiagnostic) env_.print("health check timer expired");
   for (const Entity p : def_.ships()) {
     if (p.isValid()) checkShip(p);
   }
@@ -68,7 +72,7 @@ void CrewHealth::healthCheck(double delta) {
 }
 
 void CrewHealth::checkShip(Entity p) {
-  const bool steps = healthDiagnostic && def_.diagnose_steps;
+  const bool steps = def_.healthDiagnostic && def_.diagnose_steps;
   if (steps) env_.print("valid ship");
   CrewHealthRecord& record = def_.record(p);
   if (p.getRepairCrewCount() > 0) {
@@ -124,8 +128,9 @@ void CrewHealth::recoverCoolant(Entity p, CrewHealthRecord& record) {
 }
 
 void CrewHealth::crewFate(Entity p, double fatalityChance) {
-  const double roll = env_.random(0, 1);
+  const double roll = env_.random(def_.percent_roll ? 1 : 0, def_.percent_roll ? 100 : 1);
   if (roll >= fatalityChance) return;
+  if (def_.features_only) return loseFeatureOrExtra(p);
   CrewHealthRecord& record = def_.record(p);
   if (!record.initialCoolant) return loseCrewMember(p);
   std::vector<const Feature*> still_working;
@@ -144,6 +149,19 @@ void CrewHealth::crewFate(Entity p, double fatalityChance) {
     tellOne(p, user.position, std::string(feature.key) + std::string(user.key_suffix),
             "damage-msg" + std::string(user.context), feature.damaged);
   }
+}
+
+void CrewHealth::loseFeatureOrExtra(Entity p) {
+  std::vector<const Feature*> still_working;
+  for (const Feature& feature : kSilentlyLost) {
+    if ((p.*feature.has)()) still_working.push_back(&feature);
+  }
+  const bool extra = def_.extra_fate.befall && def_.extra_fate.possible(p);
+  const std::size_t fates = still_working.size() + (extra ? 1 : 0);
+  if (fates == 0) return;
+  const std::size_t fate = randomIndex(env_, fates);
+  if (fate == still_working.size()) return def_.extra_fate.befall(p);
+  (p.*still_working[fate]->set)(false);
 }
 
 void CrewHealth::loseCrewMember(Entity p) {

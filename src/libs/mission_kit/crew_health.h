@@ -48,6 +48,13 @@ struct CrewConsole {
 /// "Engineering", "Engineering+" and "DamageControl", in that order.
 std::span<const CrewConsole> engineeringCrewConsoles();
 
+/// A mission's own consequence of a fatal roll: whether the ship can still suffer it, and what it
+/// does. Both or neither are set.
+struct CrewExtraFate {
+  std::function<bool(Entity)> possible = {};
+  std::function<void(Entity)> befall = {};
+};
+
 /// How a mission runs its crew health check. `ships` and `record` must be set.
 struct CrewHealthDef {
   /// The ships checked, in their order.
@@ -73,6 +80,15 @@ struct CrewHealthDef {
   /// for probes and hacking, Science and Operations for the scanners, Helms and Tactical for combat
   /// manoeuvre), after the first two consoles.
   bool tell_feature_users = false;
+  /// A fate's roll is drawn from 1 to 100 against the chance, not from 0 to 1.
+  bool percent_roll = false;
+  /// A fatal roll costs neither crew nor coolant: it knocks out, without a word, one of the
+  /// features the ship still has other than self destruct, or befalls it the extra fate where that
+  /// is possible, drawn uniformly among them (the extra last); nothing once none is left.
+  bool features_only = false;
+  CrewExtraFate extra_fate{};
+  /// Diagnostic prints.
+  bool healthDiagnostic = false;
 };
 
 /// Damage to a player ship costs repair crew, coolant or a secondary feature: every few seconds
@@ -87,7 +103,8 @@ class CrewHealth {
   /// timer again at `delta` + the interval.
   void healthCheck(double delta);
   /// With the chance, one consequence: a crew loss, or on a ship with `initialCoolant` one drawn
-  /// from crew loss, coolant loss and the features the ship still has.
+  /// from crew loss, coolant loss and the features the ship still has; or, where the definition
+  /// has `features_only`, a feature or the extra fate.
   void crewFate(Entity p, double fatalityChance);
   /// The baselines of the systems the ship has become their health now; the marks stay.
   void resetPreviousSystemHealth(Entity p);
@@ -102,12 +119,11 @@ class CrewHealth {
   double fatalityChance(Entity p);
 
   double healthCheckTimer() const { return timer_; }
-  /// Diagnostic prints, off at start.
-  bool healthDiagnostic = false;
 
  private:
   void checkShip(Entity p);
   void recoverCoolant(Entity p, CrewHealthRecord& record);
+  void loseFeatureOrExtra(Entity p);
   void loseCrewMember(Entity p);
   void loseCoolant(Entity p, CrewHealthRecord& record);
   void tellOne(Entity p, std::string_view position, std::string_view key, std::string_view context,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "api/environment.h"
@@ -56,6 +57,33 @@ void driftAsteroid(Environment& env, Entity asteroid, DriftCourse& course, const
   const Vec2 step = stepOf(course);
   asteroid.setPosition(at->x + step.x, at->y + step.y);
   course.angle += course.curve;
+}
+
+std::vector<Entity> makeDriftField(Environment& env, const DriftFieldDef& def) {
+  std::vector<Entity> field;
+  field.reserve(static_cast<std::size_t>(std::max(def.tries, 0)));
+  for (int attempt = 0; attempt < def.tries; ++attempt) {
+    const double x = env.random(-def.spread, def.spread);
+    const double y = env.random(-def.spread, def.spread);
+    if (def.clear && !def.clear({x, y})) continue;
+    const Entity asteroid = env.Asteroid().setPosition(x, y);
+    DriftCourse& course = *asteroid.getOrCreate<DriftCourse>();
+    course.angle = env.random(0, 360);
+    course.travel = env.random(40, 220);
+    course.curve = drawDriftCurve(env, def.rule, -0.08);
+    field.push_back(asteroid);
+  }
+  return field;
+}
+
+bool driftField(Environment& env, std::span<const Entity> asteroids, const DriftRule& rule) {
+  bool any = false;
+  for (const Entity asteroid : asteroids) {
+    if (!asteroid.isValid()) continue;
+    any = true;
+    driftAsteroid(env, asteroid, *asteroid.getOrCreate<DriftCourse>(), rule);
+  }
+  return any;
 }
 
 }  // namespace tarnholm

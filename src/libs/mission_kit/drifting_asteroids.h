@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "api/entity.h"
 
 namespace tarnholm {
@@ -47,5 +51,24 @@ double drawDriftCurve(Environment& env, const DriftRule& rule, double low);
 /// high, y low; to 270: both high; else x low, y high); it does not move in that tick. Any other
 /// moves its travel along its angle, which then turns by its curve.
 void driftAsteroid(Environment& env, Entity asteroid, DriftCourse& course, const DriftRule& rule);
+
+/// A mission's field of asteroids that drift across the map.
+struct DriftFieldDef {
+  DriftRule rule{};
+  /// The tries at a spot, each of which makes one asteroid unless refused.
+  int tries = 30;
+  /// A spot lies within ±`spread` on each axis.
+  double spread = 100000;
+  /// Where set, a spot for which it is false makes no asteroid (and no draws past the spot's).
+  std::function<bool(Vec2 at)> clear = {};
+};
+
+/// The field's asteroids, in the order made. Each try draws x, then y; an asteroid made there takes
+/// a course with an angle from 0 to 360, a travel from 40 to 220 and a turn rate by the rule's roll
+/// from -0.08 to 0.08.
+std::vector<Entity> makeDriftField(Environment& env, const DriftFieldDef& def);
+
+/// One tick of every asteroid of the field that still exists, in its order; false when none does.
+bool driftField(Environment& env, std::span<const Entity> asteroids, const DriftRule& rule);
 
 }  // namespace tarnholm

@@ -34,18 +34,21 @@ inline ShipNamePool shipNamePool(std::span<const ShipNameList> lists) {
   return pool;
 }
 
-/// How the leftovers are drawn: each name once (`removed`), or any name again and again (`kept`).
-enum class Leftovers { removed, kept };
+/// How the leftovers are drawn: each name once (`removed`), or any name again and again (`kept`);
+/// or each name once and only for a ship that asks for `kLeftovers` (`on_request`), so that a
+/// template whose own list is missing or used up gets no name.
+enum class Leftovers { removed, kept, on_request };
 
 /// Takes a uniformly drawn name out of `template_name`'s list, or draws one from the leftovers when
-/// that list is missing or empty (or when `template_name` is `kLeftovers`); nothing when both are
-/// used up. A list that is empty draws nothing.
+/// that list is missing or empty (unless `on_request`) or when `template_name` is `kLeftovers`;
+/// nothing when both are used up. A list that is empty draws nothing.
 inline std::optional<std::string> takeShipName(Environment& env, ShipNamePool& pool, std::string_view template_name,
                                                Leftovers leftovers = Leftovers::removed) {
   if (template_name != kLeftovers) {
     if (const auto own = pool.find(template_name); own != pool.end()) {
       if (std::optional<std::string> name = tableRemoveRandom(env, own->second)) return name;
     }
+    if (leftovers == Leftovers::on_request) return std::nullopt;
   }
   const auto rest = pool.find(kLeftovers);
   if (rest == pool.end()) return std::nullopt;

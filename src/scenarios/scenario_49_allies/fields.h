@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/mission_kit/coolant_gathering.h"
 #include "libs/mission_kit/crew_health.h"
 
 namespace tarnholm::territories {
@@ -58,8 +59,8 @@ struct StationFields {
   std::optional<std::vector<GoodsKnowledge>> goodsKnowledge;
 };
 
-/// What the mission records on a player ship.
-struct PlayerFields {
+/// What the mission records on a player ship, with its gathering of coolant in a giving nebula.
+struct PlayerFields : CoolantGathering {
   /// The 28 goods in the order of the goods list; unset before the set-up.
   std::optional<std::vector<ShipGood>> goods;
   bool initialRep = false;
@@ -72,15 +73,6 @@ struct PlayerFields {
   /// The baselines of the crew health check.
   CrewHealthRecord crew;
   bool inventoryButton = false;
-  // ---- coolant nebulae ----
-  bool get_coolant = false;
-  bool coolant_trigger = false;
-  std::optional<double> configure_coolant_timer;
-  std::optional<double> deploy_coolant_timer;
-  std::optional<std::string> get_coolant_button;
-  std::optional<std::string> get_coolant_button_plus;
-  std::optional<std::string> gather_coolant;
-  std::optional<std::string> gather_coolant_plus;
   // ---- missions ----
   bool professor = false;
   bool doctorAboard = false;

@@ -54,9 +54,9 @@ void RingGaps::setPlayers() {
     const std::string type = p.getTypeName().value_or("");
     const ShipType* row = findRow(kShipTypes, type);
     if (!row) row = &kOtherType;
-    const auto own = player_ship_names.find(std::string_view(row->name.empty() ? kLeftovers : row->name));
-    if (own != player_ship_names.end()) {
-      if (const std::optional<std::string> name = tableRemoveRandom(*this, own->second)) p.setCallSign(*name);
+    const std::string_view names = row->name.empty() ? kLeftovers : row->name;
+    if (const std::optional<std::string> name = takeShipName(*this, player_ship_names, names, Leftovers::on_request)) {
+      p.setCallSign(*name);
     }
     f.shipScore = row->shipScore;
     f.maxCargo = row->maxCargo;

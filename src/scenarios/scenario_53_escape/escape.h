@@ -82,8 +82,6 @@ class Escape : public Scenario {
   Vec2 cellCentre(RegionGrid::Cell cell) const;
   /// A station's spot in `cell`: its centre moved up to 0.475 cells either way on each axis.
   Vec2 stationSpot(RegionGrid::Cell cell);
-  void placeRandomAsteroidsAroundPoint(bool visual, int amount, double dist_min, double dist_max, double x0,
-                                       double y0);
 
   // ---- tick (tick.cpp) ------------------------------------------------------------------------
   void orbitStations();

@@ -2,6 +2,7 @@
 // the asteroid fields and belts that go with them.
 #include "libs/comms_data.h"
 #include "libs/mission_kit/arc_objects.h"
+#include "libs/mission_kit/around_point.h"
 #include "libs/mission_kit/named_station_goods.h"
 #include "libs/utils.h"
 #include "libs/mission_state.h"
@@ -33,8 +34,12 @@ void Escape::addStationGoods(Entity station, double x, double y) {
   stockNamedStation(*this, *station.getOrCreate<CommsData>(), name,
                     {.mining_field =
                          [&] {
-                           placeRandomAsteroidsAroundPoint(false, 15, 1, 15000, x, y);
-                           placeRandomAsteroidsAroundPoint(true, 30, 1, 15000, x, y);
+                           AroundPointDef field{.make = [this] { return Asteroid(); }, .amount = 15, .centre = {x, y},
+                                                .dist_min = 1, .dist_max = 15000, .asteroid_size = true};
+                           placeRandomAroundPoint(*this, field);
+                           field.make = [this] { return VisualAsteroid(); };
+                           field.amount = 30;
+                           placeRandomAroundPoint(*this, field);
                          },
                      .belts = [&] { addBeltAsteroids(name, x, y); }});
 }
@@ -51,18 +56,6 @@ void Escape::addBeltAsteroids(const std::string& name, double x, double y) {
   };
   belt(belts.first);
   belt(belts.second);
-}
-
-void Escape::placeRandomAsteroidsAroundPoint(bool visual, int amount, double dist_min, double dist_max, double x0,
-                                             double y0) {
-  for (int k = 0; k < amount; ++k) {
-    const double bearing = random(0, 360);
-    const double dist = random(dist_min, dist_max);
-    const Vec2 at = Vec2{x0, y0} + vectorFromAngle(bearing, dist);
-    const Entity object = visual ? VisualAsteroid() : Asteroid();
-    object.setPosition(at.x, at.y);
-    object.setSize(drawAsteroidSize(*this));
-  }
 }
 
 }  // namespace tarnholm

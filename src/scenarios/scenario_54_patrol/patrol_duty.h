@@ -179,7 +179,6 @@ class PatrolDuty : public Scenario {
                                     double endArcClockwise, double randomize = 0);
   void createRandomAlongArc(const ObjectFactory& object_type, int amount, double x, double y, double distance,
                             double startArc, double endArcClockwise, double randomize = 0);
-  void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
 
   // ---- player ships (players.cpp) -------------------------------------------------------------
   void setPlayers();

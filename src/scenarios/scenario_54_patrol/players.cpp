@@ -36,8 +36,8 @@ void PatrolDuty::setPlayers() {
     const std::string type = ship.getTypeName().value_or("");
     const patrol::PlayerShipRow* found = findRow(patrol::playerShipRows(), type, &patrol::PlayerShipRow::type_name);
     const patrol::PlayerShipRow& row = found ? *found : kLeftoverRow;
-    if (const auto pool = playerShipNamesFor.find(row.pool); pool != playerShipNamesFor.end()) {
-      if (std::optional<std::string> name = tableRemoveRandom(*this, pool->second)) ship.setCallSign(*name);
+    if (std::optional<std::string> name = takeShipName(*this, playerShipNamesFor, row.pool, Leftovers::on_request)) {
+      ship.setCallSign(*name);
     }
     if (type == "Striker") tuneStriker(ship);
     fields.shipScore = row.score;

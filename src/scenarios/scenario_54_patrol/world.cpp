@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "libs/mission_kit/arc_objects.h"
+#include "libs/mission_kit/around_point.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_54_patrol/patrol_duty.h"
 
@@ -92,21 +93,17 @@ void PatrolDuty::createRandomAsteroidAlongArc(int amount, double x, double y, do
                                          .resize_asteroids = true});
 }
 
-void PatrolDuty::placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0) {
-  for (int i = 0; i < amount; ++i) {
-    const double bearing = random(0, 360);
-    const double d = random(dist_min, dist_max);
-    const Entity asteroid = Asteroid();
-    asteroid.setPosition(x0 + std::cos(bearing / 180 * M_PI) * d, y0 + std::sin(bearing / 180 * M_PI) * d);
-    asteroid.setSize(drawAsteroidSize(*this));
-  }
-}
-
 void PatrolDuty::generateStaticWorld() {
   createRandomAsteroidAlongArc(30, 70000, 160000, 100000, 180, 225, 3000);
   createRandomAsteroidAlongArc(30, -70000, 20000, 100000, 0, 45, 3000);
   createRandomAsteroidAlongArc(40, 160000, 20000, 130000, 180, 225, 3000);
-  placeRandomAsteroidsAroundPoint(25, 1, 15000, 150000, -30000);
+  placeRandomAroundPoint(*this, {.make = [this] { return Asteroid(); },
+                                 .amount = 25,
+                                 .centre = {150000, -30000},
+                                 .dist_min = 1,
+                                 .dist_max = 15000,
+                                 .asteroid_size = true,
+                                 .degrees = DegreeForm::over_180_times_pi});
   const ObjectFactory nebula = [this] { return Nebula(); };
   createRandomAlongArc(nebula, 30, 150000, 0, 150000, 110, 220, 30000);
   createRandomAlongArc(nebula, 30, 50000, 200000, 200000, 200, 300, 40000);

@@ -50,8 +50,9 @@ void RavidavuRedodi::setPlayers() {
         fields.maxCargo = row->cargo;
         p.setLongRangeRadarRange(row->long_range_radar).setShortRangeRadarRange(row->short_range_radar);
       }
-      if (const auto names = player_ship_names.find(type_name); names != player_ship_names.end()) {
-        if (const std::optional<std::string> name = tableRemoveRandom(*this, names->second)) p.setCallSign(*name);
+      if (const std::optional<std::string> name =
+              takeShipName(*this, player_ship_names, type_name, Leftovers::on_request)) {
+        p.setCallSign(*name);
       }
       if (type_name == "MP52 Hornet" || type_name == "ZX-Lindworm") {
         fields.autoCoolant = false;
@@ -67,7 +68,8 @@ void RavidavuRedodi::setPlayers() {
         p.setImpulseMaxSpeed(90);
       } else if (!fields.shipScore) {
         // Leftover names may come up again, unlike a type's own.
-        if (const std::optional<std::string> name = tableSelectRandom(*this, player_ship_names[std::string(kLeftovers)])) {
+        if (const std::optional<std::string> name =
+                takeShipName(*this, player_ship_names, kLeftovers, Leftovers::kept)) {
           p.setCallSign(*name);
         }
         fields.shipScore = kUnlistedScore;

@@ -1,6 +1,7 @@
 // The world's construction and its fixed terrain: the nebula field with its coolant nebulae, the
 // nebula between home and target, and asteroids around points and along arcs.
 #include "libs/mission_kit/arc_objects.h"
+#include "libs/mission_kit/around_point.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
@@ -44,14 +45,13 @@ void RavidavuRedodi::placeNebulae() {
 
 void RavidavuRedodi::placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0,
                                                      double y0) {
-  for (int n = 0; n < amount; ++n) {
-    const double angle = random(0, 360);
-    const double dist = random(dist_min, dist_max);
-    const Vec2 at = Vec2{x0, y0} + vectorFromAngle(angle, dist);
-    const Entity asteroid = Asteroid().setPosition(at.x, at.y);
-    asteroid.setSize(drawAsteroidSize(*this));
-    visualAsteroidsBeside(asteroid);
-  }
+  placeRandomAroundPoint(*this, {.make = [this] { return Asteroid(); },
+                                 .amount = amount,
+                                 .centre = {x0, y0},
+                                 .dist_min = dist_min,
+                                 .dist_max = dist_max,
+                                 .asteroid_size = true,
+                                 .then = [this](Entity asteroid) { visualAsteroidsBeside(asteroid); }});
 }
 
 void RavidavuRedodi::createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,

@@ -122,8 +122,6 @@ class CarrierFighters : public Scenario {
                                        std::optional<std::string_view> size = std::nullopt);
   void createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
                                     double endArcClockwise, double randomize = 0);
-  /// Asteroid `index` of a spot at `at`: the first collidable, the others decorative; each its own size.
-  void placeSpotAsteroid(int index, Vec2 at);
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
   std::optional<Entity> randomStation();
   using NearStations = tarnholm::NearStations;

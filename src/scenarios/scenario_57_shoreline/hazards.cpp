@@ -19,6 +19,8 @@ constexpr double kFieldEdge = 150000;
 constexpr double kNewSetEdge = 100000;
 // Half the courses run straight; one that comes back in curves on a low roll.
 constexpr DriftRule kDrift{.bound = kFieldEdge, .reentry = kNewSetEdge, .reentry_curves_below = true};
+// No drifting asteroid starts within this of a player ship.
+constexpr double kShipClearance = 30000;
 
 }  // namespace
 
@@ -75,36 +77,22 @@ void Shoreline::moveBlackHole(double) {
 }
 
 void Shoreline::setMovingAsteroids() {
-  movingAsteroidList.clear();
   const std::vector<Entity> ships = slotShips(*this, kSlots);
-  for (int attempt = 0; attempt < 30; ++attempt) {
-    const double x = random(-kNewSetEdge, kNewSetEdge);
-    const double y = random(-kNewSetEdge, kNewSetEdge);
+  const auto clear_of_ships = [&](Vec2 at) {
     bool near_ship = false;
     for (const Entity p : ships) {
       const std::optional<Vec2> ship_at = p.getPosition();
-      if (distanceDiagnostic && ship_at) print("ship:", ship_at->x, ship_at->y, "point:", x, y);
-      if (distance(p, x, y) < 30000) near_ship = true;
+      if (distanceDiagnostic && ship_at) print("ship:", ship_at->x, ship_at->y, "point:", at.x, at.y);
+      if (distance(p, at.x, at.y) < kShipClearance) near_ship = true;
     }
-    if (near_ship) continue;
-    const Entity asteroid = Asteroid().setPosition(x, y);
-    DriftCourse& course = *asteroid.getOrCreate<DriftCourse>();
-    course.angle = random(0, 360);
-    course.travel = random(40, 220);
-    course.curve = drawDriftCurve(*this, kDrift, -0.08);
-    movingAsteroidList.push_back(asteroid);
-  }
+    return !near_ship;
+  };
+  movingAsteroidList = makeDriftField(*this, {.rule = kDrift, .spread = kNewSetEdge, .clear = clear_of_ships});
   plotA = &Shoreline::moveAsteroids;
 }
 
 void Shoreline::moveAsteroids(double) {
-  int existing = 0;
-  for (const Entity asteroid : movingAsteroidList) {
-    if (!asteroid.isValid()) continue;
-    ++existing;
-    driftAsteroid(*this, asteroid, *asteroid.getOrCreate<DriftCourse>(), kDrift);
-  }
-  if (existing == 0) setMovingAsteroids();
+  if (!driftField(*this, movingAsteroidList, kDrift)) setMovingAsteroids();
 }
 
 }  // namespace tarnholm

@@ -3,6 +3,7 @@
 // roaming black hole, and last the faction stations.
 #include <array>
 
+#include "libs/mission_kit/lush_planet.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_57_shoreline/named_station.h"
 #include "scenarios/scenario_57_shoreline/tables.h"
@@ -150,20 +151,7 @@ void Shoreline::setStations() {
   placeArtifacts();
   placeEnemyBases();
   placeNebulae();
-  const double planet_x = random(-27000, 32000);
-  const double planet_y = random(65500, 87500);
-  alderaan = Planet()
-                 .setPosition(planet_x, planet_y)
-                 .setPlanetRadius(3000)
-                 .setDistanceFromMovementPlane(-2000)
-                 .setCallSign("Alderaan")
-                 .setPlanetSurfaceTexture("planets/planet-1.png")
-                 .setPlanetCloudTexture("planets/clouds-1.png")
-                 .setPlanetAtmosphereTexture("planets/atmosphere.png")
-                 .setPlanetAtmosphereColor(0.2, 0.2, 1.0)
-                 .setAxialRotationTime(400)
-                 .setDescription(_("scienceDescription-planet", "Lush planet with only mild seasonal variations"));
-  terrain.reserve(alderaan, 3200);
+  alderaan = placeLushPlanet(*this, {.terrain = &terrain});
   const double grawp_x = random(67000, 90000);
   const double grawp_y = random(-21000, 40000);
   grawp = BlackHole().setPosition(grawp_x, grawp_y).setCallSign("Grawp");

@@ -55,8 +55,8 @@ void Shoreline::setPlayers() {
     const std::string type = p.getTypeName().value_or("");
     const PlayerRow* found = findRow(kPlayerRows, type);
     const PlayerRow& row = found ? *found : kOtherType;
-    if (const auto names = playerShipNames.find(row.name); names != playerShipNames.end()) {
-      if (const std::optional<std::string> name = tableRemoveRandom(*this, names->second)) p.setCallSign(*name);
+    if (const std::optional<std::string> name = takeShipName(*this, playerShipNames, row.name, Leftovers::on_request)) {
+      p.setCallSign(*name);
     }
     if (row.name == "Striker") quickenStriker(p);
     f.shipScore = row.score;

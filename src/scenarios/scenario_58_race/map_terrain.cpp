@@ -1,6 +1,7 @@
 // The race's terrain and enemies: mining belts, artifacts, enemy bases, nebulae, the planet and
 // the black hole, the hazard rings at the waypoints, and the enemy stations added per racer.
 #include "libs/mission_kit/arc_objects.h"
+#include "libs/mission_kit/lush_planet.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_58_race/corvath_race.h"
 
@@ -104,19 +105,7 @@ void CorvathRace::placeNebulaeAndBodies() {
     createRandomAlongArc(*this, ArcDef{.make = nebula, .amount = 5, .centre = {0, 0}, .distance = distance(ganalda, 0, 0),
                                        .randomize = 9000, .start_arc = g - 20, .end_arc = g + 20});
   }
-  const double px = random(-27000, 32000);
-  const double py = random(65500, 87500);
-  alderaan = Planet()
-                 .setPosition(px, py)
-                 .setPlanetRadius(3000)
-                 .setDistanceFromMovementPlane(-2000)
-                 .setCallSign("Alderaan")
-                 .setPlanetSurfaceTexture("planets/planet-1.png")
-                 .setPlanetCloudTexture("planets/clouds-1.png")
-                 .setPlanetAtmosphereTexture("planets/atmosphere.png")
-                 .setPlanetAtmosphereColor(0.2, 0.2, 1.0)
-                 .setAxialRotationTime(400)
-                 .setDescription(_("scienceDescription-planet", "Lush planet with only mild seasonal variations"));
+  alderaan = placeLushPlanet(*this, {});
   const double bx = random(67000, 90000);
   const double by = random(-21000, 40000);
   grawp = BlackHole().setPosition(bx, by);

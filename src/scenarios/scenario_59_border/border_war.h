@@ -13,6 +13,7 @@
 #include "host/format.h"
 #include "host/storage_record.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_state.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/station_placement/station_placement.h"
@@ -209,7 +210,7 @@ class BorderWar : public Scenario {
   void resetCoolantPumpButtons(Entity p);
   /// Battle damage: with a chance of `fatalityChance` in 100, the loss of one capability the ship
   /// has, or a reactor coolant pump at its normal rate halved.
-  void crewFate(Entity p, double fatalityChance);
+  void crewFate(Entity p, double fatalityChance) { crew_health_.crewFate(p, fatalityChance); }
   static border::SalvageFields& salvageFieldsOf(Entity p);
   // The pickups of the kinds' families, as the rows of `wreck_mod_type` name them.
   void healthPickup(const border::SalvageItem& item, Entity p);
@@ -466,6 +467,9 @@ class BorderWar : public Scenario {
   void boostRunOut(Entity p, const border::BoostKind& kind);
   void removeBoostButtons(Entity p, const border::BoostKind& kind);
   bool pumpDamaged(Entity p, std::string_view system);
+  CrewHealthDef crewHealthDef();
+  /// Halves the reactor's coolant rate, offers the pump buttons and tells the engineers.
+  void damageReactorPump(Entity p);
   void pumpRepair(Entity p, std::string_view system, std::size_t console);
 
   // ---- GM menus ----
@@ -488,6 +492,7 @@ class BorderWar : public Scenario {
 
   StationPlacement placement_;
   CpuShipVariants variants_;
+  CrewHealth crew_health_{*this, crewHealthDef()};
 };
 
 }  // namespace tarnholm

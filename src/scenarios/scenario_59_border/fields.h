@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "libs/mission_kit/crew_health.h"
+
 namespace tarnholm::border {
 
 template <class V>
@@ -31,6 +33,8 @@ struct PlayerFields {
   bool mining = false;
   /// System to the coolant rate it had when the ship was set up.
   std::optional<Map<double>> normal_coolant_rate;
+  /// The marks of the crew health check.
+  CrewHealthRecord crew;
   /// The jump distances as the mission keeps them, in map units.
   std::optional<double> max_jump_range;
   std::optional<double> min_jump_range;

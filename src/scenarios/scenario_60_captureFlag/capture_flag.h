@@ -400,8 +400,6 @@ class CaptureFlag : public Scenario {
   /// The size of the next placed station: `stationSize` while set, else the placement's draw,
   /// which it keeps in its `sizeTemplate`.
   std::string szt();
-  std::vector<Entity> placeRandomAroundPointList(const std::function<Entity()>& object_type, int amount, double dist_min,
-                                                 double dist_max, double x0, double y0);
   void wormHoleTeleport(Entity wormhole, Entity passenger);
 
   // ---- marauders (marauders.cpp) ---------------------------------------------------------------

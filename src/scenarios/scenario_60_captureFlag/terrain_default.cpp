@@ -2,6 +2,7 @@
 // a scatter of nebulae, a nebula line on the border and pairs of nebulae that sweep each half.
 #include <cmath>
 
+#include "libs/mission_kit/around_point.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/region_grid.h"
 #include "libs/utils.h"
@@ -26,18 +27,6 @@ std::optional<Entity> CaptureFlag::placeTerrainStation(double x, double y, std::
   const std::optional<Entity> station = placement.placeStation(x, y, "RandomHumanNeutral", faction, size);
   if (station) terrain_objects.push_back(*station);
   return station;
-}
-
-std::vector<Entity> CaptureFlag::placeRandomAroundPointList(const std::function<Entity()>& object_type, int amount,
-                                                            double dist_min, double dist_max, double x0, double y0) {
-  std::vector<Entity> made;
-  for (int i = 0; i < amount; ++i) {
-    const double angle = random(0, 360);
-    const double dist = random(dist_min, dist_max);
-    made.push_back(object_type().setPosition(x0 + dist * std::cos(angle * M_PI / 180),
-                                             y0 + dist * std::sin(angle * M_PI / 180)));
-  }
-  return made;
 }
 
 void CaptureFlag::defaultTerrain() {
@@ -83,7 +72,9 @@ void CaptureFlag::defaultTerrain() {
     return;
   }
   const int nebulae = irandom(10, 30);
-  for (const Entity& nebula : placeRandomAroundPointList([this] { return Nebula(); }, nebulae, 1, 150000, 0, 0)) {
+  const AroundPointDef scatter{.make = [this] { return Nebula(); }, .amount = nebulae, .dist_min = 1,
+                               .dist_max = 150000, .degrees = DegreeForm::times_pi_over_180};
+  for (const Entity& nebula : placeRandomAroundPoint(*this, scatter)) {
     terrain_objects.push_back(nebula);
   }
   buildBorderNebulae();

@@ -3,6 +3,7 @@
 // default terrain.
 #include <cmath>
 
+#include "libs/mission_kit/around_point.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
@@ -62,7 +63,9 @@ void CaptureFlag::randomSymmetric() {
     return;
   }
   const int nebulae = irandom(5, 15);
-  for (const Entity& nebula : placeRandomAroundPointList([this] { return Nebula(); }, nebulae, 1, 150000, 0, 0)) {
+  const AroundPointDef scatter{.make = [this] { return Nebula(); }, .amount = nebulae, .dist_min = 1,
+                               .dist_max = 150000, .degrees = DegreeForm::times_pi_over_180};
+  for (const Entity& nebula : placeRandomAroundPoint(*this, scatter)) {
     const Vec2 at = *nebula.getPosition();
     terrain_objects.push_back(nebula);
     terrain_objects.push_back(Nebula().setPosition(-at.x, -at.y));

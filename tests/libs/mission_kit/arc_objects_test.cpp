@@ -192,3 +192,47 @@ TEST_F(ArcObjectsTest, APlacingHookMakesOrDropsEachPoint) {
 
 }  // namespace
 }  // namespace tarnholm
+
+namespace tarnholm {
+namespace {
+
+// Several objects at each angle: the amount counts angles, whether they are whole degrees or
+// drawn, and each object of an angle has a radius of its own.
+TEST_F(ArcObjectsTest, EachAngleHoldsTheObjectsPerAngle) {
+  struct Case {
+    int per_angle;
+    double amount;
+    std::size_t made;
+    std::size_t on_whole_degrees;
+  };
+  const Case cases[] = {
+      {1, 5, 5, 0},
+      {3, 5, 15, 0},
+      {1, 12, 12, 10},
+      {3, 12, 36, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.per_angle * 100 + static_cast<int>(c.amount));
+    ArcDef def = arc(c.amount, 0, 10);
+    def.randomize = 500;
+    def.objects_per_angle = c.per_angle;
+    const ArcObjects made = createRandomAlongArc(env, def);
+    ASSERT_EQ(made.objects.size(), c.made);
+    const auto per = static_cast<std::size_t>(c.per_angle);
+    for (std::size_t k = 0; k < made.objects.size(); ++k) {
+      const std::size_t angle_index = k / per;
+      if (k < c.on_whole_degrees) {
+        EXPECT_NEAR(angleOf(made.objects[k]), 1.0 + static_cast<double>(angle_index), 1e-6);
+      }
+      EXPECT_NEAR(angleOf(made.objects[k]), angleOf(made.objects[angle_index * per]), 1e-6);
+      EXPECT_NEAR(distanceOf(made.objects[k]), 20000, 500 + 1e-6);
+    }
+    if (per > 1) {
+      EXPECT_NE(distanceOf(made.objects[0]), distanceOf(made.objects[1]));
+    }
+    EXPECT_EQ(made.last, made.objects.back().getPosition());
+  }
+}
+
+}  // namespace
+}  // namespace tarnholm

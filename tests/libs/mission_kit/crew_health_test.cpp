@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -214,6 +217,114 @@ TEST_F(CrewHealthTest, TheTimerRestartsAtDeltaPlusTheInterval) {
   EXPECT_DOUBLE_EQ(health.healthCheckTimer(), 0.5);
   health.healthCheck(1);
   EXPECT_DOUBLE_EQ(health.healthCheckTimer(), 9);
+}
+
+// A roll from 1 to 100 meets the chance as a percentage: just below it is fatal, on it is not.
+TEST_F(CrewHealthTest, APercentRollIsFatalOnlyBelowTheChance) {
+  const struct {
+    bool percent;
+    double roll;
+    double chance;
+    bool fatal;
+  } cases[] = {
+      {true, 39.9, 40, true},
+      {true, 40, 40, false},
+      {false, 0.39, 0.4, true},
+      {false, 0.4, 0.4, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roll);
+    CrewHealth health = check({.percent_roll = c.percent});
+    ship.setRepairCrewCount(3);
+    host.rng().queueTestDraw(c.percent ? 1 : 0, c.percent ? 100 : 1, c.roll);
+    health.crewFate(ship, c.chance);
+    EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+    EXPECT_EQ(ship.getRepairCrewCount(), c.fatal ? 2 : 3);
+  }
+}
+
+// Where a fatal roll costs features only: the pick runs over the features still working, self
+// destruct never among them, then the extra fate where it is possible; crew and coolant stay, and
+// nothing is told.
+TEST_F(CrewHealthTest, AFeaturesOnlyFateKnocksOutAWorkingFeatureOrBefallsTheExtra) {
+  using Has = bool (Entity::*)() const;
+  const Has probe = &Entity::getCanLaunchProbe;
+  const Has hack = &Entity::getCanHack;
+  const Has scan = &Entity::getCanScan;
+  const Has combat = &Entity::getCanCombatManeuver;
+  const struct {
+    const char* what;
+    std::vector<Has> working;
+    bool extra_possible;
+    int pick;  // from 1; 0 for no pick
+    std::optional<Has> lost;
+    bool extra;
+  } cases[] = {
+      {"the first of four", {probe, hack, scan, combat}, false, 1, probe, false},
+      {"the last of four", {probe, hack, scan, combat}, false, 4, combat, false},
+      {"the second of two", {hack, scan}, false, 2, scan, false},
+      {"a feature before the extra", {scan}, true, 1, scan, false},
+      {"the extra after the features", {scan}, true, 2, std::nullopt, true},
+      {"the extra alone", {}, true, 1, std::nullopt, true},
+      {"nothing left", {}, false, 0, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int befallen = 0;
+    CrewHealth health =
+        check({.percent_roll = true,
+               .features_only = true,
+               .extra_fate = {.possible = [&](Entity) { return c.extra_possible; }, .befall = [&](Entity p) {
+                                EXPECT_EQ(p, ship);
+                                ++befallen;
+                              }}});
+    health.startTracking(ship);
+    ASSERT_TRUE(host.players().seatCrew(ship, "Engineering"));
+    ship.setCanLaunchProbe(false).setCanHack(false).setCanScan(false).setCanCombatManeuver(false);
+    ship.setCanSelfDestruct(true).setRepairCrewCount(3).setMaxCoolant(10);
+    if (std::ranges::find(c.working, probe) != c.working.end()) ship.setCanLaunchProbe(true);
+    if (std::ranges::find(c.working, hack) != c.working.end()) ship.setCanHack(true);
+    if (std::ranges::find(c.working, scan) != c.working.end()) ship.setCanScan(true);
+    if (std::ranges::find(c.working, combat) != c.working.end()) ship.setCanCombatManeuver(true);
+    host.rng().queueTestDraw(1, 100, 1);
+    const int fates = static_cast<int>(c.working.size()) + (c.extra_possible ? 1 : 0);
+    if (c.pick > 0) host.scriptRng().queueTestDraw(1, fates, c.pick);
+    health.crewFate(ship, 2);
+    EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+    EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
+    for (const Has feature : {probe, hack, scan, combat}) {
+      const bool was_working = std::ranges::find(c.working, feature) != c.working.end();
+      EXPECT_EQ((ship.*feature)(), was_working && c.lost != feature);
+    }
+    EXPECT_TRUE(ship.getCanSelfDestruct());
+    EXPECT_EQ(befallen, c.extra ? 1 : 0);
+    EXPECT_EQ(ship.getRepairCrewCount(), 3);
+    EXPECT_DOUBLE_EQ(ship.getMaxCoolant(), 10);
+    for (const std::string_view key : {"probe_launch_damage_message", "hack_damage_message", "scan_damage_message",
+                                       "combat_maneuver_damage_message", "repairCrewFatality", "coolantLoss"}) {
+      EXPECT_EQ(widget(key), nullptr) << key;
+    }
+  }
+}
+
+// The diagnostic prints come with the definition's flag, and only then.
+TEST_F(CrewHealthTest, TheDiagnosticPrintsOnlyWhereTheDefinitionAsks) {
+  for (const bool diagnostic : {false, true}) {
+    SCOPED_TRACE(diagnostic);
+    testing_kit::KitWorld world;
+    const Entity p = world.env.PlayerSpaceship().setTemplate("Atlantis");
+    std::unordered_map<Entity, CrewHealthRecord> marks;
+    CrewHealth health(world.env, {.ships = [p] { return std::vector<Entity>{p}; },
+                                  .record = [&marks](Entity e) -> CrewHealthRecord& { return marks[e]; },
+                                  .healthDiagnostic = diagnostic});
+    health.trackSystems(p);
+    world.host.log().clear();
+    health.healthCheck(7.5);
+    EXPECT_FALSE(world.host.log().contains("health check timer expired"));
+    health.healthCheck(1);
+    EXPECT_EQ(world.host.log().contains("health check timer expired"), diagnostic);
+    EXPECT_EQ(world.host.log().contains("valid ship"), diagnostic);
+  }
 }
 
 }  // namespace

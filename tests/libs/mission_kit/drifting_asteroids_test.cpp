@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
+
+#include "host/rng.h"
 
 #include "kit_world.h"
 
@@ -135,6 +139,59 @@ TEST(KitDriftingAsteroids, ACurveIsNoneBelowTheRollAndWithinItsRangeAbove) {
   EXPECT_GT(straight, 20);
   KitWorld world;
   EXPECT_EQ(drawDriftCurve(world.env, {.straight_below = 101}, -0.08), 0);
+}
+
+// A field's tries: each draws its spot, and one the hook refuses makes nothing and draws no more.
+TEST(KitDriftingAsteroids, AFieldMakesAnAsteroidAtEachSpotTheHookLeavesClear) {
+  struct Case {
+    const char* what;
+    std::function<bool(Vec2)> clear;
+    std::size_t made;
+  };
+  int asked = 0;
+  const Case cases[] = {
+      {"no hook", {}, 30},
+      {"every other spot", [&asked](Vec2) { return ++asked % 2 == 0; }, 15},
+      {"no spot", [](Vec2) { return false; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KitWorld world;
+    Rng draws = world.host.rng();
+    const std::vector<Entity> field =
+        makeDriftField(world.env, {.rule = {.straight_below = 85}, .spread = 5000, .clear = c.clear});
+    ASSERT_EQ(field.size(), c.made);
+    for (const Entity rock : field) {
+      const Vec2 at = *rock.getPosition();
+      EXPECT_LE(std::abs(at.x), 5000);
+      EXPECT_LE(std::abs(at.y), 5000);
+      const DriftCourse* course = rock.get<DriftCourse>();
+      ASSERT_NE(course, nullptr);
+      EXPECT_GE(course->angle, 0);
+      EXPECT_LE(course->angle, 360);
+      EXPECT_GE(course->travel, 40);
+      EXPECT_LE(course->travel, 220);
+      EXPECT_LE(std::abs(course->curve), 0.08);
+    }
+    if (c.made == 0) {
+      for (int n = 0; n < 60; ++n) draws.random(-5000, 5000);
+      const double next = world.env.random(0, 1);
+      EXPECT_EQ(next, draws.random(0, 1));
+    }
+  }
+}
+
+TEST(KitDriftingAsteroids, AFieldDriftsWhileOneOfItsAsteroidsExists) {
+  KitWorld world;
+  std::vector<Entity> field = makeDriftField(world.env, {.tries = 2, .spread = 1000});
+  ASSERT_EQ(field.size(), 2U);
+  const Vec2 before = *field[1].getPosition();
+  field[0].destroy();
+  EXPECT_TRUE(driftField(world.env, field, {}));
+  EXPECT_NE(*field[1].getPosition(), before);
+  field[1].destroy();
+  EXPECT_FALSE(driftField(world.env, field, {}));
+  EXPECT_FALSE(driftField(world.env, {}, {}));
 }
 
 }  // namespace

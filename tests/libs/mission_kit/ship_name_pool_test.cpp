@@ -87,5 +87,47 @@ TEST_F(ShipNamePoolTest, TheLeftoversAskedForByNameTakeOneDraw) {
   EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
 }
 
+// What each mode gives a template whose list is used up, one without a list, and a ship that asks
+// for the leftovers, with the leftovers still held afterwards.
+struct LeftoversCase {
+  Leftovers mode;
+  std::optional<std::string> used_up;
+  std::optional<std::string> unlisted;
+  std::optional<std::string> asked;
+  std::size_t still_held;
+};
+
+TEST_F(ShipNamePoolTest, EachLeftoversModeServesItsOwnShips) {
+  const LeftoversCase cases[] = {
+      {Leftovers::removed, "Spare", "Stopgap", std::nullopt, 0},
+      {Leftovers::kept, "Spare", "Spare", "Spare", 2},
+      {Leftovers::on_request, std::nullopt, std::nullopt, "Spare", 1},
+  };
+  for (const LeftoversCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    pool = shipNamePool(kLists);
+    pool.at("Atlantis").clear();
+    if (c.used_up) nextPick(static_cast<int>(pool.at(std::string(kLeftovers)).size()), 1);
+    EXPECT_EQ(takeShipName(env, pool, "Atlantis", c.mode), c.used_up);
+    if (c.unlisted) nextPick(static_cast<int>(pool.at(std::string(kLeftovers)).size()), 1);
+    EXPECT_EQ(takeShipName(env, pool, "Piranha", c.mode), c.unlisted);
+    if (c.asked) nextPick(static_cast<int>(pool.at(std::string(kLeftovers)).size()), 1);
+    EXPECT_EQ(takeShipName(env, pool, kLeftovers, c.mode), c.asked);
+    EXPECT_EQ(pool.at(std::string(kLeftovers)).size(), c.still_held);
+    // Every pick queued was taken, and no more.
+    EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
+  }
+}
+
+// A template's own list comes first in every mode.
+TEST_F(ShipNamePoolTest, OnRequestLeftoversLeaveTheOwnListFirst) {
+  nextPick(2, 2);
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis", Leftovers::on_request), "Bulwark");
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis", Leftovers::on_request), "Anvil");
+  EXPECT_EQ(takeShipName(env, pool, "Atlantis", Leftovers::on_request), std::nullopt);
+  EXPECT_EQ(pool.at(std::string(kLeftovers)).size(), 2U);
+  EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U);
+}
+
 }  // namespace
 }  // namespace tarnholm
