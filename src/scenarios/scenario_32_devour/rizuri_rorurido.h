@@ -12,6 +12,7 @@
 #include "core/math_types.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
@@ -225,7 +226,6 @@ class RizuriRorurido : public Scenario {
   void revertWait(double delta);
   void revertCheck(double delta);
   void checkContinuum(double delta);
-  void resetContinuum(Entity p);
 
   // ---- service ships (service_ship_comms.cpp, service_ship_ordnance.cpp) ----------------------
   bool commsServiceJonque(Entity ship, Entity target);
@@ -429,10 +429,6 @@ class RizuriRorurido : public Scenario {
   void purchaseReplies(Entity ship, Entity target, double factor);
   void whereAreYouGoing(Entity ship, Entity target);
 
-  // ---- enemy dialogue ----
-  void recordOriginalOrders(Entity target, std::string_view faction);
-  void revertOrders(Entity ship, const devour::RevertFields& record);
-
   // ---- service ships ----
   static bool inServiceRange(Entity ship, Entity target);
   void commonServiceOptions();
@@ -449,6 +445,9 @@ class RizuriRorurido : public Scenario {
   FactionCallSigns call_signs_;
   CpuShipVariants variants_;
   TerrainKit terrain_;
+  OrderReversion reversion_{*this, mission,
+                            {.enemy_health = [this](Entity ship) { return getEnemyHealth(ship); },
+                             .continuum = [](Entity p) -> ContinuumRecord& { return fieldsOf(p); }}};
 };
 
 }  // namespace tarnholm

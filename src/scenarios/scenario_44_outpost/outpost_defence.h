@@ -15,6 +15,7 @@
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/sensor_jammers.h"
 #include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/ship_name_pool.h"
@@ -238,11 +239,10 @@ class OutpostDefence : public Scenario {
   void friendlyServiceJonqueComms(Entity comms_source, Entity comms_target);
   void neutralServiceJonqueComms(Entity comms_source, Entity comms_target);
   void commonServiceOptions(Entity comms_source, Entity comms_target);
-  /// The reversion cycle and the continuum disruption (reversion.cpp, continuum.cpp).
+  /// The reversion cycle and the continuum disruption (reversion.cpp).
   void revertWait(double delta);
   void revertCheck(double delta);
   void checkContinuum(double delta);
-  void resetContinuum(Entity p);
 
   // ---- settings and constants -----------------------------------------------------------------
   double enemy_power = 1;
@@ -439,7 +439,6 @@ class OutpostDefence : public Scenario {
   void cargoQuestion(Entity comms_target, bool back);
   /// Defend a waypoint, assist, report status (with missiles when `missiles`) and dock nearby.
   void orderReplies(Entity comms_target, bool (OutpostDefence::*back)(Entity, Entity), bool missiles);
-  void recordReversion(Entity comms_target, const std::string& faction);
   void jonqueServices(Entity comms_source, Entity comms_target);
   /// Adds "Restock ordnance" when the jonque has missiles the ship lacks; whether it did.
   bool jonqueOrdnanceOffered(Entity comms_source, Entity comms_target);
@@ -462,6 +461,9 @@ class OutpostDefence : public Scenario {
   upgrades::UpgradePathUtility upgrade_paths_;
   CrewHealth crew_health_;
   TerrainKit terrain_;
+  OrderReversion reversion_{*this, mission,
+                            {.enemy_health = [this](Entity ship) { return getEnemyHealth(ship); },
+                             .continuum = [](Entity p) -> ContinuumRecord& { return fieldsOf(p); }}};
 
  public:
   /// The crew health check, for the GM's and the tests' reading.
