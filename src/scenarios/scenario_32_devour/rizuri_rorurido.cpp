@@ -39,12 +39,6 @@ void RizuriRorurido::init() {
 }
 
 void RizuriRorurido::setVariations() {
-  if (setting("Enemies").empty()) {
-    enemy_power = 1;
-    mission.difficulty = 1;
-    reputation_start_amount = 0;
-    return;
-  }
   enemy_power = settingValue("Enemies", devour::enemyPowers()).value_or(1);
   mission.difficulty = settingValue("Murphy", devour::murphyLevels()).value_or(1);
   reputation_start_amount = settingValue("Reputation", devour::reputationLevels()).value_or(0);

@@ -74,22 +74,13 @@ void OutpostDefence::init() {
   mission.commsShip = [this](Entity ship, Entity target) { commsShip(ship, target); };
   mission.commsServiceJonque = [this](Entity ship, Entity jonque) { commsServiceJonque(ship, jonque); };
   constructEnvironment();
-  mainGMButtons = &OutpostDefence::mainGMButtonsDuringPause;
-  mission.mainGMButtons = [this] { (this->*mainGMButtons)(); };
+  main_gm_set = &OutpostDefence::mainGMButtonsDuringPause;
+  mission.mainGMButtons = [this] { mainGMButtons(); };
   mission.mainGMButtons();
   onNewPlayerShip([this](Entity ship) { setPlayers(ship); });
 }
 
 void OutpostDefence::setVariations() {
-  // A host that offers no settings leaves every value empty: the slow pace and the plain terms.
-  if (setting("Enemies").empty()) {
-    enemy_power = 1;
-    mission.difficulty = 1;
-    danger_pace = 300;
-    reputation_start_amount = 0;
-    upgrade_price = 1;
-    return;
-  }
   enemy_power = settingValue("Enemies", enemyPowers()).value_or(1);
   mission.difficulty = settingValue("Murphy", murphyLevels()).value_or(1);
   danger_pace = settingValue("Pace", dangerPaces()).value_or(250);
