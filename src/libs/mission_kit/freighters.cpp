@@ -27,6 +27,18 @@ bool dockingAtStandingStation(Entity ship) {
   return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
 }
 
+std::optional<Entity> pickTransportTarget(Environment& env, const std::vector<Entity>& stations, Entity freighter,
+                                          int max_repeat_loop) {
+  if (stations.empty()) return std::nullopt;
+  Entity station;
+  for (int draw = 0; draw <= max_repeat_loop; ++draw) {
+    station = pickFrom(env, stations);
+    if (station.isValid() && !freighter.isEnemy(station)) return station;
+  }
+  env.print("repeated too many times when picking a transport target");
+  return station;
+}
+
 Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
   const std::string_view kind = kCargoKinds[randomIndex(env, std::size(kCargoKinds))];
   std::string_view drive = "Freighter";

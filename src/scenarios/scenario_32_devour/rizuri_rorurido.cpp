@@ -2,6 +2,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/protected_tick.h"
+#include "libs/mission_kit/weapons_entry.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -66,15 +67,8 @@ void RizuriRorurido::setConstants() {
   revert_timer = revert_timer_interval;
   plotRevert = &RizuriRorurido::revertWait;
   popupGMDebug = "once";
-  clarifyExistingScience();
+  describeWeaponsEntry(*this, kMissileSizes);
   approached_devourer = false;
-}
-
-void RizuriRorurido::clarifyExistingScience() {
-  const std::string name = _("scienceDB", "Weapons");
-  std::optional<Entity> weapons = queryScienceDatabase(name);
-  if (!weapons) weapons = ScienceDatabase().setName(name);
-  weapons->setLongDescription(_("scienceDB", kMissileSizes));
 }
 
 std::string RizuriRorurido::goodName(std::string_view good) const {

@@ -2,6 +2,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/protected_tick.h"
+#include "libs/mission_kit/weapons_entry.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -125,19 +126,12 @@ void OutpostDefence::setConstants() {
   possible_victory_time = 600;
   saboteur_idea_time = 1200;
   for (const FleetTemplate& row : shipTemplates()) ship_template[std::string(row.name)] = row;
-  clarifyExistingScience();
+  describeWeaponsEntry(*this, kMissileSizes);
   mainLinearPlot = &OutpostDefence::continuousSpawn;
   enemy_reverts.clear();
   revert_timer_interval = 60;
   revert_timer = revert_timer_interval;
   plotRevert = &OutpostDefence::revertWait;
-}
-
-void OutpostDefence::clarifyExistingScience() {
-  const std::string name = _("scienceDB", "Weapons");
-  std::optional<Entity> weapons = queryScienceDatabase(name);
-  if (!weapons) weapons = ScienceDatabase().setName(name);
-  weapons->setLongDescription(_("scienceDB", kMissileSizes));
 }
 
 void OutpostDefence::update(double delta) {

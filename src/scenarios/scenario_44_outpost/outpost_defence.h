@@ -16,6 +16,7 @@
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/order_reversion.h"
+#include "libs/mission_kit/sensor_buoys.h"
 #include "libs/mission_kit/sensor_jammers.h"
 #include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/ship_name_pool.h"
@@ -110,7 +111,6 @@ class OutpostDefence : public Scenario {
   // ---- frame (outpost_defence.cpp) ------------------------------------------------------------
   void setVariations();
   void setConstants();
-  void clarifyExistingScience();
 
   // ---- GM controls (gm_controls.cpp, gm_station_reports.cpp) ----------------------------------
   /// Shows the main set in force.
@@ -157,7 +157,6 @@ class OutpostDefence : public Scenario {
   void defenseMaintenance(double delta);
   void transportCommerceMaintenance(double delta);
   void warpJammerMaintenance(double delta);
-  std::optional<Entity> pickTransportTarget(Entity freighter);
   struct Transport {
     Entity ship;
     int size;
@@ -369,12 +368,10 @@ class OutpostDefence : public Scenario {
   void placeStar();
   void placeWarpJammer();
   void placeSensorJammer();
-  void placeSensorBuoy();
-  void placeAdBuoy();
+  void placeSensorBuoy() { buoys_.placeSensorBuoy(); }
+  void placeAdBuoy() { buoys_.placeAdBuoy(); }
   std::optional<Entity> placeEnvironmentStation();
   void placeTransport();
-  std::string sensorRecordOfStations();
-  std::string sensorRecordOfFreighters();
 
   // ---- tick ----
   void briefPlayer(Entity p, double now);
@@ -460,10 +457,15 @@ class OutpostDefence : public Scenario {
   SpawnShips spawn_ships_;
   upgrades::UpgradePathUtility upgrade_paths_;
   CrewHealth crew_health_;
-  TerrainKit terrain_;
   OrderReversion reversion_{*this, mission,
                             {.enemy_health = [this](Entity ship) { return getEnemyHealth(ship); },
                              .continuum = [](Entity p) -> ContinuumRecord& { return fieldsOf(p); }}};
+  TerrainKit terrain_;
+  SensorBuoys buoys_{*this, mission, terrain_,
+                     {.stations = &station_list,
+                      .freighters = &transport_list,
+                      .goods_on_ship = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); },
+                      .ad_texts = outpost::adSlogans()}};
 
  public:
   /// The crew health check, for the GM's and the tests' reading.
