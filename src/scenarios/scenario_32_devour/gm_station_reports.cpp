@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_report_menu.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 
@@ -24,22 +25,10 @@ std::string_view flagText(bool flag) { return flag ? "true" : "false"; }
 }  // namespace
 
 void RizuriRorurido::stationReports() {
-  clearGMFunctions();
-  addGMFunction(_("buttonGM", "-Main"), [this] { mission.mainGMButtons(); });
-  const Entity stand_in = createEntity().setFaction(player_faction);
-  bool listed = false;
-  for (const Entity& station : station_list) {
-    if (!station.isValid() || !station.has<CommsData>()) continue;
-    if (station.isEnemy(stand_in)) continue;
-    addGMFunction(format(_(kReport, "%s %s"), station.getCallSign(), station.getSectorName()),
-                  [this, station] { stationReport(station); });
-    listed = true;
-  }
-  stand_in.destroy();
-  if (!listed) {
-    addGMMessage(_(kReport, "No applicable stations. Reports useless. No action taken"));
-    mission.mainGMButtons();
-  }
+  stationReportMenu(*this, {.stations = &station_list,
+                            .stand_in = [this] { return createEntity().setFaction(player_faction); },
+                            .report = [this](Entity station) { stationReport(station); },
+                            .main_menu = [this] { mission.mainGMButtons(); }});
 }
 
 void RizuriRorurido::stationReport(Entity station) {

@@ -4,27 +4,17 @@
 
 #include "host/format.h"
 #include "libs/comms_data.h"
+#include "libs/mission_kit/station_report_menu.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
 
 namespace tarnholm {
 
 void OutpostDefence::stationReports() {
-  clearGMFunctions();
-  addGMFunction(_("buttonGM", "-Main"), [this] { mission.mainGMButtons(); });
-  const Entity stand_in = Artifact().setFaction(player_faction);
-  bool listed = false;
-  for (const Entity station : station_list) {
-    if (!station.isValid() || !station.has<CommsData>() || station.isEnemy(stand_in)) continue;
-    addGMFunction(format(_("stationReport-msgGM", "%s %s"), station.getCallSign(), station.getSectorName()),
-                  [this, station] { stationReport(station); });
-    listed = true;
-  }
-  stand_in.destroy();
-  if (!listed) {
-    addGMMessage(_("stationReport-msgGM", "No applicable stations. Reports useless. No action taken"));
-    mission.mainGMButtons();
-  }
+  stationReportMenu(*this, {.stations = &station_list,
+                            .stand_in = [this] { return Artifact().setFaction(player_faction); },
+                            .report = [this](Entity station) { stationReport(station); },
+                            .main_menu = [this] { mission.mainGMButtons(); }});
 }
 
 }  // namespace tarnholm
