@@ -20,7 +20,12 @@ void stationReportMenu(Environment& env, const StationReportMenuDef& def) {
   for (const Entity station : *def.stations) {
     if (!station.isValid() || !station.has<CommsData>() || station.isEnemy(stand_in)) continue;
     env.addGMFunction(format(env._(kReport, "%s %s"), station.getCallSign(), station.getSectorName()),
-                      [report = def.report, station] { report(station); });
+                      [&env, def, station] {
+                        const std::optional<std::string> report = stationReportText(env, station, def.report);
+                        if (!report) return;
+                        env.addGMMessage(*report);
+                        stationReportMenu(env, def);
+                      });
     listed = true;
   }
   stand_in.destroy();

@@ -94,7 +94,6 @@ class RizuriRorurido : public Scenario {
   void unNerfDevourer();
   /// One button per station that is not hostile to the crews.
   void stationReports();
-  void stationReport(Entity station);
 
   // ---- player ships (player_setup.cpp) --------------------------------------------------------
   /// The mission's defaults and the template's row; nothing for an empty handle.

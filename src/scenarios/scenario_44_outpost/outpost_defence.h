@@ -121,7 +121,6 @@ class OutpostDefence : public Scenario {
   void setDifficulty();
   void setInitialReputation();
   void stationReports();
-  void stationReport(Entity station);
   void testNonDBShips();
 
   // ---- player ships (players.cpp, upgrade_offers.cpp) -----------------------------------------

@@ -16,7 +16,6 @@ class StationReportMenuTest : public testing::Test, protected testing_kit::KitWo
   void open() {
     stationReportMenu(env, {.stations = &stations,
                             .stand_in = [this] { return env.createEntity().setFaction("Diver Uvud"); },
-                            .report = [this](Entity station) { reported.push_back(station); },
                             .main_menu = [this] { ++main_menus; }});
   }
   std::vector<std::string> buttons() {
@@ -32,7 +31,6 @@ class StationReportMenuTest : public testing::Test, protected testing_kit::KitWo
   }
 
   std::vector<Entity> stations;
-  std::vector<Entity> reported;
   int main_menus = 0;
 };
 
@@ -76,7 +74,9 @@ TEST_F(StationReportMenuTest, AStationsButtonShowsItsReportAndMainLeadsBack) {
   ASSERT_EQ(shown.size(), 3U);
   EXPECT_EQ(shown[2], "DS2 " + stations[1].getSectorName());
   ASSERT_TRUE(host.pressGMFunction(shown[2]));
-  EXPECT_EQ(reported, std::vector<Entity>{stations[1]});
+  ASSERT_FALSE(host.gm().messages().empty());
+  EXPECT_TRUE(host.gm().messages().back().starts_with(stations[1].getSectorName() + " DS2")) << "its report";
+  EXPECT_EQ(buttons(), shown) << "the stations listed again";
   ASSERT_TRUE(host.pressGMFunction("-Main"));
   EXPECT_EQ(main_menus, 1);
   EXPECT_EQ(host.getEntitiesWithComponent<Entity>("faction").size(), 2U) << "the stand-in is gone";
