@@ -27,6 +27,18 @@ bool dockingAtStandingStation(Entity ship) {
   return ai && ai->orders == AiOrder::Dock && Entity(ai->order_target).isValid();
 }
 
+std::optional<Entity> pickTransportTarget(Environment& env, const std::vector<Entity>& stations, Entity freighter,
+                                          int max_repeat_loop) {
+  if (stations.empty()) return std::nullopt;
+  Entity station;
+  for (int draw = 0; draw <= max_repeat_loop; ++draw) {
+    station = pickFrom(env, stations);
+    if (station.isValid() && !freighter.isEnemy(station)) return station;
+  }
+  env.print("repeated too many times when picking a transport target");
+  return station;
+}
+
 FreighterKind drawFreighterKind(Environment& env, const FreighterKindDef& def) {
   const auto kind = [&] {
     if (def.kind_from_host) return kCargoKinds[static_cast<std::size_t>(env.irandom(1, 5) - 1)];

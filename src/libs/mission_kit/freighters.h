@@ -65,6 +65,12 @@ void goodsOnShip(Environment& env, Entity ship, CommsData& record, const std::ve
 /// Whether the ship's order is to dock at a station that still stands.
 bool dockingAtStandingStation(Entity ship);
 
+/// A station of `stations` for the freighter to dock at: drawn until one stands and is no enemy of
+/// it, at most `max_repeat_loop` + 1 draws, after which the log says so and the last drawn is the
+/// one; nothing, and no draw, while the list is empty.
+std::optional<Entity> pickTransportTarget(Environment& env, const std::vector<Entity>& stations, Entity freighter,
+                                          int max_repeat_loop);
+
 /// When a freighter under traffic control leaves the station it rests at.
 struct TransportFields {
   std::optional<double> dock_time;

@@ -57,6 +57,8 @@ class TerrainKit {
   /// Forgets every recorded space.
   void clear() { place_space_.clear(); }
   void reserve(Entity obj, double dist);
+  /// The definition's search for a spot with `dist` of clear space.
+  std::optional<Vec2> spot(double dist) const { return def_.spot(dist); }
   void reservePoint(Vec2 point, double dist);
   /// The ring from `inner` to `outer` about `centre`.
   void reserveOrbit(Entity centre, double inner, double outer);

@@ -105,8 +105,7 @@ bool RizuriRorurido::enemyComms(Entity, Entity target) {
     *record->friendlyness -= random(0, 10);
     addCommsReply(_(kEnemy, taunt.prompt), [this, taunt, faction, &voice](Entity s, Entity t) {
       if (random(0, 100) <= voice.taunt_threshold) {
-        if (!t.has<devour::RevertFields>()) {
-          recordOriginalOrders(t, faction);
+        if (reversion_.recordOrders(t, faction, enemy_reverts)) {
           t.getChecked<devour::RevertFields>().taunt_may_expire = true;
         }
         t.orderAttack(s);
@@ -136,7 +135,7 @@ bool RizuriRorurido::enemyComms(Entity, Entity target) {
         setCommsMessage(_(kEnemy, "No"));
         return;
       }
-      if (!t.has<devour::RevertFields>()) recordOriginalOrders(t, faction);
+      reversion_.recordOrders(t, faction, enemy_reverts);
       t.getChecked<devour::RevertFields>().amenability_may_expire = true;
       t.orderIdle().setFaction("Independent");
       setCommsMessage(_(kEnemy, "Just this once, we'll take your advice"));
@@ -147,22 +146,6 @@ bool RizuriRorurido::enemyComms(Entity, Entity target) {
     offered = true;
   }
   return offered;
-}
-
-void RizuriRorurido::recordOriginalOrders(Entity target, std::string_view faction) {
-  devour::RevertFields record;
-  record.original_faction = std::string(faction);
-  if (const std::optional<AiOrder> order = devour::orderOf(target)) {
-    record.original_order = order;
-    if (*order == AiOrder::Attack || *order == AiOrder::Dock || *order == AiOrder::DefendTarget) {
-      record.original_target = target.getOrderTarget().value_or(Entity());
-    } else if (*order == AiOrder::FlyTowards || *order == AiOrder::DefendLocation ||
-               *order == AiOrder::FlyTowardsBlind) {
-      record.original_target_location = target.getOrderTargetLocation();
-    }
-  }
-  *target.getOrCreate<devour::RevertFields>() = std::move(record);
-  enemy_reverts.push_back(target);
 }
 
 double RizuriRorurido::getEnemyHealth(Entity ship) {

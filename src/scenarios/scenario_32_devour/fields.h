@@ -13,6 +13,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "host/components/enums.h"
+#include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm::devour {
@@ -31,8 +32,8 @@ enum class PlanExtractor { None, Installed, Extracted };
 /// The consoles that the plans theft and the virus upload use, in their order.
 inline constexpr std::size_t kEngineeringConsoles = 3;
 
-/// What the mission records on a player ship.
-struct PlayerFields {
+/// What the mission records on a player ship; the continuum disruption's record is its base.
+struct PlayerFields : ContinuumRecord {
   // ---- set-up ----
   double shipScore = 24;
   int maxCargo = 5;
@@ -76,13 +77,6 @@ struct PlayerFields {
 
   // ---- crew health ----
   double reclaimable_coolant = 0;
-
-  // ---- continuum disruption ----
-  bool continuum_target = false;
-  Entity continuum_initiator;
-  std::optional<double> continuum_timer;
-  bool continuum_timer_display = false;
-  bool continuum_timer_display_ops = false;
 };
 
 /// The stages of a planet attack, in their order.
@@ -153,14 +147,7 @@ struct SensorJammerFields {
 };
 
 /// An enemy ship whose orders a taunt or a plea changed: what it did before.
-struct RevertFields {
-  std::optional<AiOrder> original_order;
-  std::optional<std::string> original_faction;
-  Entity original_target;
-  std::optional<Vec2> original_target_location;
-  bool taunt_may_expire = false;
-  bool amenability_may_expire = false;
-};
+using RevertFields = RevertRecord;
 
 /// A service ship's missiles for sale.
 struct ServiceStock {

@@ -2,6 +2,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/protected_tick.h"
+#include "libs/mission_kit/weapons_entry.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -39,12 +40,6 @@ void RizuriRorurido::init() {
 }
 
 void RizuriRorurido::setVariations() {
-  if (setting("Enemies").empty()) {
-    enemy_power = 1;
-    mission.difficulty = 1;
-    reputation_start_amount = 0;
-    return;
-  }
   enemy_power = settingValue("Enemies", devour::enemyPowers()).value_or(1);
   mission.difficulty = settingValue("Murphy", devour::murphyLevels()).value_or(1);
   reputation_start_amount = settingValue("Reputation", devour::reputationLevels()).value_or(0);
@@ -72,15 +67,8 @@ void RizuriRorurido::setConstants() {
   revert_timer = revert_timer_interval;
   plotRevert = &RizuriRorurido::revertWait;
   popupGMDebug = "once";
-  clarifyExistingScience();
+  describeWeaponsEntry(*this, kMissileSizes);
   approached_devourer = false;
-}
-
-void RizuriRorurido::clarifyExistingScience() {
-  const std::string name = _("scienceDB", "Weapons");
-  std::optional<Entity> weapons = queryScienceDatabase(name);
-  if (!weapons) weapons = ScienceDatabase().setName(name);
-  weapons->setLongDescription(_("scienceDB", kMissileSizes));
 }
 
 std::string RizuriRorurido::goodName(std::string_view good) const {

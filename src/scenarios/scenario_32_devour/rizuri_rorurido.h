@@ -12,7 +12,9 @@
 #include "core/math_types.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/random_picks.h"
+#include "libs/mission_kit/sensor_buoys.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/template_pool.h"
 #include "libs/mission_kit/terrain_kit.h"
@@ -79,7 +81,6 @@ class RizuriRorurido : public Scenario {
   // ---- frame (rizuri_rorurido.cpp) ------------------------------------------------------------
   void setVariations();
   void setConstants();
-  void clarifyExistingScience();
 
   // ---- GM controls (gm_controls.cpp, gm_station_reports.cpp) ----------------------------------
   /// Makes the during-pause set the main set and shows it.
@@ -93,7 +94,6 @@ class RizuriRorurido : public Scenario {
   void unNerfDevourer();
   /// One button per station that is not hostile to the crews.
   void stationReports();
-  void stationReport(Entity station);
 
   // ---- player ships (player_setup.cpp) --------------------------------------------------------
   /// The mission's defaults and the template's row; nothing for an empty handle.
@@ -112,8 +112,8 @@ class RizuriRorurido : public Scenario {
   void placeBlackHole() { terrain_.placeBlackHole(); }
   void placeProbe() { terrain_.placeProbe(station_list); }
   void placeWormHole() { terrain_.placeWormHole(); }
-  void placeSensorBuoy();
-  void placeAdBuoy();
+  void placeSensorBuoy() { buoys_.placeSensorBuoy(); }
+  void placeAdBuoy() { buoys_.placeAdBuoy(); }
   void placeNebula() { terrain_.placeNebula(); }
   void placeMine() { terrain_.placeMine(); }
   void placeMineField() { terrain_.placeMineField(); }
@@ -128,8 +128,6 @@ class RizuriRorurido : public Scenario {
     int size;
   };
   Transport randomTransportType();
-  /// A station for the freighter to dock at; nothing while there is no station.
-  std::optional<Entity> pickTransportTarget(Entity freighter);
   void defenseMaintenance(double delta);
   void transportCommerceMaintenance(double delta);
 
@@ -224,7 +222,6 @@ class RizuriRorurido : public Scenario {
   void revertWait(double delta);
   void revertCheck(double delta);
   void checkContinuum(double delta);
-  void resetContinuum(Entity p);
 
   // ---- service ships (service_ship_comms.cpp, service_ship_ordnance.cpp) ----------------------
   bool commsServiceJonque(Entity ship, Entity target);
@@ -322,8 +319,6 @@ class RizuriRorurido : public Scenario {
   /// The devourer's science database page, under the dreadnoughts, made once.
   void fileDevourer();
   void makePlanets();
-  std::string sensorRecordOfStations();
-  std::string sensorRecordOfFreighters();
 
   // ---- stations ----
   /// Whether a ship of `faction` counts one of `other` as an enemy.
@@ -425,10 +420,6 @@ class RizuriRorurido : public Scenario {
   void purchaseReplies(Entity ship, Entity target, double factor);
   void whereAreYouGoing(Entity ship, Entity target);
 
-  // ---- enemy dialogue ----
-  void recordOriginalOrders(Entity target, std::string_view faction);
-  void revertOrders(Entity ship, const devour::RevertFields& record);
-
   // ---- service ships ----
   static bool inServiceRange(Entity ship, Entity target);
   void commonServiceOptions();
@@ -445,6 +436,16 @@ class RizuriRorurido : public Scenario {
   FactionCallSigns call_signs_;
   CpuShipVariants variants_;
   TerrainKit terrain_;
+  SensorBuoys buoys_{*this, mission, terrain_,
+                     {.stations = &station_list,
+                      .freighters = &transport_list,
+                      .goods_on_ship = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); },
+                      .good_name = [this](const std::string& good) { return good_desc[good]; },
+                      .ad_texts = devour::advertisingTexts(),
+                      .draw_among_filled_lists = true}};
+  OrderReversion reversion_{*this, mission,
+                            {.enemy_health = [this](Entity ship) { return getEnemyHealth(ship); },
+                             .continuum = [](Entity p) -> ContinuumRecord& { return fieldsOf(p); }}};
 };
 
 }  // namespace tarnholm

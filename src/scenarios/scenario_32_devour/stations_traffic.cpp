@@ -2,6 +2,7 @@
 // travel between them, and the upkeep of both for the rest of the game.
 #include <algorithm>
 
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"
@@ -135,18 +136,6 @@ RizuriRorurido::Transport RizuriRorurido::randomTransportType() {
   return {ship, size};
 }
 
-std::optional<Entity> RizuriRorurido::pickTransportTarget(Entity freighter) {
-  if (station_list.empty()) return std::nullopt;
-  Entity station;
-  for (int draw = 0; draw <= mission.max_repeat_loop; ++draw) {
-    const int pick = scriptIrandom(1, static_cast<int>(station_list.size()));
-    station = station_list[static_cast<std::size_t>(pick - 1)];
-    if (station.isValid() && !freighter.isEnemy(station)) return station;
-  }
-  print("repeated too many times when picking a transport target");
-  return station;
-}
-
 void RizuriRorurido::defenseMaintenance(double) {
   maintenancePlot = &RizuriRorurido::transportCommerceMaintenance;
   for (std::size_t i = 0; i < station_list.size(); ++i) {
@@ -201,12 +190,14 @@ void RizuriRorurido::transportCommerceMaintenance(double) {
         fields.undock_timer = now + random(10, 25);
       } else if (now > *fields.undock_timer) {
         fields.undock_timer.reset();
-        if (const auto target = pickTransportTarget(freighter)) freighter.orderDock(*target);
+        const auto target = pickTransportTarget(*this, station_list, freighter, mission.max_repeat_loop);
+        if (target) freighter.orderDock(*target);
       }
       continue;
     }
     if (devour::dockingTarget(freighter)) continue;
-    if (const auto station = pickTransportTarget(freighter)) freighter.orderDock(*station);
+    const auto station = pickTransportTarget(*this, station_list, freighter, mission.max_repeat_loop);
+    if (station) freighter.orderDock(*station);
   }
 }
 

@@ -63,22 +63,6 @@ double OutpostDefence::getEnemyHealth(Entity enemy) {
   return health;
 }
 
-void OutpostDefence::recordReversion(Entity comms_target, const std::string& faction) {
-  RevertFields& fields = *comms_target.getOrCreate<RevertFields>();
-  if (fields.original_order) return;
-  const std::string order = comms_target.getOrder().value_or("");
-  fields.original_faction = faction;
-  fields.original_order = order;
-  if (order == "Fly towards" || order == "Defend Location" || order == "Fly towards (ignore all)") {
-    const Vec2 at = comms_target.getOrderTargetLocation().value_or(Vec2{});
-    fields.original_target_x = at.x;
-    fields.original_target_y = at.y;
-  } else if (order == "Attack" || order == "Dock" || order == "Defend Target") {
-    fields.original_target = comms_target.getOrderTarget().value_or(Entity());
-  }
-  enemy_reverts.push_back(comms_target);
-}
-
 bool OutpostDefence::enemyComms(Entity, Entity comms_target) {
   CommsData& record = *comms_target.getOrCreate<CommsData>();
   const std::string faction = comms_target.getFaction().value_or("");
@@ -96,10 +80,8 @@ bool OutpostDefence::enemyComms(Entity, Entity comms_target) {
     addCommsReply(_(kEnemy, taunt->taunt), [this, taunt, faction, &row](Entity source, Entity target) {
       const double roll = random(0, 100);
       if (roll <= row.taunt_threshold) {
-        RevertFields& fields = *target.getOrCreate<RevertFields>();
-        if (!fields.original_order) {
-          recordReversion(target, faction);
-          fields.taunt_may_expire = true;
+        if (reversion_.recordOrders(target, faction, enemy_reverts)) {
+          target.getOrCreate<RevertFields>()->taunt_may_expire = true;
         }
         target.orderAttack(source);
         setCommsMessage(_(kEnemy, taunt->success));
@@ -128,7 +110,7 @@ bool OutpostDefence::enemyComms(Entity, Entity comms_target) {
       const double roll = random(1, 100);
       if (change_enemy_order_diagnostic) print(format("plea chance %s, roll %s", chance, roll));
       if (roll < chance) {
-        recordReversion(target, faction);
+        reversion_.recordOrders(target, faction, enemy_reverts);
         target.getOrCreate<RevertFields>()->amenability_may_expire = true;
         target.orderIdle().setFaction("Independent");
         setCommsMessage(_(kEnemy, "Just this once, we'll take your advice"));

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the outpost's enemy dialogue and reversion weigh per faction: the thresholds of a taunt
-// and of the disruption that follows a failed one, the weights of the health estimate and the
-// chances that a changed order expires.
+// What the outpost's enemy dialogue weighs per faction: the thresholds of a taunt and of the
+// disruption that follows a failed one, and the weights of the health estimate.
 #include <cstddef>
 #include <string_view>
 
@@ -18,8 +17,6 @@ struct EnemyFaction {
   double taunt_threshold;
   double immolation_threshold;
   double weights[kHealthParts];
-  double taunt_expiry;
-  double plea_expiry_base;
 };
 
 /// The row of the faction; the row of the rest for a faction without one.

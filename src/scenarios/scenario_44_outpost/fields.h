@@ -11,6 +11,7 @@
 
 #include "api/entity.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/order_reversion.h"
 #include "libs/upgrade_paths/upgrade_path_table.h"
 
 namespace tarnholm::outpost {
@@ -39,8 +40,9 @@ struct CargoMission {
   bool loaded = false;
 };
 
-/// What the mission records on a player ship.
-struct PlayerFields {
+/// What the mission records on a player ship; the record of a continuum disruption counting down
+/// against the ship, and of who started it, is its base.
+struct PlayerFields : ContinuumRecord {
   // ---- set-up ----
   /// The ship's level of each system, in table order; none for a type the mission does not know.
   std::optional<std::array<int, upgrades::kUpgradeSystemCount>> upgrade_path;
@@ -82,12 +84,6 @@ struct PlayerFields {
   /// The call sign and handle of the freighter that took the saboteur.
   std::optional<std::string> saboteur_deployed;
   Entity saboteur_ship;
-  /// A continuum disruption counting down against the ship, and who started it.
-  bool continuum_target = false;
-  Entity continuum_initiator;
-  std::optional<double> continuum_timer;
-  std::optional<std::string> continuum_timer_display;
-  std::optional<std::string> continuum_timer_display_ops;
 };
 
 /// What the mission records on a station.
@@ -128,15 +124,7 @@ struct StationFields {
 };
 
 /// What a taunt or a plea changed on an enemy ship, so that the reversion can undo it.
-struct RevertFields {
-  std::optional<std::string> original_order;
-  std::optional<std::string> original_faction;
-  std::optional<double> original_target_x;
-  std::optional<double> original_target_y;
-  std::optional<Entity> original_target;
-  bool taunt_may_expire = false;
-  bool amenability_may_expire = false;
-};
+using RevertFields = RevertRecord;
 
 struct FreighterFields {
   /// When a docked freighter leaves.

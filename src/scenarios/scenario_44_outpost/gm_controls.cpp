@@ -43,6 +43,8 @@ void OutpostDefence::versionButton() {
   });
 }
 
+void OutpostDefence::mainGMButtons() { (this->*main_gm_set)(); }
+
 void OutpostDefence::mainGMButtonsDuringPause() {
   clearGMFunctions();
   versionButton();

@@ -36,19 +36,17 @@ constexpr AbilityFix kAbilityFixes[] = {
 
 }  // namespace
 
-bool OutpostDefence::commsServiceJonque(Entity comms_source, Entity comms_target) {
+void OutpostDefence::commsServiceJonque(Entity comms_source, Entity comms_target) {
   CommsData* record = comms_target.getOrCreate<CommsData>();
-  if (!record) return false;
+  if (!record) return;
   if (!record->friendlyness) record->friendlyness = random(0, 100);
   if (comms_source.isFriendly(comms_target)) {
     friendlyServiceJonqueComms(comms_source, comms_target);
-    return true;
+  } else if (comms_source.isEnemy(comms_target) && comms_target.isFriendOrFoeIdentifiedBy(comms_source)) {
+    enemyComms(comms_source, comms_target);
+  } else {
+    neutralServiceJonqueComms(comms_source, comms_target);
   }
-  if (comms_source.isEnemy(comms_target) && comms_target.isFriendOrFoeIdentifiedBy(comms_source)) {
-    return enemyComms(comms_source, comms_target);
-  }
-  neutralServiceJonqueComms(comms_source, comms_target);
-  return true;
 }
 
 void OutpostDefence::backToJonque() {

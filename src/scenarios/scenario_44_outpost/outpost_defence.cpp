@@ -2,6 +2,7 @@
 
 #include "host/format.h"
 #include "libs/mission_kit/protected_tick.h"
+#include "libs/mission_kit/weapons_entry.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {
@@ -74,22 +75,13 @@ void OutpostDefence::init() {
   mission.commsShip = [this](Entity ship, Entity target) { commsShip(ship, target); };
   mission.commsServiceJonque = [this](Entity ship, Entity jonque) { commsServiceJonque(ship, jonque); };
   constructEnvironment();
-  mainGMButtons = &OutpostDefence::mainGMButtonsDuringPause;
-  mission.mainGMButtons = [this] { (this->*mainGMButtons)(); };
+  main_gm_set = &OutpostDefence::mainGMButtonsDuringPause;
+  mission.mainGMButtons = [this] { mainGMButtons(); };
   mission.mainGMButtons();
   onNewPlayerShip([this](Entity ship) { setPlayers(ship); });
 }
 
 void OutpostDefence::setVariations() {
-  // A host that offers no settings leaves every value empty: the slow pace and the plain terms.
-  if (setting("Enemies").empty()) {
-    enemy_power = 1;
-    mission.difficulty = 1;
-    danger_pace = 300;
-    reputation_start_amount = 0;
-    upgrade_price = 1;
-    return;
-  }
   enemy_power = settingValue("Enemies", enemyPowers()).value_or(1);
   mission.difficulty = settingValue("Murphy", murphyLevels()).value_or(1);
   danger_pace = settingValue("Pace", dangerPaces()).value_or(250);
@@ -134,19 +126,12 @@ void OutpostDefence::setConstants() {
   possible_victory_time = 600;
   saboteur_idea_time = 1200;
   for (const FleetTemplate& row : shipTemplates()) ship_template[std::string(row.name)] = row;
-  clarifyExistingScience();
+  describeWeaponsEntry(*this, kMissileSizes);
   mainLinearPlot = &OutpostDefence::continuousSpawn;
   enemy_reverts.clear();
   revert_timer_interval = 60;
   revert_timer = revert_timer_interval;
   plotRevert = &OutpostDefence::revertWait;
-}
-
-void OutpostDefence::clarifyExistingScience() {
-  const std::string name = _("scienceDB", "Weapons");
-  std::optional<Entity> weapons = queryScienceDatabase(name);
-  if (!weapons) weapons = ScienceDatabase().setName(name);
-  weapons->setLongDescription(_("scienceDB", kMissileSizes));
 }
 
 void OutpostDefence::update(double delta) {

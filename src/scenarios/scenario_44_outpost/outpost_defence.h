@@ -15,6 +15,8 @@
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/crew_health.h"
+#include "libs/mission_kit/order_reversion.h"
+#include "libs/mission_kit/sensor_buoys.h"
 #include "libs/mission_kit/sensor_jammers.h"
 #include "libs/mission_kit/service_excuses.h"
 #include "libs/mission_kit/ship_name_pool.h"
@@ -109,16 +111,16 @@ class OutpostDefence : public Scenario {
   // ---- frame (outpost_defence.cpp) ------------------------------------------------------------
   void setVariations();
   void setConstants();
-  void clarifyExistingScience();
 
   // ---- GM controls (gm_controls.cpp, gm_station_reports.cpp) ----------------------------------
+  /// Shows the main set in force.
+  void mainGMButtons();
   void mainGMButtonsDuringPause();
   void mainGMButtonsAfterPause();
   void setEnemyPower();
   void setDifficulty();
   void setInitialReputation();
   void stationReports();
-  void stationReport(Entity station);
   void testNonDBShips();
 
   // ---- player ships (players.cpp, upgrade_offers.cpp) -----------------------------------------
@@ -154,7 +156,6 @@ class OutpostDefence : public Scenario {
   void defenseMaintenance(double delta);
   void transportCommerceMaintenance(double delta);
   void warpJammerMaintenance(double delta);
-  std::optional<Entity> pickTransportTarget(Entity freighter);
   struct Transport {
     Entity ship;
     int size;
@@ -201,9 +202,9 @@ class OutpostDefence : public Scenario {
   // ---- station comms (station_comms.cpp, docked_*.cpp, undocked_*.cpp, orders.cpp, ...) --------
   // Every handler reads the record of its own `comms_target`, never that of the station hailed
   // last; every "Back" runs the entry again.
-  /// Completes the station's terms, refuses an enemy (false), answers only that it is busy while
-  /// enemies are within 5 U, else the docked or the undocked menu.
-  bool commsStation(Entity comms_source, Entity comms_target);
+  /// Completes the station's terms, refuses an enemy, answers only that it is busy while enemies
+  /// are within 5 U, else the docked or the undocked menu.
+  void commsStation(Entity comms_source, Entity comms_target);
   void handleDockedState(Entity comms_source, Entity comms_target);
   void handleUndockedState(Entity comms_source, Entity comms_target);
   std::string getFriendStatus(Entity comms_source, Entity comms_target) const;
@@ -225,24 +226,23 @@ class OutpostDefence : public Scenario {
   void deploySaboteur(Entity comms_source, Entity comms_target);
 
   // ---- ship comms (ship_comms.cpp, freighter_trade.cpp, enemy_comms.cpp, jonque_*.cpp) --------
-  bool commsShip(Entity comms_source, Entity comms_target);
+  void commsShip(Entity comms_source, Entity comms_target);
   /// Gives a freighter its goods for trade.
   void goodsOnShip(Entity ship, CommsData& record);
-  bool friendlyComms(Entity comms_source, Entity comms_target);
+  void friendlyComms(Entity comms_source, Entity comms_target);
   /// False, with no page, when it offers nothing: the hail is refused.
   bool enemyComms(Entity comms_source, Entity comms_target);
   bool neutralComms(Entity comms_source, Entity comms_target);
   /// 1 for an undamaged ship, weighted by its faction.
   double getEnemyHealth(Entity enemy);
-  bool commsServiceJonque(Entity comms_source, Entity comms_target);
+  void commsServiceJonque(Entity comms_source, Entity comms_target);
   void friendlyServiceJonqueComms(Entity comms_source, Entity comms_target);
   void neutralServiceJonqueComms(Entity comms_source, Entity comms_target);
   void commonServiceOptions(Entity comms_source, Entity comms_target);
-  /// The reversion cycle and the continuum disruption (reversion.cpp, continuum.cpp).
+  /// The reversion cycle and the continuum disruption (reversion.cpp).
   void revertWait(double delta);
   void revertCheck(double delta);
   void checkContinuum(double delta);
-  void resetContinuum(Entity p);
 
   // ---- settings and constants -----------------------------------------------------------------
   double enemy_power = 1;
@@ -281,8 +281,8 @@ class OutpostDefence : public Scenario {
   Step plotH = nullptr;
   Step plotRevert = nullptr;
   Step plotContinuum = nullptr;
-  /// The main set in force; `mission.mainGMButtons` shows it.
-  ButtonSet mainGMButtons = nullptr;
+  /// The main set in force; `mainGMButtons` shows it.
+  ButtonSet main_gm_set = nullptr;
   double whammy = 0;
   int total_whammies = 0;
   double possible_victory_time = 600;
@@ -367,14 +367,10 @@ class OutpostDefence : public Scenario {
   void placeStar();
   void placeWarpJammer();
   void placeSensorJammer();
-  void placeSensorBuoy();
-  void placeAdBuoy();
+  void placeSensorBuoy() { buoys_.placeSensorBuoy(); }
+  void placeAdBuoy() { buoys_.placeAdBuoy(); }
   std::optional<Entity> placeEnvironmentStation();
   void placeTransport();
-  std::string sensorRecordOfStations();
-  std::string sensorRecordOfFreighters();
-  /// Whether a ship of `faction` counts one of `other` as an enemy.
-  bool factionIsEnemy(std::string_view faction, std::string_view other);
 
   // ---- tick ----
   void briefPlayer(Entity p, double now);
@@ -438,8 +434,7 @@ class OutpostDefence : public Scenario {
   void freighterTrade(Entity comms_source, Entity comms_target, double multiplier);
   void cargoQuestion(Entity comms_target, bool back);
   /// Defend a waypoint, assist, report status (with missiles when `missiles`) and dock nearby.
-  void orderReplies(Entity comms_target, bool (OutpostDefence::*back)(Entity, Entity), bool missiles);
-  void recordReversion(Entity comms_target, const std::string& faction);
+  void orderReplies(Entity comms_target, void (OutpostDefence::*back)(Entity, Entity), bool missiles);
   void jonqueServices(Entity comms_source, Entity comms_target);
   /// Adds "Restock ordnance" when the jonque has missiles the ship lacks; whether it did.
   bool jonqueOrdnanceOffered(Entity comms_source, Entity comms_target);
@@ -461,7 +456,15 @@ class OutpostDefence : public Scenario {
   SpawnShips spawn_ships_;
   upgrades::UpgradePathUtility upgrade_paths_;
   CrewHealth crew_health_;
+  OrderReversion reversion_{*this, mission,
+                            {.enemy_health = [this](Entity ship) { return getEnemyHealth(ship); },
+                             .continuum = [](Entity p) -> ContinuumRecord& { return fieldsOf(p); }}};
   TerrainKit terrain_;
+  SensorBuoys buoys_{*this, mission, terrain_,
+                     {.stations = &station_list,
+                      .freighters = &transport_list,
+                      .goods_on_ship = [this](Entity ship, CommsData& record) { goodsOnShip(ship, record); },
+                      .ad_texts = outpost::adSlogans()}};
 
  public:
   /// The crew health check, for the GM's and the tests' reading.

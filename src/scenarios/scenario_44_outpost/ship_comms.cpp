@@ -34,16 +34,18 @@ int carried(const PlayerFields& ship, std::string_view good) {
 
 }  // namespace
 
-bool OutpostDefence::commsShip(Entity comms_source, Entity comms_target) {
+void OutpostDefence::commsShip(Entity comms_source, Entity comms_target) {
   CommsData* record = comms_target.getOrCreate<CommsData>();
-  if (!record) return false;
+  if (!record) return;
   if (!record->friendlyness) record->friendlyness = random(0, 100);
   if (record->goods.empty()) goodsOnShip(comms_target, *record);
-  if (comms_source.isFriendly(comms_target)) return friendlyComms(comms_source, comms_target);
-  if (comms_source.isEnemy(comms_target) && comms_target.isFriendOrFoeIdentifiedBy(comms_source)) {
-    return enemyComms(comms_source, comms_target);
+  if (comms_source.isFriendly(comms_target)) {
+    friendlyComms(comms_source, comms_target);
+  } else if (comms_source.isEnemy(comms_target) && comms_target.isFriendOrFoeIdentifiedBy(comms_source)) {
+    enemyComms(comms_source, comms_target);
+  } else {
+    neutralComms(comms_source, comms_target);
   }
-  return neutralComms(comms_source, comms_target);
 }
 
 void OutpostDefence::goodsOnShip(Entity ship, CommsData& record) {
@@ -70,7 +72,7 @@ std::string OutpostDefence::statusText(Entity target, bool front_rear) const {
   return text;
 }
 
-void OutpostDefence::orderReplies(Entity comms_target, bool (OutpostDefence::*back)(Entity, Entity), bool missiles) {
+void OutpostDefence::orderReplies(Entity comms_target, void (OutpostDefence::*back)(Entity, Entity), bool missiles) {
   const auto backReply = [this, back] {
     addCommsReply("Back", [this, back](Entity source, Entity target) { (this->*back)(source, target); });
   };
@@ -120,15 +122,15 @@ void OutpostDefence::orderReplies(Entity comms_target, bool (OutpostDefence::*ba
   }
 }
 
-bool OutpostDefence::friendlyComms(Entity comms_source, Entity comms_target) {
+void OutpostDefence::friendlyComms(Entity comms_source, Entity comms_target) {
   const double mood = friendliness(comms_target);
   setCommsMessage(_(kAssist, mood < 20 ? "What do you want?" : "Sir, how can we assist?"));
   orderReplies(comms_target, &OutpostDefence::commsShip, true);
   const std::string type = comms_target.getTypeName().value_or("");
-  if (!contains(type, "Freighter")) return true;
+  if (!contains(type, "Freighter")) return;
   if (distance(comms_source, comms_target) >= kNear) {
     cargoQuestion(comms_target, true);
-    return true;
+    return;
   }
   deploySaboteur(comms_source, comms_target);
   PlayerFields& fields = fieldsOf(comms_source);
@@ -164,7 +166,6 @@ bool OutpostDefence::friendlyComms(Entity comms_source, Entity comms_target) {
     multiplier = 2;
   }
   freighterTrade(comms_source, comms_target, multiplier);
-  return true;
 }
 
 void OutpostDefence::freighterTrade(Entity comms_source, Entity comms_target, double multiplier) {

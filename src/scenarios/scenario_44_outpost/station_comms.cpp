@@ -20,17 +20,16 @@ constexpr double kJonquePrice = 100;
 
 }  // namespace
 
-bool OutpostDefence::commsStation(Entity comms_source, Entity comms_target) {
+void OutpostDefence::commsStation(Entity comms_source, Entity comms_target) {
   CommsData* record = comms_target.getOrCreate<CommsData>();
-  if (!record) return false;
+  if (!record) return;
   CommsData defaults = standardStationTerms(*this);
   defaults.service_cost["activatedefensefleet"] = 20;
   defaults.services["servicejonque"] = "friend";
   defaults.service_cost["servicejonque"] = kJonquePrice;
   mergeTables(*record, defaults);
-  return enterStation(*this, comms_source, comms_target, {},
-                      [&] { handleDockedState(comms_source, comms_target); },
-                      [&] { handleUndockedState(comms_source, comms_target); });
+  enterStation(*this, comms_source, comms_target, {}, [&] { handleDockedState(comms_source, comms_target); },
+               [&] { handleUndockedState(comms_source, comms_target); });
 }
 
 void OutpostDefence::handleDockedState(Entity comms_source, Entity comms_target) {

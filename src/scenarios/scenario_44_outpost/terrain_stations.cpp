@@ -1,6 +1,5 @@
-// The terrain with content: stations with their own defence fleets, sensor buoys that keep a
-// record of stations or freighters for the science officer, advertising buoys, and sensor jammers
-// whose strength follows the Murphy difficulty.
+// The terrain with content: stations with their own defence fleets and sensor jammers whose
+// strength follows the Murphy difficulty; the buoys are the kit's.
 #include <cmath>
 
 #include "host/format.h"
@@ -19,8 +18,6 @@ namespace {
 constexpr double kStationSpacing = 16000;
 constexpr double kTerrainFleetStrength = 35;
 constexpr double kBuoyClearance = 200;
-constexpr int kRecordedObjects = 3;
-constexpr std::string_view kBuoyContext = "scienceDescription-buoy";
 
 }  // namespace
 
@@ -84,86 +81,6 @@ void OutpostDefence::placeSensorJammer() {
                                      [this](Entity self, Entity retriever) { sensorJammerPickupProcess(self, retriever); });
   reserve(jammer, kBuoyClearance);
   --sensor_jammer_count;
-}
-
-void OutpostDefence::placeSensorBuoy() {
-  const auto spot = environmentObject(center_x, center_y, kBuoyClearance);
-  if (!spot) return;
-  const int deepest = static_cast<int>(2 * mission.difficultyLevel());
-  const int complexity = irandom(1, deepest);
-  const int depth = irandom(1, deepest);
-  const double gravity = random(0, 1);
-  const double electrical = random(0, 1);
-  const double biological = random(0, 1);
-  bool stations = true;
-  if (!transport_list.empty()) stations = scriptIrandom(1, 2) == 1;
-  const std::string record = stations ? sensorRecordOfStations() : sensorRecordOfFreighters();
-  const Entity buoy = Artifact()
-                          .setPosition(spot->x, spot->y)
-                          .setModel("SensorBuoyMKIII")
-                          .setScanningParameters(complexity, depth)
-                          .setRadarSignatureInfo(gravity, electrical, biological)
-                          .setDescriptions(_(kBuoyContext, "Automated data gathering device"), record);
-  reserve(buoy, kBuoyClearance);
-}
-
-std::string OutpostDefence::sensorRecordOfStations() {
-  std::vector<Entity> candidates = station_list;
-  std::string record;
-  for (int n = 0; n < kRecordedObjects; ++n) {
-    const std::optional<Entity> station = tableRemoveRandom(*this, candidates);
-    if (!station) break;
-    const std::string faction = station->getFaction().value_or("");
-    if (n == 0) {
-      record = format(_(kBuoyContext, "Sensor Record: %s station %s in %s"), faction, station->getCallSign(),
-                      station->getSectorName());
-    } else {
-      record = format(_(kBuoyContext, "%s, %s station %s in %s"), record, faction, station->getCallSign(),
-                      station->getSectorName());
-    }
-  }
-  return record;
-}
-
-std::string OutpostDefence::sensorRecordOfFreighters() {
-  std::vector<Entity> candidates = transport_list;
-  std::string record;
-  for (int n = 0; n < kRecordedObjects; ++n) {
-    const std::optional<Entity> freighter = tableRemoveRandom(*this, candidates);
-    if (!freighter) break;
-    if (!freighter->has<CommsData>()) freighter->getOrCreate<CommsData>()->friendlyness = random(0, 100);
-    CommsData& terms = *freighter->getOrCreate<CommsData>();
-    if (terms.goods.empty()) goodsOnShip(*freighter, terms);
-    std::string goods;
-    for (const auto& [good, stock] : terms.goods) goods += (goods.empty() ? "" : ", ") + good;
-    const std::string faction = freighter->getFaction().value_or("");
-    const std::string type = freighter->getTypeName().value_or("");
-    if (n == 0) {
-      record = format(_(kBuoyContext, "Sensor Record: %s %s %s in %s carrying %s"), faction, type,
-                      freighter->getCallSign(), freighter->getSectorName(), goods);
-    } else {
-      record = format(_(kBuoyContext, "%s; %s %s %s in %s carrying %s"), record, faction, type,
-                      freighter->getCallSign(), freighter->getSectorName(), goods);
-    }
-  }
-  return record;
-}
-
-void OutpostDefence::placeAdBuoy() {
-  const auto spot = environmentObject(center_x, center_y, kBuoyClearance);
-  if (!spot) return;
-  const double gravity = random(0, 1);
-  const double electrical = random(0, 1);
-  const double biological = random(0, 1);
-  const std::string_view slogan = pickFrom(*this, adSlogans());
-  const Entity buoy = Artifact()
-                          .setPosition(spot->x, spot->y)
-                          .setModel("SensorBuoyMKIII")
-                          .setScanningParameters(2 * mission.difficultyLevel(), 1)
-                          .setRadarSignatureInfo(gravity, electrical, biological)
-                          .setDescriptions(_(kBuoyContext, "Automated data gathering device"),
-                                           _(kBuoyContext, slogan));
-  reserve(buoy, kBuoyClearance);
 }
 
 }  // namespace tarnholm

@@ -46,8 +46,8 @@ void OutpostDefence::updateInner(double delta) {
   if (!isPerSystemDamageUsed()) {
     endMission(_("msgMainscreen", "Scenario needs the 'Per-system damage' option under 'Extra settings'"), "Dizede");
   }
-  if (mainGMButtons == &OutpostDefence::mainGMButtonsDuringPause) {
-    mainGMButtons = &OutpostDefence::mainGMButtonsAfterPause;
+  if (main_gm_set == &OutpostDefence::mainGMButtonsDuringPause) {
+    main_gm_set = &OutpostDefence::mainGMButtonsAfterPause;
     mission.mainGMButtons();
   }
   if (mainLinearPlot) (this->*mainLinearPlot)(delta);

@@ -7,6 +7,7 @@
 
 #include "host/components/identity.h"
 #include "libs/comms_library/cpu_ship_fields.h"
+#include "libs/mission_kit/freighters.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
@@ -103,7 +104,8 @@ void OutpostDefence::transportCommerceMaintenance(double) {
       send_on = true;
     }
     if (!send_on) continue;
-    if (const std::optional<Entity> target = pickTransportTarget(freighter)) {
+    const std::optional<Entity> target = pickTransportTarget(*this, station_list, freighter, mission.max_repeat_loop);
+    if (target) {
       orderAsIndependent(freighter, [target](Entity s) { s.orderDock(*target); });
     }
   }
@@ -120,17 +122,6 @@ void OutpostDefence::warpJammerMaintenance(double) {
       fields.reset_time.reset();
     }
   }
-}
-
-std::optional<Entity> OutpostDefence::pickTransportTarget(Entity freighter) {
-  if (station_list.empty()) return std::nullopt;
-  Entity station;
-  for (int draw = 0; draw <= mission.max_repeat_loop; ++draw) {
-    station = pickFrom(*this, station_list);
-    if (station.isValid() && !freighter.isEnemy(station)) return station;
-  }
-  print("repeated too many times when picking a transport target");
-  return station;
 }
 
 OutpostDefence::Transport OutpostDefence::randomTransportType() {

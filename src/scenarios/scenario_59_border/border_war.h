@@ -393,7 +393,6 @@ class BorderWar : public Scenario {
   std::vector<Entity> friendlyTransportList;
   double endWarTimerInterval = 3;
   double endWarTimer = 3;
-  std::vector<Entity> enemy_reverts;
   double revert_timer_interval = 7;
   double revert_timer = 7;
   std::optional<double> treatyTimer;

@@ -33,21 +33,6 @@ void BorderWar::setVariations() {
   enemyDestructionVictoryCondition = kEnemyDestructionBase;
   friendlyDestructionDefeatCondition = kFriendlyDestructionBase;
   destructionDifferenceEndCondition = kDestructionDifferenceBase;
-  if (setting("Enemies").empty()) {
-    enemy_power = 1;
-    mission.difficulty = 1;
-    adverseEffect = 0.995;
-    coolant_loss = 0.99995;
-    coolant_gain = 0.001;
-    ersAdj = 0;
-    mining_drain = kMiningDrainPerDifficulty;
-    playWithTimeLimit = false;
-    defaultGameTimeLimitInMinutes = 0;
-    gameTimeLimit = 0;
-    plot2 = nullptr;
-    starting_reputation = 400;
-    return;
-  }
   enemy_power = settingValue("Enemies", enemyPowers()).value_or(1);
 
   if (const MurphyLevel* murphy = findSettingRow("Murphy", murphyLevels())) {

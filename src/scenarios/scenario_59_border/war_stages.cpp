@@ -2,6 +2,7 @@
 // scheduled Radadir reinforcements and the chains whose first steps stand in their slots.
 #include <algorithm>
 
+#include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
@@ -155,10 +156,7 @@ void BorderWar::enemyReinforcements(double delta) {
 }
 
 void BorderWar::revertWait(double delta) {
-  revert_timer -= delta;
-  if (revert_timer >= 0) return;
-  revert_timer = delta + revert_timer_interval;
-  plotRevert = &BorderWar::revertCheck;
+  if (revertWaitOver(revert_timer, revert_timer_interval, delta)) plotRevert = &BorderWar::revertCheck;
 }
 
 void BorderWar::revertCheck(double) { plotRevert = &BorderWar::revertWait; }

@@ -167,5 +167,39 @@ TEST_F(FreightersTest, TrafficSendsRestedFreightersOnAndDropsLostOnes) {
   EXPECT_EQ(freighters.size(), 1u);
 }
 
+// The draws go on past a station that is gone or hostile to the freighter, up to the limit; past
+// it the log says so and the last station drawn is the one.
+TEST_F(FreightersTest, ATransportTargetIsAStandingStationThatIsNoEnemy) {
+  const Entity freighter = env.CpuShip().setTemplate("Goods Freighter 1").setFaction("Diver Uvud");
+  std::vector<Entity> stations = {env.SpaceStation().setTemplate("Small Station").setFaction("Diver Uvud"),
+                                  env.SpaceStation().setTemplate("Small Station").setFaction("Radadir"),
+                                  env.SpaceStation().setTemplate("Small Station").setFaction("Diver Uvud")};
+  stations[2].destroy();
+  ASSERT_TRUE(freighter.isEnemy(stations[1]));
+  const struct {
+    const char* what;
+    std::vector<int> draws;
+    int limit;
+    std::size_t picked;
+    bool logged;
+  } cases[] = {
+      {"the first draw stands", {1}, 2, 0, false},
+      {"past a gone and a hostile one", {3, 2, 1}, 2, 0, false},
+      {"the limit reached", {3, 2, 3}, 2, 2, true},
+      {"no repeat allowed", {2}, 0, 1, true},
+  };
+  for (const auto& c : cases) {
+    for (const int draw : c.draws) host.scriptRng().queueTestDraw(1, 3, draw);
+    const std::size_t lines = host.log().lines().size();
+    EXPECT_EQ(pickTransportTarget(env, stations, freighter, c.limit), stations[c.picked]) << c.what;
+    EXPECT_EQ(host.scriptRng().pendingTestDraws(), 0U) << c.what;
+    EXPECT_EQ(host.log().lines().size() > lines, c.logged) << c.what;
+    if (c.logged) {
+      EXPECT_EQ(host.log().lines().back(), "repeated too many times when picking a transport target") << c.what;
+    }
+  }
+  EXPECT_EQ(pickTransportTarget(env, {}, freighter, 2), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -147,7 +147,7 @@ TEST(OutpostBriefings, APausedTickStartsNoTimer) {
   game.session.stepPaused();
   EXPECT_EQ(game->fieldsOf(ship).pidx, 1);
   EXPECT_FALSE(game->fieldsOf(ship).briefing_time);
-  EXPECT_EQ(game->mainGMButtons, &OutpostDefence::mainGMButtonsDuringPause);
+  EXPECT_EQ(game->main_gm_set, &OutpostDefence::mainGMButtonsDuringPause);
 }
 
 }  // namespace

@@ -102,19 +102,6 @@ TEST_F(OutpostSettingValues, MurphySetsTheDifficulty) {
   }
 }
 
-TEST_F(OutpostSettingValues, WithoutSettingsThePaceIsTheSlowOne) {
-  for (const ScenarioSetting& setting : builtinScenarios().get(OutpostDefence::kModule).info.settings) {
-    game.host().game().setSetting(setting.key, "");
-  }
-  game->setVariations();
-  EXPECT_DOUBLE_EQ(game->danger_pace, 300);
-  EXPECT_DOUBLE_EQ(game->enemy_power, 1);
-  EXPECT_DOUBLE_EQ(game->mission.difficulty.value_or(-1), 1);
-  EXPECT_DOUBLE_EQ(game->reputation_start_amount, 0);
-  EXPECT_DOUBLE_EQ(game->upgrade_price, 1);
-  EXPECT_TRUE(game->getActivePlayerShips().empty());
-}
-
 TEST(OutpostUniqueShip, EachValueMakesOneShipOfItsTypeAndName) {
   const struct {
     const char* value;

@@ -41,11 +41,11 @@ TEST(OutpostTick, AnErrorIsPrintedAndShownToTheGMByTheSetting) {
 TEST(OutpostTick, TheFirstRunningTickShowsThePlaySet) {
   OutpostGame game;
   game.session.stepPaused();
-  EXPECT_EQ(game->mainGMButtons, &OutpostDefence::mainGMButtonsDuringPause);
+  EXPECT_EQ(game->main_gm_set, &OutpostDefence::mainGMButtonsDuringPause);
   const std::vector<std::string> before = game.session.gmButtons();
   EXPECT_NE(std::ranges::find(before, "+Difficulty"), before.end());
   game.session.step();
-  EXPECT_EQ(game->mainGMButtons, &OutpostDefence::mainGMButtonsAfterPause);
+  EXPECT_EQ(game->main_gm_set, &OutpostDefence::mainGMButtonsAfterPause);
   const std::vector<std::string> after = game.session.gmButtons();
   EXPECT_NE(std::ranges::find(after, "+Test Non-DB Ships"), after.end());
   EXPECT_EQ(std::ranges::find(after, "+Difficulty"), after.end());

@@ -136,19 +136,6 @@ TEST_F(BorderSettingValues, UniqueShipMakesExactlyThatShip) {
   }
 }
 
-TEST_F(BorderSettingValues, WithoutSettingsEveryValueIsItsDefault) {
-  choose("Ending", "Hard");
-  choose("Timed", "45");
-  choose("Enemies", "");
-  EXPECT_DOUBLE_EQ(game->enemy_power, 1);
-  EXPECT_DOUBLE_EQ(game->mission.difficulty.value_or(-1), 1);
-  EXPECT_DOUBLE_EQ(game->mining_drain, 0.00025);
-  EXPECT_DOUBLE_EQ(game->enemyDestructionVictoryCondition, 70);
-  EXPECT_FALSE(game->playWithTimeLimit);
-  EXPECT_EQ(game->plot2, nullptr);
-  EXPECT_DOUBLE_EQ(game->starting_reputation, 400);
-}
-
 TEST(BorderReputation, EachShipAddsThePointsOnceToItsFaction) {
   BorderGame game({{"Reputation", "Major Hero"}});
   const Entity first = game.session.spawnPlayerShip("Atlantis");
