@@ -24,17 +24,20 @@ void waypointPage(Environment& env, Entity ship, std::string_view none, std::str
     return;
   }
   env.setCommsMessage(env._(kAssist, prompt));
+  const auto label = [by_place](Entity of, int n) { return by_place ? n : of.getWaypointID(n); };
   for (int n = 1; n <= ship.getWaypointCount(); ++n) {
-    const int id = by_place ? n : ship.getWaypointID(n);
-    const Vec2 at = ship.getWaypoint(n);
-    env.addCommsReply(format(env._(kAssist, def.reply), id), [&env, def, dispatch, id, at](Entity s, Entity t) {
-      if (s.takeReputationPoints(def.price(t))) {
-        env.setCommsMessage(dispatch(t, at, id));
+    const auto reply = [&env, none, def, dispatch, label, n](Entity s, Entity t) {
+      // The crew may have moved or removed waypoints since the page was built: read waypoint n now.
+      if (n > s.getWaypointCount()) {
+        env.setCommsMessage(env._(kAssist, none));
+      } else if (s.takeReputationPoints(def.price(t))) {
+        env.setCommsMessage(dispatch(t, s.getWaypoint(n), label(s, n)));
       } else {
         env.setCommsMessage(env._("needRep-comms", "Not enough reputation!"));
       }
       def.back();
-    });
+    };
+    env.addCommsReply(format(env._(kAssist, def.reply), label(ship, n)), reply);
   }
   def.back();
 }

@@ -28,7 +28,9 @@ struct WaypointHelpDef {
 
 /// The supply drop page: without a waypoint, the hint; else a `reply` per waypoint of the
 /// hailing ship, which takes the price and starts `supply_drop` from the station to the waypoint
-/// for the station's faction. Texts in "stationAssist-comms" and "needRep-comms".
+/// for the station's faction. The reply reads the waypoint at its place in the ship's list when it
+/// is chosen, so a moved waypoint is met where it is now; with none there by then it shows the hint
+/// and charges nothing. Texts in "stationAssist-comms" and "needRep-comms".
 void supplyDropWaypoints(Environment& env, Entity ship, const WaypointHelpDef& def);
 
 /// The reinforcement page, alike: a reply takes the price and has `send` make the ship that goes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +126,105 @@ TEST_F(WaypointOffersTest, TheReinforcementIsTheMissionsShipOrElseTheUsualOne) {
       found += object.getTypeName() == c.type ? 1 : 0;
     }
     EXPECT_EQ(found, 1) << c.type;
+    host.comms().close(friendShip);
+  }
+}
+
+// The waypoint pages as the missions set them up: the supply drop labelled by id or by place in
+// the ship's list, and the reinforcements. The friend's ship holds waypoints 2 and 3 at places 1
+// and 2 when the page opens; the crew then changes them before it picks place 2.
+class WaypointReplyTest : public WaypointOffersTest {
+ protected:
+  struct Service {
+    std::string_view name;
+    bool supplies;
+    bool by_place;
+    std::string_view sent_type;
+    std::string_view hint;
+  };
+  static constexpr Service kServices[] = {
+      {"supplies by id", true, false, "Equipment Freighter 1", "You need to set a waypoint before you can request backup."},
+      {"supplies by place", true, true, "Equipment Freighter 1",
+       "You need to set a waypoint before you can request backup."},
+      {"reinforcements", false, false, "Adder MK5", "You need to set a waypoint before you can request reinforcements."}};
+
+  WaypointReplyTest() { friendShip.addReputationPoints(100); }
+  void openPage(const Service& service) {
+    while (friendShip.getWaypointCount() > 0) friendShip.commandRemoveWaypoint(0);
+    friendShip.commandAddWaypoint(9000, 9000);
+    friendShip.commandAddWaypoint(1000, 2000);
+    friendShip.commandAddWaypoint(3000, 4000);
+    friendShip.commandRemoveWaypoint(0);
+    station.setCommsFunction([this, service](Entity source, Entity) {
+      const WaypointHelpDef def{.price = [](Entity) { return 40.0; },
+                                .back = [this] { env.addCommsReply("Back", [](Entity, Entity) {}); },
+                                .supply_by_place = service.by_place};
+      if (service.supplies) {
+        supplyDropWaypoints(env, source, def);
+      } else {
+        reinforcementWaypoints(env, source, def,
+                               [this](Entity from, Vec2 at) { return defendingShip(env, from, at); });
+      }
+    });
+    host.comms().hail(friendShip, station);
+  }
+  // The reply for place 2 as the page labelled it.
+  static std::string secondReply(const Service& service) { return service.by_place ? "WP 2" : "WP 3"; }
+  std::vector<Entity> sent(std::string_view type) {
+    std::vector<Entity> out;
+    for (const Entity object : env.getObjectsInRadius(0, 0, 100)) {
+      if (object.getTypeName() == type) out.push_back(object);
+    }
+    return out;
+  }
+};
+
+TEST_F(WaypointReplyTest, AReplyGoesWhereItsWaypointIsWhenChosen) {
+  const struct {
+    std::string_view change;
+    std::function<void(Entity)> apply;
+    Vec2 goal;
+    int id;
+  } changes[] = {
+      {"second moved", [](Entity ship) { ship.commandMoveWaypoint(1, -5000, 6000); }, {-5000, 6000}, 3},
+      {"first moved", [](Entity ship) { ship.commandMoveWaypoint(0, -5000, 6000); }, {3000, 4000}, 3},
+      {"second replaced",
+       [](Entity ship) {
+         ship.commandRemoveWaypoint(1);
+         ship.commandAddWaypoint(-7000, 8000);
+       },
+       {-7000, 8000},
+       1},
+  };
+  for (const Service& service : kServices) {
+    for (const auto& change : changes) {
+      const std::string row = std::string(service.name) + ", " + std::string(change.change);
+      openPage(service);
+      change.apply(friendShip);
+      ASSERT_TRUE(host.comms().choose(friendShip, secondReply(service))) << row;
+      EXPECT_EQ(friendShip.getReputationPoints(), 60) << row;
+      const std::vector<Entity> ships = sent(service.sent_type);
+      ASSERT_EQ(ships.size(), 1u) << row;
+      EXPECT_EQ(ships[0].getOrderTargetLocation(), change.goal) << row;
+      const std::string shown = "WP " + std::to_string(service.by_place ? 2 : change.id);
+      const std::string page = service.supplies ? "We have dispatched a supply ship toward " + shown
+                                                : "We have dispatched " + ships[0].getCallSign() + " to assist at " + shown;
+      EXPECT_EQ(host.comms().page(friendShip)->message, page) << row;
+      ships[0].destroy();
+      friendShip.addReputationPoints(40);
+      host.comms().close(friendShip);
+    }
+  }
+}
+
+TEST_F(WaypointReplyTest, AWaypointGoneByTheReplyIsHintedAndCostsNothing) {
+  for (const Service& service : kServices) {
+    openPage(service);
+    friendShip.commandRemoveWaypoint(0);
+    ASSERT_TRUE(host.comms().choose(friendShip, secondReply(service))) << service.name;
+    EXPECT_EQ(host.comms().page(friendShip)->message, service.hint) << service.name;
+    EXPECT_EQ(friendShip.getReputationPoints(), 100) << service.name;
+    EXPECT_TRUE(sent(service.sent_type).empty()) << service.name;
     host.comms().close(friendShip);
   }
 }
