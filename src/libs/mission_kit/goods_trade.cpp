@@ -27,12 +27,12 @@ std::string labelOf(const GoodsTradeDef& def, std::string_view good) {
   return def.label ? def.label(good) : std::string(good);
 }
 
-int heldCount(const CargoHold& hold, std::string_view good) {
+int heldCount(const TradeHold& hold, std::string_view good) {
   const auto found = hold.goods.find(good);
   return found == hold.goods.end() ? 0 : found->second;
 }
 
-void change(CargoHold& hold, std::string_view good, int by) {
+void change(TradeHold& hold, std::string_view good, int by) {
   const auto found = hold.goods.find(good);
   if (found == hold.goods.end()) {
     hold.goods.emplace(std::string(good), by);
@@ -58,7 +58,7 @@ void buyReply(Environment& env, const GoodsTradeDef& def, const std::string& goo
                     [&env, def, good](Entity source, Entity target) {
                       if (!mayTrade(env, source, target, def)) return;
                       GoodStock& offer = target.getOrCreate<CommsData>()->goods[good];
-                      CargoHold hold = def.hold(source);
+                      TradeHold hold = def.hold(source);
                       std::string page = format(env._(kTrade, "Type: %s, Quantity: %i, Rep: %i"), labelOf(def, good),
                                                 offer.quantity, offer.cost);
                       if (hold.cargo.value_or(0) < 1) {
@@ -84,7 +84,7 @@ void sellReply(Environment& env, const GoodsTradeDef& def, const std::string& go
   env.addCommsReply(format(env._(kTrade, "Sell one %s for %i reputation"), labelOf(def, good), price),
                     [&env, def, good, price](Entity source, Entity target) {
                       if (!mayTrade(env, source, target, def)) return;
-                      CargoHold hold = def.hold(source);
+                      TradeHold hold = def.hold(source);
                       if (heldCount(hold, good) < 1) return;
                       change(hold, good, -1);
                       hold.cargo = hold.cargo.value_or(0) + 1;
@@ -101,7 +101,7 @@ void swapReply(Environment& env, const GoodsTradeDef& def, const TradeGood& give
                     [&env, def, good, offered = given.good](Entity source, Entity target) {
                       if (!mayTrade(env, source, target, def)) return;
                       GoodStock& stock = target.getOrCreate<CommsData>()->goods[good];
-                      CargoHold hold = def.hold(source);
+                      TradeHold hold = def.hold(source);
                       std::string page =
                           format(env._(kTrade, "Type: %s,  Quantity: %i"), labelOf(def, good), stock.quantity);
                       if (stock.quantity < 1) {
@@ -122,7 +122,7 @@ void swapReply(Environment& env, const GoodsTradeDef& def, const TradeGood& give
 void goodsTradePage(Environment& env, Entity ship, Entity station, const GoodsTradeDef& def) {
   if (!ship.isValid() || !station.isValid()) return;
   const CommsData& record = *station.getOrCreate<CommsData>();
-  const CargoHold hold = def.hold(ship);
+  const TradeHold hold = def.hold(ship);
   std::string text = format(env._(kTrade, "Station %s:\nGoods or components available for sale: quantity, cost in reputation\n"),
                             station.getCallSign());
   for (const auto& [good, stock] : record.goods) {
@@ -154,13 +154,13 @@ void goodsTradePage(Environment& env, Entity ship, Entity station, const GoodsTr
 
 void jettisonPage(Environment& env, Entity ship, const GoodsTradeDef& def) {
   if (!ship.isValid()) return;
-  const CargoHold hold = def.hold(ship);
+  const TradeHold hold = def.hold(ship);
   env.setCommsMessage(format(env._(kTrade, "Available space: %i\nWhat would you like to jettison?"), hold.cargo.value_or(0)));
   for (const auto& [good, count] : hold.goods) {
     if (count < 1) continue;
     env.addCommsReply(labelOf(def, good), [&env, def, good = good](Entity source, Entity) {
       if (!source.isValid()) return;
-      CargoHold from = def.hold(source);
+      TradeHold from = def.hold(source);
       if (heldCount(from, good) < 1) return;
       change(from, good, -1);
       from.cargo = from.cargo.value_or(0) + 1;

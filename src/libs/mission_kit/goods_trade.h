@@ -14,7 +14,7 @@ class Environment;
 
 /// A crew ship's hold as a mission keeps it: its goods by name with their counts, and its free
 /// cargo slots.
-struct CargoHold {
+struct TradeHold {
   CommsData::Map<int>& goods;
   std::optional<int>& cargo;
 };
@@ -22,7 +22,7 @@ struct CargoHold {
 /// How a mission's docked stations trade goods with a crew ship.
 struct GoodsTradeDef {
   /// The ship's hold; asked again by every reply.
-  std::function<CargoHold(Entity ship)> hold;
+  std::function<TradeHold(Entity ship)> hold;
   /// The name a good goes by on the pages; unset, its own.
   std::function<std::string(std::string_view good)> label;
   /// Every reply first checks that the ship is still docked with the station.

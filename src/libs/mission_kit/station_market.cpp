@@ -12,14 +12,14 @@ namespace tarnholm {
 
 namespace {
 
-int held(const CargoHold& hold, std::string_view good) {
+int held(const MarketHold& hold, std::string_view good) {
   const auto it = hold.goods.find(good);
   return it == hold.goods.end() ? 0 : it->second;
 }
 
 CommsData& recordOf(Entity station) { return *station.getOrCreate<CommsData>(); }
 
-std::string marketText(Environment& env, Entity ship, Entity station, const CargoHold& hold) {
+std::string marketText(Environment& env, Entity ship, Entity station, const MarketHold& hold) {
   const CommsData& record = recordOf(station);
   std::string text = format(
       env._("trade-comms", "Station %s:\nGoods or components available for sale: quantity, cost in reputation\n"),
@@ -42,7 +42,7 @@ std::string marketText(Environment& env, Entity ship, Entity station, const Carg
 void buyGood(Environment& env, Entity ship, Entity station, const std::string& good, const StationMarketDef& def) {
   if (!ship.isValid() || !station.isValid()) return;
   GoodStock& stock = recordOf(station).goods[good];
-  const CargoHold hold = def.hold(ship);
+  const MarketHold hold = def.hold(ship);
   std::string page = format(env._("trade-comms", "Type: %s, Quantity: %i, Rep: %i"), good, stock.quantity, stock.cost);
   if (hold.cargo < 1) {
     page += env._("trade-comms", "\nInsufficient cargo space for purchase");
@@ -64,7 +64,7 @@ void buyGood(Environment& env, Entity ship, Entity station, const std::string& g
 
 void sellGood(Environment& env, Entity ship, const std::string& good, double price, const StationMarketDef& def) {
   if (!ship.isValid()) return;
-  const CargoHold hold = def.hold(ship);
+  const MarketHold hold = def.hold(ship);
   // A reply of an older page may name a good that has left the hold since.
   if (held(hold, good) > 0) {
     --hold.goods[good];
@@ -80,7 +80,7 @@ void barterGood(Environment& env, Entity ship, Entity station, const std::string
                 const StationMarketDef& def) {
   if (!ship.isValid() || !station.isValid()) return;
   GoodStock& stock = recordOf(station).goods[good];
-  const CargoHold hold = def.hold(ship);
+  const MarketHold hold = def.hold(ship);
   std::string page = format(env._("trade-comms", "Type: %s,  Quantity: %i"), good, stock.quantity);
   if (stock.quantity < 1) {
     page += env._("trade-comms", "\nInsufficient station inventory");
@@ -98,7 +98,7 @@ void barterGood(Environment& env, Entity ship, Entity station, const std::string
 
 void stationMarketPage(Environment& env, Entity ship, Entity station, const StationMarketDef& def) {
   const CommsData& record = recordOf(station);
-  const CargoHold hold = def.hold(ship);
+  const MarketHold hold = def.hold(ship);
   env.setCommsMessage(marketText(env, ship, station, hold));
   for (const auto& [good_name, stock] : record.goods) {
     env.addCommsReply(format(env._("trade-comms", "Buy one %s for %i reputation"), good_name, stock.cost),
@@ -132,7 +132,7 @@ void stationMarketPage(Environment& env, Entity ship, Entity station, const Stat
 }
 
 void jettisonCargoPage(Environment& env, Entity ship, const StationMarketDef& def) {
-  const CargoHold hold = def.hold(ship);
+  const MarketHold hold = def.hold(ship);
   const std::string question = env._("trade-comms", "What would you like to jettison?");
   env.setCommsMessage(def.jettison_shows_space
                           ? format(env._("trade-comms", "Available space: %i\nWhat would you like to jettison?"),
@@ -142,7 +142,7 @@ void jettisonCargoPage(Environment& env, Entity ship, const StationMarketDef& de
     if (count <= 0) continue;
     env.addCommsReply(good_name, [&env, good = good_name, def](Entity source, Entity) {
       if (!source.isValid()) return;
-      const CargoHold aboard = def.hold(source);
+      const MarketHold aboard = def.hold(source);
       if (held(aboard, good) > 0) {
         --aboard.goods[good];
         ++aboard.cargo;

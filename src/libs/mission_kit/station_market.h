@@ -12,7 +12,7 @@ class Environment;
 
 /// A player ship's hold as a mission keeps it: good to the units aboard (an entry may hold 0) and
 /// the free slots.
-struct CargoHold {
+struct MarketHold {
   std::map<std::string, int, std::less<>>& goods;
   int& cargo;
 };
@@ -20,7 +20,7 @@ struct CargoHold {
 /// What the market pages need of the mission: the hold of a ship, looked up again when a reply is
 /// chosen, and the "Back" reply that leads to the dialogue's first page.
 struct StationMarketDef {
-  std::function<CargoHold(Entity ship)> hold;
+  std::function<MarketHold(Entity ship)> hold;
   std::function<void()> back;
   /// The jettison page heads its question with the ship's free space.
   bool jettison_shows_space = false;

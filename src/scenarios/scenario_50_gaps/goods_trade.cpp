@@ -26,7 +26,7 @@ GoodsTradeDef RingGaps::goodsTrade(void (RingGaps::*back)(Entity, Entity)) {
               [this](Entity ship) {
                 gaps::PlayerFields& f = fieldsOf(ship);
                 if (!f.goods) f.goods.emplace();
-                return CargoHold{*f.goods, f.cargo};
+                return TradeHold{*f.goods, f.cargo};
               },
           .label = [this](std::string_view good) { return goodDesc(good); },
           .stay_docked = true,

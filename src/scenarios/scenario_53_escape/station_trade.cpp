@@ -19,7 +19,7 @@ bool Escape::takeGood(Entity ship, std::string_view good) {
 StationMarketDef Escape::marketDef(CommsEntry back) {
   return {.hold = [](Entity ship) {
             CrewShipFields& crew = crewOf(ship);
-            return CargoHold{crew.goods, crew.cargo};
+            return MarketHold{crew.goods, crew.cargo};
           },
           .back = [this, back] { addBackReply(back); },
           .jettison_shows_space = true};

@@ -20,7 +20,7 @@ bool told(const std::optional<std::string>& text) { return text && !text->empty(
 GoodsTradeDef RavidavuRedodi::goodsTrade() {
   return {.hold = [](Entity ship) {
             PlayerFields& fields = fieldsOf(ship);
-            return CargoHold{fields.goods_aboard, fields.cargo};
+            return TradeHold{fields.goods_aboard, fields.cargo};
           },
           .label = {},
           .stay_docked = true,

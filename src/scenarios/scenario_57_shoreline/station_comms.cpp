@@ -144,7 +144,7 @@ StationMarketDef Shoreline::marketDef(std::function<void()> back) {
             PlayerFields& fields = fieldsOf(ship);
             if (!fields.goods) fields.goods.emplace();
             if (!fields.cargo) fields.cargo = 0;
-            return CargoHold{*fields.goods, *fields.cargo};
+            return MarketHold{*fields.goods, *fields.cargo};
           },
           .back = std::move(back)};
 }

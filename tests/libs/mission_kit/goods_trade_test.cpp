@@ -18,7 +18,7 @@ class GoodsTradeTest : public testing::Test, protected testing_kit::KitWorld {
     ship.addReputationPoints(10);
   }
   GoodsTradeDef def(bool stay_docked, bool labelled) {
-    GoodsTradeDef d{.hold = [this](Entity) { return CargoHold{goods, cargo}; },
+    GoodsTradeDef d{.hold = [this](Entity) { return TradeHold{goods, cargo}; },
                     .label = {},
                     .stay_docked = stay_docked,
                     .back = [this] { env.addCommsReply("Back", [](Entity, Entity) {}); }};
