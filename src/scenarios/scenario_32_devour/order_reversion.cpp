@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_32_devour/comms_helpers.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_44_outpost/enemy_factions.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"

@@ -2,6 +2,7 @@
 // scheduled Radadir reinforcements and the chains whose first steps stand in their slots.
 #include <algorithm>
 
+#include "host/players.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_59_border/border_war.h"
