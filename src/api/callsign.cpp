@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "api/environment.h"
+#include "host/host.h"
 
 namespace tarnholm {
 namespace {

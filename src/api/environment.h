@@ -14,12 +14,14 @@
 #include "api/drawn_prefixes.h"
 #include "api/entity.h"
 #include "host/format.h"
-#include "host/host.h"
 #include "host/script_environment.h"
+#include "host/script_error.h"
 
 namespace tarnholm {
 
+class Host;
 class ScriptHandle;
+class ScriptStorage;
 
 /// The base of every script environment (a scenario, a separate script, a comms script): the
 /// host's global functions and the creation functions as members under their script names, and
@@ -32,21 +34,15 @@ class Environment : public ScriptEnvironment {
   Host& host() const { return host_; }
   /// The environment whose code runs now (see `Host::currentEnvironment`); every script
   /// environment the host knows is an Environment.
-  static Environment* current(Host& host) { return static_cast<Environment*>(host.currentEnvironment()); }
+  static Environment* current(Host& host);
 
   // ---- entity store and world queries ---------------------------------------------------------
   /// A new entity without components.
-  Entity createEntity() { return host_.createEntity(); }
-  std::vector<Entity> getEntitiesWithComponent(std::string_view name) {
-    return host_.getEntitiesWithComponent<Entity>(name);
-  }
-  std::vector<Entity> getAllObjects() { return host_.getAllObjects<Entity>(); }
-  std::vector<Entity> getObjectsInRadius(double x, double y, double r) {
-    std::vector<Entity> out;
-    host_.getObjectsInRadius(x, y, r, out);
-    return out;
-  }
-  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r) { return host_.getEnemiesInRadiusFor<Entity>(e, r); }
+  Entity createEntity();
+  std::vector<Entity> getEntitiesWithComponent(std::string_view name);
+  std::vector<Entity> getAllObjects();
+  std::vector<Entity> getObjectsInRadius(double x, double y, double r);
+  std::vector<Entity> getEnemiesInRadiusFor(Entity e, double r);
   std::string getSectorName(double x, double y) const;
 
   // ---- log, randomness, translation -----------------------------------------------------------
@@ -56,45 +52,41 @@ class Environment : public ScriptEnvironment {
     printArgs({FormatArg(args)...});
   }
   /// A real number between a and b from the host's generator.
-  double random(double a, double b) { return host_.rng().random(a, b); }
+  double random(double a, double b);
   /// A whole number from a to b, both included, from the host's generator.
-  int irandom(int a, int b) { return host_.rng().irandom(a, b); }
+  int irandom(int a, int b);
   /// A whole number from a to b, both included, from the second generator: for the draws that
   /// scripts make beside the host's `random` and `irandom` (shuffles, picks from a list).
-  int scriptIrandom(int a, int b) { return host_.scriptRng().irandom(a, b); }
-  std::string _(std::string_view text) const { return host_.catalogue().translate({}, text); }
-  std::string _(std::string_view context, std::string_view text) const {
-    return host_.catalogue().translate(context, text);
-  }
-  std::string _(double count, std::string_view context, std::string_view singular, std::string_view plural) const {
-    return host_.catalogue().translatePlural(count, context, singular, plural);
-  }
+  int scriptIrandom(int a, int b);
+  std::string _(std::string_view text) const;
+  std::string _(std::string_view context, std::string_view text) const;
+  std::string _(double count, std::string_view context, std::string_view singular, std::string_view plural) const;
 
   // ---- GM console -----------------------------------------------------------------------------
   void addGMFunction(std::string caption, std::function<void()> callback);
-  void removeGMFunction(std::string_view caption) { host_.gm().removeFunction(caption); }
-  void clearGMFunctions() { host_.gm().clearFunctions(); }
-  void addGMMessage(std::string text) { host_.gm().addMessage(std::move(text)); }
+  void removeGMFunction(std::string_view caption);
+  void clearGMFunctions();
+  void addGMMessage(std::string text);
   /// The handler stays in force until replaced; an empty function clears it.
   void onGMClick(std::function<void(double, double)> handler);
-  std::vector<Entity> getGMSelection() const { return entities(host_.gm().selection()); }
+  std::vector<Entity> getGMSelection() const;
 
   // ---- scenario, time, screens ----------------------------------------------------------------
   /// The chosen option's name as declared; the empty text for an unknown key.
-  std::string getScenarioSetting(std::string_view key) const { return host_.game().setting(key); }
-  double getScenarioTime() const { return host_.game().time(); }
-  void victory(std::string_view faction) { host_.game().victory(std::string(faction)); }
-  bool isPerSystemDamageUsed() const { return host_.game().perSystemDamage(); }
-  std::string getTHVersion() const { return std::string(Host::kVersion); }
-  void globalMessage(std::string_view text) { host_.game().globalMessage(std::string(text)); }
-  void setBanner(std::string_view text) { host_.game().setBanner(std::string(text)); }
-  void playSoundFile(std::string_view path) { host_.game().playSound(std::string(path)); }
+  std::string getScenarioSetting(std::string_view key) const;
+  double getScenarioTime() const;
+  void victory(std::string_view faction);
+  bool isPerSystemDamageUsed() const;
+  std::string getTHVersion() const;
+  void globalMessage(std::string_view text);
+  void setBanner(std::string_view text);
+  void playSoundFile(std::string_view path);
 
   // ---- factions (factioninfo.cpp) -------------------------------------------------------------
   /// A new faction entity, friendly to itself, not yet registered under a name.
   Entity FactionInfo();
   /// The faction registered under exactly this name; an empty handle when none.
-  Entity getFactionInfo(std::string_view name) const { return host_.findFaction(name); }
+  Entity getFactionInfo(std::string_view name) const;
 
   // ---- ships and stations (cpuship.cpp, playerspaceship.cpp, spacestation.cpp) ---------------
   /// A CPU ship: random rotation, default AI roaming, a random call sign, `default_cpu_ship_faction`.
@@ -116,14 +108,10 @@ class Environment : public ScriptEnvironment {
   /// Slot 1 to 32, or -1 for the first player ship; nothing when that slot is empty.
   std::optional<Entity> getPlayerShip(int index) const;
   /// A new list of the player ships that exist, in slot order.
-  std::vector<Entity> getActivePlayerShips() const { return entities(host_.players().getActivePlayerShips()); }
+  std::vector<Entity> getActivePlayerShips() const;
   /// With a position, only the players who hold it move (with all their positions).
-  void transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position = std::nullopt) {
-    host_.players().transferPlayersFromShipToShip(from, to, position);
-  }
-  bool hasPlayerCrewAtPosition(Entity ship, std::string_view position) const {
-    return host_.players().hasPlayerCrewAtPosition(ship, position);
-  }
+  void transferPlayersFromShipToShip(Entity from, Entity to, std::optional<std::string_view> position = std::nullopt);
+  bool hasPlayerCrewAtPosition(Entity ship, std::string_view position) const;
 
   /// One entry of the list that crews pick a new ship from.
   struct PlayerShipSpawnEntry {
@@ -191,7 +179,7 @@ class Environment : public ScriptEnvironment {
   Entity ExplosionEffect();
   Entity ElectricExplosionEffect();
   /// Whether (x, y) lies inside the zone's polygon; false for an entity that is no zone.
-  bool isInsideZone(double x, double y, Entity zone) const { return host_.isInsideZone(x, y, zone); }
+  bool isInsideZone(double x, double y, Entity zone) const;
 
   // ---- science database (sciencedatabase.cpp) ---------------------------------------------------
   /// A new top-level entry without a name.
@@ -239,21 +227,15 @@ class Environment : public ScriptEnvironment {
 
   // ---- script storage (host/script_storage.cpp) ----------------------------------------------
   /// Text values kept between games, and the functions and records published for outside callers.
-  ScriptStorage& getScriptStorage() { return host_.storage(); }
+  ScriptStorage& getScriptStorage();
 
   // ---- comms (while a hail or reply runs) ----------------------------------------------------
   /// The hailing player ship and the hailed entity; empty handles outside a hail.
-  Entity comms_source() const { return host_.comms().source(); }
-  Entity comms_target() const { return host_.comms().target(); }
-  void setCommsMessage(std::string_view text) { host_.comms().setMessage(text); }
-  void addCommsReply(std::string caption, std::function<void(Entity, Entity)> callback) {
-    host_.comms().addReply(std::move(caption), [cb = std::move(callback)](EntityHandle source, EntityHandle target) {
-      cb(source, target);
-    });
-  }
-  void addCommsReply(std::string caption, std::function<void()> callback) {
-    host_.comms().addReply(std::move(caption), [cb = std::move(callback)](EntityHandle, EntityHandle) { cb(); });
-  }
+  Entity comms_source() const;
+  Entity comms_target() const;
+  void setCommsMessage(std::string_view text);
+  void addCommsReply(std::string caption, std::function<void(Entity, Entity)> callback);
+  void addCommsReply(std::string caption, std::function<void()> callback);
 
   // ---- call signs (callsign.cpp) --------------------------------------------------------------
   /// A prefix of capital letters drawn from the pool (or `prefix` unchanged) and a rising number.
@@ -268,13 +250,6 @@ class Environment : public ScriptEnvironment {
     DrawnPrefixes drawn_prefixes;
   };
   CallSignState random_callsign;
-
- protected:
-  /// Runs `f` as an entry point of this environment: errors are caught and logged.
-  template <class F>
-  bool protectedCall(std::string_view where, F&& f) {
-    return host_.call(this, where, std::forward<F>(f));
-  }
 
  private:
   void printArgs(std::initializer_list<FormatArg> args);

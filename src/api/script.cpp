@@ -4,6 +4,8 @@
 
 namespace tarnholm {
 
+ScriptRegistry& ScriptRegistry::of(Host& host) { return host.context().get<ScriptRegistry>(); }
+
 void ScriptRegistry::registerCommsScript(std::string name, CommsFactory factory) {
   comms_.insert_or_assign(std::move(name), std::move(factory));
 }

@@ -61,7 +61,7 @@ class ScriptRegistry {
   using ScriptFactory = std::function<std::unique_ptr<SeparateScript>(Host&)>;
 
   /// The registry of `host`; the game set-up fills it with the built-in scripts.
-  static ScriptRegistry& of(Host& host) { return host.context().get<ScriptRegistry>(); }
+  static ScriptRegistry& of(Host& host);
 
   void registerCommsScript(std::string name, CommsFactory factory);
   void registerScript(std::string name, ScriptFactory factory);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/components/all.h"
+#include "host/host.h"
 #include "libs/utils.h"
 
 namespace tarnholm {

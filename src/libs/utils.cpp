@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "api/environment.h"
+#include "api/object_kinds.h"
 #include "data/perlin_noise.h"
 #include "host/components/all.h"
 #include "host/format.h"
@@ -65,6 +66,25 @@ double angleHeading(Entity a, Entity b) { return fromZeroTo360(angleRotation(a, 
 
 double angleHeading(double x1, double y1, double x2, double y2) {
   return fromZeroTo360(angleRotation(x1, y1, x2, y2) + 90.0);
+}
+
+// ---- kinds of object -------------------------------------------------------------------------
+
+bool isObjectType(const Entity& obj, std::string_view type) {
+  const auto is = [&](std::string_view name, bool (*test)(const Entity&)) {
+    return type == name && obj.isValid() && test(obj);
+  };
+  switch (type.size()) {
+    case 4: return is("Mine", kind::isMine);
+    case 6: return is("Nebula", kind::isNebula) || is("Planet", kind::isPlanet);
+    case 7: return is("CpuShip", kind::isCpuShip);
+    case 8: return is("Asteroid", kind::isAsteroid) || is("Artifact", kind::isArtifact);
+    case 9: return is("ScanProbe", kind::isScanProbe) || is("BlackHole", kind::isBlackHole);
+    case 12: return is("SpaceStation", kind::isSpaceStation);
+    case 14: return is("VisualAsteroid", kind::isVisualAsteroid);
+    case 15: return is("PlayerSpaceship", kind::isPlayerSpaceship);
+    default: return false;
+  }
 }
 
 // ---- placing objects --------------------------------------------------------------------------

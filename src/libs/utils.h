@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "api/entity.h"
-#include "api/object_kinds.h"
 #include "core/math_types.h"
 
 namespace tarnholm {
@@ -44,24 +43,7 @@ double angleHeading(double x1, double y1, double x2, double y2);
 /// True for a valid entity of that kind: "SpaceStation", "PlayerSpaceship", "CpuShip",
 /// "Asteroid", "VisualAsteroid", "Artifact", "Mine", "Nebula", "ScanProbe", "Planet",
 /// "BlackHole", told by its components. False for a gone entity and any other kind.
-/// Inline, so that for a kind named by a literal, as scripts name it for every object they look
-/// at, the name is resolved where the call is compiled.
-inline bool isObjectType(const Entity& obj, std::string_view type) {
-  const auto is = [&](std::string_view name, bool (*test)(const Entity&)) {
-    return type == name && obj.isValid() && test(obj);
-  };
-  switch (type.size()) {
-    case 4: return is("Mine", kind::isMine);
-    case 6: return is("Nebula", kind::isNebula) || is("Planet", kind::isPlanet);
-    case 7: return is("CpuShip", kind::isCpuShip);
-    case 8: return is("Asteroid", kind::isAsteroid) || is("Artifact", kind::isArtifact);
-    case 9: return is("ScanProbe", kind::isScanProbe) || is("BlackHole", kind::isBlackHole);
-    case 12: return is("SpaceStation", kind::isSpaceStation);
-    case 14: return is("VisualAsteroid", kind::isVisualAsteroid);
-    case 15: return is("PlayerSpaceship", kind::isPlayerSpaceship);
-    default: return false;
-  }
-}
+bool isObjectType(const Entity& obj, std::string_view type);
 
 /// Makes `count` objects, each at a random angle and a random distance from `min` to `max`
 /// around (x, y); returns them in creation order.

@@ -4,6 +4,7 @@
 
 #include "data/faction_info.h"
 #include "data/science_database.h"
+#include "host/host.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {

@@ -4,6 +4,7 @@
 
 #include "api/environment.h"
 #include "host/format.h"
+#include "host/host.h"
 #include "libs/mission_state.h"
 
 namespace tarnholm {

@@ -43,7 +43,7 @@ class BeaconOfLight : public Scenario {
   /// The defeats, then the victory, then the current link.
   void update(double delta) override;
 
-  // ---- the chain, in the order it runs (missions.cpp) -----------------------------------------
+  // ---- the chain, in the order it runs (missions.cpp, beacon_of_light.cpp) ----------------------
   void missionStartState(double delta);
   void missionRT4UnderAttack(double delta);
   void missionRT4EscapeDropped(double delta);

@@ -158,7 +158,7 @@ class BirthOfTheAtlantis : public Scenario {
   /// A CPU ship of the faction and template, placed within 1000 of `centre` on each axis.
   Entity shipNear(std::string_view faction, std::string_view template_name, Vec2 centre);
 
-  // ---- plot helpers (plot.cpp) ----------------------------------------------------------------
+  // ---- plot helpers (plot.cpp, escape.cpp) ------------------------------------------------------
   /// The sender hails the player ship with the text (logged; a hail while its comms are free).
   void hail(Entity sender, const std::string& text) const;
   /// The player's faction receives 5 reputation points.

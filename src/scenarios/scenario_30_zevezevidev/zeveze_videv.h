@@ -115,8 +115,8 @@ class ZevezeVidev : public Scenario {
   void RevealRep(Entity bonus);
   void RevealSurpriseAttack(Entity bonus);
 
-  // ---- harassment, traffic, defeat, hints and achievements (harassment.cpp, traffic.cpp,
-  // defeat.cpp, vevodiv_hints.cpp, cheevos.cpp) -------------------------------------------------------
+  // ---- harassment, traffic, defeat, hints and achievements (harassment.cpp, traffic.cpp, defeat.cpp,
+  // vevodiv_hints.cpp, cheevos.cpp, comms_core_stations.cpp) --------------------------------------
   void UpdateHarassment();
   void UpdateTraffic();
   void CheckDefeatConditions();
@@ -188,7 +188,7 @@ class ZevezeVidev : public Scenario {
   /// Seconds before the Radadir attack once the other missions are done.
   static constexpr double kShortAttackCountdown = 120;
 
-  // ---- the map (world.cpp) ------------------------------------------------------------------------
+  // ---- the map (world.cpp, zeveze_videv.cpp) ------------------------------------------------------
   void placeCoreArea();
   void placeMissionStations();
   void placeResupplyStations();
@@ -230,7 +230,8 @@ class ZevezeVidev : public Scenario {
   /// at `target` otherwise; false when none exists any more.
   bool pressTheAttack(const std::vector<Entity>& attackers, Entity target);
 
-  // ---- missions' own steps --------------------------------------------------------------------------
+  // ---- missions' own steps (setup.cpp, mission_spare_parts.cpp, comms_core_stations.cpp,
+  // comms_others.cpp, mission_drone_nest.cpp, drone_stations.cpp, traffic.cpp) ------------------------
   void partsStationHit();
   void partsStationJumpDefence();
   void partsStationDestroyed(Vec2 last_position);

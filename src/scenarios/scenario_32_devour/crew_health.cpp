@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "host/players.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
 #include "scenarios/scenario_32_devour/ship_features.h"

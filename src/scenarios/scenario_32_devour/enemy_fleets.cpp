@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/pooled_fleet.h"
 #include "libs/mission_kit/template_pool.h"
 #include "libs/utils.h"

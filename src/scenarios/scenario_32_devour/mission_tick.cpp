@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/player_ships.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"

@@ -102,7 +102,7 @@ class RizuriRorurido : public Scenario {
   /// The mission's fields of a player ship, made on first use; the ship must exist.
   static devour::PlayerFields& fieldsOf(Entity p);
 
-  // ---- terrain (terrain.cpp) ------------------------------------------------------------------
+  // ---- terrain (terrain.cpp) --------------------------------------------------------------------
   void constructEnvironment();
   /// A spot with `radius` of clear space, by a walk from (x, y); nothing, and `far_enough_fail`
   /// set, when the walk finds none.
@@ -309,24 +309,24 @@ class RizuriRorurido : public Scenario {
   /// The display name of a good; its key when it has none.
   std::string goodName(std::string_view good) const;
 
-  // ---- GM helpers ----
+  // ---- GM helpers (gm_controls.cpp) -------------------------------------------------------------
   /// Clears the GM buttons and adds the two that both main sets begin with.
   void mainGMButtonsStart();
 
-  // ---- terrain ----
+  // ---- terrain (terrain.cpp) --------------------------------------------------------------------
   void reserve(Entity obj, double dist) { terrain_.reserve(obj, dist); }
   void makeDevourer();
   /// The devourer's science database page, under the dreadnoughts, made once.
   void fileDevourer();
   void makePlanets();
 
-  // ---- stations ----
+  // ---- stations (stations_traffic.cpp) ----------------------------------------------------------
   /// Whether a ship of `faction` counts one of `other` as an enemy.
   bool factionIsEnemy(std::string_view faction, std::string_view other);
   /// A group of the station's faction around it, ordered to defend it.
   std::vector<Entity> defenceFleet(Entity station, std::optional<double> strength);
 
-  // ---- devourer plot ----
+  // ---- devourer plot (devourer_plot.cpp) --------------------------------------------------------
   void runAttackStages(Entity planet, devour::DevourerFields& plot);
   std::vector<Debris> planetDebris(Vec2 at);
   /// The size of a debris rock: draws from 5 to 50, 5 to 50 and 5 to 200 added up.
@@ -334,16 +334,16 @@ class RizuriRorurido : public Scenario {
   /// Moves the pieces one step, carries out what ends and drops what is done.
   void stepDebris(std::vector<Debris>& field, bool north_bearing);
 
-  // ---- tick ----
+  // ---- tick (mission_tick.cpp) ------------------------------------------------------------------
   /// The start briefing in the ship's log, then the intelligence hail from a friendly station.
   void greetAndBrief(Entity p);
 
-  // ---- plans theft ----
+  // ---- plans theft (plans_theft.cpp) ------------------------------------------------------------
   void startExtraction(Entity p);
   void showExtractionCountdown(Entity p, double seconds_left);
   void uploadVirus(Entity p, std::size_t console);
 
-  // ---- station dialogue ----
+  // ---- station dialogue (station_comms.cpp, comms_prices.cpp, station_docked_info.cpp) ----------
   /// The terms that every hail merges into a station's record, drawn afresh.
   CommsData stationDefaults();
   void addBackReply(CommsEntry entry);
@@ -371,7 +371,7 @@ class RizuriRorurido : public Scenario {
   void sensorJammerTalk(Entity ship, Entity station);
   void currentOrders(Entity ship, Entity station, bool undocked_wording);
 
-  // ---- undocked station menu ----
+  // ---- undocked station menu (station_undocked.cpp, station_undocked_info.cpp) ------------------
   std::vector<Entity> accessibleJammers(Entity ship, Entity station) const;
   void warpJammerList(Entity ship, Entity station, const std::vector<Entity>& jammers);
   void warpJammerAccess(Entity ship, Entity station, Entity jammer);
@@ -387,7 +387,7 @@ class RizuriRorurido : public Scenario {
   void characterPage(Entity ship, Entity station);
   void stationStatusReport(Entity station);
 
-  // ---- resources and goods at a station ----
+  // ---- resources and goods at a station (station_resources.cpp, station_goods.cpp) --------------
   void resourcesPage(Entity ship, Entity station);
   /// The price of a recruit or of two units of coolant, drawn now.
   int resourcePrice(bool friendly, bool below_start);
@@ -402,7 +402,7 @@ class RizuriRorurido : public Scenario {
   void tradeForStationGood(Entity ship, Entity station, std::string_view offered, const std::string& good);
   void jettisonCargo(Entity ship, CommsEntry back);
 
-  // ---- ship dialogues ----
+  // ---- ship dialogues (ship_comms.cpp, freighter_trade.cpp) -------------------------------------
   static bool isGoodsFreighter(Entity ship);
   struct FriendlyMenu {
     CommsEntry back;
@@ -420,7 +420,7 @@ class RizuriRorurido : public Scenario {
   void purchaseReplies(Entity ship, Entity target, double factor);
   void whereAreYouGoing(Entity ship, Entity target);
 
-  // ---- service ships ----
+  // ---- service ships (service_ship_comms.cpp, service_ship_ordnance.cpp) ------------------------
   static bool inServiceRange(Entity ship, Entity target);
   void commonServiceOptions();
   void serviceOptions(Entity ship, Entity target);

@@ -4,6 +4,7 @@
 
 #include "core/th.h"
 #include "host/script_error.h"
+#include "host/script_storage.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

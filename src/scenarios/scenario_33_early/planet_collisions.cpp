@@ -2,6 +2,7 @@
 // orbital bodies.
 #include <algorithm>
 
+#include "host/host.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

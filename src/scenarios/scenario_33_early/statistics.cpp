@@ -1,4 +1,5 @@
 // The statistics published for outside callers, and the exercise's small shared operations.
+#include "host/script_storage.h"
 #include "libs/utils.h"
 #include "scenarios/scenario_33_early/trainee_exercise.h"
 

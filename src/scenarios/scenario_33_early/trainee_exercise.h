@@ -13,6 +13,7 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "core/th.h"
+#include "host/script_storage.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
 #include "libs/mission_kit/random_picks.h"

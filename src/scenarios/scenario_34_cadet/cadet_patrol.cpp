@@ -4,6 +4,7 @@
 
 #include "host/components/ship.h"
 #include "host/format.h"
+#include "host/script_storage.h"
 #include "libs/comms_data.h"
 #include "libs/comms_library/player_ship_fields.h"
 #include "libs/mission_kit/player_ships.h"

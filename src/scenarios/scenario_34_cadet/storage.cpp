@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "host/format.h"
+#include "host/script_storage.h"
 #include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_34_cadet/cadet_patrol.h"
 

@@ -254,7 +254,7 @@ class ZezezoviraRud : public Scenario {
                                     double area_distance_2, double area_angle, double new_buffer,
                                     bool placing_station = false);
 
-  // ---- terrain (terrain.cpp, terrain_clusters.cpp, terrain_buoys.cpp) -------------------------
+  // ---- terrain (terrain.cpp, terrain_clusters.cpp, terrain_buoys.cpp, transports.cpp) -----------
   bool placeStar(std::string_view placement_area);
   bool placeBlackHole(std::string_view placement_area);
   bool placeProbe(std::string_view placement_area);
@@ -292,7 +292,7 @@ class ZezezoviraRud : public Scenario {
   Entity sensorJammer(double x, double y);
   void sensorJammerPickupProcess(Entity self, Entity retriever);
 
-  // ---- nova devices (nova_devices.cpp) --------------------------------------------------------
+  // ---- nova devices (nova_devices.cpp, device_comms.cpp) ----------------------------------------
   /// Builds the ring of 360 ray targets about the doomed system (`demo`) or the rescue system, or
   /// refills the free list from the ring that stands.
   void initializeNovaBeamTargets(bool demo);
@@ -490,7 +490,7 @@ class ZezezoviraRud : public Scenario {
   /// The sensor jammers in play by call sign.
   nova::Map<Entity> sensor_jammer_list;
 
-  // ---- nova devices ---------------------------------------------------------------------------
+  // ---- nova devices (riddle.cpp) ----------------------------------------------------------------
   /// Ray targets still free, and every target of the ring that stands (none without a ring).
   std::vector<Entity> nova_beam_targets;
   std::optional<std::vector<Entity>> remove_nbt;
@@ -551,7 +551,7 @@ class ZezezoviraRud : public Scenario {
   std::vector<Entity> message_stations;
 
  private:
-  // ---- world ----
+  // ---- world (world.cpp) ------------------------------------------------------------------------
   /// Whether the world counts `faction` hostile, friendly or neutral to the crews.
   nova::Relation relationToPlayers(std::string_view faction);
   /// "Sinister" for a faction hostile to the crews, else "RandomHumanNeutral".
@@ -562,7 +562,7 @@ class ZezezoviraRud : public Scenario {
   void terrainAttempt(std::string_view area_name, PlacementArea& area);
   static Vec2 positionOf(Entity e) { return e.getPosition().value_or(Vec2{}); }
 
-  // ---- star systems and stations ----
+  // ---- star systems and stations (star_systems.cpp, stations.cpp) -------------------------------
   Entity makeStar(double x, double y, double radius);
   Entity makePlanet(Vec2 at, std::size_t kind, double radius, double below_plane);
   /// A station of the pool at (x, y), with its clearance entry and a place in `outer_stations`;
@@ -576,7 +576,7 @@ class ZezezoviraRud : public Scenario {
   std::optional<Vec2> stationSpotInRing(const nova::ClearanceList& space, double x, double y, double inner,
                                         double outer);
 
-  // ---- terrain ----
+  // ---- terrain (terrain.cpp, world.cpp, terrain_clusters.cpp, terrain_buoys.cpp, transports.cpp) ----
   /// The clear-spot search of the frame shared by every terrain operation; nothing for an area
   /// that has no record.
   std::optional<Vec2> clearSpotIn(std::string_view area_name, double clearance);
@@ -604,7 +604,7 @@ class ZezezoviraRud : public Scenario {
   bool dispatchTransport(Entity freighter, bool& disturbed);
   void replaceLostTransports(double now);
 
-  // ---- the nova ----
+  // ---- the nova (nova.cpp, nova_devices.cpp, device_comms.cpp) ----------------------------------
   /// One star's part in its nova: what the steps need to know of it.
   struct NovaSite {
     nova::NovaProgress& progress;
@@ -643,7 +643,7 @@ class ZezezoviraRud : public Scenario {
   /// The placeholder that closes the entry pages: the code itself when it is shown for testing.
   std::string controlCodeHint() const;
 
-  // ---- briefings ----
+  // ---- briefings (briefings.cpp, mission_messages.cpp) ------------------------------------------
   std::vector<nova::CommandLogEntry> centralCommandBriefings();
   /// Delivers briefing `index` to `p` when it can; true once `p` has it.
   bool deliverBriefing(std::size_t index, Entity p);
@@ -652,7 +652,7 @@ class ZezezoviraRud : public Scenario {
   /// The first sender when it exists; a lost one leaves the list, the last taking its place.
   std::optional<Entity> messageSender();
 
-  // ---- mission dialogue ----
+  // ---- mission dialogue (mission_dialogue.cpp, expert.cpp) --------------------------------------
   /// The replies of both station hooks; the number of investigations among them.
   int stationMissionReplies();
   /// "Investigate anomalous object" when the hailing ship has scanned `device`; true when added.

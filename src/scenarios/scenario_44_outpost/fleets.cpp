@@ -1,6 +1,7 @@
 // Fleets whose strength follows the player ships' scores, and the launch cycles of the ring:
 // hostile ring stations send fleets at the outpost, the others defend it once a crew asked them.
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/faction_fleet.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/template_pool.h"

@@ -1,6 +1,7 @@
 #include "scenarios/scenario_44_outpost/outpost_defence.h"
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/protected_tick.h"
 #include "libs/mission_kit/weapons_entry.h"
 #include "libs/mission_state.h"

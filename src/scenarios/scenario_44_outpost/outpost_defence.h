@@ -137,7 +137,7 @@ class OutpostDefence : public Scenario {
   void outpostSurvival(double delta);
   void moonCollisionCheck();
 
-  // ---- world (world.cpp, ring.cpp, station_services.cpp) --------------------------------------
+  // ---- world (world.cpp, station_services.cpp) --------------------------------------------------
   void constructEnvironment();
 
   // ---- terrain (terrain_fill.cpp, terrain_places.cpp, terrain_stations.cpp) -------------------
@@ -164,7 +164,7 @@ class OutpostDefence : public Scenario {
   void sensorJammerPickupProcess(Entity jammer, Entity ship);
   void updatePlayerLongRangeSensors(Entity p);
 
-  // ---- fleets (fleets.cpp, continuous_spawn.cpp) ----------------------------------------------
+  // ---- fleets (fleets.cpp) ----------------------------------------------------------------------
   struct Fleet {
     std::vector<Entity> ships;
     double strength;
@@ -181,7 +181,7 @@ class OutpostDefence : public Scenario {
   /// The fleet that `source` sends at `target`: an attack when hostile, else a defence when asked.
   void launchFleet(Entity source, Entity target);
 
-  // ---- tick (tick.cpp, per_ship.cpp, whammy.cpp) ----------------------------------------------
+  // ---- tick (tick.cpp, per_ship.cpp) ------------------------------------------------------------
   void updateInner(double delta);
   void cargoInventory(double delta);
   void playerShipCargoInventory(Entity p);
@@ -199,7 +199,8 @@ class OutpostDefence : public Scenario {
   Entity createPlayerShipInk();
   void friendlyVesselDestroyed(Entity self, Entity instigator);
 
-  // ---- station comms (station_comms.cpp, docked_*.cpp, undocked_*.cpp, orders.cpp, ...) --------
+  // ---- station comms (station_comms.cpp, orders.cpp, undocked_menu.cpp, weapons_restock.cpp,
+  // upgrades.cpp, crew_coolant.cpp, saboteur.cpp) -------------------------------------------------
   // Every handler reads the record of its own `comms_target`, never that of the station hailed
   // last; every "Back" runs the entry again.
   /// Completes the station's terms, refuses an enemy, answers only that it is busy while enemies
@@ -225,7 +226,7 @@ class OutpostDefence : public Scenario {
   void saboteurOption(Entity comms_source, Entity comms_target);
   void deploySaboteur(Entity comms_source, Entity comms_target);
 
-  // ---- ship comms (ship_comms.cpp, freighter_trade.cpp, enemy_comms.cpp, jonque_*.cpp) --------
+  // ---- ship comms (ship_comms.cpp, enemy_comms.cpp, jonque_comms.cpp, outpost_defence.cpp, reversion.cpp) ----
   void commsShip(Entity comms_source, Entity comms_target);
   /// Gives a freighter its goods for trade.
   void goodsOnShip(Entity ship, CommsData& record);
@@ -335,21 +336,21 @@ class OutpostDefence : public Scenario {
   bool may_explain_sensor_jammer = false;
 
  private:
-  // ---- GM helpers ----
+  // ---- GM helpers (gm_controls.cpp) -------------------------------------------------------------
   void versionButton();
 
-  // ---- players ----
+  // ---- players (players.cpp, upgrade_offers.cpp) ------------------------------------------------
   void applyLevelOne(Entity p, const upgrades::TemplateUpgradePath& path, const PlayerShipStats& row);
   void placeUpgradeOffers(Entity p, std::string_view type, upgrades::TemplateUpgradePath& path);
 
-  // ---- ends ----
+  // ---- ends (ends.cpp) --------------------------------------------------------------------------
   /// The end text on every main screen and as the banner, then the winner.
   void endMission(const std::string& text, std::string_view winner);
   std::string posthumousRank() const;
   void truceCheck(Entity p);
   int survivingOutpostStations() const;
 
-  // ---- world ----
+  // ---- world (world.cpp, terrain_fill.cpp, station_services.cpp) --------------------------------
   void placeOutpost();
   void placeRing();
   void placeRingJammers();
@@ -363,7 +364,8 @@ class OutpostDefence : public Scenario {
   void reserve(Entity obj, double dist) { terrain_.reserve(obj, dist); }
   std::string_view factionLetter(std::string_view faction) const;
 
-  // ---- terrain placements (the physical ones are the terrain kit's) ----
+  // ---- terrain placements (terrain_places.cpp, terrain_stations.cpp; the physical ones are the
+  // terrain kit's) --------------------------------------------------------------------------------
   void placeStar();
   void placeWarpJammer();
   void placeSensorJammer();
@@ -372,13 +374,15 @@ class OutpostDefence : public Scenario {
   std::optional<Entity> placeEnvironmentStation();
   void placeTransport();
 
-  // ---- tick ----
+  // ---- tick (tick.cpp) --------------------------------------------------------------------------
   void briefPlayer(Entity p, double now);
 
-  // ---- fleets ----
+  // ---- fleets (fleets.cpp) ----------------------------------------------------------------------
   double shipStrength(Entity ship, std::string_view relation);
 
-  // ---- station comms helpers ----
+  // ---- station comms helpers (station_comms.cpp, transport_missions.cpp, docked_services.cpp,
+  // docked_information.cpp, orders.cpp, resources.cpp, crew_coolant.cpp, warp_jammer_login.cpp,
+  // undocked_information.cpp, upgrades.cpp, undocked_menu.cpp, saboteur.cpp) ----------------------
   void backToStation();
   /// True while the ship is docked with the station; else the page says so.
   bool stillDocked(Entity comms_source, Entity comms_target);
@@ -426,7 +430,7 @@ class OutpostDefence : public Scenario {
   void placeSaboteur(Entity comms_source, Entity comms_target, std::size_t pitch, int price,
                      std::optional<std::string> good);
 
-  // ---- ship comms helpers ----
+  // ---- ship comms helpers (ship_comms.cpp, jonque_comms.cpp, enemy_comms.cpp, jonque_ordnance.cpp) ----
   void backToShip();
   void backToJonque();
   /// "Hull: %d%%\n" and a line per shield; two shields named front and rear when `front_rear`.

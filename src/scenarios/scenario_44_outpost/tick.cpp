@@ -2,6 +2,7 @@
 // the first running tick, the plot slots run in a fixed order, each ship gets its upkeep, its
 // briefings and its whammy, and the end checks follow.
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/player_ships.h"
 #include "libs/mission_state.h"
 #include "scenarios/scenario_44_outpost/outpost_defence.h"

@@ -171,7 +171,7 @@ class ZavareDuzaverod : public Scenario {
   void init() override;
   void update(double delta) override;
 
-  // ---- frame (zavare_duzaverod.cpp) -------------------------------------------------------------
+  // ---- frame (zavare_duzaverod.cpp, players.cpp) ------------------------------------------------
   void setVariations();
   void setConstants();
   void healthCheckStep(double delta);
@@ -262,7 +262,7 @@ class ZavareDuzaverod : public Scenario {
   void contactRavorRazidavAfterAsteroidIdentified();
   void ravorAsteroid(double delta);
 
-  // ---- far systems and long-range contracts (far_systems.cpp, far_contracts.cpp) -------------
+  // ---- far systems and long-range contracts (far_systems.cpp, far_contracts.cpp, upgrades.cpp) ----
   void createTransitionSystem();
   void createDiverUvudSystem();
   void transitionContract(double delta);

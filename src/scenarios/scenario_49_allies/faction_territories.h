@@ -59,7 +59,7 @@ class FactionTerritories : public Scenario {
   void init() override;
   void update(double delta) override;
 
-  // ---- frame (faction_territories.cpp, gm_buttons.cpp) ---------------------------------------
+  // ---- frame (faction_territories.cpp, scheduler.cpp) -------------------------------------------
   void setGlobals();
   void setVariations();
   void mainGMButtons();
@@ -146,7 +146,7 @@ class FactionTerritories : public Scenario {
   void getNextDoomsdayTarget();
 
   // ---- station comms (station_comms.cpp, docked_comms.cpp, undocked_comms.cpp, characters_comms.cpp,
-  //      goods_comms.cpp) and ship comms (ship_comms.cpp) ----------------------------------------
+  // goods_comms.cpp, helpers.cpp) and ship comms (ship_comms.cpp) ------------------------------------
   void commsStation(Entity comms_source, Entity comms_target);
   void handleDockedState(Entity comms_source, Entity comms_target);
   void handleUndockedState(Entity comms_source, Entity comms_target);
@@ -286,7 +286,7 @@ class FactionTerritories : public Scenario {
   double rawHumanShipStrength = 0;
   double rawDevudoreDhipStrength = 0;
 
-  // ---- destruction records -------------------------------------------------------------------
+  // ---- destruction records (fleets.cpp) ---------------------------------------------------------
   struct Losses {
     std::vector<std::string> names;
     std::vector<std::string> types;

@@ -148,7 +148,7 @@ class RingGaps : public Scenario {
   GapState& gapState(Gap g) { return gap[static_cast<std::size_t>(g)]; }
   const GapState& gapState(Gap g) const { return gap[static_cast<std::size_t>(g)]; }
 
-  // ---- world and plot -----------------------------------------------------------------------------
+  // ---- world and plot (goods_trade.cpp) -----------------------------------------------------------
   Entity homeStation;
   /// The mine layer, to which most of the mission's log entries go.
   Entity player;

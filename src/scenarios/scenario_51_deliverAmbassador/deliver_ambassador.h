@@ -108,7 +108,7 @@ class DeliverAmbassador : public Scenario {
   void terroristEnd();
   void maintainTerrorists();
 
-  // ---- station comms (station_comms.cpp, station_services.cpp) --------------------------------
+  // ---- station comms (station_comms.cpp, station_services.cpp, deliver_ambassador.cpp) ----------
   bool commsStation(Entity comms_source, Entity comms_target);
   void handleDockedState(Entity comms_source, Entity comms_target);
   void handleUndockedState(Entity comms_source, Entity comms_target);

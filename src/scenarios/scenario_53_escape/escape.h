@@ -62,7 +62,7 @@ class Escape : public Scenario {
   // ---- science database (science_database.cpp) ------------------------------------------------
   void addRepulseToDatabase();
 
-  // ---- junk yard and the Scrag (junk_yard.cpp) ------------------------------------------------
+  // ---- junk yard and the Scrag (junk_yard.cpp, escape.cpp) --------------------------------------
   void buildJunkYard();
   void makeScrag();
   void makeHulks();
@@ -148,7 +148,7 @@ class Escape : public Scenario {
   bool enemyComms(Entity ship, Entity target);
   bool neutralComms(Entity ship, Entity target);
 
-  // ---- relatives (relatives.cpp, network_fix.cpp) ---------------------------------------------
+  // ---- relatives (relatives.cpp, network_fix.cpp, world.cpp) ------------------------------------
   /// The relatives' entry replies on a station's docked page.
   void relativesReplies(Entity ship, Entity station);
   /// A station of `stationList` that sells a good other than food and medicine, and that good.
@@ -276,7 +276,7 @@ class Escape : public Scenario {
   void addBeltAsteroids(const std::string& name, double x, double y);
   void transportCycle(bool radadir);
   Entity newFreighter(bool radadir);
-  // ---- station dialogue pages ----
+  // ---- station dialogue pages (station_comms.cpp, station_trade.cpp, station_undocked.cpp) ------
   void ordnancePage(Entity ship, Entity station);
   void tradePage(Entity ship, Entity station);
   void jettisonPage(Entity ship, CommsEntry back);
@@ -291,12 +291,12 @@ class Escape : public Scenario {
   /// The kit's waypoint pages priced by `service` at the station.
   WaypointHelpDef waypointHelp(std::string_view service);
   std::string primaryServiceLines(Entity station);
-  // ---- ship dialogue pieces ----
+  // ---- ship dialogue pieces (ship_comms.cpp) ----------------------------------------------------
   void freighterGoods(Entity target);
   void cargoQuestion(Entity target);
   void luxuryTrade(Entity ship, Entity target);
   void purchases(Entity ship, Entity target, double factor);
-  // ---- relatives ----
+  // ---- relatives (relatives.cpp, station_trade.cpp) ---------------------------------------------
   void beamRelative(Entity ship, Entity station);
   void missileRelative(Entity ship, Entity station);
   void impulseRelative(Entity ship, Entity station);

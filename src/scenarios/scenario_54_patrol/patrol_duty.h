@@ -229,7 +229,7 @@ class PatrolDuty : public Scenario {
   void nebulaWait(Step& slot, std::optional<double>& timer, std::vector<Entity>& list, Entity neb, double delta,
                   Step pursuit);
 
-  // ---- GM plot starts and skips (gm_buttons.cpp) ----------------------------------------------
+  // ---- GM plot starts and skips (gm_buttons.cpp, raids.cpp) -------------------------------------
   void initiatePlot2();
   void initiatePlot3();
   void initiatePlot4();
@@ -344,7 +344,7 @@ class PatrolDuty : public Scenario {
   std::optional<ButtonHolder>& holder(Audio id) { return holders_[static_cast<std::size_t>(id)]; }
   void setHolder(Audio id, Entity ship) { holder(id) = ButtonHolder{ship, play_button_expire_time}; }
 
-  // ---- update loop and relay status (update.cpp) ----------------------------------------------
+  // ---- update loop and relay status (relay_status.cpp) ------------------------------------------
   void expirePlayButtons(double delta);
   void relayStatus(double delta);
   /// Sets a status line on Relay (under `key`) and Operations (`key_ops`) where crewed.

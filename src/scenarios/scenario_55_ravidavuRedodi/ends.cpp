@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "host/format.h"
+#include "host/host.h"
 #include "libs/mission_kit/entity_lists.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "host/host.h"
 
 namespace tarnholm {
 

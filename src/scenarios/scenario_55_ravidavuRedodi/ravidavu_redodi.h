@@ -110,7 +110,8 @@ class RavidavuRedodi : public Scenario {
   void rotateHomeStation();
   void orbitStationAnet();
 
-  // ---- plot 1 and the fleets (opening.cpp, waves.cpp, fleets.cpp) -----------------------------
+  // ---- plot 1 and the fleets (opening.cpp, waves.cpp, fleets.cpp, plot2.cpp, plot3.cpp,
+  // plot4_upgrades.cpp) ---------------------------------------------------------------------------
   void initialOrders(double delta);
   void setEnemyDefenseFleet(double delta);
   void threadedPursuit(double delta);
@@ -160,7 +161,7 @@ class RavidavuRedodi : public Scenario {
   void wormBirth2(double delta);
   void wormBirth3(double delta);
 
-  // ---- player ships, crew health, coolant (players.cpp, crew_health.cpp, coolant.cpp) ---------
+  // ---- player ships, crew health, coolant (players.cpp, coolant.cpp) ----------------------------
   void setPlayers();
   /// The crew health check, run every tick after plot 4; the tests and the GM read it.
   CrewHealth& crewHealth() { return crew_health_; }
@@ -184,7 +185,7 @@ class RavidavuRedodi : public Scenario {
   void incrementPlayerGoods(Entity comms_source, const std::string& goodsType);
   void decrementShipGoods(Entity comms_target, std::string_view goodsType);
 
-  // ---- comms (station_comms.cpp, ship_comms.cpp) ----------------------------------------------
+  // ---- comms (station_comms.cpp, ship_comms.cpp, undocked_comms.cpp, station_ordnance.cpp) ------
   void commsStation(Entity comms_source, Entity comms_target);
   void handleDockedState(Entity comms_source, Entity comms_target);
   void handleUndockedState(Entity comms_source, Entity comms_target);
@@ -501,7 +502,7 @@ class RavidavuRedodi : public Scenario {
   bool expertStationLossTold = false;
 
  private:
-  // ---- the map ----
+  // ---- the map (map.cpp) ------------------------------------------------------------------------
   /// The working state of the one build.
   struct GridBuild;
   /// How the next region's start is chosen.
@@ -514,12 +515,12 @@ class RavidavuRedodi : public Scenario {
   void placeBlackHole(GridBuild& build);
   void stockFriendlyStation(Entity station);
 
-  // ---- fleets ----
+  // ---- fleets (fleets.cpp, waves.cpp) -----------------------------------------------------------
   /// Every ship of the fleet travels at the fleet's average forward impulse.
   static void matchImpulse(const Fleet& fleet);
   void spawnClosingFleets(Entity victim);
 
-  // ---- deliveries ----
+  // ---- deliveries (home_deliveries.cpp) ---------------------------------------------------------
   /// A line a delivery's reward may open: its caption and the step it puts into its slot.
   struct DeliveryChoice {
     std::string caption;
@@ -537,20 +538,21 @@ class RavidavuRedodi : public Scenario {
   /// How this mission's stations trade goods with a docked ship.
   GoodsTradeDef goodsTrade();
 
-  // ---- mission offers ----
+  // ---- mission offers (mission_offers.cpp, home_offers_plot2.cpp) -------------------------------
   /// Rows 10 to 12 of the docked menu: deliveries, promised information, the picked stations.
   void missionOffers(Entity comms_source, Entity comms_target);
   /// The scout's account of the first `count` valid enemy stations, named once and kept.
   void scoutReport(int count);
 
-  // ---- plot 2 ----
+  // ---- plot 2 (plot2.cpp) -----------------------------------------------------------------------
   /// How many stations at places `first` to `last` of the station list (from 0) still stand.
   std::size_t standingBetween(std::size_t first, std::size_t last) const;
   /// A station drawn by its place from `first` to `last`, drawn again until it stands; one that
   /// stands needs to be there.
   Entity drawStanding(std::size_t first, std::size_t last);
 
-  // ---- station comms ----
+  // ---- station comms (station_comms.cpp, station_ordnance.cpp, station_services.cpp,
+  // undocked_comms.cpp) ---------------------------------------------------------------------------
   void addBackToStation();
   /// The station's five missile flags, drawn once, at the first menu that needs them.
   void drawOrdnanceAvailability(Entity station);
@@ -570,7 +572,7 @@ class RavidavuRedodi : public Scenario {
   void telemetryOffer(Entity comms_source, Entity comms_target);
   void ordersPage(Entity comms_source, Entity comms_target);
 
-  // ---- plot 4 ----
+  // ---- plot 4 (plot4_upgrades.cpp, plot4_offers.cpp, plot4_agent.cpp, plot4_shield_expert.cpp) ----
   /// One upgrade line's state, by the names the mission gives it.
   struct UpgradeLine {
     Entity& base;
@@ -635,7 +637,7 @@ class RavidavuRedodi : public Scenario {
   /// The first ship near enough the expert's freighter, which takes her aboard.
   std::optional<Entity> shipMeetingExpert();
 
-  // ---- freighters ----
+  // ---- freighters (freighters.cpp, ship_comms.cpp) ----------------------------------------------
   /// The wares of a freighter's register at `factor` times their price, each reply keeping the
   /// quantity its page showed.
   void registerPurchases(Entity comms_target, double factor);
@@ -643,7 +645,7 @@ class RavidavuRedodi : public Scenario {
   void recordTrades(Entity comms_source, Entity comms_target, bool goods_freighter);
   void addBackToShip();
 
-  // ---- coolant ----
+  // ---- coolant (coolant.cpp) --------------------------------------------------------------------
   /// One engine of three, drawn, weakened by `adverseEffect` while the maximum coolant is above 50
   /// and a roll of 1 to 100 is at most 13.
   void coolantEngineRoll(Entity p);

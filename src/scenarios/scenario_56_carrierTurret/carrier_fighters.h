@@ -135,7 +135,8 @@ class CarrierFighters : public Scenario {
   /// The rank for a rank value, as the end page names it.
   static std::string_view rankFor(double value, bool victorious);
 
-  // ---- enemy pressure (pressure.cpp) and the stages' fleet steps (stages.cpp) ------------------
+  // ---- enemy pressure (pressure.cpp, stage2_missions.cpp, rescue_mission.cpp, stage3_missions.cpp,
+  // tractor_mission.cpp) and the stages' fleet steps (stages.cpp) ---------------------------------
   void initialOrders(double delta);
   void setEnemyDefenseFleet(double delta);
   void threadedPursuit(double delta);

@@ -73,7 +73,8 @@ class Shoreline : public Scenario {
   void setVariations();
   void setConstants();
 
-  // ---- GM menus and mission starts (gm_menus.cpp, mission_stubs.cpp) --------------------------
+  // ---- GM menus and mission starts (gm_menus.cpp, undercut.cpp, stettor.cpp, sporisky.cpp, horizon.cpp,
+  // goods_missions.cpp, quantum_artifact.cpp) -----------------------------------------------------
   void mainGMButtons();
   void requiredMissions();
   void optionalMissions();
@@ -111,7 +112,7 @@ class Shoreline : public Scenario {
   bool startRequiredMission(int which);
   bool startOptionalMission(int which);
 
-  // ---- player ships (players.cpp) -------------------------------------------------------------
+  // ---- player ships (players.cpp, names.cpp) ----------------------------------------------------
   void setPlayers();
   void setPlayerShipNames();
   /// The mission's player ships are those of slots 1 to 8.
@@ -193,7 +194,7 @@ class Shoreline : public Scenario {
   /// message in the top band and asks a whole price for its destination.
   void freighterTradeMenu(Entity comms_source, Entity comms_target, bool friendly);
 
-  // ---- station comms (station_comms.cpp, station_undocked.cpp, vaiken_upgrades.cpp) -----------
+  // ---- station comms (station_comms.cpp, station_undocked.cpp, vaiken_upgrades.cpp, research.cpp) ----
   /// The dialogue of every friendly and neutral station: no page for an enemy, a busy page while
   /// enemies are within 5000, else the docked or the undocked menu.
   void commsStation(Entity comms_source, Entity comms_target);

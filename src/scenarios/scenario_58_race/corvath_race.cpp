@@ -4,6 +4,7 @@
 
 #include "host/format.h"
 #include "host/players.h"
+#include "host/script_storage.h"
 
 namespace tarnholm {
 

@@ -187,7 +187,7 @@ class CorvathRace : public Scenario {
   std::optional<std::string> randomControlCode();
   PlayerFields& fieldsOf(Entity p);
 
-  // ---- the tick (race_tick.cpp, race_run.cpp) ------------------------------------------------
+  // ---- the tick (race_tick.cpp, race_run.cpp, corvath_race.cpp) ---------------------------------
   void placePlayers();
   void addRaceWaypoints(Entity p);
   void introduceRace();
@@ -240,7 +240,7 @@ class CorvathRace : public Scenario {
   void buildHazardRings();
   void placeExtraEnemyStations();
 
-  // ---- station comms (station_comms.cpp, docked_comms.cpp, undocked_comms.cpp) ----------------
+  // ---- station comms (station_comms.cpp, undocked_comms.cpp) ------------------------------------
   void commsStation(Entity comms_source, Entity comms_target);
   void handleDockedState(Entity comms_source, Entity comms_target);
   void handleUndockedState(Entity comms_source, Entity comms_target);
@@ -254,7 +254,7 @@ class CorvathRace : public Scenario {
   void cartographyOffice(Entity comms_source, Entity comms_target);
   void addBack();
 
-  // ---- goods, rewards and upgrades (goods_trade.cpp, reward_contracts.cpp, upgrade_exchange.cpp)
+  // ---- goods, rewards and upgrades (goods_trade.cpp, upgrade_exchange.cpp) ----------------------
   void goodsTrade(Entity comms_source, Entity comms_target);
   void rewardOffers(Entity comms_source, Entity comms_target);
   void upgradeExchanges(Entity comms_source, Entity comms_target);

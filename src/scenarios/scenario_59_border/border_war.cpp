@@ -1,6 +1,7 @@
 #include "scenarios/scenario_59_border/border_war.h"
 
 #include "host/format.h"
+#include "host/players.h"
 #include "host/script_error.h"
 #include "libs/mission_kit/player_ships.h"
 

@@ -138,7 +138,7 @@ class BorderWar : public Scenario {
   void setFleets();
   void setEnemyStationDefenses();
 
-  // ---- war stages and the end (war_stages.cpp, war_end.cpp) -----------------------------------
+  // ---- war stages and the end (war_stages.cpp, statistics.cpp) ----------------------------------
   void treatyHolds(double delta);
   void treatyStressed(double delta);
   void limitedWar(double delta);
@@ -194,7 +194,8 @@ class BorderWar : public Scenario {
   void enemyStationDestroyed(Entity station, Entity instigator);
   void neutralStationDestroyed(Entity station, Entity instigator);
 
-  // ---- salvage (salvage_*.cpp, boost_kinds.cpp, boost_buttons.cpp, crew_fate.cpp) ------------
+  // ---- salvage (salvage_kinds.cpp, salvage_drop.cpp, salvage_health.cpp, salvage_capabilities.cpp,
+  // salvage_boosts.cpp, salvage_supplies.cpp, boost_kinds.cpp, boost_buttons.cpp, crew_fate.cpp) --
   /// The salvage of kind 1 to 32 at (x, y), made as its row of `wreck_mod_type` says, with the
   /// kind's pickup; the one creation function of every row.
   Entity wreckModCreate(int kind, double x, double y);
@@ -235,7 +236,7 @@ class BorderWar : public Scenario {
   /// The row of `playerShipStats` for the ship's type; null for a type without one.
   static const PlayerShipStats* statsOf(Entity p);
 
-  // ---- GM menus (gm_menus.cpp, gm_player_info_menu.cpp, ship_sheets.cpp) ---------------------
+  // ---- GM menus (gm_menus.cpp, ship_sheets.cpp, player_info.cpp) --------------------------------
   void mainGMButtons();
   void debugButtons();
   void playerShip();
@@ -420,7 +421,7 @@ class BorderWar : public Scenario {
   std::optional<Entity> playerSpinStar;
 
  private:
-  // ---- world ----
+  // ---- world (station_regions.cpp, statistics.cpp, war_stages.cpp) ------------------------------
   /// The working state of one build of the station regions.
   struct RegionBuild;
   /// Where the next region starts: beside this one, or anywhere on the cluster's edge.
@@ -441,7 +442,7 @@ class BorderWar : public Scenario {
   /// The length of the stages before the war, shorter in a timed game.
   double stageLength();
 
-  // ---- statistics ----
+  // ---- statistics (statistics.cpp, fleets.cpp) --------------------------------------------------
   SideStations stationsOf(std::string_view faction, Originals& originals);
   SideShips shipsOf(std::vector<Entity>& fleet, double original);
   /// Sets the game state, shows the end reason with the evaluations and gives the victory.
@@ -453,7 +454,7 @@ class BorderWar : public Scenario {
   Originals radadir_originals_;
   Originals independent_originals_;
 
-  // ---- salvage ----
+  // ---- salvage (salvage_kinds.cpp, salvage_health.cpp, boost_buttons.cpp, crew_fate.cpp) --------
   double salvageThreshold(const border::SalvageItem& item, Entity p);
   double salvageRoll();
   bool salvageSucceeds(double threshold);
@@ -471,11 +472,11 @@ class BorderWar : public Scenario {
   void damageReactorPump(Entity p);
   void pumpRepair(Entity p, std::string_view system, std::size_t console);
 
-  // ---- GM menus ----
+  // ---- GM menus (gm_menus.cpp) ------------------------------------------------------------------
   void namesSwitch();
   void setTimeLimit(int minutes);
 
-  // ---- comms ----
+  // ---- comms (station_comms.cpp, station_goods.cpp) ---------------------------------------------
   void addBackToStation();
   void ordersReply();
   void stationTalk(Entity station);
@@ -486,7 +487,7 @@ class BorderWar : public Scenario {
   void goodsTrade(Entity ship, Entity station);
   void jettisonCargo(Entity ship);
 
-  // ---- consoles ----
+  // ---- consoles (player_info.cpp) ---------------------------------------------------------------
   void placePlayerInfo(Entity p, std::string_view text);
 
   StationPlacement placement_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/pooled_fleet.h"
 #include "libs/mission_kit/random_picks.h"

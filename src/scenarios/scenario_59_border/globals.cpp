@@ -1,5 +1,6 @@
 // The mission's state at the start, its constant tables, and the functions it publishes in
 // script storage for programs outside the game.
+#include "host/script_storage.h"
 #include "scenarios/scenario_59_border/border_war.h"
 
 namespace tarnholm {

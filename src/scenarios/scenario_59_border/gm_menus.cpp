@@ -1,6 +1,7 @@
 // The GM's menus: the main menu and its submenus, the names switch, the time limit, and the
 // war-stage button that brings the next stage at once.
 #include "host/format.h"
+#include "host/players.h"
 #include "scenarios/scenario_59_border/border_war.h"
 
 namespace tarnholm {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/player_ships.h"
 #include "scenarios/scenario_59_border/border_war.h"
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "host/format.h"
+#include "host/players.h"
 #include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_59_border/border_war.h"

@@ -2,6 +2,7 @@
 // scheduled Radadir reinforcements and the chains whose first steps stand in their slots.
 #include <algorithm>
 
+#include "host/players.h"
 #include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/player_ships.h"
 #include "libs/mission_kit/random_picks.h"

@@ -213,7 +213,7 @@ class CaptureFlag : public Scenario {
     TeamStats bugger;
   };
 
-  // ---- terrain records ---------------------------------------------------------------------------
+  // ---- terrain records (capture_flag.cpp) --------------------------------------------------------
   /// A moving nebula line: its nebulae, the lead (west) one first, its step and direction.
   struct NebulaLine {
     std::vector<Entity> nebulae;
@@ -285,7 +285,7 @@ class CaptureFlag : public Scenario {
   void namePlayer(Entity ship, std::string_view player_type);
   void namePlayerShipRandomly(Entity ship, std::string_view player_type);
 
-  // ---- player ships (player_setup.cpp) ---------------------------------------------------------
+  // ---- player ships (player_setup.cpp, drones.cpp) ----------------------------------------------
   void setupBarteringGoods();
   void setPlayer(Entity ship, int playerIndex);
   /// A control code: a word not used before (none once all are used) and a number 100 to 999.
@@ -388,7 +388,8 @@ class CaptureFlag : public Scenario {
   StorageRecord gatherStats();
   static DroneInfo droneInfoOf(const ShipRecord* record);
 
-  // ---- terrains (terrain_*.cpp, nebula_lines.cpp) ------------------------------------------------
+  // ---- terrains (terrain_default.cpp, terrain_passing.cpp, terrain_symmetric.cpp, terrain_rabbit.cpp,
+  // nebula_lines.cpp, capture_flag.cpp) -----------------------------------------------------------
   void emptyTerrain();
   void defaultTerrain();
   void justPassingBy();

@@ -1,5 +1,6 @@
 // The game configuration: constant tables, globals with their defaults, and the six settings.
 #include "host/script_error.h"
+#include "host/script_storage.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "libs/mission_state.h"
 

@@ -2,6 +2,7 @@
 // drone squads, the Bugger ships, and the times left; published in script storage as "stats".
 #include <cmath>
 
+#include "host/script_storage.h"
 #include "scenarios/scenario_60_captureFlag/capture_flag.h"
 
 namespace tarnholm {
