@@ -245,19 +245,6 @@ void checkTemplates(Host& host, const std::vector<Input>& inputs) {
   }
 }
 
-// An explicit file must be in a folder that exists: a mistyped folder is not made.
-void checkStorageFolder(const std::string& path) {
-  if (path.empty() || path == ":memory:") return;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) return;
-  std::error_code error;
-  const bool is_folder = std::filesystem::is_directory(folder, error);
-  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
-    throw UsageError("script storage: " + path + ": cannot open: " + error.message());
-  }
-  if (!is_folder) throw UsageError("script storage: " + path + ": cannot open: there is no folder " + folder.string());
-}
-
 void openStorage(Host& host) {
   try {
     host.storage().open();
@@ -311,7 +298,6 @@ bool reached(const GameSession& game, double time) { return time < game.time() +
 int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostream& out, std::ostream& err,
         bool progress) {
   const ScenarioModule& module = scenarios.get(options.module);
-  checkStorageFolder(options.storage);
   GameSession game({.seed = options.seed, .storage_path = options.storage});
   openStorage(game.host());
   checkTemplates(game.host(), options.inputs);

@@ -144,6 +144,20 @@ std::size_t SpatialGrid::countMarked(Marks mark) const {
   return std::has_single_bit(mark) ? marked_[static_cast<std::size_t>(std::countr_zero(mark))] : 0;
 }
 
+bool SpatialGrid::coversEverything(Vec2 center, double radius) const {
+  const Level& top = levels_[kLevels - 1];
+  const double width = 1.0 / top.cellsPerUnit();
+  const double r2 = radius * radius;
+  // A cell lies inside the circle when its farthest corner does.
+  return !top.anyLiveCell([&](const Cell& cell) {
+    const auto cx = static_cast<double>(static_cast<std::int32_t>(cell.key >> 32));
+    const auto cy = static_cast<double>(static_cast<std::int32_t>(cell.key & 0xffffffffU));
+    const double dx = std::max(std::abs(cx * width - center.x), std::abs((cx + 1) * width - center.x));
+    const double dy = std::max(std::abs(cy * width - center.y), std::abs((cy + 1) * width - center.y));
+    return !(dx * dx + dy * dy <= r2);
+  });
+}
+
 std::uint64_t SpatialGrid::changesOf(Marks mark) const {
   return std::has_single_bit(mark) ? mark_changes_[static_cast<std::size_t>(std::countr_zero(mark))] : 0;
 }

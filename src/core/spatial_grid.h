@@ -58,6 +58,9 @@ class SpatialGrid {
   void setMarks(std::uint32_t index, Marks marks);
   /// How many entities the grid holds with this mark (a single bit).
   std::size_t countMarked(Marks mark) const;
+  /// Whether the circle covers every cell that holds members, and so every member: a search that
+  /// widens its circle may stop there, as a wider one finds nothing more.
+  bool coversEverything(Vec2 center, double radius) const;
   /// From now on counts the changes of the entities that carry `mark` (a single bit): their
   /// insertion, moves and removal, the mark set or cleared, and `noteAltered`. A search among
   /// them that found nothing holds while the count stands still.

@@ -30,7 +30,9 @@ Host::Host(HostOptions options)
       script_rng_(options.seed ^ kScriptRngSalt),
       hull_mark_(store_.markInGrid<Hull>()),
       faction_marks_(store_.markInGridByValue<Faction, &factionChoiceOf>(kFactionMarks)),
-      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path)) {}
+      storage_(options.storage_path.empty() ? defaultStoragePath() : std::string(options.storage_path),
+               options.storage_path.empty() ? ScriptStorage::MissingFolders::made
+                                            : ScriptStorage::MissingFolders::refused) {}
 
 Host::~Host() = default;
 

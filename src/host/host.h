@@ -41,8 +41,8 @@ struct DamageInfo {
 
 struct HostOptions {
   std::uint64_t seed = 1;
-  /// The script storage database file, read when the host is made; empty: `defaultStoragePath()`.
-  /// ":memory:" keeps nothing.
+  /// The script storage database file, read when the host is made, in a folder that must exist;
+  /// empty: `defaultStoragePath()`, whose missing folders are made. ":memory:" keeps nothing.
   std::string_view storage_path{};
 };
 
@@ -187,8 +187,8 @@ class Host {
       return found(EntityHandle(&store_, id), position);
     });
   }
-  /// How many world objects have a hull.
-  std::size_t hullCount() const { return store_.grid().countMarked(hull_mark_); }
+  /// Whether the circle holds every world object.
+  bool holdsEverythingWithin(Vec2 centre, double radius) const { return store_.grid().coversEverything(centre, radius); }
   /// Whether (x, y) lies inside the polygon of `zone`, whose corners are relative to its position;
   /// false without `zone` or `transform`, or with fewer than three corners.
   bool isInsideZone(double x, double y, EntityHandle zone) const;

@@ -74,7 +74,7 @@ class MadeByOpening {
 // One connection and its two prepared statements. Every error names the file and the reason.
 class ScriptStorage::Database {
  public:
-  explicit Database(const std::string& path) : path_(path) {
+  Database(const std::string& path, MissingFolders folders) : path_(path) {
     if (path.empty()) {
       throw ScriptError("script storage: no data folder (neither XDG_DATA_HOME nor HOME is set); choose a file");
     }
@@ -82,6 +82,7 @@ class ScriptStorage::Database {
       open();
       return;
     }
+    if (folders == MissingFolders::refused) checkFolder();
     MadeByOpening made(path);
     try {
       if (const auto error = made.makeFolders()) fail("cannot open", *error);
@@ -138,6 +139,18 @@ class ScriptStorage::Database {
   }
   [[noreturn]] void failSqlite(std::string_view what) const {
     fail(what, db_ ? sqlite3_errmsg(db_.get()) : "out of memory");
+  }
+
+  // A named file's folder must be there.
+  void checkFolder() const {
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    if (folder.empty()) return;
+    std::error_code error;
+    const bool is_folder = std::filesystem::is_directory(folder, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+      fail("cannot open", error.message());
+    }
+    if (!is_folder) fail("cannot open", "there is no folder " + folder.string());
   }
 
   // Opens the file and makes it ours: a new or empty database gets the table and the mark; one
@@ -258,12 +271,19 @@ class ScriptStorage::Database {
   Statement upsert_;
 };
 
-ScriptStorage::ScriptStorage(std::string path) : path_(std::move(path)) {}
+ScriptStorage::ScriptStorage(std::string path, MissingFolders folders) : path_(std::move(path)), folders_(folders) {}
 
 ScriptStorage::~ScriptStorage() = default;
 
 ScriptStorage::Database& ScriptStorage::database() {
-  if (!database_) database_ = std::make_unique<Database>(path_);
+  if (database_) return *database_;
+  if (open_error_) throw ScriptError(*open_error_);
+  try {
+    database_ = std::make_unique<Database>(path_, folders_);
+  } catch (const ScriptError& e) {
+    open_error_ = e.what();
+    throw;
+  }
   return *database_;
 }
 

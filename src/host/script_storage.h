@@ -19,11 +19,16 @@ class ScriptStorage {
  public:
   using Function = std::function<StorageRecord()>;
 
+  /// Whether a missing folder of the file is made, or refused: a named file's folder must be there
+  /// (a mistyped folder is not made), the default file's are made.
+  enum class MissingFolders { refused, made };
+
   /// `path` names the database file, taken as a plain file name; ":memory:" keeps nothing beyond
-  /// this object. The file (and its folders) is opened or made on first use, so a game that never
-  /// touches storage leaves no file behind, and a use that cannot open it leaves nothing it made.
-  /// A database that another program made is refused and left as it is.
-  explicit ScriptStorage(std::string path);
+  /// this object. The file is opened or made on first use, so a game that never touches storage
+  /// leaves no file behind, and a use that cannot open it leaves nothing it made. A database that
+  /// another program made is refused and left as it is. Once opening has failed, every use fails
+  /// with that error: nothing is stored anywhere it did not say.
+  explicit ScriptStorage(std::string path, MissingFolders folders = MissingFolders::refused);
   ~ScriptStorage();
   ScriptStorage(const ScriptStorage&) = delete;
   ScriptStorage& operator=(const ScriptStorage&) = delete;
@@ -52,7 +57,8 @@ class ScriptStorage {
   std::vector<std::string> published() const;
 
   /// Opens (or makes) the database now rather than on first use. Raises a ScriptError naming the
-  /// path and the reason when the file cannot be opened or is no database; nothing is overwritten.
+  /// path and the reason when the file cannot be opened, is no database or lies in no folder;
+  /// nothing is overwritten.
   void open() { database(); }
 
   const std::string& path() const { return path_; }
@@ -62,7 +68,9 @@ class ScriptStorage {
   Database& database();
 
   std::string path_;
+  MissingFolders folders_;
   std::unique_ptr<Database> database_;
+  std::optional<std::string> open_error_;
   struct Published {
     Function function;
     FunctionKind kind;

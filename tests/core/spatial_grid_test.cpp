@@ -214,6 +214,36 @@ TEST(SpatialGrid, MovedObjectIsFoundAtItsNewPlaceOnly) {
   EXPECT_TRUE(host.getObjectsInRadius<Entity>(2'500'000.0, 0.0, 1e9).empty());
 }
 
+// A circle covers everything once it holds every corner of the coarsest cells that hold members
+// (320,000 wide): a search that widens its circle stops there.
+TEST(SpatialGrid, ACircleCoversEverythingOnceItHoldsEveryLiveCoarsestCell) {
+  TestHost host;
+  const SpatialGrid& grid = host.store().grid();
+  EXPECT_TRUE(grid.coversEverything({0, 0}, 0.0));  // an empty grid
+  const Entity first = objectAt(host, 10.0, 10.0);  // the cell from (0, 0) to (320000, 320000)
+  const double corner = std::hypot(320'000.0, 320'000.0);
+  const struct {
+    Vec2 centre;
+    double radius;
+    bool covers;
+  } one_cell[] = {{{0, 0}, corner - 1, false},
+                  {{0, 0}, corner + 1, true},
+                  {{160'000, 160'000}, corner / 2 - 1, false},
+                  {{160'000, 160'000}, corner / 2 + 1, true}};
+  for (const auto& c : one_cell) {
+    EXPECT_EQ(grid.coversEverything(c.centre, c.radius), c.covers) << c.radius;
+  }
+  // A member in the cell west of it: the far corner from the middle of both is now farther.
+  const Entity second = objectAt(host, -10.0, 10.0);
+  EXPECT_FALSE(grid.coversEverything({160'000, 160'000}, corner / 2 + 1));
+  EXPECT_TRUE(grid.coversEverything({0, 160'000}, std::hypot(320'000.0, 160'000.0) + 1));
+  EXPECT_FALSE(grid.coversEverything({0, 160'000}, std::hypot(320'000.0, 160'000.0) - 1));
+  second.destroy();
+  EXPECT_TRUE(grid.coversEverything({160'000, 160'000}, corner / 2 + 1));
+  first.setPosition(-3'000'000.0, 4'000'000.0);
+  EXPECT_FALSE(grid.coversEverything({160'000, 160'000}, corner / 2 + 1));
+}
+
 // Objects that walk in short steps across the edges of the cells of every size, each step
 // checked by queries small enough for the finest cells and wide enough for the coarsest: a cell of
 // any size that missed a crossing shows as a find too many or too few.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -17,7 +18,7 @@
 namespace tarnholm {
 namespace {
 
-// A folder of its own for each test, removed afterwards.
+// A folder of its own for each test, made empty first and removed afterwards.
 class ScriptStorageFile : public testing::Test {
  protected:
   void SetUp() override {
@@ -25,6 +26,7 @@ class ScriptStorageFile : public testing::Test {
     folder = std::filesystem::temp_directory_path() /
              ("tarnholm-" + std::to_string(getpid()) + "-" + test->name());
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -32,7 +34,7 @@ class ScriptStorageFile : public testing::Test {
 };
 
 TEST_F(ScriptStorageFile, TextOutlivesTheGame) {
-  const std::string path = (folder / "data" / "storage.db").string();
+  const std::string path = (folder / "storage.db").string();
   {
     TestHost host({.storage_path = path});
     Environment env(host);
@@ -80,8 +82,9 @@ TEST(ScriptStorage, MemoryKeepsNothingBetweenGames) {
 }
 
 // Opening `path` raises the error that names it and `reason`, and on a second try the same.
-void expectOpenFails(const std::string& path, const std::string& reason) {
-  ScriptStorage storage(path);
+void expectOpenFails(const std::string& path, const std::string& reason,
+                     ScriptStorage::MissingFolders folders = ScriptStorage::MissingFolders::refused) {
+  ScriptStorage storage(path, folders);
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       storage.set("key", "value");
@@ -113,15 +116,31 @@ TEST_F(ScriptStorageFile, EmptyKeysAndTextsAreTexts) {
   EXPECT_EQ(storage.get(std::string_view()), "the empty key");
 }
 
+TEST_F(ScriptStorageFile, TheDefaultFilesFoldersAreMade) {
+  const std::string path = (folder / "data" / "tarnholm" / "storage.db").string();
+  ScriptStorage(path, ScriptStorage::MissingFolders::made).set("key", "value");
+  EXPECT_EQ(ScriptStorage(path).get("key"), "value");
+}
+
+TEST_F(ScriptStorageFile, ANamedFilesFolderMustBeThere) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "plain file") << "not a folder";
+  for (const std::filesystem::path& missing : {folder / "missing", folder / "missing" / "deeper", folder / "plain file"}) {
+    expectOpenFails((missing / "storage.db").string(), "there is no folder " + missing.string());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
 TEST_F(ScriptStorageFile, FailedOpenLeavesNoFolderItMade) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "plain file") << "not a folder";
   const std::string path = (folder / "plain file" / "a" / "b" / "storage.db").string();
-  expectOpenFails(path, "cannot make " + (folder / "plain file" / "a" / "b").string() + ": Not a directory");
+  expectOpenFails(path, "cannot make " + (folder / "plain file" / "a" / "b").string() + ": Not a directory",
+                  ScriptStorage::MissingFolders::made);
 
   // The folders are made, then SQLite cannot make a file of so long a name: they go again.
   const std::string too_long = (folder / "a" / "b" / std::string(300, 'n')).string();
-  expectOpenFails(too_long, "unable to open database file");
+  expectOpenFails(too_long, "unable to open database file", ScriptStorage::MissingFolders::made);
   EXPECT_FALSE(std::filesystem::exists(folder / "a"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
@@ -168,6 +187,37 @@ TEST_F(ScriptStorageFile, AnotherProgramsDatabaseIsRefusedUntouched) {
   const std::string ours = (folder / "ours.db").string();
   ScriptStorage(ours).set("key", "value");
   EXPECT_EQ(ScriptStorage(ours).get("key"), "value");
+}
+
+// A refusal stands: once the file could not be opened, no later use reports success, even when
+// the file that stood in the way is gone.
+TEST_F(ScriptStorageFile, AFailedOpenFailsEveryUseAfterIt) {
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "theirs.db").string();
+  makeDatabase(path, "CREATE TABLE crew (name TEXT)");
+  ScriptStorage storage(path);
+  const std::string refusal = "script storage: " + path + ": cannot open: it holds another program's database";
+  try {
+    storage.open();
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.what(), refusal);
+  }
+  std::filesystem::remove(path);
+  const std::pair<std::string_view, std::function<void()>> uses[] = {
+      {"open", [&] { storage.open(); }},
+      {"set", [&] { storage.set("key", "value"); }},
+      {"get", [&] { (void)storage.get("key"); }},
+  };
+  for (const auto& [name, use] : uses) {
+    try {
+      use();
+      ADD_FAILURE() << name << ": no error";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.what(), refusal) << name;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(ScriptStorageFile, ATableOfAnotherShapeIsRefusedBeforeAnythingIsWritten) {

@@ -201,6 +201,20 @@ TEST_F(Autopilot, RoamingWithNoEnemyInSensorRangeMakesForTheNearestOneAnywhere) 
   EXPECT_TRUE(runUntil(600, [&] { return weaponsTarget(ship) == nearest; }));
 }
 
+// The search widens past the friends that crowd the sensor range, and finds the enemy beyond them
+// as it would among nobody; with no enemy at all, it finds none however many friends there are.
+TEST_F(Autopilot, RoamingPastManyFriendsMakesForTheEnemyBeyondThem) {
+  const Entity ship = cpu("Adder MK5", 0, 0).orderRoaming();
+  for (int i = 1; i <= 200; ++i) cpu("Adder MK5", 1000.0 * i, 30'000).orderIdle();
+  runFor(3);
+  EXPECT_EQ(ship.getPosition(), std::optional(Vec2{0, 0}));
+  const Entity foe = enemy(0, -1'500'000);
+  runFor(10);
+  EXPECT_LT(ship.getPosition()->y, 0.0);
+  EXPECT_LT(distanceBetween(ship, foe), 1'499'900.0);
+  EXPECT_FALSE(weaponsTarget(ship).isValid());
+}
+
 TEST_F(Autopilot, StandGroundTurnsToFireWithoutMoving) {
   const Entity ship = cpu("Adder MK5", 0, 0).orderStandGround();
   const Entity foe = enemy(0, 700);

@@ -81,6 +81,20 @@ class LostStation : public SmallWorld {
   }
 };
 
+class RunawayStation : public SmallWorld {
+ public:
+  static constexpr std::string_view kModule = "scenario_93_runaway_station";
+  static constexpr std::string_view kHeader = "-- Name: Runaway station\n-- Description: A broken button.\n-- Type: Development\n";
+  using SmallWorld::SmallWorld;
+  void init() override {
+    SmallWorld::init();
+    station.setCallSign("DS2");
+    addGMFunction("Lose it", [this] {
+      if (auto* physics = station.get<Physics>()) physics->velocity = {std::numeric_limits<double>::infinity(), 0};
+    });
+  }
+};
+
 // The soak's clock in these games, in seconds: it stands still unless a scenario moves it.
 double test_clock = 0;
 // The most a tick may take in these games, and how long the slow tick below takes.
@@ -108,6 +122,7 @@ const ScenarioRegistry& brokenScenarios() {
     scenarios.add<UncheckedReply>();
     scenarios.add<RaisingButton>();
     scenarios.add<LostStation>();
+    scenarios.add<RunawayStation>();
     scenarios.add<SlowUpdate>();
     return scenarios;
   }();
@@ -158,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CaughtFault{RaisingButton::kModule, "log: ERROR: GM button: the button is broken (action: press a GM button)"},
         CaughtFault{LostStation::kModule, "non-finite position of Small Station \"DS1\" (action: press a GM button)"},
+        CaughtFault{RunawayStation::kModule,
+                    "non-finite velocity of Small Station \"DS2\" (action: press a GM button)"},
         CaughtFault{SlowUpdate::kModule, "a tick took 1.000000 s"}),
     [](const testing::TestParamInfo<CaughtFault>& param) { return std::string(param.param.scenario); });
 

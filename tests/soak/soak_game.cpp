@@ -41,6 +41,8 @@ class FaultWatch {
     for (const Entity object : game_.host().getAllObjects<Entity>()) {
       const Vec2 at = object.getPosition().value_or(Vec2{});
       if (!std::isfinite(at.x) || !std::isfinite(at.y)) return "non-finite position of " + describe(object);
+      const Vec2 velocity = object.getVelocity().value_or(Vec2{});
+      if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) return "non-finite velocity of " + describe(object);
       if (!std::isfinite(object.getHull())) return "non-finite hull of " + describe(object);
     }
     return std::nullopt;

@@ -53,7 +53,8 @@ struct SoakResult {
 
 /// Plays the game of `plan`: random settings, then ticks at the session's step with a random crew
 /// and GM acting between them, until the time is up or the first fault. Faults: an "ERROR" log
-/// line, a non-finite position or hull, an exception out of a tick or an action, a slow tick.
+/// line, a non-finite position, velocity or hull after any tick or action, an exception out of a
+/// tick or an action, a slow tick.
 /// Throws ScenarioError for a module that `scenarios` does not hold.
 SoakResult playSoakGame(const SoakPlan& plan, const ScenarioRegistry& scenarios = builtinScenarios());
 

@@ -84,18 +84,6 @@ class NearestHostile {
   double nearest_distance_ = std::numeric_limits<double>::infinity();
 };
 
-// The nearest hostile within `radius`, as `nearestHostile`; `seen` counts the objects with a hull
-// that the circle holds, of any side.
-EntityHandle nearestHostileCounting(Host& host, EntityHandle ship, Vec2 centre, double radius, std::size_t& seen) {
-  NearestHostile nearest(ship, centre);
-  seen = 0;
-  host.forEachHullWithin(centre, radius, [&](EntityHandle other, Vec2 position) {
-    ++seen;
-    nearest.consider(other, position);
-  });
-  return nearest.found();
-}
-
 }  // namespace
 
 const Transform* transformIfHostile(EntityHandle ship, EntityHandle other) {
@@ -125,12 +113,13 @@ EntityHandle nearestHostileAnywhere(Host& host, EntityHandle ship, Vec2 centre, 
   constexpr double kWidening = 4.0;
   // A ship whose faction counts no enemy finds none, however wide it looks.
   if (host.enemyMarks(FactionRelations(ship)) == 0) return {};
-  const std::size_t everything = host.hullCount();
   for (;; radius *= kWidening) {
-    std::size_t seen = 0;
-    const EntityHandle found = nearestHostileCounting(host, ship, centre, radius, seen);
-    // Once a circle holds every object with a hull, a wider one finds nothing more.
-    if (found.isValid() || seen == everything || !std::isfinite(radius) || !(radius > 0.0)) return found;
+    const EntityHandle found = nearestHostile(host, ship, centre, radius);
+    // Once a circle holds every object, a wider one finds nothing more. Each circle walks the
+    // objects that may be enemies only, so that a ship among many friends costs what its enemies do.
+    if (found.isValid() || host.holdsEverythingWithin(centre, radius) || !std::isfinite(radius) || !(radius > 0.0)) {
+      return found;
+    }
   }
 }
 

@@ -35,11 +35,13 @@ void ZezezoviraRud::initializeNovaBeamTargets(bool demo) {
   }
 }
 
-Entity ZezezoviraRud::makeDevice(Vec2 at, Entity star, double delay) {
+Entity ZezezoviraRud::makeDevice(Vec2 at, Vec2 star_system, double delay) {
   const Entity device = Artifact().setPosition(at.x, at.y);
   nova::DeviceFields& fields = *device.getOrCreate<nova::DeviceFields>();
   fields.arrival_time = getScenarioTime() + delay;
-  fields.start_distance = distance(device, star);
+  // Measured to the system's centre, where the star stands and the flight ends: a star destroyed
+  // before the launch leaves the flight its length.
+  fields.start_distance = distance(at.x, at.y, star_system.x, star_system.y);
   device.getOrCreate<nova::NovaMark>()->check_boom = true;
   const auto cycle = nova::signatureCycle();
   std::copy(cycle.begin(), cycle.end(), fields.scan_cycle.begin());
@@ -68,7 +70,7 @@ void ZezezoviraRud::constructNovaDemo() {
       Vec2{doomed_system_x, doomed_system_y} + vectorFromAngleNorth(nova_demo_angle, kFirstLaunchDistance);
   nda_x = launch.x;
   nda_y = launch.y;
-  nova_demo_artifact = makeDevice(launch, doomed_star, nova_delay);
+  nova_demo_artifact = makeDevice(launch, {doomed_system_x, doomed_system_y}, nova_delay);
   const int complexity = irandom(1, 2);
   const int depth = irandom(1, 2);
   nova_demo_artifact.setScanningParameters(complexity, depth).setFaction("Dizede");
@@ -113,7 +115,7 @@ void ZezezoviraRud::finalNova() {
   const double now = getScenarioTime();
   if (!final_nova_artifact_created && now > hunt_time) {
     final_nova_angle = angleFromVectorNorth(nemesis_x, nemesis_y, rescue_system_x, rescue_system_y);
-    final_nova_artifact = makeDevice({nemesis_x, nemesis_y}, rescue_star, final_nova_delay);
+    final_nova_artifact = makeDevice({nemesis_x, nemesis_y}, {rescue_system_x, rescue_system_y}, final_nova_delay);
     const int complexity = irandom(1, 3);
     const int depth = irandom(1, 3);
     final_nova_artifact.setScanningParameters(complexity, depth).setFaction("Dizede");

@@ -634,8 +634,9 @@ class ZezezoviraRud : public Scenario {
   void closeNova(std::span<const Blast> blasts, Entity device);
   /// Moves a device along its bearing towards its star and turns its signature.
   void flyDevice(Entity device, Vec2 centre, double bearing, double fraction_left);
-  /// A new device at `at` with the signature cycle, descriptions and cloak that both share.
-  Entity makeDevice(Vec2 at, Entity star, double delay);
+  /// A new device at `at`, bound for the star of the system centred at `star_system`, with the
+  /// signature cycle, descriptions and cloak that both share.
+  Entity makeDevice(Vec2 at, Vec2 star_system, double delay);
   /// Every page of a device leads back to its main page.
   void addBackToDevice(Entity device);
   /// The entry page of the code's next digit, `entered` holding the digits so far.

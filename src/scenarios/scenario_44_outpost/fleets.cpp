@@ -30,9 +30,10 @@ OutpostDefence::Fleet OutpostDefence::spawnEnemies(double x, double y, double da
                              .strength = target,
                              .faction = faction,
                              .rows = rows,
-                             .pool_rule = {.selectivity = pool_selectivity,
-                                           .size = template_pool_size,
-                                           .full_strongest_first = true},
+                             // Named: GCC 12 at -O3 takes a braced rule's filter for uninitialised.
+                             .pool_rule = PoolRule{.selectivity = pool_selectivity,
+                                                   .size = template_pool_size,
+                                                   .full_strongest_first = true},
                              .lap_step = kFormationWidth,
                              .empty_pool_context = "msgGM",
                              .comms = [this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); },

@@ -1,6 +1,7 @@
 // The nova's pace, what it does to the ships in its reach, and the time text of the first device.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "scenarios/scenario_40_nova/nova_game.h"
@@ -67,6 +68,24 @@ TEST(Nova, DamagesAPlayerShipInItsReachOnceAndNeverDestroysIt) {
     if (ship.hasSystem(system)) after_second += ship.getSystemHealth(system);
   }
   EXPECT_GE(after_second, after_first);
+}
+
+// The second device flies from the base to the rescue system's centre whether or not the star is
+// still there: its flight's length is measured to the centre, never to a star that is gone.
+TEST(Nova, TheSecondDeviceKeepsItsCourseWhenTheRescueStarIsGone) {
+  Game game(3, {{"First", "Seconds"}, {"Second", "Seconds"}, {"Third", "Seconds"}});
+  ZezezoviraRud& m = game.scenario();
+  m.rescue_star.destroy();
+  ASSERT_TRUE(game.session.runWhile([&] { return !m.final_nova_artifact.isValid(); }, 400));
+  const Vec2 base{m.nemesis_x, m.nemesis_y};
+  const Vec2 centre{m.rescue_system_x, m.rescue_system_y};
+  const double length = std::hypot(centre.x - base.x, centre.y - base.y);
+  EXPECT_EQ(m.final_nova_artifact.getChecked<nova::DeviceFields>().start_distance, length);
+  game.session.step();
+  const Vec2 at_first = at(m.final_nova_artifact);
+  ASSERT_TRUE(std::isfinite(at_first.x) && std::isfinite(at_first.y));
+  EXPECT_LE(std::hypot(at_first.x - centre.x, at_first.y - centre.y), length);
+  EXPECT_GT(std::hypot(at_first.x - centre.x, at_first.y - centre.y), 0.9 * length);
 }
 
 TEST(Nova, TimeTextWritesWholeMinutesAndSeconds) {
