@@ -58,4 +58,18 @@ ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def) {
   return arc;
 }
 
+std::vector<Entity> createRandomAlongArc(Environment& env, const ObjectFactory& object_type, double amount, double x,
+                                         double y, double distance, double startArc, double endArcClockwise,
+                                         double randomize, bool bearings) {
+  return createRandomAlongArc(env, {.make = object_type,
+                                    .amount = amount,
+                                    .centre = {x, y},
+                                    .distance = distance,
+                                    .randomize = randomize,
+                                    .start_arc = startArc,
+                                    .end_arc = endArcClockwise,
+                                    .bearings = bearings})
+      .objects;
+}
+
 }  // namespace tarnholm

@@ -62,4 +62,10 @@ struct ArcObjects {
 /// then resized (its size drawn first when asked), then `then`.
 ArcObjects createRandomAlongArc(Environment& env, const ArcDef& def);
 
+/// The same from the arguments a mission offers it with: `amount` objects of `object_type` about
+/// (x, y), the ends compass bearings when `bearings` is set. The objects in the order made.
+std::vector<Entity> createRandomAlongArc(Environment& env, const ObjectFactory& object_type, double amount, double x,
+                                         double y, double distance, double startArc, double endArcClockwise,
+                                         double randomize, bool bearings);
+
 }  // namespace tarnholm

@@ -1,6 +1,11 @@
 // The two formation tables, ring after ring; the mirror images of a point follow each other.
 #include "libs/mission_kit/formations.h"
 
+#include <array>
+#include <cmath>
+
+#include "libs/utils.h"
+
 namespace tarnholm {
 
 namespace {
@@ -50,6 +55,22 @@ constexpr FormationSlot kHexagonal[] = {
 };
 static_assert(std::size(kHexagonal) == 127);
 
+constexpr double kPyramidSpread = 1.5;
+constexpr double kPyramidStep = 800;
+
+constexpr std::array<PyramidPlace, kMaxPyramidTier> pyramidPlaces() {
+  std::array<PyramidPlace, kMaxPyramidTier> places{};
+  std::size_t place = 0;
+  for (std::size_t r = 0; place < kMaxPyramidTier; ++r) {
+    for (std::size_t j = 0; j <= r && place < kMaxPyramidTier; ++j) {
+      places[place++] = {(static_cast<double>(j) - static_cast<double>(r) / 2) * kPyramidSpread, static_cast<double>(r)};
+    }
+  }
+  return places;
+}
+
+constexpr std::array<PyramidPlace, kMaxPyramidTier> kPyramid = pyramidPlaces();
+
 }  // namespace
 
 std::span<const FormationSlot> squareFormation() { return kSquare; }
@@ -60,6 +81,25 @@ Vec2 formationOffset(std::span<const FormationSlot> slots, std::size_t index, do
   const FormationSlot& slot = slots[index % slots.size()];
   const double lap = static_cast<double>(index / slots.size());
   return {(slot.x + lap * lap_step) * spacing, slot.y * spacing};
+}
+
+std::span<const PyramidPlace> pyramidFormation(std::size_t ships) {
+  return std::span<const PyramidPlace>(kPyramid).first(ships < kMaxPyramidTier ? ships : kMaxPyramidTier);
+}
+
+void standInPyramid(std::span<const Entity> ships, Vec2 centre, double angle, double radius) {
+  const std::span<const PyramidPlace> tier = pyramidFormation(ships.size());
+  const Vec2 apex = centre + vectorFromAngle(angle, radius);
+  for (std::size_t i = 0; i < ships.size(); ++i) {
+    Vec2 at = apex;
+    if (i < tier.size()) {
+      const double bearing = std::fmod(angle + tier[i].angle + 360, 360);
+      at = centre + vectorFromAngle(bearing, radius + tier[i].distance * kPyramidStep);
+    }
+    ships[i].setPosition(at.x, at.y);
+    ships[i].setHeading(std::fmod(angle + 270, 360));
+    ships[i].orderFlyTowards(centre.x, centre.y);
+  }
 }
 
 }  // namespace tarnholm

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 
+#include "api/entity.h"
 #include "core/math_types.h"
 
 namespace tarnholm {
@@ -32,5 +33,26 @@ inline constexpr std::size_t kSmallHexagonSlots = 37;
 /// the later laps stand on the earlier ships. A formation without slots keeps every ship on the
 /// origin.
 Vec2 formationOffset(std::span<const FormationSlot> slots, std::size_t index, double spacing, double lap_step = 0);
+
+/// A ship's place in a pyramid: degrees added to the pyramid's bearing, and steps of 800 units
+/// added to its distance.
+struct PyramidPlace {
+  double angle;
+  double distance;
+};
+
+/// The largest group whose every ship has a place of its own in the pyramid.
+inline constexpr std::size_t kMaxPyramidTier = 15;
+
+/// The places of a group of `ships` ships, one a ship: row r of the pyramid (0 at the apex) holds
+/// r + 1 places side by side, 1.5 degrees apart and r steps out, and a group takes the first places,
+/// the rows filled from the apex back. A group larger than `kMaxPyramidTier` takes the whole
+/// pyramid, none an empty one.
+std::span<const PyramidPlace> pyramidFormation(std::size_t ships);
+
+/// Stands `ships` in the pyramid whose apex lies `radius` from `centre` at `angle` (degrees, 0
+/// east): each ship at its place, a ship past the last place on the apex. All of them face back
+/// toward the centre (the heading `angle` + 270) and fly toward it.
+void standInPyramid(std::span<const Entity> ships, Vec2 centre, double angle, double radius);
 
 }  // namespace tarnholm

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "api/environment.h"
+#include "libs/mission_kit/arc_objects.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
@@ -193,6 +194,25 @@ void TerrainKit::placeRandomAsteroidsAroundPoint(int amount, double dist_min, do
     if (!farEnough(at.x, at.y, size)) continue;
     reserve(env_.Asteroid().setPosition(at.x, at.y).setSize(size), size);
   }
+}
+
+void TerrainKit::createRandomAsteroidAlongArc(double amount, Vec2 centre, double distance, double start_arc,
+                                              double end_arc, double randomize) {
+  const auto place = [this](Vec2 at) -> std::optional<Entity> {
+    const double size = drawAsteroidSize(env_);
+    if (!farEnough(at.x, at.y, size)) return std::nullopt;
+    const Entity asteroid = env_.Asteroid().setPosition(at.x, at.y).setSize(size);
+    reserve(asteroid, size);
+    return asteroid;
+  };
+  createRandomAlongArc(env_, {.make = {},
+                              .amount = amount,
+                              .centre = centre,
+                              .distance = distance,
+                              .randomize = randomize,
+                              .start_arc = start_arc,
+                              .end_arc = end_arc,
+                              .place_at = place});
 }
 
 double TerrainKit::asteroidSize() {

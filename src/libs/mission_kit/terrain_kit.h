@@ -86,6 +86,11 @@ class TerrainKit {
   /// `amount` tries at a random direction and distance from (x0, y0); a try whose spot is taken
   /// makes nothing.
   void placeRandomAsteroidsAroundPoint(int amount, double dist_min, double dist_max, double x0, double y0);
+  /// Asteroids along the arc from `start_arc` to `end_arc` (angles, 0 east) about `centre`
+  /// (`createRandomAlongArc`): each point, in turn, its size from 10 to 390 (`drawAsteroidSize`),
+  /// then an asteroid only where it keeps clear, recorded like the others.
+  void createRandomAsteroidAlongArc(double amount, Vec2 centre, double distance, double start_arc, double end_arc,
+                                    double randomize);
   /// The definition's size, by default the sum of four draws from 2 to 200.
   double asteroidSize();
 

@@ -3,6 +3,7 @@
 #include "host/format.h"
 #include "host/players.h"
 #include "libs/mission_kit/faction_fleet.h"
+#include "libs/mission_kit/formations.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/template_pool.h"
 #include "libs/utils.h"
@@ -16,29 +17,73 @@ namespace {
 
 // A fleet larger than its formation fills copies of it side by side, this many spacings apart.
 constexpr double kFormationWidth = 11;
+// How far out, in thousands of units, a pyramid's apex and an ambush's ring stand unless told.
+constexpr double kPyramidDistance = 30;
+constexpr double kAmbushDistance = 5;
 
 }  // namespace
 
 OutpostDefence::Fleet OutpostDefence::spawnEnemies(double x, double y, double danger, std::string_view faction,
-                                                   std::optional<double> strength) {
+                                                   std::optional<double> strength,
+                                                   std::optional<std::span<const std::string_view>> template_pool,
+                                                   std::optional<FleetShape> shape,
+                                                   std::optional<double> spawn_distance,
+                                                   std::optional<double> spawn_angle, std::optional<double> px,
+                                                   std::optional<double> py) {
   const double target = strength.value_or(fleetStrength(danger, enemy_power, playerPower()));
   std::vector<FleetTemplate> rows;
   for (const auto& [name, row] : ship_template) rows.push_back(row);
-  template_pool_size = 15;
-  return {spawnFactionFleet(*this, variants_, call_signs_,
-                            {.origin = {x, y},
-                             .strength = target,
-                             .faction = faction,
-                             .rows = rows,
-                             // Named: GCC 12 at -O3 takes a braced rule's filter for uninitialised.
-                             .pool_rule = PoolRule{.selectivity = pool_selectivity,
-                                                   .size = template_pool_size,
-                                                   .full_strongest_first = true},
-                             .lap_step = kFormationWidth,
-                             .empty_pool_context = "msgGM",
-                             .comms = [this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); },
-                             .diagnostic = spawn_enemy_diagnostic}),
-          target};
+  if (!template_pool) template_pool_size = 15;
+  FactionFleetDef def{.origin = {x, y},
+                      .strength = target,
+                      .faction = faction,
+                      .rows = rows,
+                      // Named: GCC 12 at -O3 takes a braced rule's filter for uninitialised.
+                      .pool_rule = PoolRule{.selectivity = pool_selectivity,
+                                            .size = template_pool_size,
+                                            .full_strongest_first = true},
+                      .pool = template_pool,
+                      .lap_step = kFormationWidth,
+                      .empty_pool_context = "msgGM",
+                      .comms = [this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); },
+                      .diagnostic = spawn_enemy_diagnostic};
+  if (shape == FleetShape::square) def.formation = squareFormation();
+  if (shape == FleetShape::hexagonal) def.formation = hexagonalFormation();
+  if (shape == FleetShape::pyramid || shape == FleetShape::ambush || shape == FleetShape::none) {
+    def.formation = std::span<const FormationSlot>();
+  }
+  if (shape == FleetShape::pyramid) {
+    def.pyramid = FleetPyramid{.centre = {px.value_or(0), py.value_or(0)},
+                               .radius = spawn_distance.value_or(kPyramidDistance) * 1000,
+                               .angle = spawn_angle};
+  }
+  if (shape == FleetShape::ambush) {
+    def.ring = FleetRing{.min = spawn_distance.value_or(kAmbushDistance) * 1000, .angle = spawn_angle, .face_origin = true};
+  }
+  return {spawnFactionFleet(*this, variants_, call_signs_, def), target};
+}
+
+std::optional<Entity> OutpostDefence::spawnSingleEnemy(double x, double y, double danger, std::string_view faction,
+                                                       std::optional<double> strength,
+                                                       std::optional<std::span<const std::string_view>> template_pool) {
+  const double target = strength.value_or(fleetStrength(danger, enemy_power, playerPower()));
+  std::vector<FleetTemplate> rows;
+  for (const auto& [name, row] : ship_template) rows.push_back(row);
+  std::vector<std::string_view> pool;
+  if (!template_pool) {
+    template_pool_size = 5;
+    pool_selectivity = PoolSelectivity::less_heavy;
+    pool = getTemplatePool(rows, target, {.selectivity = pool_selectivity, .size = template_pool_size});
+    pool_selectivity = PoolSelectivity::full;
+    template_pool = pool;
+  }
+  return spawnFactionShip(*this, variants_, call_signs_,
+                          {.origin = {x, y},
+                           .strength = target,
+                           .faction = faction,
+                           .rows = rows,
+                           .pool = template_pool,
+                           .comms = [this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); }});
 }
 
 double OutpostDefence::playerPower() {

@@ -151,6 +151,15 @@ class OutpostDefence : public Scenario {
   }
   /// The spaces that the world's objects keep clear of.
   const std::vector<TerrainClearance>& placeSpace() const { return terrain_.placeSpace(); }
+  /// `amount` objects of `object_type` along the arc between the bearings `startArc` and
+  /// `endArcClockwise` (0 north, clockwise), `distance` from (x, y) give or take `randomize`.
+  std::vector<Entity> createRandomAlongArc(const std::function<Entity()>& object_type, double amount, double x,
+                                           double y, double distance, double startArc, double endArcClockwise,
+                                           double randomize = 0);
+  /// Asteroids along the arc between the angles `startArc` and `endArcClockwise` (0 east), each
+  /// sized at its point and made only where it keeps clear of the recorded spaces.
+  void createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
+                                    double endArcClockwise, double randomize = 0);
 
   // ---- upkeep (upkeep.cpp) --------------------------------------------------------------------
   void defenseMaintenance(double delta);
@@ -169,10 +178,26 @@ class OutpostDefence : public Scenario {
     std::vector<Entity> ships;
     double strength;
   };
+  /// How a fleet stands: in a formation about its origin, in a pyramid about (`px`, `py`), in a
+  /// ring about its origin facing in, or all on the origin.
+  enum class FleetShape { square, hexagonal, pyramid, ambush, none };
   /// A fleet of `faction` around (x, y) whose strengths reach the strength, which defaults to the
-  /// larger of danger x `enemy_power` x `playerPower()` and 5.
+  /// larger of danger x `enemy_power` x `playerPower()` and 5, drawn from `template_pool` or a
+  /// pool of up to 15 kinds. Unset, the shape is rolled, square or hexagonal. A pyramid's apex
+  /// stands `spawn_distance` thousand units (30 unset) from (`px`, `py`) (0 unset) at
+  /// `spawn_angle` (drawn unset); an ambush rings the origin at `spawn_distance` thousand units
+  /// (5 unset) from `spawn_angle` on.
   Fleet spawnEnemies(double x, double y, double danger = 1, std::string_view faction = "Radadir",
-                     std::optional<double> strength = std::nullopt);
+                     std::optional<double> strength = std::nullopt,
+                     std::optional<std::span<const std::string_view>> template_pool = std::nullopt,
+                     std::optional<FleetShape> shape = std::nullopt, std::optional<double> spawn_distance = std::nullopt,
+                     std::optional<double> spawn_angle = std::nullopt, std::optional<double> px = std::nullopt,
+                     std::optional<double> py = std::nullopt);
+  /// One roaming ship at (x, y), drawn from `template_pool` or from the 5 strongest kinds that fit
+  /// the strength (after which `pool_selectivity` is "full"); nothing for an empty pool.
+  std::optional<Entity> spawnSingleEnemy(double x, double y, double danger = 1, std::string_view faction = "Radadir",
+                                         std::optional<double> strength = std::nullopt,
+                                         std::optional<std::span<const std::string_view>> template_pool = std::nullopt);
   double playerPower();
   void continuousSpawn(double delta);
   /// The danger of the next launch: 1, growing with game time while launched ships count as

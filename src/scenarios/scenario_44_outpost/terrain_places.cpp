@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/format.h"
+#include "libs/mission_kit/arc_objects.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_state.h"
 #include "libs/utils.h"
@@ -78,6 +79,18 @@ void OutpostDefence::placeTransport() {
       .setCallSign(call_signs_.generateCallSign(std::nullopt, faction));
   transport_list.push_back(ship);
   reserve(ship, 600);
+}
+
+std::vector<Entity> OutpostDefence::createRandomAlongArc(const std::function<Entity()>& object_type, double amount,
+                                                         double x, double y, double distance, double startArc,
+                                                         double endArcClockwise, double randomize) {
+  return tarnholm::createRandomAlongArc(*this, object_type, amount, x, y, distance, startArc, endArcClockwise, randomize,
+                                        true);
+}
+
+void OutpostDefence::createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
+                                                  double endArcClockwise, double randomize) {
+  terrain_.createRandomAsteroidAlongArc(amount, {x, y}, distance, startArc, endArcClockwise, randomize);
 }
 
 }  // namespace tarnholm

@@ -1,8 +1,8 @@
 // The enemy spawner that every enemy of the mission comes from, the players' power, the player
 // ship nearest an object, and groups set out in a pyramid that closes in on an object.
 #include <algorithm>
-#include <cmath>
 
+#include "libs/mission_kit/formations.h"
 #include "libs/mission_kit/pooled_fleet.h"
 #include "libs/mission_kit/template_pool.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
@@ -14,7 +14,6 @@ using namespace ravidavu;
 
 namespace {
 
-constexpr double kPyramidStep = 800;
 constexpr double kUnscoredShip = 24;
 
 }  // namespace
@@ -66,18 +65,7 @@ std::optional<RavidavuRedodi::Fleet> RavidavuRedodi::vectorOn(Entity obj, double
   const Vec2 centre = obj.getPosition().value_or(Vec2{});
   const Vec2 apex = centre + vectorFromAngle(a, r);
   Fleet group = list ? std::move(*list) : spawnEnemies(apex.x, apex.y, danger, "Radadir", std::nullopt, 10, "none");
-  const std::span<const PyramidPlace> tier = pyramidTier(group.size());
-  for (std::size_t i = 0; i < group.size(); ++i) {
-    const Entity ship = group[i];
-    Vec2 at = apex;
-    if (i < tier.size()) {
-      const double bearing = std::fmod(a + tier[i].angle + 360, 360);
-      at = centre + vectorFromAngle(bearing, r + tier[i].distance * kPyramidStep);
-    }
-    ship.setPosition(at.x, at.y);
-    ship.setHeading(std::fmod(a + 270, 360));
-    ship.orderFlyTowards(centre.x, centre.y);
-  }
+  standInPyramid(group, centre, a, r);
   return group;
 }
 

@@ -25,10 +25,9 @@ void RavidavuRedodi::deliveryReply(const std::string& caption, const std::string
     source.addReputationPoints(reward);
     setCommsMessage(thanks);
     for (const DeliveryChoice& choice : choices) {
-      // A choice counts while its slot still holds the step it held at the hand-over: a choice
-      // made later, once another crew's choice has started a line, would cut that line short.
-      addCommsReply(choice.caption, [this, choice, check_back, asked = this->*choice.slot](Entity, Entity) {
-        if (this->*choice.slot == asked) this->*choice.slot = choice.step;
+      // Every choice starts its line, even one made after another crew's: its page promises it.
+      addCommsReply(choice.caption, [this, choice, check_back](Entity, Entity) {
+        this->*choice.slot = choice.step;
         setCommsMessage(_("upgrade-comms", check_back));
       });
     }

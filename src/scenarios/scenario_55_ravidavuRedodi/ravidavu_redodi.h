@@ -132,6 +132,11 @@ class RavidavuRedodi : public Scenario {
   /// from `obj`, facing it and flying towards it; nothing for a gone object.
   std::optional<Fleet> vectorOn(Entity obj, double danger = 1, std::optional<double> radius = std::nullopt,
                                 std::optional<double> angle = std::nullopt, std::optional<Fleet> list = std::nullopt);
+  /// A wave's fleet closing on the home station: in a pyramid with matched impulse, or roaming.
+  void homeApproach(double danger, const std::string& faction);
+  /// A wave's fleet out of a nebula near the ship closest to the target, attacking it; nothing
+  /// without such a ship or nebula.
+  void nebulaAmbush(double danger, const std::string& faction);
 
   // ---- the map (map.cpp, stations.cpp) --------------------------------------------------------
   void buildStations();

@@ -1,4 +1,4 @@
-// What the settings select, the player ship rows, the enemy fleets' kinds and the pyramid.
+// What the settings select, the player ship rows and the enemy fleets' kinds.
 #include "scenarios/scenario_55_ravidavuRedodi/tables.h"
 
 #include <array>
@@ -98,23 +98,6 @@ constexpr FleetTemplate kShipTemplates[] = {
     {"Tyr", 150, &V::tyr},
 };
 
-// Row r of the pyramid (0 at the apex) holds r + 1 ships side by side, 1.5 degrees apart and r
-// steps out; tier k takes the first k places, filling the rows from the apex back.
-constexpr double kPlaceSpread = 1.5;
-
-constexpr std::array<PyramidPlace, kPyramidTiers> pyramidPlaces() {
-  std::array<PyramidPlace, kPyramidTiers> places{};
-  std::size_t place = 0;
-  for (std::size_t r = 0; place < kPyramidTiers; ++r) {
-    for (std::size_t j = 0; j <= r && place < kPyramidTiers; ++j) {
-      places[place++] = {(static_cast<double>(j) - static_cast<double>(r) / 2) * kPlaceSpread, static_cast<double>(r)};
-    }
-  }
-  return places;
-}
-
-constexpr std::array<PyramidPlace, kPyramidTiers> kPyramid = pyramidPlaces();
-
 }  // namespace
 
 std::span<const NamedValue> enemyPowers() { return kEnemyPowers; }
@@ -122,9 +105,5 @@ std::span<const MurphyLevel> murphyLevels() { return kMurphyLevels; }
 std::span<const TimeLimit> timeLimits() { return kTimeLimits; }
 std::span<const PlayerShipStats> playerShipStats() { return kPlayerShipStats; }
 std::span<const FleetTemplate> shipTemplates() { return kShipTemplates; }
-
-std::span<const PyramidPlace> pyramidTier(std::size_t tier) {
-  return std::span<const PyramidPlace>(kPyramid).first(tier < kPyramidTiers ? tier : kPyramidTiers);
-}
 
 }  // namespace tarnholm::ravidavu

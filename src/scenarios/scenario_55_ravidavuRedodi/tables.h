@@ -1,8 +1,8 @@
 #pragma once
 
 // The ravidavu-redodi mission's constant data: what each setting value selects, the player ship
-// rows and names, the CPU ship kinds of the enemy fleets, the pyramid that groups close in by,
-// the goods and the station rumours. The tables live in tables.cpp and texts.cpp.
+// rows and names, the CPU ship kinds of the enemy fleets, the goods and the station rumours. The
+// tables live in tables.cpp and texts.cpp.
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -42,15 +42,6 @@ std::span<const ShipNameList> playerShipNames();
 
 /// The CPU ship kinds of the enemy fleets, in declaration order.
 std::span<const FleetTemplate> shipTemplates();
-
-/// A place in the pyramid: the bearing offset in degrees and the extra distance in steps of 800.
-struct PyramidPlace {
-  double angle;
-  double distance;
-};
-inline constexpr std::size_t kPyramidTiers = 15;
-/// The places of tier `tier` (1 to 15), one per ship of a group of that size.
-std::span<const PyramidPlace> pyramidTier(std::size_t tier);
 
 /// The 28 goods, in the order of the goods list.
 std::span<const std::string_view> goodsNames();

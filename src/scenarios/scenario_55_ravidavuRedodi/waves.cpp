@@ -2,11 +2,15 @@
 // every wave and whose chance grows with the crews' reputation.
 #include <algorithm>
 
+#include "libs/mission_kit/random_picks.h"
 #include "scenarios/scenario_55_ravidavuRedodi/ravidavu_redodi.h"
 
 namespace tarnholm {
 
 namespace {
+
+// How near the ship under attack a nebula must be to hide an ambush.
+constexpr double kAmbushNebulaRange = 30000;
 
 Vec2 positionOf(Entity e) { return e.getPosition().value_or(Vec2{}); }
 
@@ -96,6 +100,9 @@ void RavidavuRedodi::pressureWaves(double delta) {
       for (const Entity ship : fleet) ship.orderAttack(*victim);
     }
   }
+  // A real roll of at most 1 passes only when it comes out at exactly 1: these two come rarely.
+  if (comes(1)) homeApproach(danger, faction);
+  if (comes(1)) nebulaAmbush(danger, faction);
   if (waveSpawned) {
     jump_start = false;
   } else {
@@ -106,6 +113,35 @@ void RavidavuRedodi::pressureWaves(double delta) {
   }
   const double spread = random(1, 60);
   waveTimer = delta + interWave + danger * 10 + spread;
+}
+
+void RavidavuRedodi::homeApproach(double danger, const std::string& faction) {
+  const double approach = random(1, 5);
+  if (approach <= 3) {
+    const double r = random(30000, 40000);
+    if (const std::optional<Fleet> fleet = vectorOn(homeStation, danger, r)) matchImpulse(*fleet);
+  } else {
+    const double bearing = random(0, 360);
+    const double dist = random(30000, 40000);
+    const Vec2 at = positionOf(homeStation) + vectorFromAngle(bearing, dist);
+    spawnEnemies(at.x, at.y, danger, faction);
+  }
+  waveSpawned = true;
+}
+
+void RavidavuRedodi::nebulaAmbush(double danger, const std::string& faction) {
+  const std::optional<Entity> victim = closestPlayerTo(*this, targetEnemyStation);
+  if (!victim) return;
+  const Vec2 victim_at = positionOf(*victim);
+  std::vector<Entity> nebulae;
+  for (const Entity object : getObjectsInRadius(victim_at.x, victim_at.y, kAmbushNebulaRange)) {
+    if (isObjectType(object, "Nebula")) nebulae.push_back(object);
+  }
+  const std::optional<Entity> nebula = tableSelectRandom(*this, nebulae);
+  if (!nebula) return;
+  const Vec2 at = positionOf(*nebula);
+  for (const Entity ship : spawnEnemies(at.x, at.y, danger, faction)) ship.orderAttack(*victim);
+  waveSpawned = true;
 }
 
 void RavidavuRedodi::spawnClosingFleets(Entity victim) {

@@ -27,33 +27,13 @@ constexpr double kShipClearance = 30000;
 std::vector<Entity> Shoreline::createRandomAlongArc(const ObjectFactory& object_type, double amount, double x,
                                                     double y, double distance, double startArc,
                                                     double endArcClockwise, double randomize) {
-  return tarnholm::createRandomAlongArc(*this, {.make = object_type,
-                                                .amount = amount,
-                                                .centre = {x, y},
-                                                .distance = distance,
-                                                .randomize = randomize,
-                                                .start_arc = startArc,
-                                                .end_arc = endArcClockwise})
-      .objects;
+  return tarnholm::createRandomAlongArc(*this, object_type, amount, x, y, distance, startArc, endArcClockwise, randomize,
+                                        false);
 }
 
 void Shoreline::createRandomAsteroidAlongArc(double amount, double x, double y, double distance, double startArc,
                                              double endArcClockwise, double randomize) {
-  const auto place = [this](Vec2 at) -> std::optional<Entity> {
-    const double size = drawAsteroidSize(*this);
-    if (!farEnough(at.x, at.y, size)) return std::nullopt;
-    const Entity asteroid = Asteroid().setPosition(at.x, at.y).setSize(size);
-    terrain.reserve(asteroid, size);
-    return asteroid;
-  };
-  tarnholm::createRandomAlongArc(*this, {.make = {},
-                                         .amount = amount,
-                                         .centre = {x, y},
-                                         .distance = distance,
-                                         .randomize = randomize,
-                                         .start_arc = startArc,
-                                         .end_arc = endArcClockwise,
-                                         .place_at = place});
+  terrain.createRandomAsteroidAlongArc(amount, {x, y}, distance, startArc, endArcClockwise, randomize);
 }
 
 void Shoreline::moveBlackHole(double) {

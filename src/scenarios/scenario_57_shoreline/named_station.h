@@ -52,6 +52,8 @@ struct NamedStation {
   std::string_view general = {};
   std::string_view history = {};
   OwnDraw draw = OwnDraw::none;
+  /// A mining station's asteroid arms are drawn over Grap's ranges whatever its goods' draw.
+  bool grap_arms = false;
   /// The single-good choice's three goods.
   std::array<PoolGood, 3> choices{};
   Ordnance ordnance = Ordnance::standard;
@@ -61,7 +63,8 @@ struct NamedStation {
 
 /// The 45 stations, in the order the map builds them, the enemy bases last.
 std::span<const NamedStation> namedStations();
-/// The station of that call sign; the test of a missing one fails the build of the map.
+/// The station of that call sign, built by the map or spare; the test of a missing one fails the
+/// build of the map.
 const NamedStation& namedStation(std::string_view call_sign);
 
 }  // namespace tarnholm::shoreline

@@ -209,14 +209,26 @@ constexpr NamedStation kStations[] = {
 };
 static_assert(std::size(kStations) == 45);
 
+// In the forms of Grap and Grup; Kruk lays its arms over Grap's ranges.
+constexpr NamedStation kSpareStations[] = {
+    {.call_sign = "Krak", .handle = &S::stationKrak, .description = "Mining station",
+     .goods = {{{"nickel", 5, 20, 20}}}, .trade = {50, A, 50}, .buy = PoolBuy::component,
+     .draw = OwnDraw::grap_mining},
+    {.call_sign = "Kruk", .handle = &S::stationKruk, .description = "Mining station",
+     .goods = {{{"nickel", 5, 25, 35}}}, .trade = {50, 50, A}, .buy = PoolBuy::component,
+     .draw = OwnDraw::grup_mining, .grap_arms = true},
+};
+
 }  // namespace
 
 std::span<const NamedStation> namedStations() { return kStations; }
 
 const NamedStation& namedStation(std::string_view call_sign) {
   const auto row = std::ranges::find(kStations, call_sign, &NamedStation::call_sign);
-  if (row == std::end(kStations)) throw std::logic_error("no named station " + std::string(call_sign));
-  return *row;
+  if (row != std::end(kStations)) return *row;
+  const auto spare = std::ranges::find(kSpareStations, call_sign, &NamedStation::call_sign);
+  if (spare == std::end(kSpareStations)) throw std::logic_error("no named station " + std::string(call_sign));
+  return *spare;
 }
 
 }  // namespace tarnholm::shoreline

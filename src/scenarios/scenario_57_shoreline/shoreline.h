@@ -152,6 +152,9 @@ class Shoreline : public Scenario {
   // ---- named stations (named_stations.cpp, station_terms.cpp) ---------------------------------
   /// Builds the named station of `row` at (`psx`, `psy`) in `stationFaction`.
   Entity placeNamed(const shoreline::NamedStation& row);
+  /// The mining stations that the map does not build, at (`psx`, `psy`) in `stationFaction`.
+  Entity placeKrak();
+  Entity placeKruk();
 
   // ---- station pool and placement (station_pool.cpp, placement.cpp) ---------------------------
   void populateStationPool();
@@ -461,6 +464,8 @@ class Shoreline : public Scenario {
       stationTiberius, stationResearch11, stationFreena, stationOutpost33, stationLando, stationKomov,
       stationScience2, stationPrefect, stationOutpost7, stationOrgana, stationGrap, stationGrup, stationOutpost8,
       stationScience7, stationCyrus, stationCalvin, stationGanalda, stationEmpok, stationTic;
+  // The mining stations that the map leaves out, set by their placers when called.
+  Entity stationKrak, stationKruk;
 
   // ---- waves -----------------------------------------------------------------------------------
   int waveSize = 0;

@@ -194,7 +194,7 @@ Entity Shoreline::placeNamed(const NamedStation& row) {
     placeRandomAroundPoint(*this, [this] { return Asteroid(); }, 15, 1, 15000, psx, psy);
   }
   if (row.draw == OwnDraw::grap_mining || row.draw == OwnDraw::grup_mining) {
-    const BeltArms& arms = row.draw == OwnDraw::grap_mining ? kGrapArms : kGrupArms;
+    const BeltArms& arms = row.draw == OwnDraw::grap_mining || row.grap_arms ? kGrapArms : kGrupArms;
     const double a = random(0, 360);
     const double p = random(arms.p_lo, arms.p_hi);
     const double q = random(arms.q_lo, arms.q_hi);
@@ -208,5 +208,9 @@ Entity Shoreline::placeNamed(const NamedStation& row) {
   }
   return station;
 }
+
+Entity Shoreline::placeKrak() { return placeNamed(shoreline::namedStation("Krak")); }
+
+Entity Shoreline::placeKruk() { return placeNamed(shoreline::namedStation("Kruk")); }
 
 }  // namespace tarnholm

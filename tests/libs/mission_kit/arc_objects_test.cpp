@@ -47,6 +47,28 @@ TEST_F(ArcObjectsTest, MoreThanTheArcHoldsFillsEveryWholeDegreeFirst) {
   EXPECT_EQ(made.last, made.objects.back().getPosition());
 }
 
+// The mission's form of the call: the ends are bearings only when asked (350 to 10 then runs
+// from angle 260, else from angle 350 on through 0), and every radius lies within the jitter.
+TEST_F(ArcObjectsTest, TheOfferedFormTakesBearingsOnlyWhenAsked) {
+  const struct {
+    bool bearings;
+    double first;
+  } cases[] = {{true, 261}, {false, 351}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bearings);
+    const std::vector<Entity> made = createRandomAlongArc(env, [this] { return env.Nebula(); }, 25, 1000, -500, 20000,
+                                                          350, 10, 100, c.bearings);
+    ASSERT_EQ(made.size(), 25U);
+    for (std::size_t k = 0; k < 20; ++k) {
+      EXPECT_NEAR(std::remainder(angleOf(made[k]) - c.first - static_cast<double>(k), 360), 0, 1e-6) << k;
+    }
+    for (const Entity object : made) {
+      EXPECT_GE(distanceOf(object), 19900 - 1e-6);
+      EXPECT_LE(distanceOf(object), 20100 + 1e-6);
+    }
+  }
+}
+
 // Thirty over the same 20 degrees, every one at a drawn angle: none stands on the whole degrees
 // in order.
 TEST_F(ArcObjectsTest, DrawnAnglesOnlyDrawsEveryAngle) {

@@ -1,5 +1,5 @@
 // The two formations: ring after ring outward, every point of a ring once, and the small tables of
-// most missions as their first slots.
+// most missions as their first slots; and the pyramid, tier by tier.
 #include "libs/mission_kit/formations.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,9 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "libs/mission_kit/kit_world.h"
+#include "libs/utils.h"
 
 namespace tarnholm {
 namespace {
@@ -84,6 +87,58 @@ TEST(Formations, ShipsBeyondTheLastSlotStartOverALapStepFurtherEast) {
   EXPECT_EQ(formationOffset(three, 5, 400, 5), (Vec2{2000, 400}));
   EXPECT_EQ(formationOffset(three, 7, 400, 5), (Vec2{4400, 0}));
   EXPECT_EQ(formationOffset({}, 4, 400), (Vec2{}));
+}
+
+// The pyramid's fifteen places, row by row from the apex: row r holds r + 1 places 1.5 degrees
+// apart about the bearing, r steps of 800 out.
+constexpr PyramidPlace kPyramid[] = {
+    {0, 0},                                                  //
+    {-0.75, 1}, {0.75, 1},                                   //
+    {-1.5, 2},  {0, 2},    {1.5, 2},                         //
+    {-2.25, 3}, {-0.75, 3}, {0.75, 3}, {2.25, 3},            //
+    {-3, 4},    {-1.5, 4},  {0, 4},    {1.5, 4},   {3, 4},  //
+};
+
+// Every group size takes the first places, one a ship, up to the largest tier and no further.
+TEST(Formations, APyramidGroupTakesThePlacesOfItsTier) {
+  ASSERT_EQ(std::size(kPyramid), kMaxPyramidTier);
+  for (std::size_t ships = 0; ships <= kMaxPyramidTier + 2; ++ships) {
+    const std::span<const PyramidPlace> tier = pyramidFormation(ships);
+    ASSERT_EQ(tier.size(), std::min(ships, kMaxPyramidTier)) << ships;
+    for (std::size_t i = 0; i < tier.size(); ++i) {
+      EXPECT_EQ(tier[i].angle, kPyramid[i].angle) << ships << " " << i;
+      EXPECT_EQ(tier[i].distance, kPyramid[i].distance) << ships << " " << i;
+    }
+  }
+}
+
+// A group of the largest tier fills the pyramid; one ship more stands on the apex. Every ship
+// faces back toward the centre and flies at it.
+TEST(Formations, AGroupStandsInThePyramidAndTheShipsPastItOnTheApex) {
+  testing_kit::KitWorld world;
+  const Vec2 centre{1000, -2000};
+  const double angle = 350;
+  const double radius = 30000;
+  for (const std::size_t size : {std::size_t{1}, kMaxPyramidTier, kMaxPyramidTier + 1}) {
+    SCOPED_TRACE(size);
+    std::vector<Entity> ships;
+    for (std::size_t n = 0; n < size; ++n) ships.push_back(world.env.CpuShip().setTemplate("Adder MK5"));
+    standInPyramid(ships, centre, angle, radius);
+    const Vec2 apex = centre + vectorFromAngle(angle, radius);
+    for (std::size_t i = 0; i < size; ++i) {
+      Vec2 expected = apex;
+      if (i < kMaxPyramidTier) {
+        expected = centre + vectorFromAngle(std::fmod(angle + kPyramid[i].angle + 360, 360),
+                                            radius + kPyramid[i].distance * 800);
+      }
+      const Vec2 at = *ships[i].getPosition();
+      EXPECT_NEAR(at.x, expected.x, 1e-6) << i;
+      EXPECT_NEAR(at.y, expected.y, 1e-6) << i;
+      EXPECT_NEAR(ships[i].getHeading(), 260, 1e-9) << i;
+      EXPECT_EQ(ships[i].getOrder(), "Fly towards") << i;
+      EXPECT_EQ(ships[i].getOrderTargetLocation(), centre) << i;
+    }
+  }
 }
 
 }  // namespace

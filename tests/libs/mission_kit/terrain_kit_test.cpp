@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "libs/mission_kit/kit_world.h"
 #include "libs/mission_state.h"
+#include "libs/utils.h"
 
 namespace tarnholm {
 namespace {
@@ -56,6 +59,40 @@ TEST_F(TerrainKitTest, TheDefinitionsAsteroidSizeSizesTheScatter) {
   for (const TerrainClearance& entry : sized.placeSpace()) {
     EXPECT_EQ(entry.dist, 77);
     EXPECT_EQ(entry.obj.getSize(), 77);
+  }
+}
+
+// Twelve asteroids on ten degrees (angles, 0 east): one at each whole degree, then two at drawn
+// angles. The spot taken at 5 degrees makes nothing and records nothing; the others are sized
+// from 10 to 390 and recorded.
+TEST_F(TerrainKitTest, AnArcOfAsteroidsLeavesOutTheSpotsThatAreTaken) {
+  const Vec2 centre{-20000, 40000};
+  const double radius = 100000;
+  terrain.reservePoint(centre + vectorFromAngle(5, radius), 1);
+  host.rng().queueTestDraw(0, 10, 2.5);
+  host.rng().queueTestDraw(0, 10, 7.5);
+  const std::size_t before = env.getAllObjects().size();
+  terrain.createRandomAsteroidAlongArc(12, centre, radius, 0, 10, 0);
+  EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+  std::vector<double> angles;
+  for (int degree = 1; degree <= 10; ++degree) {
+    if (degree != 5) angles.push_back(degree);
+  }
+  angles.push_back(2.5);
+  angles.push_back(7.5);
+  const std::vector<Entity> all = env.getAllObjects();
+  ASSERT_EQ(all.size(), before + angles.size());
+  ASSERT_EQ(terrain.placeSpace().size(), 1 + angles.size());
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    const Entity asteroid = all[before + i];
+    const Vec2 expected = centre + vectorFromAngle(angles[i], radius);
+    EXPECT_TRUE(isObjectType(asteroid, "Asteroid")) << angles[i];
+    EXPECT_NEAR(asteroid.getPosition()->x, expected.x, 1e-6) << angles[i];
+    EXPECT_NEAR(asteroid.getPosition()->y, expected.y, 1e-6) << angles[i];
+    EXPECT_GE(asteroid.getSize(), 10) << angles[i];
+    EXPECT_LE(asteroid.getSize(), 390) << angles[i];
+    EXPECT_EQ(terrain.placeSpace()[1 + i].obj, asteroid) << angles[i];
+    EXPECT_EQ(terrain.placeSpace()[1 + i].dist, asteroid.getSize()) << angles[i];
   }
 }
 

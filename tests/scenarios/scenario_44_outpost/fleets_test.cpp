@@ -1,10 +1,18 @@
 // The ring's launch cycles: when the first try comes, whom the fleets attack or defend, and how
-// the danger grows.
+// the danger grows; and the shapes a fleet may stand in, and the single enemy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "libs/mission_kit/formations.h"
+#include "libs/mission_kit/template_pool.h"
+#include "libs/utils.h"
 #include "scenarios/scenario_44_outpost/outpost_game.h"
 
 namespace tarnholm::testing_outpost {
@@ -131,6 +139,108 @@ TEST(OutpostSpawning, WithoutOutpostStationsTheTargetIsAPlayerShip) {
   // The last try of the cycle: the respite follows.
   EXPECT_GE(*game->spawn_timer, 151);
   EXPECT_LE(*game->spawn_timer, 160);
+}
+
+using Shape = OutpostDefence::FleetShape;
+
+struct AmbushCase {
+  std::optional<double> distance;
+  double radius;
+};
+
+// An ambush rings the origin evenly from the angle given, 5 U out unless told, each ship facing
+// the origin.
+TEST(OutpostFleetShapes, AnAmbushRingsTheOriginFacingIn) {
+  for (const AmbushCase& c : {AmbushCase{std::nullopt, 5000}, AmbushCase{2, 2000}}) {
+    SCOPED_TRACE(c.radius);
+    OutpostGame game;
+    const Vec2 origin{12000, -8000};
+    const OutpostDefence::Fleet fleet =
+        game->spawnEnemies(origin.x, origin.y, 1, "Radadir", 35, std::nullopt, Shape::ambush, c.distance, 40);
+    EXPECT_EQ(fleet.strength, 35);
+    ASSERT_GE(fleet.ships.size(), 2U);
+    const double step = 360.0 / static_cast<double>(fleet.ships.size());
+    for (std::size_t i = 0; i < fleet.ships.size(); ++i) {
+      const double angle = 40 + step * static_cast<double>(i);
+      const Vec2 expected = origin + vectorFromAngle(angle, c.radius);
+      EXPECT_NEAR(fleet.ships[i].getPosition()->x, expected.x, 1e-6) << i;
+      EXPECT_NEAR(fleet.ships[i].getPosition()->y, expected.y, 1e-6) << i;
+      EXPECT_NEAR(*fleet.ships[i].getRotation(), angle + 180, 1e-9) << i;
+    }
+  }
+}
+
+struct PyramidCase {
+  std::optional<double> distance;
+  std::optional<double> px, py;
+  Vec2 centre;
+  double radius;
+};
+
+// A pyramid stands about (px, py), the map's centre unless told, its apex 30 U out unless told,
+// every ship facing back along the spawn angle and flying at the centre.
+TEST(OutpostFleetShapes, APyramidStandsAboutItsPointNotTheOrigin) {
+  const PyramidCase cases[] = {{std::nullopt, std::nullopt, std::nullopt, {0, 0}, 30000},
+                               {12, 5000, -7000, {5000, -7000}, 12000}};
+  for (const PyramidCase& c : cases) {
+    SCOPED_TRACE(c.radius);
+    OutpostGame game;
+    const OutpostDefence::Fleet fleet = game->spawnEnemies(90000, 90000, 1, "Radadir", 35, std::nullopt, Shape::pyramid,
+                                                           c.distance, 100, c.px, c.py);
+    ASSERT_FALSE(fleet.ships.empty());
+    const std::span<const PyramidPlace> places = pyramidFormation(fleet.ships.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const Entity ship = fleet.ships[i];
+      const Vec2 expected = c.centre + vectorFromAngle(std::fmod(100 + places[i].angle + 360, 360),
+                                                       c.radius + places[i].distance * 800);
+      EXPECT_NEAR(ship.getPosition()->x, expected.x, 1e-6) << i;
+      EXPECT_NEAR(ship.getPosition()->y, expected.y, 1e-6) << i;
+      EXPECT_NEAR(ship.getHeading(), 10, 1e-9) << i;
+      EXPECT_EQ(ship.getOrderTargetLocation(), c.centre) << i;
+    }
+  }
+}
+
+TEST(OutpostFleetShapes, NoneStandsEveryShipOnTheOriginAndAGivenPoolIsDrawnFrom) {
+  OutpostGame game;
+  const std::string_view pool[] = {"Adder MK5"};
+  const OutpostDefence::Fleet fleet = game->spawnEnemies(-3000, 4000, 1, "Radadir", 20, pool, Shape::none);
+  ASSERT_FALSE(fleet.ships.empty());
+  for (const Entity ship : fleet.ships) {
+    EXPECT_EQ(*ship.getPosition(), (Vec2{-3000, 4000}));
+    EXPECT_EQ(ship.getTypeName(), "Adder MK5");
+  }
+}
+
+// One ship from the five strongest kinds that fit, whatever the selectivity was, which it leaves
+// at "full"; nothing but the log line below the weakest kind.
+TEST(OutpostFleetShapes, ASingleEnemyComesFromTheFiveStrongestThatFit) {
+  for (const PoolSelectivity before : {PoolSelectivity::full, PoolSelectivity::less_heavy, PoolSelectivity::more_light}) {
+    OutpostGame game;
+    game->pool_selectivity = before;
+    std::vector<FleetTemplate> rows;
+    for (const auto& [name, row] : game->ship_template) rows.push_back(row);
+    const std::vector<std::string_view> strongest =
+        getTemplatePool(rows, 40, {.selectivity = PoolSelectivity::less_heavy, .size = 5});
+    ASSERT_EQ(strongest.size(), 5U);
+    const std::optional<Entity> ship = game->spawnSingleEnemy(2500, -2500, 1, "Dizede", 40);
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(game->pool_selectivity, PoolSelectivity::full);
+    EXPECT_EQ(game->template_pool_size, 5U);
+    EXPECT_NE(std::ranges::find(strongest, ship->getTypeName().value_or("")), strongest.end())
+        << ship->getTypeName().value_or("");
+    EXPECT_EQ(*ship->getPosition(), (Vec2{2500, -2500}));
+    EXPECT_EQ(ship->getFaction(), "Dizede");
+    EXPECT_EQ(ship->getOrder(), "Roaming");
+  }
+  OutpostGame game;
+  double weakest = 1e9;
+  for (const auto& [name, row] : game->ship_template) weakest = std::min(weakest, row.strength);
+  const std::size_t ships = game.all("CpuShip").size();
+  EXPECT_FALSE(game->spawnSingleEnemy(0, 0, 1, "Radadir", weakest - 0.5));
+  EXPECT_EQ(game.all("CpuShip").size(), ships);
+  EXPECT_EQ(game.host().log().lines().back(), "Empty Template pool: fix excludes or other criteria");
+  EXPECT_TRUE(game->spawnSingleEnemy(0, 0, 1, "Radadir", weakest));
 }
 
 }  // namespace

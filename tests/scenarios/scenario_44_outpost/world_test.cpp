@@ -248,5 +248,44 @@ TEST(OutpostWorld, TheSameSeedBuildsTheSameWorld) {
   EXPECT_EQ(first.session.transcript(), second.session.transcript());
 }
 
+// The bearings 350 and 10 span 20 degrees through north: thirty objects put one at each whole
+// degree (the angles 261 to 280) and ten at drawn points of the arc, all returned in order.
+TEST(OutpostArcs, AnArcBetweenBearingsFillsItsWholeDegreesFirst) {
+  OutpostGame game;
+  const Vec2 centre{300000, 300000};
+  const std::vector<Entity> made =
+      game->createRandomAlongArc([&game] { return game->Nebula(); }, 30, centre.x, centre.y, 40000, 350, 10);
+  ASSERT_EQ(made.size(), 30U);
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_TRUE(isObjectType(made[i], "Nebula"));
+    const Vec2 at = *made[i].getPosition();
+    EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), 40000, 1e-6) << i;
+    const double angle = std::fmod(std::atan2(at.y - centre.y, at.x - centre.x) * 180 / std::acos(-1.0) + 360, 360);
+    if (i < 20) {
+      EXPECT_NEAR(angle, 261 + static_cast<double>(i), 1e-6) << i;
+    } else {
+      EXPECT_GE(angle, 260 - 1e-6) << i;
+      EXPECT_LE(angle, 280 + 1e-6) << i;
+    }
+  }
+}
+
+// The asteroid arc takes its ends as angles (0 east), not bearings.
+TEST(OutpostArcs, AnAsteroidArcTakesItsEndsAsAngles) {
+  OutpostGame game;
+  const Vec2 centre{-400000, 400000};
+  const std::size_t before = game.all("Asteroid").size();
+  game->createRandomAsteroidAlongArc(5, centre.x, centre.y, 100000, 0, 90);
+  std::vector<Entity> made = game.all("Asteroid");
+  made.erase(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(before));
+  ASSERT_FALSE(made.empty());
+  for (const Entity asteroid : made) {
+    const Vec2 at = *asteroid.getPosition();
+    EXPECT_GE(at.x, centre.x - 1e-6);
+    EXPECT_GE(at.y, centre.y - 1e-6);
+    EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), 100000, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_outpost

@@ -43,6 +43,15 @@ TEST(PatrolWorld, StandsAsBuiltForEverySeed) {
   }
 }
 
+// The world's one roll gives Tokra its trade; its pool row adds none, so no seed gives two.
+TEST(PatrolWorld, TokraTradesExactlyOneGoodForEverySeed) {
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    PatrolGame game({}, seed);
+    const TradeGoods& trade = *game.scenario().stationNamed("Tokra").get<CommsData>()->trade;
+    EXPECT_EQ(int{trade.food} + int{trade.medicine} + int{trade.luxury}, 1) << "seed " << seed;
+  }
+}
+
 TEST(PatrolWorld, PlacementServesOnlyRowsLeftInThePool) {
   PatrolGame game;
   const std::size_t stations = game.all("SpaceStation").size();

@@ -205,6 +205,23 @@ TEST(RavidavuPlot2, ADeliveryChosenAfterTheGoodIsGoneGivesNothing) {
   EXPECT_DOUBLE_EQ(ship.getReputationPoints().value_or(0), 0);
 }
 
+// Two crews hand the good over before either chooses: the later choice starts its own line too,
+// as its page promises.
+TEST(RavidavuPlot2, TwoCrewsChoosingAfterTheirHandOversEachStartTheirLine) {
+  RavidavuGame game;
+  RavidavuRedodi& s = game.scenario();
+  const auto [home, first] = askedForOptic(game);
+  const Entity second = dockedAt(game, home);
+  load(second, "optic");
+  game.talk(first, home, {"Provide cargo", "Provide optic as requested"});
+  game.talk(second, home, {"Provide cargo", "Provide optic as requested"});
+  ASSERT_TRUE(game.choose(first, {"Ship maneuver upgrade"}));
+  EXPECT_EQ(s.plot2, &R::spinUpgradeStart);
+  ASSERT_TRUE(game.choose(second, {"Intelligence"}));
+  EXPECT_EQ(game.page(second), "Check back shortly and I'll tell you all about it");
+  EXPECT_EQ(s.plot2, &R::enemyBaseInfoStart);
+}
+
 struct SpinCase {
   std::vector<Goods> independents;
   std::size_t base;

@@ -9,8 +9,6 @@
 namespace tarnholm::ravidavu_test {
 namespace {
 
-using Step = RavidavuRedodi::Step;
-
 // The home station waiting for optic, asked for once; the opening's fleets stay out of plot 4.
 struct Request {
   Request() : s(game.scenario()) {
@@ -49,7 +47,8 @@ TEST(RavidavuPlot4Delivery, TheCargoIsAskedForOnlyWhileTheRequestStands) {
   EXPECT_FALSE(request.game.offers(empty, "Provide cargo")) << "without the good";
 }
 
-TEST(RavidavuPlot4Delivery, OnlyTheFirstChoiceStartsALine) {
+// A choice made after another crew's line has moved on still starts its own line, as its page says.
+TEST(RavidavuPlot4Delivery, ALaterChoiceStartsItsLineToo) {
   Request request;
   RavidavuRedodi& s = request.s;
   const Entity first = request.carrier();
@@ -58,11 +57,10 @@ TEST(RavidavuPlot4Delivery, OnlyTheFirstChoiceStartsALine) {
   request.game.talk(second, s.homeStation, {"Provide cargo", "Give optic as requested"});
   ASSERT_TRUE(request.game.choose(first, {"Upgrade hull damage capacity"}));
   s.hullUpgradeStart(0.1);
-  const Step after = s.plot4;
+  ASSERT_NE(s.plot4, &RavidavuRedodi::hullUpgradeStart) << "the first line has moved on";
   ASSERT_TRUE(request.game.choose(second, {"Upgrade beam weapon cycle time"}));
   EXPECT_EQ(request.game.page(second), "Check back in a bit and I'll tell you all about it");
-  EXPECT_EQ(s.plot4, after);
-  EXPECT_FALSE(s.pickBeamTimeBase);
+  EXPECT_EQ(s.plot4, &RavidavuRedodi::beamTimeUpgradeStart);
 }
 
 TEST(RavidavuPlot4Delivery, AHandOverChosenAfterTheStationIsGoneTakesNothing) {

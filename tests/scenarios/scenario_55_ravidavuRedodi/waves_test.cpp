@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "libs/mission_kit/row_lookup.h"
@@ -172,10 +173,140 @@ TEST(RavidavuWaves, TheFirstWaveRaisesTheDangerToOneOnNormal) {
 void quietWave(RavidavuGame& game, double closing_roll) {
   Host& host = game.host();
   for (std::size_t i = 0; i < game->enemyStationList.size(); ++i) host.rng().queueTestDraw(1, 5, 5);
-  for (int part = 0; part < 3; ++part) host.rng().queueTestDraw(1, 5, 5);
+  for (int part = 0; part < 5; ++part) host.rng().queueTestDraw(1, 5, 5);
   host.rng().queueTestDraw(1, 100, closing_roll);
   game->waveTimer = 0;
   game->pressureWaves(0.05);
+}
+
+// The rolls of a wave up to the two rare parts: every sortie and the first three parts fail.
+void failTheCommonParts(RavidavuGame& game) {
+  Host& host = game.host();
+  for (std::size_t i = 0; i < game->enemyStationList.size(); ++i) host.rng().queueTestDraw(1, 5, 5);
+  for (int part = 0; part < 3; ++part) host.rng().queueTestDraw(1, 5, 5);
+}
+
+// The ships made since `before` ships stood.
+std::vector<Entity> madeSince(RavidavuGame& game, std::size_t before) {
+  std::vector<Entity> made = game.all("CpuShip");
+  made.erase(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(before));
+  return made;
+}
+
+struct ApproachCase {
+  double gate;
+  double form;
+};
+
+// The home approach comes only on a gate roll of exactly 1: in a pyramid with matched impulse on
+// a form roll of at most 3, else as a roaming fleet 30 to 40 U from the home station.
+TEST(RavidavuWaves, TheHomeApproachComesOnAGateOfExactlyOne) {
+  const ApproachCase cases[] = {{1, 3}, {1, 4}, {2, 0}};
+  for (const ApproachCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gate " << c.gate << " form " << c.form);
+    RavidavuGame game;
+    shipAt(game, "Atlantis", 400000, 400000);
+    game->dangerValue = 0.8;
+    Host& host = game.host();
+    failTheCommonParts(game);
+    host.rng().queueTestDraw(1, 5, c.gate);
+    if (c.gate <= 1) {
+      host.rng().queueTestDraw(1, 100, 1);
+      host.rng().queueTestDraw(1, 5, c.form);
+    }
+    host.rng().queueTestDraw(1, 5, 5);  // no nebula ambush
+    if (c.gate > 1) host.rng().queueTestDraw(1, 100, 100);  // no closing fleets
+    const std::size_t before = game.all("CpuShip").size();
+    game->waveTimer = 0;
+    game->pressureWaves(0.05);
+    EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+    const std::vector<Entity> made = madeSince(game, before);
+    EXPECT_EQ(game->waveSpawned, c.gate <= 1);
+    if (c.gate > 1) {
+      EXPECT_TRUE(made.empty());
+      continue;
+    }
+    ASSERT_FALSE(made.empty());
+    const Vec2 home = *game->homeStation.getPosition();
+    for (const Entity ship : made) {
+      const Vec2 at = *ship.getPosition();
+      const double from_home = std::hypot(at.x - home.x, at.y - home.y);
+      if (c.form <= 3) {
+        EXPECT_EQ(RavidavuGame::orderOf(ship), AiOrder::FlyTowards);
+        EXPECT_EQ(ship.getFaction(), "Radadir");
+        EXPECT_EQ(ship.getImpulseMaxSpeed().forward, made.front().getImpulseMaxSpeed().forward);
+        EXPECT_GE(from_home, 30000 - 1e-6);
+      } else {
+        EXPECT_EQ(RavidavuGame::orderOf(ship), AiOrder::Roaming);
+        EXPECT_EQ(ship.getFaction(), game->targetEnemyStation.getFaction());
+      }
+    }
+    if (c.form > 3) {
+      const Vec2 at = *made.front().getPosition();
+      const double from_home = std::hypot(at.x - home.x, at.y - home.y);
+      EXPECT_GE(from_home, 30000);
+      EXPECT_LE(from_home, 40000);
+    }
+  }
+}
+
+// The nebula ambush comes only on a gate roll of exactly 1, out of the one nebula within 30 U of
+// the ship closest to the target (not the one just beyond), and attacks that ship.
+TEST(RavidavuWaves, TheNebulaAmbushComesOnAGateOfExactlyOne) {
+  for (const double gate : {1.0, 2.0}) {
+    SCOPED_TRACE(gate);
+    RavidavuGame game;
+    const Entity ship = shipAt(game, "Atlantis", 400000, 400000);
+    const Entity near = game->Nebula().setPosition(400000, 429900);
+    game->Nebula().setPosition(430100, 400000);
+    game->dangerValue = 0.8;
+    Host& host = game.host();
+    failTheCommonParts(game);
+    host.rng().queueTestDraw(1, 5, 5);  // no home approach
+    host.rng().queueTestDraw(1, 5, gate);
+    if (gate <= 1) {
+      host.rng().queueTestDraw(1, 100, 1);
+    } else {
+      host.rng().queueTestDraw(1, 100, 100);  // no closing fleets
+    }
+    const std::size_t before = game.all("CpuShip").size();
+    game->waveTimer = 0;
+    game->pressureWaves(0.05);
+    EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+    const std::vector<Entity> made = madeSince(game, before);
+    EXPECT_EQ(game->waveSpawned, gate <= 1);
+    if (gate > 1) {
+      EXPECT_TRUE(made.empty());
+      continue;
+    }
+    ASSERT_FALSE(made.empty());
+    const Vec2 first = *made.front().getPosition();
+    EXPECT_EQ(first.x, near.getPosition()->x);
+    EXPECT_EQ(first.y, near.getPosition()->y);
+    for (const Entity attacker : made) {
+      EXPECT_EQ(orderTarget(attacker), ship);
+      EXPECT_EQ(attacker.getFaction(), game->targetEnemyStation.getFaction());
+    }
+  }
+}
+
+TEST(RavidavuWaves, TheNebulaAmbushWithoutANebulaInRangeSpawnsNothing) {
+  RavidavuGame game;
+  shipAt(game, "Atlantis", 400000, 400000);
+  game->Nebula().setPosition(430100, 400000);
+  game->dangerValue = 0.8;
+  Host& host = game.host();
+  failTheCommonParts(game);
+  host.rng().queueTestDraw(1, 5, 5);
+  host.rng().queueTestDraw(1, 5, 1);
+  host.rng().queueTestDraw(1, 100, 1);
+  host.rng().queueTestDraw(1, 100, 100);  // nothing spawned: the closing roll, failed
+  const std::size_t before = game.all("CpuShip").size();
+  game->waveTimer = 0;
+  game->pressureWaves(0.05);
+  EXPECT_EQ(host.rng().pendingTestDraws(), 0U);
+  EXPECT_FALSE(game->waveSpawned);
+  EXPECT_EQ(game.all("CpuShip").size(), before);
 }
 
 TEST(RavidavuWaves, OnlyTheClosingFleetsSpawnedKeepsTheJumpStart) {

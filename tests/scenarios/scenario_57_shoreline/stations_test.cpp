@@ -1,6 +1,7 @@
 // The comms terms of the named stations, and the mission's own placement over its pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "libs/comms_data.h"
@@ -10,6 +11,111 @@ namespace tarnholm::testing_shoreline {
 namespace {
 
 const CommsData& terms(Entity station) { return *station.get<CommsData>(); }
+
+// A spare mining station: its placer, its call sign and global, the trade flag it always sets,
+// its nickel price range and its minerals' price ranges by name.
+struct SpareMine {
+  Entity (Shoreline::*place)();
+  const char* call_sign;
+  Entity Shoreline::*handle;
+  const char* always_trades;
+  double nickel_lo, nickel_hi;
+  double platinum_lo, platinum_hi, tritanium_lo, tritanium_hi, dilithium_lo, dilithium_hi, gold_lo, gold_hi;
+};
+
+const SpareMine kSpareMines[] = {
+    {&Shoreline::placeKrak, "Krak", &Shoreline::stationKrak, "medicine", 20, 20, 70, 70, 50, 50, 52, 52, 50, 50},
+    {&Shoreline::placeKruk, "Kruk", &Shoreline::stationKruk, "luxury", 25, 35, 65, 75, 45, 55, 45, 55, 45, 55},
+};
+
+bool tradesGood(const TradeGoods& trade, std::string_view good) {
+  if (good == "food") return trade.food;
+  if (good == "medicine") return trade.medicine;
+  return trade.luxury;
+}
+
+TEST(ShorelineStationTerms, KrakAndKrukAreMiningStationsOfTheirOwnPlacers) {
+  for (const SpareMine& mine : kSpareMines) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << mine.call_sign << " seed " << seed);
+      ShorelineGame game({}, seed);
+      Shoreline& s = game.scenario();
+      s.psx = 900000;
+      s.psy = 900000;
+      s.stationFaction = "Independent";
+      s.stationSize = "Small Station";
+      const Entity station = (s.*mine.place)();
+      EXPECT_EQ(station, s.*mine.handle);
+      EXPECT_EQ(station.getCallSign(), mine.call_sign);
+      EXPECT_EQ(station.getFaction(), "Independent");
+      EXPECT_EQ(station.getTypeName(), "Small Station");
+      EXPECT_EQ(station.getDescription(), "Mining station");
+      EXPECT_EQ(*station.getPosition(), (Vec2{900000, 900000}));
+      const CommsData& data = terms(station);
+      EXPECT_TRUE(tradesGood(*data.trade, mine.always_trades));
+      EXPECT_DOUBLE_EQ(data.reputation_cost_multipliers.at("neutral"), 3.0);
+      ASSERT_TRUE(data.buy);
+      EXPECT_EQ(data.buy->size(), 1u);
+      const GoodStock& nickel = data.goods.at("nickel");
+      EXPECT_EQ(nickel.quantity, 5);
+      EXPECT_GE(nickel.cost, mine.nickel_lo);
+      EXPECT_LE(nickel.cost, mine.nickel_hi);
+      const struct {
+        const char* name;
+        double lo, hi;
+      } minerals[] = {{"platinum", mine.platinum_lo, mine.platinum_hi},
+                      {"tritanium", mine.tritanium_lo, mine.tritanium_hi},
+                      {"dilithium", mine.dilithium_lo, mine.dilithium_hi},
+                      {"gold", mine.gold_lo, mine.gold_hi}};
+      EXPECT_GE(data.goods.size(), 2u) << "the mining roll adds at least one mineral";
+      for (const auto& mineral : minerals) {
+        const auto found = data.goods.find(mineral.name);
+        if (found == data.goods.end()) continue;
+        EXPECT_EQ(found->second.quantity, 5) << mineral.name;
+        EXPECT_GE(found->second.cost, mineral.lo) << mineral.name;
+        EXPECT_LE(found->second.cost, mineral.hi) << mineral.name;
+      }
+    }
+  }
+}
+
+// Both spare mines draw their asteroid arms over Grap's ranges: outward and return radius from 10
+// to 60 U and the spread from 4 to 7 U. A draw over other bounds would leave the chosen ones
+// untaken. The arms lie about their two centres within the radius and the spread. The station's
+// own rotation is the first draw from 0 to 360, the arms' axis the second.
+TEST(ShorelineStationTerms, KrakAndKrukLayTheirArmsOverGrapsRanges) {
+  for (const SpareMine& mine : kSpareMines) {
+    SCOPED_TRACE(mine.call_sign);
+    ShorelineGame game;
+    Shoreline& s = game.scenario();
+    s.psx = 900000;
+    s.psy = 900000;
+    s.stationFaction = "Independent";
+    s.stationSize = "Small Station";
+    const std::size_t before = game.all("Asteroid").size();
+    Rng& rng = game.host().rng();
+    rng.queueTestDraw(0, 360, 90);
+    rng.queueTestDraw(0, 360, 0);
+    rng.queueTestDraw(10000, 60000, 12000);
+    rng.queueTestDraw(10000, 60000, 58000);
+    rng.queueTestDraw(4000, 7000, 4000);
+    (s.*mine.place)();
+    EXPECT_EQ(rng.pendingTestDraws(), 0u);
+    std::vector<Entity> asteroids = game.all("Asteroid");
+    asteroids.erase(asteroids.begin(), asteroids.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_FALSE(asteroids.empty());
+    const Vec2 outward{900000 + 12000, 900000};
+    const Vec2 back{900000 - 58000, 900000};
+    for (const Entity asteroid : asteroids) {
+      const Vec2 at = *asteroid.getPosition();
+      const double to_outward = std::hypot(at.x - outward.x, at.y - outward.y);
+      const double to_back = std::hypot(at.x - back.x, at.y - back.y);
+      const bool on_outward = to_outward >= 12000 - 4000 - 1e-6 && to_outward <= 12000 + 4000 + 1e-6;
+      const bool on_back = to_back >= 58000 - 4000 - 1e-6 && to_back <= 58000 + 4000 + 1e-6;
+      EXPECT_TRUE(on_outward || on_back) << at.x << " " << at.y;
+    }
+  }
+}
 
 TEST(ShorelineStationTerms, VaikenStocksAllFiveTypesAtEveryMurphy) {
   for (const char* murphy : {"Very Easy", "Normal", "Extreme"}) {
