@@ -62,8 +62,8 @@ FreighterKind drawFreighterKind(Environment& env, const FreighterKindDef& def) {
   return {format(jump ? "%s Jump Freighter %i" : "%s Freighter %i", cargo, size), size};
 }
 
-Freighter randomTransportType(Environment& env, const CommsFunction& comms) {
-  const FreighterKind kind = drawFreighterKind(env);
+Freighter randomTransportType(Environment& env, const CommsFunction& comms, const FreighterKindDef& def) {
+  const FreighterKind kind = drawFreighterKind(env, def);
   const Entity ship = env.CpuShip().setTemplate(kind.type_name);
   if (comms) ship.setCommsScript("").setCommsFunction(comms);
   return {ship, kind.size};

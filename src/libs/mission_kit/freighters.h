@@ -42,9 +42,9 @@ struct FreighterKind {
 /// to 5 or, when the roll from 1 to 100 is below `def.jump_below`, "Jump Freighter" of size 3 to 5.
 FreighterKind drawFreighterKind(Environment& env, const FreighterKindDef& def = {});
 
-/// A CPU ship of a freighter template drawn as `drawFreighterKind` draws by default. It takes
+/// A CPU ship of a freighter template drawn as `drawFreighterKind` draws by `def`. It takes
 /// `comms` as its dialogue when one is set. The caller gives faction, position and orders.
-Freighter randomTransportType(Environment& env, const CommsFunction& comms);
+Freighter randomTransportType(Environment& env, const CommsFunction& comms, const FreighterKindDef& def = {});
 
 /// How many units of a good a ship is stocked with, and what the log says when a goods freighter
 /// cannot reach three goods.

@@ -112,11 +112,14 @@ bool OutpostDefence::whammyTime(Entity p) {
   const Vec2 attack = cloud + vectorFromAngle(heading, kAttackOffset);
   WarpJammer().setFaction("Dizede").setPosition(attack.x, attack.y).setRange(std::max(kMinimumJammerRange, 2 * base));
   const std::string prefix = call_signs_.generateCallSignPrefix();
+  const CommsFunction comms = [this](Entity hailer, Entity hailed) { commsShip(hailer, hailed); };
   const Entity lead = variants_.starhammerV("Dizede");
   lead.setPosition(attack.x, attack.y)
       .setHeading(heading)
       .orderFlyTowards(at.x, at.y)
-      .setCallSign(call_signs_.generateCallSign(prefix));
+      .setCallSign(call_signs_.generateCallSign(prefix))
+      .setCommsScript("")
+      .setCommsFunction(comms);
   for (const AmbushPlace& place : kAmbushPlaces) {
     const auto row = ship_template.find(place.kind);
     if (row == ship_template.end()) throw ScriptError("no ship template row named " + std::string(place.kind));
@@ -126,7 +129,9 @@ bool OutpostDefence::whammyTime(Entity p) {
     ship.setPosition(spot.x, spot.y)
         .setHeading(heading)
         .orderFlyFormation(lead, offset.x, offset.y)
-        .setCallSign(call_signs_.generateCallSign(prefix));
+        .setCallSign(call_signs_.generateCallSign(prefix))
+        .setCommsScript("")
+        .setCommsFunction(comms);
   }
   p.addToShipLog(_("shipLog", "Encrypted Dizede communications traffic observed"), "Magenta");
   return true;

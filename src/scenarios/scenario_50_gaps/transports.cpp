@@ -6,6 +6,13 @@
 
 namespace tarnholm {
 
+namespace {
+
+// The jump drive comes on a whole roll, 29 in 100.
+constexpr FreighterKindDef kTransportKinds{.whole_jump_roll = true};
+
+}  // namespace
+
 void RingGaps::transportPlot(double delta) {
   // At exactly 0 the countdown would neither run nor fire again.
   const CycleClock clock{.lowers_above_zero = true, .due_at_zero = true, .adds_tick = true};
@@ -27,8 +34,8 @@ void RingGaps::transportPlot(double delta) {
               return tableSelectRandom(*this, standing);
             },
         .make = [this](Entity) {
-          const Entity transport =
-              randomTransportType(*this, [this](Entity source, Entity ship) { commsShip(source, ship); }).ship;
+          const CommsFunction comms = [this](Entity source, Entity ship) { commsShip(source, ship); };
+          const Entity transport = randomTransportType(*this, comms, kTransportKinds).ship;
           transport.setFaction("Independent");
           return transport;
         }};

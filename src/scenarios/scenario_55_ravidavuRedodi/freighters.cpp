@@ -16,6 +16,8 @@ namespace {
 
 constexpr NearStationsDef kNearSearch{.leaves = NearStationsDef::Leaves::all_of_call_sign};
 constexpr GoneEntries kErased{.rule = GoneEntries::Rule::erase};
+// The jump drive comes on a whole roll, 29 in 100.
+constexpr FreighterKindDef kFreighterKinds{.whole_jump_roll = true};
 
 }  // namespace
 
@@ -35,8 +37,8 @@ void RavidavuRedodi::transportPlot(double delta) {
       .station = [this](Entity) { return randomStation(); },
       .make =
           [this](Entity) {
-            const Entity ship =
-                randomTransportType(*this, [this](Entity source, Entity target) { commsShip(source, target); }).ship;
+            const CommsFunction comms = [this](Entity source, Entity target) { commsShip(source, target); };
+            const Entity ship = randomTransportType(*this, comms, kFreighterKinds).ship;
             ship.setFaction("Independent").setCallSign(call_signs_.generateCallSign(std::nullopt, "Independent"));
             return ship;
           },

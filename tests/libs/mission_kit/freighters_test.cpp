@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
+#include "host/rng.h"
 #include "libs/comms_data.h"
 #include "libs/mission_kit/kit_world.h"
 
@@ -83,6 +85,51 @@ TEST_F(FreightersTest, EachMissionsKindDrawsComeFromItsGeneratorsInItsOrder) {
     const FreighterKind kind = drawFreighterKind(env, c.def);
     EXPECT_EQ(kind.type_name, c.type_name) << c.rule;
     EXPECT_EQ(kind.size, c.size) << c.rule;
+  }
+}
+
+bool hasJumpDrive(const Freighter& freighter) {
+  return freighter.ship.getTypeName().value_or("").find("Jump Freighter") != std::string::npos;
+}
+
+// The missions' two rules for a transport's jump roll.
+constexpr FreighterKindDef kWholeRoll{.whole_jump_roll = true};
+constexpr FreighterKindDef kRealRoll{};
+
+TEST_F(FreightersTest, ATransportsJumpRollIsTheOneItsMissionNames) {
+  const struct Case {
+    const char* rule;
+    FreighterKindDef def;
+    double roll;
+    bool jump;
+  } cases[] = {
+      {"a whole roll below the mark", kWholeRoll, 29, true},
+      {"a whole roll at the mark", kWholeRoll, 30, false},
+      {"a real roll just below the mark", kRealRoll, 29.9, true},
+      {"a real roll at the mark", kRealRoll, 30, false},
+  };
+  for (const Case& c : cases) {
+    host.rng().queueTestDraw(1, 100, c.roll);
+    EXPECT_EQ(hasJumpDrive(randomTransportType(env, {}, c.def)), c.jump) << c.rule;
+    EXPECT_EQ(host.rng().pendingTestDraws(), 0U) << c.rule;
+  }
+}
+
+TEST_F(FreightersTest, ATransportsJumpDriveFollowsTheGeneratorsWholeOrRealRoll) {
+  // A whole and a real roll made of the same draw often fall on different sides of 30; the
+  // transport's drive must follow the one its mission names.
+  for (const FreighterKindDef& def : {kWholeRoll, kRealRoll}) {
+    int told_apart = 0;
+    for (int i = 0; i < 400; ++i) {
+      Rng whole = host.rng();
+      Rng real = host.rng();
+      const bool whole_jump = whole.irandom(1, 100) < 30;
+      const bool real_jump = real.random(1, 100) < 30;
+      if (whole_jump != real_jump) ++told_apart;
+      EXPECT_EQ(hasJumpDrive(randomTransportType(env, {}, def)), def.whole_jump_roll ? whole_jump : real_jump)
+          << def.whole_jump_roll << " " << i;
+    }
+    EXPECT_GT(told_apart, 20) << def.whole_jump_roll;
   }
 }
 

@@ -300,5 +300,47 @@ TEST(OutpostEnemyComms, ADisruptionWhoseInitiatorIsGoneDamagesNothing) {
   EXPECT_FALSE(fight.game->fieldsOf(fight.ship).continuum_target);
 }
 
+// The first Dizede ship of the type that the ambush set up for the ship, or that the spawner made
+// when `type` is empty; identified, with its mood and goods fixed before the first hail.
+Entity dizedeShip(OutpostGame& game, Entity ship, std::string_view type) {
+  Entity found;
+  if (type.empty()) {
+    found = game->spawnEnemies(kX + 2000, kY, 1, "Dizede", 10).ships.front();
+  } else {
+    game->Nebula().setPosition(kX, kY + 3000);
+    EXPECT_TRUE(game->whammyTime(ship));
+    for (const Entity e : game.all("CpuShip")) {
+      if (!found.isValid() && e.getTypeName() == type && e.getFaction() == "Dizede") found = e;
+    }
+  }
+  EXPECT_TRUE(found.isValid()) << type;
+  CommsData& record = *found.getOrCreate<CommsData>();
+  record.friendlyness = 50;
+  record.goods = {{"gold", {1, 20}}};
+  found.setScanned(true);
+  return found;
+}
+
+TEST(OutpostEnemyComms, EveryShipOfTheWhammyTalksAndMayStartADisruptionAsASpawnedEnemyDoes) {
+  const Taunt& dizede = kTaunts[2];
+  const struct Case {
+    const char* ship;
+    std::string_view type;
+  } cases[] = {{"the ambush's lead", "Starhammer V"},
+               {"an ambush ship ahead", "Adder MK9"},
+               {"an ambush ship behind", "Maniapak"},
+               {"a spawned enemy", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ship);
+    EnemyGame fight(dizede.faction, dizede.ship_faction);
+    fight.enemy = dizedeShip(fight.game, fight.ship, c.type);
+    // A failed taunt, then an immolation roll below 7 plus the difficulty of 1.
+    fight.taunt(dizede, 90, 7.9);
+    EXPECT_EQ(fight.game.page(fight.ship), "Subspace and time continuum disruption authorized");
+    EXPECT_TRUE(fight.game->fieldsOf(fight.ship).continuum_target);
+    EXPECT_EQ(fight.game->fieldsOf(fight.ship).continuum_initiator, fight.enemy);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm::testing_outpost
