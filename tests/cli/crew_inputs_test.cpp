@@ -335,7 +335,9 @@ TEST_F(CrewInputs, APlayerSitsAtOneConsoleUntilLeavingIt) {
       EXPECT_EQ(hawk.hasPlayerAtPosition(other), other_position == position) << other;
     }
     EXPECT_EQ(apply("0:leave:#1:" + std::string(name)), "[   0.0] input: 0:leave:#1:" + std::string(name) + "\n");
-    for (const auto& [other, other_position] : kCrewPositionNames) EXPECT_FALSE(hawk.hasPlayerAtPosition(other)) << other;
+    for (const auto& [other, other_position] : kCrewPositionNames) {
+      EXPECT_FALSE(hawk.hasPlayerAtPosition(other)) << other;
+    }
   }
 }
 
@@ -344,7 +346,8 @@ TEST_F(CrewInputs, SeatsThatAreTakenEmptyOrOnAShipThatIsGone) {
   apply("0:crew:Hawk:Science");
   EXPECT_EQ(apply("0:crew:#1:science"),
             "[   0.0] input: 0:crew:#1:science (not applied: a player sits at Science of Hawk already)\n");
-  EXPECT_EQ(apply("0:leave:Hawk:Relay"), "[   0.0] input: 0:leave:Hawk:Relay (not applied: nobody sits at Relay of Hawk)\n");
+  EXPECT_EQ(apply("0:leave:Hawk:Relay"),
+            "[   0.0] input: 0:leave:Hawk:Relay (not applied: nobody sits at Relay of Hawk)\n");
   EXPECT_EQ(apply("0:crew:#2:Helms"), "[   0.0] input: 0:crew:#2:Helms (not applied: no player ship is in slot 2)\n");
   hawk.destroy();
   taken();
@@ -407,8 +410,9 @@ TEST_F(CrewInputs, HitsOnAPlayerShipASecondAtATime) {
   hit(hawk, 2, "energy", {});
   EXPECT_EQ(taken(), "");  // 0.95 s after the first hit
   game.step();
-  EXPECT_EQ(taken(), "[   1.0] hit: Hawk hit by CV7 (energy), CV7 (kinetic), nobody known (energy), 17.2 damage (shields 0.0, "
-                     "hull 17.2); hull 183 of 200, shields 100 of 100\n");
+  EXPECT_EQ(taken(),
+            "[   1.0] hit: Hawk hit by CV7 (energy), CV7 (kinetic), nobody known (energy), 17.2 damage "
+            "(shields 0.0, hull 17.2); hull 183 of 200, shields 100 of 100\n");
 
   hawk.commandSetShields(true);
   game.run(5);

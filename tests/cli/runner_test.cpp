@@ -362,7 +362,8 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
        "input \"1:crew:Hawk:Captain\": crew takes SHIP:POSITION, not \"Hawk:Captain\": no position \"Captain\"; the "
        "positions: Helms, Weapons, Engineering, Science, Relay, Tactical, Engineering+, Operations, Single, "
        "SinglePilot, DamageControl, AltRelay, CommsOnly, ShipLog"},
-      {{"run", m, "--input", "1:leave::Science"}, "input \"1:leave::Science\": leave takes SHIP:POSITION, not \":Science\""},
+      {{"run", m, "--input", "1:leave::Science"},
+       "input \"1:leave::Science\": leave takes SHIP:POSITION, not \":Science\""},
       {{"run", m, "--input", "1:radar:"}, "input \"1:radar:\": radar takes SHIP, not \"\""},
       {{"run", m, "--input", "1:radar:#40"},
        "input \"1:radar:#40\": radar takes SHIP, not \"#40\": #N names the player ship of slot N, from 1 to 32"},
