@@ -14,9 +14,11 @@
 #include "cli/usage_error.h"
 #include "core/th.h"
 #include "game/game_session.h"
+#include "game/radar_view.h"
 #include "game/transcript.h"
 #include "host/components/all.h"
 #include "host/console_widgets.h"
+#include "host/players.h"
 #include "host/systems/piloting.h"
 #include "host/systems/simulation.h"
 
@@ -66,9 +68,17 @@ const std::string_view kInputForms =
                                   to 800 in steps of 20)
   TIME:warp:SHIP:LEVEL            the helm flies its courses at up to warp LEVEL (0 to 4),
                                   dropping out of warp in time to arrive; 0 flies on impulse
-SHIP is the call sign of a player ship; TARGET a call sign, or @X,Y for the object with a body
-(no nebula) nearest the point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
-maneuver, impulse, warp, jumpdrive, frontshield or rearshield.)";
+  TIME:crew:SHIP:POSITION         a player sits down at the console POSITION of SHIP
+  TIME:leave:SHIP:POSITION        the player at the console POSITION of SHIP leaves it
+  TIME:radar:SHIP                 the transcript shows what SHIP's long-range radar shows: each
+                                  object in its range, with its kind, call sign, position, and
+                                  its faction once SHIP has scanned it
+SHIP is the call sign of a player ship, or #N for the player ship of slot N (from 1) whatever it
+is called; TARGET a call sign, #N, or @X,Y for the object with a body (no nebula) nearest the
+point (X, Y) within 1000, as SHIP may be too. SYSTEM is reactor, beamweapons, missilesystem,
+maneuver, impulse, warp, jumpdrive, frontshield or rearshield. POSITION is Helms, Weapons,
+Engineering, Science, Relay, Tactical, Engineering+, Operations, Single, SinglePilot,
+DamageControl, AltRelay, CommsOnly or ShipLog; the ships start with nobody seated.)";
 
 namespace {
 
@@ -105,8 +115,15 @@ Vec2 point(std::string_view text) {
 }
 
 ObjectName objectName(std::string_view text) {
-  if (text.starts_with('@')) return {std::string(text), point(text.substr(1))};
-  return {std::string(text), std::nullopt};
+  if (text.starts_with('@')) return {std::string(text), point(text.substr(1)), std::nullopt};
+  if (text.starts_with('#')) {
+    const auto slot = parseNumber<int>(text.substr(1));
+    if (!slot || *slot < 1 || *slot > PlayerRegistry::kSlotCount) {
+      throw BadArgument{"#N names the player ship of slot N, from 1 to " + std::to_string(PlayerRegistry::kSlotCount)};
+    }
+    return {std::string(text), std::nullopt, slot};
+  }
+  return {std::string(text), std::nullopt, std::nullopt};
 }
 
 // The name as the list spells it, whatever the letter case; the reason names the choices.
@@ -166,6 +183,13 @@ int tubeIndex(std::string_view text) {
   if (!index || *index < 0) throw BadArgument{"TUBE is a whole number from 0"};
   return *index;
 }
+
+// The names of the consoles, as the host spells them.
+constexpr std::array<std::string_view, kCrewPositionNames.size()> kPositions = [] {
+  std::array<std::string_view, kCrewPositionNames.size()> names{};
+  std::ranges::transform(kCrewPositionNames, names.begin(), [](const auto& entry) { return entry.first; });
+  return names;
+}();
 
 using Arguments = std::span<const std::string_view>;
 
@@ -238,6 +262,11 @@ constexpr ActionForm kActions[] = {
        return Input::Frequency{objectName(a[0]), a[1] == "shields", frequencyIndex(a[2])};
      }},
     {"warp", "SHIP:LEVEL", [](Arguments a) -> Input::Action { return Input::Warp{objectName(a[0]), warpLevel(a[1])}; }},
+    {"crew", "SHIP:POSITION",
+     [](Arguments a) -> Input::Action { return Input::Crew{objectName(a[0]), oneOf(a[1], kPositions, "position")}; }},
+    {"leave", "SHIP:POSITION",
+     [](Arguments a) -> Input::Action { return Input::Leave{objectName(a[0]), oneOf(a[1], kPositions, "position")}; }},
+    {"radar", "SHIP", [](Arguments a) -> Input::Action { return Input::Radar{objectName(a[0])}; }},
 };
 
 std::string actionNames() {
@@ -308,8 +337,11 @@ std::string where(Vec2 at) {
   return "(" + shortNumber(std::round(at.x)) + ", " + shortNumber(std::round(at.y)) + ")";
 }
 
+Entity playerShip(GameSession& game, const Input& input, const ObjectName& name);
+
 // The object that the name finds now; an empty handle, and the reason noted, when there is none.
 Entity object(GameSession& game, const Input& input, const ObjectName& name) {
+  if (name.slot) return playerShip(game, input, name);
   if (name.near) {
     const Entity near = game.bodyNear(*name.near);
     if (!near.isValid()) {
@@ -333,6 +365,11 @@ Entity object(GameSession& game, const Input& input, const ObjectName& name) {
 
 // The player ship that the name finds now; an empty handle, and the reason noted, when there is none.
 Entity playerShip(GameSession& game, const Input& input, const ObjectName& name) {
+  if (name.slot) {
+    if (const auto ship = game.host().players().getPlayerShip(*name.slot)) return Entity(*ship);
+    noteNotApplied(game, input, "no player ship is in slot " + std::to_string(*name.slot));
+    return {};
+  }
   const Entity ship = name.near ? game.bodyNear(*name.near) : game.findByCallSign(name.text);
   if (kind::isPlayerSpaceship(ship)) return ship;
   if (name.near) {
@@ -402,8 +439,7 @@ void apply(GameSession& game, const Input& input, const Input::Spawn& spawn) {
     return noteNotApplied(game, input, "the scenario allows no new player ships");
   }
   noteApplied(game, input);
-  const Entity ship = game.spawnPlayerShip(spawn.template_name);
-  if (ship.isValid()) game.note(transcript::NewPlayerShip{recordOf(ship)});
+  game.spawnPlayerShip(spawn.template_name);
 }
 
 void apply(GameSession& game, const Input& input, const Input::Pause&) {
@@ -663,8 +699,44 @@ void apply(GameSession& game, const Input& input, const Input::Warp& warp) {
   game.cruiseAtWarp(ship, warp.level);
 }
 
+void apply(GameSession& game, const Input& input, const Input::Crew& crew) {
+  const Entity ship = playerShip(game, input, crew.ship);
+  if (!ship.isValid()) return;
+  if (ship.hasPlayerAtPosition(crew.position)) {
+    return noteNotApplied(game, input, "a player sits at " + crew.position + " of " + ship.getCallSign() + " already");
+  }
+  noteApplied(game, input);
+  game.host().players().seatCrew(ship, crew.position);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Leave& leave) {
+  const Entity ship = playerShip(game, input, leave.ship);
+  if (!ship.isValid()) return;
+  if (!ship.hasPlayerAtPosition(leave.position)) {
+    return noteNotApplied(game, input, "nobody sits at " + leave.position + " of " + ship.getCallSign());
+  }
+  noteApplied(game, input);
+  game.host().players().unseatCrew(ship, leave.position);
+}
+
+void apply(GameSession& game, const Input& input, const Input::Radar& radar) {
+  const Entity ship = playerShip(game, input, radar.ship);
+  if (!ship.isValid()) return;
+  noteApplied(game, input);
+  game.note(radarView(game.host(), ship));
+}
+
 // A file's line that chooses a setting, as --set KEY=VALUE does.
 constexpr std::string_view kSetPrefix = "set:";
+
+// A file's line that names the seed, as --seed N does.
+constexpr std::string_view kSeedPrefix = "seed:";
+
+std::uint64_t seedOf(std::string_view line) {
+  const auto seed = parseNumber<std::uint64_t>(line.substr(kSeedPrefix.size()));
+  if (!seed) throw UsageError("seed " + inQuotes(line) + ": takes seed:N, N a whole number from 0");
+  return *seed;
+}
 
 // The KEY=VALUE of a line "set:KEY=VALUE", echoing the line when it has no KEY or no '='.
 std::string settingChoice(std::string_view line) {
@@ -703,6 +775,9 @@ InputsFile readInputs(const std::string& path) {
     try {
       if (line.starts_with(kSetPrefix)) {
         read.sets.push_back(settingChoice(line));
+      } else if (line.starts_with(kSeedPrefix)) {
+        if (read.seed) throw UsageError("seed " + inQuotes(line) + ": the file names its seed once");
+        read.seed = seedOf(line);
       } else {
         read.inputs.push_back(parseInput(line));
       }

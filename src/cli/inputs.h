@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +13,16 @@ namespace tarnholm {
 
 class GameSession;
 
-/// An object as an input names it: by its call sign, or as "@X,Y", the object nearest that point
-/// within `GameSession::kPickRadius`, so that an object without a call sign can be named.
+/// An object as an input names it: by its call sign, as "@X,Y", the object nearest that point
+/// within `GameSession::kPickRadius`, so that an object without a call sign can be named, or as
+/// "#N", the player ship of slot N, whatever it is called by then.
 struct ObjectName {
   /// As given.
   std::string text;
-  /// The point of "@X,Y"; nothing for a call sign.
+  /// The point of "@X,Y"; nothing otherwise.
   std::optional<Vec2> near;
+  /// N of "#N"; nothing otherwise.
+  std::optional<int> slot;
 };
 
 /// An input of the GM or a crew at a time in seconds of game time, as the runner takes it:
@@ -133,10 +137,23 @@ struct Input {
     ObjectName ship;
     int level = 0;
   };
+  /// A player sits down at a console of the ship, or the one there leaves it.
+  struct Crew {
+    ObjectName ship;
+    std::string position;
+  };
+  struct Leave {
+    ObjectName ship;
+    std::string position;
+  };
+  /// What the ship's crew sees on its long-range radar, written into the transcript.
+  struct Radar {
+    ObjectName ship;
+  };
 
   using Action = std::variant<PressGm, ClickMap, Spawn, Pause, Hail, Reply, Answer, Reject, Close, Button, Fly,
                               Course, Dock, Undock, Jump, Scan, Fire, Aim, Shields, Load, Power, Coolant, Repair,
-                              Waypoint, Frequency, Warp>;
+                              Waypoint, Frequency, Warp, Crew, Leave, Radar>;
 
   double time = 0.0;
   /// As given.
@@ -149,16 +166,17 @@ extern const std::string_view kInputForms;
 
 /// Throws UsageError, echoing the text, for an input that is not of one of the forms.
 Input parseInput(std::string_view text);
-/// What an inputs file holds: its inputs, and the settings that its lines "set:KEY=VALUE" choose,
-/// each as --set gives it, in the order of the file.
+/// What an inputs file holds: its inputs, the settings that its lines "set:KEY=VALUE" choose,
+/// each as --set gives it, in the order of the file, and the seed of its line "seed:N".
 struct InputsFile {
   std::vector<Input> inputs;
   std::vector<std::string> sets;
+  std::optional<std::uint64_t> seed;
 };
 
-/// The inputs and settings of a file, one a line; blank lines and lines that start with '#' are
-/// skipped. Throws UsageError naming the file (and the line) when it cannot be read or a line is
-/// neither an input nor a setting.
+/// The inputs, settings and seed of a file, one a line; blank lines and lines that start with '#'
+/// are skipped. Throws UsageError naming the file (and the line) when it cannot be read, a line is
+/// neither an input, a setting nor a seed, or a second line names the seed.
 InputsFile readInputs(const std::string& path);
 
 /// Carries the input out through the session's GM and crew actions and notes it in the

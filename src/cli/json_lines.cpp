@@ -25,6 +25,9 @@ Json number(double value) {
 // Game time to the millisecond: the clock is a sum of steps, whose rounding shows in the last digits.
 Json seconds(double time) { return number(std::round(time * 1000.0) / 1000.0); }
 
+// Points of damage, hull and shields to the tenth, as the text gives the damage.
+Json tenths(double value) { return number(std::round(value * 10.0) / 10.0 + 0.0); }
+
 Json toJson(const StorageRecord& record) {
   return record.visit([](const auto& value) -> Json {
     using V = std::decay_t<decltype(value)>;
@@ -158,6 +161,7 @@ const char* add(Json& json, const Scanned& e) {
 const char* add(Json& json, const Victory& e) {
   json["faction"] = e.faction;
   json["crews_won"] = e.crews_won;
+  if (e.no_player_ship) json["no_player_ship"] = true;
   return "victory";
 }
 const char* add(Json&, const TimeLimit&) { return "time_limit"; }
@@ -167,6 +171,36 @@ const char* add(Json& json, const Fate& e) {
   json["hull"] = e.destroyed_at ? Json(nullptr) : number(e.hull);
   json["hull_max"] = e.destroyed_at ? Json(nullptr) : number(e.hull_max);
   return "fate";
+}
+
+const char* add(Json& json, const Hit& e) {
+  json["ship"] = e.ship;
+  Json sources = Json::array();
+  for (const HitSource& source : e.sources) sources.push_back({{"by", source.by}, {"kind", source.kind}});
+  json["sources"] = std::move(sources);
+  json["to_shields"] = tenths(e.to_shields);
+  json["to_hull"] = tenths(e.to_hull);
+  json["hull"] = tenths(e.hull);
+  json["hull_max"] = tenths(e.hull_max);
+  json["shields"] = tenths(e.shields);
+  json["shields_max"] = tenths(e.shields_max);
+  return "hit";
+}
+const char* add(Json& json, const Radar& e) {
+  json["ship"] = e.ship;
+  json["range"] = number(e.range);
+  Json contacts = Json::array();
+  for (const RadarContact& contact : e.contacts) {
+    Json item = Json::object();
+    item["kind"] = contact.kind;
+    item["call_sign"] = contact.call_sign.empty() ? Json(nullptr) : Json(contact.call_sign);
+    item["x"] = number(std::round(contact.x));
+    item["y"] = number(std::round(contact.y));
+    item["faction"] = contact.faction.empty() ? Json(nullptr) : Json(contact.faction);
+    contacts.push_back(std::move(item));
+  }
+  json["contacts"] = std::move(contacts);
+  return "radar";
 }
 
 Json stamped(double time, std::string_view event) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ struct CommandLine {
   // Given at all: an option given the empty text is refused.
   const CLI::Option* inputs_given = nullptr;
   const CLI::Option* storage_given = nullptr;
+  const CLI::Option* seed_given = nullptr;
 };
 
 struct RunOptions {
@@ -76,13 +78,29 @@ struct RunOptions {
   bool allow_changes = false;
 };
 
+// The usage line without the catch-all that takes stray arguments only to refuse them.
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    std::string usage = CLI::Formatter::make_usage(app, std::move(name));
+    if (const std::size_t at = usage.find(kStray); at != std::string::npos) usage.erase(at, kStray.size());
+    return usage;
+  }
+
+ private:
+  static constexpr std::string_view kStray = " [...]";
+};
+
+constexpr std::string_view kNoPlayerShip = "; no player ship of its own";
+
 void describeList(CLI::App& list, std::string& module) {
   list.add_option("MODULE", module, "the scenario to describe")->type_name("");
   list.footer(
       "Prints a line for every scenario: its module name (what 'tarnholm run' takes), its name and\n"
-      "its type or category. With MODULE, prints that scenario's whole header: its name, type or\n"
-      "category, author and description, and its settings with their values; \"(default)\" marks\n"
-      "the value a setting takes when none is chosen.");
+      "its type or category, and \"no player ship of its own\" for a scenario that sets up none: run\n"
+      "without --ship or a spawn input, it plays with nobody aboard. With MODULE, prints that\n"
+      "scenario's whole header: its name, type or category, author and description, and its\n"
+      "settings with their values; \"(default)\" marks the value a setting takes when none is chosen.");
 }
 
 void describeRun(CLI::App& run, CommandLine& line) {
@@ -91,9 +109,12 @@ void describeRun(CLI::App& run, CommandLine& line) {
                  "choose VALUE for the setting KEY (repeatable; the last --set of a key\n"
                  "wins); unset settings take their default")
       ->type_name("KEY=VALUE");
-  run.add_option("--seed", line.seed, "seed of the game's random generators, a whole number from 0\n(default 1)")
-      ->type_name("N")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  line.seed_given =
+      run.add_option("--seed", line.seed,
+                     "seed of the game's random generators, a whole number from 0\n"
+                     "(default: the inputs file's line seed:N, else 1)")
+          ->type_name("N")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   run.add_option("--time", line.time,
                  "the time limit in seconds of game time, from one step to a week\n(default 3600)")
       ->type_name("SECONDS")
@@ -107,7 +128,8 @@ void describeRun(CLI::App& run, CommandLine& line) {
   line.inputs_given =
       run.add_option("--inputs", line.inputs_file,
                      "inputs from FILE, one a line; blank lines and lines that start with\n'#' are skipped; a "
-                     "line set:KEY=VALUE chooses a setting as --set does,\nand a --set of the same key wins")
+                     "line set:KEY=VALUE chooses a setting as --set does,\nand a --set of the same key wins; a "
+                     "line seed:N names the seed,\nand --seed wins over it")
           ->type_name("FILE")
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   run.add_option("--format", line.format,
@@ -138,9 +160,10 @@ void describeRun(CLI::App& run, CommandLine& line) {
       "the scenario, the seed, the settings and the ships as the scenario set them up; each line\n"
       "after it has its game time: log lines, messages and the banner (while only their numbers\n"
       "change, once a minute), ship's log entries, GM messages and buttons, the inputs and comms\n"
-      "pages, hails to a crew, console buttons and messages as they appear and leave, call signs\n"
-      "changing, docking and undocking, scans completed, each ship or station destroyed, and the\n"
-      "victory, saying whether the crews won; last, the fate of each player ship.\n\n" +
+      "pages, hails to a crew, console buttons, messages and info lines as they appear and leave,\n"
+      "new player ships, call signs changing, docking and undocking, the hits on player ships (a\n"
+      "line a second), scans completed, radar views asked for, each ship or station destroyed, and\n"
+      "the victory, saying whether the crews won; last, the fate of each player ship.\n\n" +
       std::string(kInputsIntro) + "\n" + std::string(kInputForms) + "\n" + std::string(kInputsOutro) + "\n\n" +
       std::string(kExitCodes));
 }
@@ -180,6 +203,7 @@ RunOptions resolve(const CommandLine& line) {
     InputsFile file = readInputs(line.inputs_file);
     for (Input& input : file.inputs) options.inputs.push_back(std::move(input));
     sets = std::move(file.sets);
+    if (file.seed && line.seed_given->count() == 0) options.seed = *file.seed;
   }
   sets.insert(sets.end(), line.sets.begin(), line.sets.end());
   options.settings = settingsOf(sets);
@@ -212,9 +236,20 @@ void printScenario(std::ostream& out, const ScenarioModule& module) {
   }
 }
 
-std::string typesOf(const ScenarioInfo& info) {
-  if (!info.types.empty()) return " (" + joined(info.types, ", ") + ")";
-  return info.category ? " (" + *info.category + ")" : "";
+// " (TYPES)", with the note of a scenario that sets up no player ship.
+std::string typesOf(const ScenarioInfo& info, bool brings_ship) {
+  const std::string types = !info.types.empty() ? joined(info.types, ", ") : info.category.value_or("");
+  const std::string note = brings_ship ? "" : std::string(kNoPlayerShip.substr(2));
+  if (types.empty()) return note.empty() ? "" : " (" + note + ")";
+  return " (" + types + (note.empty() ? "" : std::string(kNoPlayerShip)) + ")";
+}
+
+// Whether the scenario sets up a player ship of its own: it is set up on a host of its own to see.
+// One that fails to load is not said to lack one.
+bool bringsPlayerShip(const ScenarioRegistry& scenarios, const ScenarioModule& module) {
+  GameSession game({.seed = 1, .storage_path = ":memory:"});
+  if (!game.start(module.module, {}, scenarios)) return true;
+  return !game.host().players().getActivePlayerShips().empty();
 }
 
 // A line a scenario, or the whole header of one.
@@ -225,7 +260,9 @@ int list(std::ostream& out, const ScenarioRegistry& scenarios, const std::string
   }
   const auto all = scenarios.scenarios();
   if (all.empty()) out << "There are no scenarios.\n";
-  for (const ScenarioModule* each : all) out << each->module << ": " << each->info.name << typesOf(each->info) << '\n';
+  for (const ScenarioModule* each : all) {
+    out << each->module << ": " << each->info.name << typesOf(each->info, bringsPlayerShip(scenarios, *each)) << '\n';
+  }
   return 0;
 }
 
@@ -366,8 +403,11 @@ int runCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
   app.set_version_flag("--version", std::string(kVersion) + " (host " + std::string(Host::kVersion) + ")");
   app.require_subcommand(1);
   app.footer(std::string(kExitCodes));
-  app.get_formatter()->column_width(26);
-  CLI::App* list_command = app.add_subcommand("list", "print every scenario with its type, description and settings");
+  const auto formatter = std::make_shared<UsageFormatter>();
+  formatter->column_width(26);
+  app.formatter(formatter);
+  CLI::App* list_command =
+      app.add_subcommand("list", "print a line for each scenario, or with MODULE the header and settings of one");
   CLI::App* run_command = app.add_subcommand("run", "run a scenario headless and print what crews and the GM see");
   list_command->allow_extras();
   run_command->allow_extras();

@@ -118,6 +118,7 @@ Entity GameSession::spawnPlayerShip(std::string_view template_name) {
   if (!scenario_ || !data || data->type != "playership" || !scenario_->allowNewPlayerShips()) return {};
   Entity ship;
   host_->call(scenario_, "new player ship", [&] { ship = scenario_->spawnPlayerShipFunc(std::string(template_name))(); });
+  transcript_.flush(events_);  // the ship appears with the crew's taking it
   return ship;
 }
 

@@ -108,7 +108,8 @@ class GameSession {
 
   // ---- the crews -------------------------------------------------------------------------------
   /// A crew takes a new ship of the template, as from the ship selection: the scenario's
-  /// new-player-ship hook runs. An empty handle when the template is no player ship's or the
+  /// new-player-ship hook runs, and the transcript notes what it brought. An empty handle when the
+  /// template is no player ship's or the
   /// scenario allows no new ships.
   Entity spawnPlayerShip(std::string_view template_name);
   /// The helm steers for the point at full impulse on every tick and stops within `kArrival` of it.

@@ -9,7 +9,9 @@
 
 #include "api/object_kinds.h"
 #include "core/component_id.h"
+#include "game/radar_view.h"
 #include "host/host.h"
+#include "host/sectors.h"
 #include "host/ship_log_book.h"
 #include "host/ship_systems.h"
 #include "scenarios/scenario.h"
@@ -19,6 +21,9 @@ namespace tarnholm {
 namespace {
 
 bool isShipOrStation(Entity e) { return kind::isPlayerSpaceship(e) || kind::isCpuShip(e) || kind::isSpaceStation(e); }
+
+// The clock is a sum of steps: a second of them may fall short of 1 by its rounding.
+constexpr double kClockSlack = 1e-6;
 
 // Science shows shield frequencies in THz: index 0 is 400, each step 20 more.
 constexpr int kLowestFrequency = 400;
@@ -88,19 +93,101 @@ TranscriptEvent describeStart(Host& host, const ScenarioModule& module, std::uin
 Transcript::Transcript(Host& host) : host_(host), in_sight_below_(host.store().nextSequence()) {
   host_.hooks().destroying = [this](EntityHandle object) { destroying(object); };
   host_.hooks().scan_completed = [this](EntityHandle ship, EntityHandle target) { scanned(ship, target); };
+  host_.hooks().damaged = [this](EntityHandle ship, EntityHandle by, std::string_view type, double to_shields,
+                                 double to_hull) { damaged(ship, by, type, to_shields, to_hull); };
 }
 
 Transcript::~Transcript() {
   host_.hooks().destroying = nullptr;
   host_.hooks().scan_completed = nullptr;
+  host_.hooks().damaged = nullptr;
 }
 
 void Transcript::destroying(Entity object) {
   if (object.id().seq >= in_sight_below_ || !isShipOrStation(object)) return;
   const double now = host_.game().time();
   ObjectRecord record = recordOf(object);
-  if (kind::isPlayerSpaceship(object)) fallen_player_ships_.push_back({object.id().seq, record, now});
+  // A script may move what it removes out of the way first: it was where it was last seen.
+  const std::uint32_t index = object.id().index;
+  if (index < places_.size() && places_[index].sequence == object.id().seq) {
+    record.sector = sectorName(places_[index].at.x, places_[index].at.y);
+  }
+  if (kind::isPlayerSpaceship(object)) {
+    had_player_ship_ = true;
+    fallen_player_ships_.push_back({object.id().seq, record, now});
+    if (const auto hits = std::ranges::find(hits_, EntityHandle(object), &Hits::ship); hits != hits_.end()) {
+      reportHits(hits, happened_, now);
+    }
+  }
   happened_.push_back({now, transcript::Destroyed{std::move(record)}});
+}
+
+namespace {
+
+// Who or what dealt a hit, as the transcript names it: a missile may strike after its launcher
+// is gone.
+std::string dealer(Entity by) {
+  if (EntityHandle(by) == EntityHandle()) return "nobody known";
+  if (!by.isValid()) return "something since destroyed";
+  const auto* call_sign = by.get<Callsign>();
+  if (call_sign && !call_sign->callsign.empty()) return call_sign->callsign;
+  const std::string what = objectKindName(by);
+  const bool vowel = std::string_view("aeiou").find(what.front()) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + what;
+}
+
+}  // namespace
+
+void Transcript::damaged(Entity ship, Entity by, std::string_view type, double to_shields, double to_hull) {
+  if (!kind::isPlayerSpaceship(ship)) return;
+  const double now = host_.game().time();
+  auto hits = std::ranges::find(hits_, EntityHandle(ship), &Hits::ship);
+  if (hits != hits_.end() && now - hits->since + kClockSlack >= kHitsEvery) {
+    reportHits(hits, happened_, now);
+    hits = hits_.end();
+  }
+  if (hits == hits_.end()) {
+    hits_.push_back({ship, now, {}, {}});
+    hits = std::prev(hits_.end());
+    hits->summed.ship = ship.getCallSign();
+  }
+  transcript::Hit& summed = hits->summed;
+  bool known = false;
+  for (std::size_t i = 0; i < hits->dealt_by.size() && !known; ++i) {
+    known = hits->dealt_by[i] == EntityHandle(by) && summed.sources[i].kind == type;
+  }
+  if (!known) {
+    hits->dealt_by.push_back(by);
+    summed.sources.push_back({dealer(by), std::string(type)});
+  }
+  summed.to_shields += to_shields;
+  summed.to_hull += to_hull;
+  const auto* hull = ship.get<Hull>();
+  summed.hull = hull ? hull->current : 0.0;
+  summed.hull_max = hull ? hull->max : 0.0;
+  summed.shields = 0.0;
+  summed.shields_max = 0.0;
+  if (const auto* shields = ship.get<Shields>()) {
+    for (const ShieldSegment& segment : shields->segments) {
+      summed.shields += segment.level;
+      summed.shields_max += segment.max;
+    }
+  }
+}
+
+void Transcript::reportHits(std::vector<Hits>::iterator hits, std::vector<TranscriptEvent>& out, double now) {
+  out.push_back({now, std::move(hits->summed)});
+  hits_.erase(hits);
+}
+
+void Transcript::notePlaces() {
+  for (const std::uint32_t index : host_.store().withComponent(componentId<TypeName>())) {
+    const Entity object = host_.handle(index);
+    const auto* transform = object.get<Transform>();
+    if (!transform) continue;
+    if (index >= places_.size()) places_.resize(index + 1);
+    places_[index] = {object.id().seq, transform->position()};
+  }
 }
 
 void Transcript::scanned(Entity ship, Entity target) {
@@ -122,6 +209,15 @@ void Transcript::flush(std::vector<TranscriptEvent>& out) {
   in_sight_below_ = host_.store().nextSequence();
   std::move(happened_.begin(), happened_.end(), std::back_inserter(out));
   happened_.clear();
+  for (auto hits = hits_.begin(); hits != hits_.end();) {
+    if (now - hits->since + kClockSlack < kHitsEvery) {
+      ++hits;
+      continue;
+    }
+    out.push_back({now, std::move(hits->summed)});
+    hits = hits_.erase(hits);
+  }
+  notePlaces();
 
   const auto& lines = host_.log().lines();
   if (lines.size() < log_lines_) log_lines_ = 0;  // the log was cleared
@@ -149,8 +245,9 @@ void Transcript::flush(std::vector<TranscriptEvent>& out) {
 
   if (const auto& winner = host_.game().winner(); winner && !victory_written_) {
     victory_written_ = true;
-    out.push_back({now, transcript::Victory{*winner, crewsWin(*winner)}});
+    out.push_back({now, transcript::Victory{*winner, had_player_ship_ && crewsWin(*winner), !had_player_ship_}});
   }
+  announces_new_ships_ = true;
 }
 
 void Transcript::flushMessages(std::vector<TranscriptEvent>& out, double now) {
@@ -198,16 +295,21 @@ void Transcript::flushGmButtons(std::vector<TranscriptEvent>& out, double now) {
 
 void Transcript::flushPlayerShips(std::vector<TranscriptEvent>& out, double now) {
   for (ShipSeen& seen : player_ships_) seen.present = false;
+  std::vector<Entity> fresh;  // empty but for a ship's first flush
+  had_player_ship_ = had_player_ship_ || host_.players().getPlayerShip(-1).has_value();
   forEachPlayerShip(host_, [&](Entity ship) {
     auto seen = std::ranges::find(player_ships_, EntityHandle(ship), &ShipSeen::ship);
     if (seen == player_ships_.end()) {
-      player_ships_.push_back({ship, ship.getCallSign(), {}, {}, {}, false});
+      player_ships_.push_back({ship, ship.getCallSign(), {}, {}, {}, {}, false});
       seen = std::prev(player_ships_.end());
+      fresh.push_back(ship);
     }
     seen->present = true;
     flushShip(*seen, ship, out, now);
   });
   std::erase_if(player_ships_, [](const ShipSeen& seen) { return !seen.present; });
+  if (!announces_new_ships_) return;
+  for (const Entity ship : fresh) out.push_back({now, transcript::NewPlayerShip{recordOf(ship)}});
 }
 
 void Transcript::flushShip(ShipSeen& seen, Entity ship, std::vector<TranscriptEvent>& out, double now) {
@@ -220,12 +322,17 @@ void Transcript::flushShip(ShipSeen& seen, Entity ship, std::vector<TranscriptEv
   const EntityHandle docked_with = port && port->state == DockingState::Docked ? port->target : EntityHandle();
   if (docked_with != seen.docked_with) {
     if (seen.docked_with != EntityHandle()) {
-      out.push_back({now, transcript::Docking{seen.call_sign, Entity(seen.docked_with).getCallSign(), false}});
+      const std::string carrier = seen.docked_with.isValid() ? Entity(seen.docked_with).getCallSign() : seen.carrier;
+      out.push_back({now, transcript::Docking{seen.call_sign, carrier, false}});
     }
     if (docked_with != EntityHandle()) {
-      out.push_back({now, transcript::Docking{seen.call_sign, Entity(docked_with).getCallSign(), true}});
+      seen.carrier = Entity(docked_with).getCallSign();
+      out.push_back({now, transcript::Docking{seen.call_sign, seen.carrier, true}});
     }
     seen.docked_with = docked_with;
+  } else if (const auto* carrier = docked_with.isValid() ? docked_with.get<Callsign>() : nullptr;
+             carrier && carrier->callsign != seen.carrier) {
+    seen.carrier = carrier->callsign;  // renamed while the ship is docked
   }
 
   const auto* comms = ship.get<CommsTransmitter>();
@@ -246,24 +353,23 @@ void Transcript::flushWidgets(ShipSeen& seen, Entity ship, std::vector<Transcrip
   static const std::vector<ConsoleWidget> kNone;
   const auto* widgets = ship.get<ConsoleWidgets>();
   const std::vector<ConsoleWidget>& items = widgets ? widgets->items : kNone;
-  const auto shown = [](const ConsoleWidget& widget) { return widget.kind != ConsoleWidget::Kind::Info; };
-  const auto same = [](const ShipSeen::Widget& a, const ConsoleWidget& b) {
-    return a.kind == b.kind && a.key == b.key && a.position == b.position && a.caption == b.caption;
+  // An info line that changes only in its numbers (a countdown) counts as the one shown for a while.
+  const auto same = [now](const ShipSeen::Widget& a, const ConsoleWidget& b) {
+    if (a.kind != b.kind || a.key != b.key || a.position != b.position) return false;
+    if (a.caption == b.caption) return true;
+    return b.kind == ConsoleWidget::Kind::Info && now - a.shown_at < kCountdownEvery && sameShape(a.caption, b.caption);
   };
   // Most flushes find the very widgets of the last one, in the same order.
-  std::size_t matched = 0;
-  bool unchanged = true;
-  for (const ConsoleWidget& item : items) {
-    if (!shown(item)) continue;
-    unchanged = matched < seen.widgets.size() && same(seen.widgets[matched], item);
-    if (!unchanged) break;
-    ++matched;
+  if (std::equal(items.begin(), items.end(), seen.widgets.begin(), seen.widgets.end(),
+                 [&](const ConsoleWidget& item, const ShipSeen::Widget& was) { return same(was, item); })) {
+    return;
   }
-  if (unchanged && matched == seen.widgets.size()) return;
 
   const auto event = [&](ConsoleWidget::Kind kind, const std::string& position, const std::string& caption,
                          bool appears) {
-    const char* what = kind == ConsoleWidget::Kind::Button ? "button" : "message";
+    const char* what = kind == ConsoleWidget::Kind::Button ? "button"
+                       : kind == ConsoleWidget::Kind::Info ? "info"
+                                                           : "message";
     out.push_back({now, transcript::Console{seen.call_sign, what, position, caption, appears}});
   };
   for (const ShipSeen::Widget& was : seen.widgets) {
@@ -273,11 +379,13 @@ void Transcript::flushWidgets(ShipSeen& seen, Entity ship, std::vector<Transcrip
   }
   std::vector<ShipSeen::Widget> now_shown;
   for (const ConsoleWidget& item : items) {
-    if (!shown(item)) continue;
-    if (std::ranges::none_of(seen.widgets, [&](const ShipSeen::Widget& was) { return same(was, item); })) {
-      event(item.kind, item.position, item.caption, true);
+    const auto was = std::ranges::find_if(seen.widgets, [&](const ShipSeen::Widget& w) { return same(w, item); });
+    if (was != seen.widgets.end()) {
+      now_shown.push_back(*was);
+      continue;
     }
-    now_shown.push_back({item.kind, item.key, item.position, item.caption});
+    event(item.kind, item.position, item.caption, true);
+    now_shown.push_back({item.kind, item.key, item.position, item.caption, now});
   }
   seen.widgets = std::move(now_shown);
 }
@@ -291,6 +399,7 @@ bool Transcript::crewsWin(const std::string& faction) {
 
 void Transcript::appendFates(std::vector<TranscriptEvent>& out) {
   const double now = host_.game().time();
+  while (!hits_.empty()) reportHits(hits_.begin(), out, now);
   std::vector<std::pair<std::uint64_t, transcript::Fate>> fates;
   for (const Fallen& fallen : fallen_player_ships_) fates.push_back({fallen.sequence, {fallen.ship, fallen.time}});
   forEachPlayerShip(host_, [&](Entity ship) {

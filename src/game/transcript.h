@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "api/entity.h"
 #include "core/entity_handle.h"
+#include "core/math_types.h"
 #include "game/transcript_event.h"
 #include "host/console_widgets.h"
 
@@ -19,11 +21,12 @@ struct ScenarioModule;
 /// Watches a host and reports what crews and the GM would see as events: log lines, global
 /// messages, the banner, ship's log entries, GM messages, the GM buttons when their captions
 /// change, the destruction of ships and stations, the scans that crews complete, what happens to
-/// each player ship (its call sign changing, docking and undocking, a hail that waits on its crew,
-/// custom console buttons and messages appearing and leaving), and the victory. It hears of
-/// destructions and scans from the host, so it lives no longer than the host and is neither
-/// copied nor moved. Watching costs a few comparisons a player ship per flush: it keeps what it
-/// saw and builds texts only for what changed.
+/// each player ship (its appearance after the start, its call sign changing, docking and
+/// undocking, a hail that waits on its crew, custom console buttons, messages and info lines
+/// appearing and leaving, the hits it takes), and the victory. It hears of destructions, scans and
+/// hits from the host, so it lives no longer than the host and is neither copied nor moved.
+/// Watching costs a few comparisons a player ship per flush and a position a ship or station: it
+/// keeps what it saw and builds texts only for what changed.
 class Transcript {
  public:
   explicit Transcript(Host& host);
@@ -32,18 +35,24 @@ class Transcript {
   Transcript& operator=(const Transcript&) = delete;
 
   /// Appends the events since the previous call, stamped with the time now (a destruction with
-  /// its own time), in that order of kinds: destructions, scans, log lines, messages, banner,
-  /// ship's log, GM messages, GM buttons, the player ships' own events, victory. A ship made and
-  /// removed again since the previous call was never in sight and goes unreported. A banner, a
-  /// global message or a set of GM button captions that differs from the one reported before it
-  /// only in its numbers (a countdown) is reported at most once every `kCountdownEvery` seconds;
-  /// the latest one is reported once that time has passed.
+  /// its own time), in that order of kinds: destructions, scans and hits, log lines, messages,
+  /// banner, ship's log, GM messages, GM buttons, the player ships' own events (a player ship new
+  /// since the previous call last), victory. A ship made and removed again since the previous
+  /// call was never in sight and goes unreported; the player ships of the first call are those of
+  /// the start and are not announced. A destroyed ship or station is reported in the sector where
+  /// the previous call saw it. A banner, a global message, a set of GM button captions or a
+  /// console's info line that differs from the one reported before it only in its numbers (a
+  /// countdown) is reported at most once every `kCountdownEvery` seconds; the latest one is
+  /// reported once that time has passed. The hits on a player ship are summed from the first for
+  /// `kHitsEvery` seconds, and reported once that time has passed, or before the ship's
+  /// destruction.
   void flush(std::vector<TranscriptEvent>& out);
-  /// Appends the fate of each player ship, in creation order: those destroyed and those still
-  /// in the world.
+  /// Appends the hits not yet reported and the fate of each player ship, in creation order: those
+  /// destroyed and those still in the world.
   void appendFates(std::vector<TranscriptEvent>& out);
 
   static constexpr double kCountdownEvery = 60.0;
+  static constexpr double kHitsEvery = 1.0;
 
  private:
   struct Fallen {
@@ -65,17 +74,36 @@ class Transcript {
       std::string key;
       std::string position;
       std::string caption;
+      double shown_at = 0.0;
     };
     EntityHandle ship;
     std::string call_sign;
     EntityHandle docked_with;  // the empty handle when not docked
+    std::string carrier;       // the call sign of `docked_with` as last seen
     EntityHandle hailed_by;    // the empty handle when no hail waits; the ship itself for the GM
     std::vector<Widget> widgets;
     bool present = false;  // at this flush
   };
 
+  /// The hits on a player ship since the first of them, not yet reported.
+  struct Hits {
+    EntityHandle ship;
+    double since = 0.0;
+    std::vector<EntityHandle> dealt_by;  // beside `summed.sources`
+    transcript::Hit summed;
+  };
+  /// Where a ship or station stood at the last flush.
+  struct Place {
+    std::uint64_t sequence = 0;
+    Vec2 at;
+  };
+
   void destroying(Entity object);
   void scanned(Entity ship, Entity target);
+  void damaged(Entity ship, Entity by, std::string_view type, double to_shields, double to_hull);
+  /// Reports the ship's hits into `out` at `now` and forgets them.
+  void reportHits(std::vector<Hits>::iterator hits, std::vector<TranscriptEvent>& out, double now);
+  void notePlaces();
   void flushMessages(std::vector<TranscriptEvent>& out, double now);
   void flushBanner(std::vector<TranscriptEvent>& out, double now);
   void flushGmButtons(std::vector<TranscriptEvent>& out, double now);
@@ -87,6 +115,8 @@ class Transcript {
   Host& host_;
   std::vector<TranscriptEvent> happened_;  // destructions and scans since the last flush
   std::vector<Fallen> fallen_player_ships_;
+  std::vector<Hits> hits_;
+  std::vector<Place> places_;  // by entity index
   std::uint64_t in_sight_below_ = 0;  // entities made before the last flush were in sight
   std::size_t log_lines_ = 0;
   std::size_t messages_ = 0;
@@ -98,6 +128,8 @@ class Transcript {
   std::unordered_map<EntityHandle, std::size_t> ship_log_entries_;  // entries written, per ship
   std::vector<ShipSeen> player_ships_;  // in the order first seen
   bool victory_written_ = false;
+  bool announces_new_ships_ = false;  // from the second flush on
+  bool had_player_ship_ = false;
 };
 
 /// The ship or station as the transcript names it.

@@ -81,10 +81,11 @@ struct Hail {
   std::string from;
   std::string message;
 };
-/// A custom console button or console message that a script put on a player ship, or took away.
+/// A custom console button, console message or info line that a script put on a player ship, or
+/// took away.
 struct Console {
   std::string ship;
-  /// "button" or "message".
+  /// "button", "message" or "info".
   std::string kind;
   /// The crew position whose console shows it.
   std::string position;
@@ -115,10 +116,45 @@ struct Scanned {
   std::optional<int> shield_frequency;
   std::vector<SystemHealth> damaged_systems;
 };
-/// The first victory; the crews win with "Diver Uvud" and with a faction of their ships.
+/// The first victory; the crews win with "Diver Uvud" and with a faction of their ships, and
+/// nobody does in a game that never had a player ship.
 struct Victory {
   std::string faction;
   bool crews_won = false;
+  bool no_player_ship = false;
+};
+/// Who or what dealt hits to a player ship, and of which kind ("energy", "kinetic", "emp").
+struct HitSource {
+  /// A call sign, or what the object is ("a mine"); "nobody known" when nobody dealt it, and
+  /// "something since destroyed" for a dealer gone by then.
+  std::string by;
+  std::string kind;
+};
+/// The hits that a player ship took in one second of game time, summed, and its hull and shields
+/// after the last of them.
+struct Hit {
+  std::string ship;
+  std::vector<HitSource> sources;
+  double to_shields = 0.0;
+  double to_hull = 0.0;
+  double hull = 0.0;
+  double hull_max = 0.0;
+  double shields = 0.0;
+  double shields_max = 0.0;
+};
+/// One object on a ship's long-range radar; the empty call sign or faction for none shown.
+struct RadarContact {
+  std::string kind;
+  std::string call_sign;
+  double x = 0.0;
+  double y = 0.0;
+  std::string faction;
+};
+/// What a player ship's long-range radar shows, nearest first.
+struct Radar {
+  std::string ship;
+  double range = 0.0;
+  std::vector<RadarContact> contacts;
 };
 struct TimeLimit {};
 /// A player ship at the end of the run: where it was destroyed and when, or where it is and its
@@ -138,7 +174,8 @@ struct TranscriptEvent {
                             transcript::ShipLog, transcript::GmMessage, transcript::GmButtons, transcript::Input,
                             transcript::NewPlayerShip, transcript::Comms, transcript::Destroyed,
                             transcript::Hail, transcript::Console, transcript::CallSign, transcript::Docking,
-                            transcript::Scanned, transcript::Victory, transcript::TimeLimit, transcript::Fate>;
+                            transcript::Scanned, transcript::Victory, transcript::TimeLimit, transcript::Fate,
+                            transcript::Hit, transcript::Radar>;
   double time = 0.0;
   What what;
 };

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -81,6 +82,29 @@ std::string text(const Scanned& scanned) {
   return out;
 }
 
+std::string text(const Hit& hit) {
+  std::vector<std::string> sources;
+  for (const HitSource& source : hit.sources) sources.push_back(source.by + " (" + source.kind + ")");
+  return hit.ship + " hit by " + joined(sources, ", ", "") + ", " + printed("%.1f", hit.to_shields + hit.to_hull) +
+         " damage (shields " + printed("%.1f", hit.to_shields) + ", hull " + printed("%.1f", hit.to_hull) +
+         "); hull " + printed("%.0f", hit.hull) + " of " + printed("%.0f", hit.hull_max) + ", shields " +
+         printed("%.0f", hit.shields) + " of " + printed("%.0f", hit.shields_max);
+}
+
+// To the whole map unit, with no "-0".
+std::string whole(double value) { return printed("%.0f", std::round(value) + 0.0); }
+
+std::string text(const Radar& radar) {
+  std::string out = counted(static_cast<int>(radar.contacts.size()), "object", "objects") + " within " +
+                    printed("%.0f", radar.range);
+  for (const RadarContact& contact : radar.contacts) {
+    out += "\n" + contact.kind + " " + (contact.call_sign.empty() ? "(no call sign)" : contact.call_sign) + " at (" +
+           whole(contact.x) + ", " + whole(contact.y) + ")";
+    if (!contact.faction.empty()) out += ", " + contact.faction;
+  }
+  return out;
+}
+
 // The label and the text of each kind.
 struct Line {
   std::string label;
@@ -113,10 +137,15 @@ Line line(const Docking& e) {
 }
 Line line(const Scanned& e) { return {"scanned", text(e)}; }
 Line line(const Victory& e) {
-  return {"victory", e.faction + (e.crews_won ? " (the crews won)" : " (the crews lost)")};
+  const char* who = e.no_player_ship ? " (no player ship was in the game)"
+                    : e.crews_won    ? " (the crews won)"
+                                     : " (the crews lost)";
+  return {"victory", e.faction + who};
 }
 Line line(const TimeLimit&) { return {"time limit reached", "no victory"}; }
 Line line(const Fate& e) { return {"fate", text(e)}; }
+Line line(const Hit& e) { return {"hit", text(e)}; }
+Line line(const Radar& e) { return {"radar (" + e.ship + ")", text(e)}; }
 
 }  // namespace
 

@@ -25,6 +25,12 @@ struct HostHooks {
   /// Told of each scan that a crew ordered as it completes, once the target counts as scanned by
   /// the scanner's faction and before the target's scan callback runs.
   std::function<void(EntityHandle scanner, EntityHandle target)> scan_completed;
+  /// Told of each hit that takes shields or hull, once both are lowered and before the damage
+  /// callbacks run: the points each took, the hit's kind and who dealt it (an empty handle for
+  /// nobody).
+  std::function<void(EntityHandle target, EntityHandle instigator, std::string_view type, double to_shields,
+                     double to_hull)>
+      damaged;
 };
 
 }  // namespace tarnholm

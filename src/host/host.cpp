@@ -111,13 +111,14 @@ void Host::applyDamageToEntity(EntityHandle target, double amount, DamageInfo in
   auto* shields = target.get<Shields>();
   auto* hull = target.get<Hull>();
   double to_hull = amount;
+  double to_shields = 0.0;
   bool shields_hit = false;
   if (shields && shields->active && !shields->segments.empty()) {
     ShieldSegment& segment = shields->segments[facingSegment(target, info.position, shields->segments.size())];
     if (segment.level > 0.0) {
-      const double absorbed = std::min(segment.level, to_hull);
-      segment.level -= absorbed;
-      to_hull -= absorbed;
+      to_shields = std::min(segment.level, to_hull);
+      segment.level -= to_shields;
+      to_hull -= to_shields;
       shields_hit = true;
     }
   }
@@ -125,6 +126,7 @@ void Host::applyDamageToEntity(EntityHandle target, double amount, DamageInfo in
   const bool hull_hit = hull && to_hull > 0.0;
   if (hull_hit) hull->current = std::max(0.0, hull->current - to_hull);
   if (!shields_hit && !hull_hit) return;
+  if (hooks_.damaged) hooks_.damaged(target, info.instigator, info.type, to_shields, hull_hit ? to_hull : 0.0);
 
   // Copies: a callback may replace itself, and no component pointer survives a callback.
   const EntityPairCallback on_shield_damage = shields_hit ? shields->settings->on_taking_damage : nullptr;

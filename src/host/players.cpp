@@ -13,23 +13,7 @@ bool isPlayerShip(EntityHandle ship) { return ship.has<PlayerControl>(); }
 }  // namespace
 
 std::optional<CrewPosition> parseCrewPosition(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, CrewPosition>, kCrewPositionCount + 1> kNames{{
-      {"Helms", CrewPosition::Helms},
-      {"Weapons", CrewPosition::Weapons},
-      {"Engineering", CrewPosition::Engineering},
-      {"Science", CrewPosition::Science},
-      {"Relay", CrewPosition::Relay},
-      {"Tactical", CrewPosition::Tactical},
-      {"Engineering+", CrewPosition::EngineeringPlus},
-      {"Operations", CrewPosition::Operations},
-      {"Single", CrewPosition::Single},
-      {"SinglePilot", CrewPosition::Single},
-      {"DamageControl", CrewPosition::DamageControl},
-      {"AltRelay", CrewPosition::AltRelay},
-      {"CommsOnly", CrewPosition::CommsOnly},
-      {"ShipLog", CrewPosition::ShipLog},
-  }};
-  for (const auto& [text, position] : kNames) {
+  for (const auto& [text, position] : kCrewPositionNames) {
     if (text == name) return position;
   }
   return std::nullopt;
@@ -74,6 +58,17 @@ bool PlayerRegistry::seatCrew(EntityHandle ship, std::initializer_list<std::stri
   // Players of a gone ship have left it; forget them before they pile up.
   std::erase_if(players_, [](const Player& p) { return !p.ship.isValid(); });
   players_.push_back(player);
+  return true;
+}
+
+bool PlayerRegistry::unseatCrew(EntityHandle ship, std::string_view position) {
+  const auto wanted = parseCrewPosition(position);
+  if (!wanted || !hasPlayerCrewAtPosition(ship, position)) return false;
+  const auto bit = static_cast<std::size_t>(*wanted);
+  for (Player& player : players_) {
+    if (player.ship == ship) player.positions.reset(bit);
+  }
+  std::erase_if(players_, [](const Player& p) { return p.positions.none(); });
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/entity_handle.h"
@@ -30,9 +31,24 @@ enum class CrewPosition {
   ShipLog,
 };
 inline constexpr std::size_t kCrewPositionCount = static_cast<std::size_t>(CrewPosition::ShipLog) + 1;
-/// "Helms", "Weapons", "Engineering", "Science", "Relay", "Tactical", "Engineering+",
-/// "Operations", "Single" or "SinglePilot", "DamageControl", "AltRelay", "CommsOnly", "ShipLog",
-/// exactly; nothing for any other name.
+/// The names of the positions; "SinglePilot" is another name of "Single".
+inline constexpr std::array<std::pair<std::string_view, CrewPosition>, kCrewPositionCount + 1> kCrewPositionNames{{
+    {"Helms", CrewPosition::Helms},
+    {"Weapons", CrewPosition::Weapons},
+    {"Engineering", CrewPosition::Engineering},
+    {"Science", CrewPosition::Science},
+    {"Relay", CrewPosition::Relay},
+    {"Tactical", CrewPosition::Tactical},
+    {"Engineering+", CrewPosition::EngineeringPlus},
+    {"Operations", CrewPosition::Operations},
+    {"Single", CrewPosition::Single},
+    {"SinglePilot", CrewPosition::Single},
+    {"DamageControl", CrewPosition::DamageControl},
+    {"AltRelay", CrewPosition::AltRelay},
+    {"CommsOnly", CrewPosition::CommsOnly},
+    {"ShipLog", CrewPosition::ShipLog},
+}};
+/// The position of one of `kCrewPositionNames`, exactly; nothing for any other name.
 std::optional<CrewPosition> parseCrewPosition(std::string_view name);
 
 /// The host's side of player ships: the slots that crews pick a ship from, and the players seated
@@ -53,6 +69,9 @@ class PlayerRegistry {
   /// unknown position name, no position, or a ship without `player_control`.
   bool seatCrew(EntityHandle ship, std::initializer_list<std::string_view> positions);
   bool seatCrew(EntityHandle ship, std::string_view position) { return seatCrew(ship, {position}); }
+  /// The players who hold this position of the ship leave it; one who holds others too keeps
+  /// those. False, with nobody leaving, for an unknown position name or one that nobody holds.
+  bool unseatCrew(EntityHandle ship, std::string_view position);
   /// Moves the players of `from` to the same positions on `to`; with a position, only the players
   /// who hold it, with all their positions. Nothing moves when `to` is no player ship.
   void transferPlayersFromShipToShip(EntityHandle from, EntityHandle to, std::optional<std::string_view> position = std::nullopt);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/inputs.h"
+#include "cli/session_transcript.h"
+#include "host/players.h"
 #include "core/th.h"
 #include "game/game_session.h"
 #include "game/transcript_event.h"
@@ -61,21 +63,9 @@ class CrewInputs : public testing::Test {
     game.takeEvents();
   }
 
-  // Applies the input and gives the transcript it wrote.
-  std::string apply(std::string_view text) {
-    applyInput(game, parseInput(text));
-    return taken();
-  }
-  // Runs the game for `seconds` and gives the transcript of that time.
-  std::string run(double seconds) {
-    game.run(seconds);
-    return taken();
-  }
-  std::string taken() {
-    std::string text;
-    for (const TranscriptEvent& event : game.takeEvents()) appendText(text, event);
-    return text;
-  }
+  std::string apply(std::string_view text) { return testing_inputs::appliedText(game, text); }
+  std::string run(double seconds) { return testing_inputs::ranText(game, seconds); }
+  std::string taken() { return testing_inputs::takenText(game); }
 
   ScenarioRegistry registry;
   GameSession game{{.seed = 1}};
@@ -113,6 +103,7 @@ TEST_F(CrewInputs, ButtonsPressedAndMessagesDismissedByCaption) {
   harbour->hawk.addCustomInfo("Relay", "info", "Hull 100%");
   harbour->hawk.addCustomButton("Weapons", "fire", "Fire at will", [] {});
   EXPECT_EQ(apply("0:button:Kestrel:Hull 100%"),
+            "[   0.0] console (Kestrel): info appears on Relay: Hull 100%\n"
             "[   0.0] console (Kestrel): button appears on Weapons: Fire at will\n"
             "[   0.0] input: 0:button:Kestrel:Hull 100% (not applied: no console button or message \"Hull 100%\" on "
             "Kestrel; the buttons and messages: \"Fire at will\")\n");
@@ -331,6 +322,169 @@ TEST_F(CrewInputs, AShipAndATargetNamedNearAPoint) {
             "[   0.0] input: 0:close:@900,0 (not applied: no player ship lies nearest within 1000 of (900, 0))\n");
   const std::string raider = apply("0:hail:Hawk:@0,1100");
   EXPECT_TRUE(raider.starts_with("[   0.0] input: 0:hail:Hawk:@0,1100 (hails CV7)\n[   0.0] comms (Hawk): ")) << raider;
+}
+
+
+// A console counts as staffed from the player's seat to the player's leaving, and only that one.
+TEST_F(CrewInputs, APlayerSitsAtOneConsoleUntilLeavingIt) {
+  const Entity hawk = harbour->hawk;
+  for (const auto& [name, position] : kCrewPositionNames) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(apply("0:crew:Hawk:" + std::string(name)), "[   0.0] input: 0:crew:Hawk:" + std::string(name) + "\n");
+    for (const auto& [other, other_position] : kCrewPositionNames) {
+      EXPECT_EQ(hawk.hasPlayerAtPosition(other), other_position == position) << other;
+    }
+    EXPECT_EQ(apply("0:leave:#1:" + std::string(name)), "[   0.0] input: 0:leave:#1:" + std::string(name) + "\n");
+    for (const auto& [other, other_position] : kCrewPositionNames) {
+      EXPECT_FALSE(hawk.hasPlayerAtPosition(other)) << other;
+    }
+  }
+}
+
+TEST_F(CrewInputs, SeatsThatAreTakenEmptyOrOnAShipThatIsGone) {
+  const Entity hawk = harbour->hawk;
+  apply("0:crew:Hawk:Science");
+  EXPECT_EQ(apply("0:crew:#1:science"),
+            "[   0.0] input: 0:crew:#1:science (not applied: a player sits at Science of Hawk already)\n");
+  EXPECT_EQ(apply("0:leave:Hawk:Relay"),
+            "[   0.0] input: 0:leave:Hawk:Relay (not applied: nobody sits at Relay of Hawk)\n");
+  EXPECT_EQ(apply("0:crew:#2:Helms"), "[   0.0] input: 0:crew:#2:Helms (not applied: no player ship is in slot 2)\n");
+  hawk.destroy();
+  taken();
+  EXPECT_EQ(apply("0:crew:Hawk:Helms"),
+            "[   0.0] input: 0:crew:Hawk:Helms (not applied: no player ship \"Hawk\"; there are no player ships)\n");
+  EXPECT_EQ(apply("0:leave:#1:Science"),
+            "[   0.0] input: 0:leave:#1:Science (not applied: no player ship is in slot 1)\n");
+}
+
+// "#N" keeps naming the ship of its slot when the scenario renames it.
+TEST_F(CrewInputs, ASlotNamesItsShipWhateverItIsCalled) {
+  EXPECT_EQ(apply("0:button:#1:Rename"),
+            "[   0.0] input: 0:button:#1:Rename\n"
+            "[   0.0] call sign: Hawk is now Kestrel\n"
+            "[   0.0] console (Kestrel): button leaves Relay: Rename\n");
+  EXPECT_EQ(apply("0:shields:#1:up"), "[   0.0] input: 0:shields:#1:up\n");
+  run(10);
+  EXPECT_TRUE(harbour->hawk.getShieldsActive());
+  EXPECT_EQ(apply("0:hail:Kestrel:#1"),
+            "[  10.0] input: 0:hail:Kestrel:#1 (not applied: Kestrel cannot take itself as its target)\n");
+  EXPECT_EQ(apply("0:radar:#2"), "[  10.0] input: 0:radar:#2 (not applied: no player ship is in slot 2)\n");
+}
+
+// The radar shows what has a radar trace within the range, nearest first (equally near ones in
+// the order they were made), and a faction once scanned, or at once for what cannot be scanned.
+TEST_F(CrewInputs, TheRadarListsWhatLiesInRangeNearestFirst) {
+  const Entity hawk = harbour->hawk;
+  hawk.setLongRangeRadarRange(20000);
+  harbour->Asteroid().setPosition(0, -19999);
+  harbour->Asteroid().setPosition(0, -20001);
+  EXPECT_EQ(apply("0:radar:Hawk"),
+            "[   0.0] input: 0:radar:Hawk\n"
+            "[   0.0] radar (Hawk): 5 objects within 20000\n"
+            "         station DS3 at (900, 0), Diver Uvud\n"
+            "         artifact (no call sign) at (-900, 0)\n"
+            "         nebula (no call sign) at (-1000, 50)\n"
+            "         ship CV7 at (0, 1200)\n"
+            "         asteroid (no call sign) at (0, -19999)\n");
+  apply("0:scan:Hawk:CV7");
+  run(10);
+  const std::string seen = apply("10:radar:Hawk");
+  EXPECT_NE(seen.find("\n         ship CV7 at (0, 1200), Radadir\n"), std::string::npos) << seen;
+}
+
+// The hits of one second from the first are summed into one line, which comes once the second has
+// passed, or before the ship's destruction; hits on other ships are not written.
+TEST_F(CrewInputs, HitsOnAPlayerShipASecondAtATime) {
+  harbour->hailed = true;  // no hail to write in between
+  const Entity hawk = harbour->hawk;
+  hawk.setHullMax(200).setHull(200).setShieldsMax({50, 50}).setShields({50, 50});
+  const auto hit = [&](Entity target, double amount, const std::string& type, Entity by) {
+    game.host().applyDamageToEntity(target, amount, {type, std::nullopt, by});
+  };
+  hit(hawk, 10, "energy", harbour->raider);
+  hit(harbour->raider, 10, "energy", hawk);
+  game.step();
+  hit(hawk, 5, "kinetic", harbour->raider);
+  hit(hawk, 0.25, "energy", harbour->raider);
+  game.run(0.9);
+  hit(hawk, 2, "energy", {});
+  EXPECT_EQ(taken(), "");  // 0.95 s after the first hit
+  game.step();
+  EXPECT_EQ(taken(),
+            "[   1.0] hit: Hawk hit by CV7 (energy), CV7 (kinetic), nobody known (energy), 17.2 damage "
+            "(shields 0.0, hull 17.2); hull 183 of 200, shields 100 of 100\n");
+
+  hawk.commandSetShields(true);
+  game.run(5);
+  hit(hawk, 30, "energy", harbour->artifact);
+  hit(hawk, 500, "kinetic", harbour->raider);
+  EXPECT_EQ(taken(), "[   6.0] hit: Hawk hit by an artifact (energy), CV7 (kinetic), 530.0 damage (shields 50.0, hull "
+                     "480.0); hull 0 of 200, shields 50 of 100\n"
+                     "[   6.0] destroyed: player ship Hawk (Atlantis, Diver Uvud) in sector F5\n");
+}
+
+// A dealer destroyed before its hit lands is named so.
+TEST_F(CrewInputs, TheLastHitsComeBeforeTheFates) {
+  harbour->raider.destroy();
+  game.step();
+  taken();
+  game.host().applyDamageToEntity(harbour->hawk, 4, {"kinetic", std::nullopt, harbour->raider});
+  game.step();
+  game.noteFates();
+  const std::string end = taken();
+  EXPECT_TRUE(end.starts_with("[   0.1] hit: Hawk hit by something since destroyed (kinetic), 4.0 damage (shields 0.0, "
+                              "hull 4.0)"))
+      << end;
+  EXPECT_NE(end.find("\n[   0.1] fate: Hawk"), std::string::npos) << end;
+}
+
+// A docked ship that loses its carrier leaves a dock named by the carrier's last call sign.
+TEST_F(CrewInputs, ACarrierThatIsGoneIsNamedByItsLastCallSign) {
+  apply("0:dock:Hawk:DS3");
+  run(30);
+  ASSERT_TRUE(harbour->hawk.isDocked(harbour->station));
+  harbour->station.setCallSign("DS4");
+  EXPECT_EQ(run(0.05), "");
+  harbour->station.destroy();
+  const std::string gone = run(0.05);
+  EXPECT_NE(gone.find("] undocked: Hawk from DS4\n"), std::string::npos) << gone;
+}
+
+// What a scenario makes itself is announced as well as what a crew takes.
+TEST_F(CrewInputs, EveryNewPlayerShipIsAnnouncedHoweverItIsMade) {
+  harbour->PlayerSpaceship().setTemplate("Phobos M3P").setCallSign("Wren").setPosition(25000, 0);
+  EXPECT_EQ(run(0.05), "[   0.1] new player ship: Wren (Phobos M3P, Diver Uvud) in sector F6\n");
+  EXPECT_TRUE(apply("0:radar:#2").starts_with("[   0.1] input: 0:radar:#2\n[   0.1] radar (Wren): "));
+}
+
+// A ship moved away and removed at once was last seen where it stood before.
+TEST_F(CrewInputs, TheDestroyedAreReportedWhereTheyWereLastSeen) {
+  harbour->raider.setPosition(90000, 90000);
+  harbour->raider.destroy();
+  EXPECT_EQ(taken(), "[   0.0] destroyed: ship CV7 (Adder MK5, Radadir) in sector F5\n");
+  harbour->station.setPosition(90000, 90000);
+  run(0.05);
+  harbour->station.destroy();
+  EXPECT_EQ(taken(), "[   0.1] destroyed: station DS3 (Small Station, Diver Uvud) in sector J9\n");
+}
+
+// An info line that changes only in its numbers is written at most once a minute; one that
+// changes otherwise at once.
+TEST_F(CrewInputs, AnInfoLineThatCountsIsWrittenOnceAMinute) {
+  harbour->hailed = true;
+  const Entity hawk = harbour->hawk;
+  hawk.addCustomInfo("Helms", "timer", "Game Timer: 100");
+  EXPECT_EQ(run(0.05), "[   0.1] console (Hawk): info appears on Helms: Game Timer: 100\n");
+  hawk.addCustomInfo("Helms", "timer", "Game Timer: 99");
+  EXPECT_EQ(run(59.9), "");
+  hawk.addCustomInfo("Helms", "timer", "Game Timer: 40");
+  EXPECT_EQ(run(0.2),
+            "[  60.1] console (Hawk): info leaves Helms: Game Timer: 100\n"
+            "[  60.1] console (Hawk): info appears on Helms: Game Timer: 40\n");
+  hawk.addCustomInfo("Helms", "timer", "Time is up");
+  EXPECT_EQ(run(0.05),
+            "[  60.2] console (Hawk): info leaves Helms: Game Timer: 40\n"
+            "[  60.2] console (Hawk): info appears on Helms: Time is up\n");
 }
 
 }  // namespace

@@ -7,6 +7,6 @@ namespace tarnholm::testing_inputs {
 
 inline constexpr std::string_view kActions =
     "gm-button, gm-click, spawn, pause, hail, reply, answer, reject, close, button, fly, course, dock, undock, "
-    "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint, frequency, warp";
+    "jump, scan, fire, aim, shields, load, power, coolant, repair, waypoint, frequency, warp, crew, leave, radar";
 
 }  // namespace tarnholm::testing_inputs

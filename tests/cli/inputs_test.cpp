@@ -47,6 +47,46 @@ TEST(Inputs, ShipsAndTargetsByCallSignOrNearAPoint) {
   EXPECT_EQ(fly.target.near->y, -4000.0);
 }
 
+// "#N" names the player ship of a slot, from 1 to 32, as a ship or as a target.
+TEST(Inputs, ShipsAndTargetsBySlot) {
+  const auto hail = std::get<Input::Hail>(parseInput("5:hail:#1:#32").action);
+  EXPECT_EQ(hail.ship.slot, 1);
+  EXPECT_FALSE(hail.ship.near);
+  EXPECT_EQ(hail.ship.text, "#1");
+  EXPECT_EQ(hail.target.slot, 32);
+  EXPECT_FALSE(std::get<Input::Radar>(parseInput("5:radar:Hawk").action).ship.slot);
+}
+
+// Every console by its name, whatever the letter case, as the host spells it.
+TEST(Inputs, SeatsAndLeavesEveryConsole) {
+  const struct {
+    std::string given;
+    std::string position;
+  } cases[] = {
+      {"Helms", "Helms"},
+      {"weapons", "Weapons"},
+      {"Engineering", "Engineering"},
+      {"SCIENCE", "Science"},
+      {"Relay", "Relay"},
+      {"Tactical", "Tactical"},
+      {"engineering+", "Engineering+"},
+      {"Operations", "Operations"},
+      {"Single", "Single"},
+      {"SinglePilot", "SinglePilot"},
+      {"DamageControl", "DamageControl"},
+      {"AltRelay", "AltRelay"},
+      {"CommsOnly", "CommsOnly"},
+      {"ShipLog", "ShipLog"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const auto crew = std::get<Input::Crew>(parseInput("3:crew:Hawk:" + c.given).action);
+    EXPECT_EQ(crew.ship.text, "Hawk");
+    EXPECT_EQ(crew.position, c.position);
+    EXPECT_EQ(std::get<Input::Leave>(parseInput("3:leave:#2:" + c.given).action).position, c.position);
+  }
+}
+
 // The crew's forms, each with the fields it holds, the rest of the text in the last one.
 TEST(Inputs, ParsesTheCrewForms) {
   EXPECT_EQ(std::get<Input::Answer>(parseInput("1:answer:Hawk").action).ship.text, "Hawk");
@@ -97,6 +137,9 @@ TEST(Inputs, MalformedInputsEchoTheText) {
   const std::string actions(testing_inputs::kActions);
   const std::string systems =
       "reactor, beamweapons, missilesystem, maneuver, impulse, warp, jumpdrive, frontshield, rearshield";
+  const std::string positions =
+      "Helms, Weapons, Engineering, Science, Relay, Tactical, Engineering+, Operations, Single, SinglePilot, "
+      "DamageControl, AltRelay, CommsOnly, ShipLog";
   const struct {
     std::string input;
     std::string error;
@@ -183,6 +226,25 @@ TEST(Inputs, MalformedInputsEchoTheText) {
        "input \"1:warp:Hawk:-1\": warp takes SHIP:LEVEL, not \"Hawk:-1\": LEVEL is a whole number from 0 to 4"},
       {"1:warp:Hawk:1.5",
        "input \"1:warp:Hawk:1.5\": warp takes SHIP:LEVEL, not \"Hawk:1.5\": LEVEL is a whole number from 0 to 4"},
+      {"1:crew:Hawk", "input \"1:crew:Hawk\": crew takes SHIP:POSITION, not \"Hawk\""},
+      {"1:crew::Science", "input \"1:crew::Science\": crew takes SHIP:POSITION, not \":Science\""},
+      {"1:crew:Hawk:Captain",
+       "input \"1:crew:Hawk:Captain\": crew takes SHIP:POSITION, not \"Hawk:Captain\": no position \"Captain\"; the "
+       "positions: " + positions},
+      {"1:leave:Hawk", "input \"1:leave:Hawk\": leave takes SHIP:POSITION, not \"Hawk\""},
+      {"1:leave:Hawk:Sciences",
+       "input \"1:leave:Hawk:Sciences\": leave takes SHIP:POSITION, not \"Hawk:Sciences\": no position "
+       "\"Sciences\"; the positions: " + positions},
+      {"1:radar:", "input \"1:radar:\": radar takes SHIP, not \"\""},
+      {"1:radar", "input \"1:radar\": radar takes SHIP, not \"\""},
+      {"1:radar:#0", "input \"1:radar:#0\": radar takes SHIP, not \"#0\": #N names the player ship of slot N, from 1 "
+                     "to 32"},
+      {"1:radar:#33", "input \"1:radar:#33\": radar takes SHIP, not \"#33\": #N names the player ship of slot N, from "
+                      "1 to 32"},
+      {"1:radar:#one", "input \"1:radar:#one\": radar takes SHIP, not \"#one\": #N names the player ship of slot N, "
+                       "from 1 to 32"},
+      {"1:scan:Hawk:#", "input \"1:scan:Hawk:#\": scan takes SHIP:TARGET, not \"Hawk:#\": #N names the player ship of "
+                        "slot N, from 1 to 32"},
       {std::string("1:gm-buton:A\0B", 14),
        "input \"1:gm-buton:A\\x00B\": no action \"gm-buton\"; the actions: " + actions},
   };
@@ -212,6 +274,41 @@ TEST(Inputs, AFileHoldsOneALine) {
   EXPECT_EQ(file.inputs[0].text, "10:gm-button:Win");
   EXPECT_EQ(file.inputs[1].time, 11.0);
   EXPECT_EQ(file.sets, (std::vector<std::string>{"Length=Long", "Winner=Radadir"}));
+}
+
+TEST(Inputs, AFileNamesItsSeed) {
+  const std::string path = testing::TempDir() + "inputs_seed_test.txt";
+  std::ofstream(path) << "seed:18446744073709551615\n10:gm-button:Win\n";
+  EXPECT_EQ(readInputs(path).seed, 18446744073709551615u);
+  std::ofstream(path) << "seed:0\n";
+  EXPECT_EQ(readInputs(path).seed, 0u);
+  std::ofstream(path) << "10:gm-button:Win\n";
+  EXPECT_EQ(readInputs(path).seed, std::nullopt);
+}
+
+TEST(Inputs, AMalformedSeedLineNamesTheFileAndTheLine) {
+  const std::string path = testing::TempDir() + "inputs_bad_seed_test.txt";
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"seed:\n", ":1: seed \"seed:\": takes seed:N, N a whole number from 0"},
+      {"seed:-1\n", ":1: seed \"seed:-1\": takes seed:N, N a whole number from 0"},
+      {"seed:1.5\n", ":1: seed \"seed:1.5\": takes seed:N, N a whole number from 0"},
+      {"seed: 7\n", ":1: seed \"seed: 7\": takes seed:N, N a whole number from 0"},
+      {"seed:18446744073709551616\n", ":1: seed \"seed:18446744073709551616\": takes seed:N, N a whole number from 0"},
+      {"# two\nseed:3\nseed:3\n", ":3: seed \"seed:3\": the file names its seed once"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(path) << c.text;
+    try {
+      readInputs(path);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), path + c.error);
+    }
+  }
 }
 
 // A NUL byte in a line of the file is echoed whole, escaped, and does not cut the message short.

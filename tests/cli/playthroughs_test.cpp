@@ -13,7 +13,7 @@ namespace tarnholm {
 namespace {
 
 // Each file `<module>.inputs` of examples/playthroughs, as the build found them: the inputs with
-// which the crews win that scenario under seed 1.
+// which the crews win that scenario under the file's own seed (its line seed:N, else 1).
 std::vector<std::string> playthroughs() {
   std::vector<std::string> files;
   std::istringstream list(TARNHOLM_PLAYTHROUGHS);
@@ -32,7 +32,7 @@ struct Outcome {
 
 Outcome play(const std::string& file) {
   const std::string module = moduleOf(file);
-  const std::vector<std::string_view> args{"run", module, "--seed", "1", "--inputs", file, "--storage", ":memory:"};
+  const std::vector<std::string_view> args{"run", module, "--inputs", file, "--storage", ":memory:"};
   std::ostringstream out;
   std::ostringstream err;
   const int code = runCli(args, out, err);

@@ -15,6 +15,7 @@
 #include "game/transcript_event.h"
 #include "cli/input_actions.h"
 #include "host/host.h"
+#include "scenarios/scenario.h"
 #include "scenarios/test_scenario.h"
 #include "support/test_host.h"
 
@@ -51,7 +52,74 @@ TEST(Runner, ListsALineAScenario) {
   EXPECT_EQ(listed.err, "");
   EXPECT_EQ(listed.out,
             "scenario_98_broken: Broken (Development)\n"
-            "scenario_99_countdown: Countdown: a test (Development)\n");
+            "scenario_99_countdown: Countdown: a test (Development; no player ship of its own)\n");
+}
+
+/// A scenario that sets up a player ship of its own.
+class Crewed : public Scenario {
+ public:
+  static constexpr std::string_view kModule = "scenario_96_crewed";
+  static constexpr std::string_view kHeader = "-- Name: Crewed\n-- Description: A ship.\n-- Type: Development\n";
+  using Scenario::Scenario;
+  void init() override { PlayerSpaceship().setTemplate("Atlantis").setCallSign("Hawk"); }
+};
+
+// The note goes only where the scenario set up no player ship.
+TEST(Runner, ListsTheScenariosThatBringNoPlayerShip) {
+  ScenarioRegistry registry;
+  registry.add<Crewed>();
+  registry.add<Countdown>();
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(runCli(std::vector<std::string_view>{"list"}, out, err, registry), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "scenario_96_crewed: Crewed (Development)\n"
+            "scenario_99_countdown: Countdown: a test (Development; no player ship of its own)\n");
+}
+
+// A faction's victory is the crews' only in a game that had a player ship.
+TEST(Runner, AVictoryInAGameWithoutAPlayerShipIsNoCrewsWin) {
+  const struct {
+    std::vector<std::string_view> ships;
+    std::string_view victory;
+    std::string_view json;
+  } cases[] = {
+      {{}, "[   1.0] victory: Diver Uvud (no player ship was in the game)\n",
+       R"({"time":1,"event":"victory","faction":"Diver Uvud","crews_won":false,"no_player_ship":true})"},
+      {{"--ship", "Atlantis"}, "[   1.0] victory: Diver Uvud (the crews won)\n",
+       R"({"time":1,"event":"victory","faction":"Diver Uvud","crews_won":true})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.victory);
+    std::vector<std::string_view> args{"run", Countdown::kModule, "--storage", ":memory:"};
+    args.insert(args.end(), c.ships.begin(), c.ships.end());
+    const std::string text = runTarnholm(args).out;
+    EXPECT_NE(text.find(c.victory), std::string::npos) << text;
+    args.insert(args.end(), {"--format", "jsonl"});
+    const std::string json = runTarnholm(args).out;
+    EXPECT_NE(json.find(std::string(c.json) + "\n"), std::string::npos) << json;
+  }
+}
+
+// A file's line seed:N plays that seed, unless --seed names another.
+TEST(Runner, AnInputsFileNamesItsSeedThatASeedOptionOverrides) {
+  const std::string inputs = testing::TempDir() + "runner_seed_inputs.txt";
+  std::ofstream(inputs) << "# a seed of its own\nseed:7\n0:pause\n";
+  const struct {
+    std::vector<std::string_view> seed;
+    std::uint64_t played;
+  } cases[] = {{{}, 7}, {{"--seed", "3"}, 3}, {{"--seed", "1"}, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.played);
+    std::vector<std::string_view> args{"run", Countdown::kModule, "--inputs", inputs, "--storage", ":memory:"};
+    args.insert(args.end(), c.seed.begin(), c.seed.end());
+    const Outcome run = runTarnholm(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("[   0.0] start: Countdown: a test (scenario_99_countdown), seed " +
+                                    std::to_string(c.played) + ", "))
+        << run.out;
+    EXPECT_NE(run.out.find("[   0.0] log: " + initLine(c.played, {}) + "\n"), std::string::npos) << run.out;
+  }
 }
 
 TEST(Runner, ListsTheWholeHeaderOfAScenario) {
@@ -84,8 +152,8 @@ TEST(Runner, TheLastSetOfAKeyWins) {
     std::string_view first;
     std::string_view last;
     std::string_view victory;
-  } cases[] = {{"Length=Short", "Length=Long", "[   3.0] victory: Diver Uvud (the crews won)\n"},
-               {"Length=Long", "Length=Short", "[   1.0] victory: Diver Uvud (the crews won)\n"}};
+  } cases[] = {{"Length=Short", "Length=Long", "[   3.0] victory: Diver Uvud (no player ship was in the game)\n"},
+               {"Length=Long", "Length=Short", "[   1.0] victory: Diver Uvud (no player ship was in the game)\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last);
     const Outcome run = runTarnholm({"run", Countdown::kModule, "--set", c.first, "--set", c.last, "--storage", ":memory:"});
@@ -151,7 +219,7 @@ TEST(Runner, InputsActAtTheirTimeAndWhatFindsNothingIsNoted) {
                  "[   2.5] GM message: The GM ended the game.\n"
                  "         Well played.\n"
                  "[   2.5] GM buttons: (none)\n"
-                 "[   2.5] victory: Radadir (the crews lost)\n"
+                 "[   2.5] victory: Radadir (no player ship was in the game)\n"
                  "[   2.5] input: 2.5:gm-button:Win (not applied: the run ended first)\n"
                  "[   2.5] input: 9:gm-click:0,0 (not applied: the run ended first)\n");
 }
@@ -232,8 +300,8 @@ TEST(Runner, AnInputsFileChoosesSettingsThatASetOverrides) {
   const struct {
     std::vector<std::string_view> sets;
     std::string_view victory;
-  } cases[] = {{{}, "[   1.0] victory: Diver Uvud (the crews won)\n"},
-               {{"--set", "Length=Long"}, "[   3.0] victory: Diver Uvud (the crews won)\n"}};
+  } cases[] = {{{}, "[   1.0] victory: Diver Uvud (no player ship was in the game)\n"},
+               {{"--set", "Length=Long"}, "[   3.0] victory: Diver Uvud (no player ship was in the game)\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.victory);
     std::vector<std::string_view> args{"run", Countdown::kModule, "--inputs", inputs, "--storage", ":memory:"};
@@ -254,6 +322,10 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
   std::ofstream(keyless) << "set:=Long\n";
   const std::string unknown = testing::TempDir() + "runner_unknown_set.txt";
   std::ofstream(unknown) << "set:Speed=Fast\n";
+  const std::string bad_seed = testing::TempDir() + "runner_bad_seed.txt";
+  std::ofstream(bad_seed) << "seed:first\n";
+  const std::string two_seeds = testing::TempDir() + "runner_two_seeds.txt";
+  std::ofstream(two_seeds) << "seed:1\n0:pause\nseed:2\n";
   const struct {
     std::vector<std::string_view> args;
     std::string err;
@@ -283,6 +355,18 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
       {{"run", m, "--inputs", inputs},
        inputs + ":4: input \"2:gm-press:Win\": no action \"gm-press\"; the actions: " + kActions},
       {{"run", m, "--inputs", keyless}, keyless + ":1: setting \"set:=Long\": takes set:KEY=VALUE"},
+      {{"run", m, "--inputs", bad_seed}, bad_seed + ":1: seed \"seed:first\": takes seed:N, N a whole number from 0"},
+      {{"run", m, "--inputs", two_seeds}, two_seeds + ":3: seed \"seed:2\": the file names its seed once"},
+      {{"run", m, "--input", "1:crew:Hawk"}, "input \"1:crew:Hawk\": crew takes SHIP:POSITION, not \"Hawk\""},
+      {{"run", m, "--input", "1:crew:Hawk:Captain"},
+       "input \"1:crew:Hawk:Captain\": crew takes SHIP:POSITION, not \"Hawk:Captain\": no position \"Captain\"; the "
+       "positions: Helms, Weapons, Engineering, Science, Relay, Tactical, Engineering+, Operations, Single, "
+       "SinglePilot, DamageControl, AltRelay, CommsOnly, ShipLog"},
+      {{"run", m, "--input", "1:leave::Science"},
+       "input \"1:leave::Science\": leave takes SHIP:POSITION, not \":Science\""},
+      {{"run", m, "--input", "1:radar:"}, "input \"1:radar:\": radar takes SHIP, not \"\""},
+      {{"run", m, "--input", "1:radar:#40"},
+       "input \"1:radar:#40\": radar takes SHIP, not \"#40\": #N names the player ship of slot N, from 1 to 32"},
       {{"run", m, "--inputs", unknown, "--storage", ":memory:"},
        "scenario_99_countdown has no setting \"Speed\"; its settings: \"Length\", \"Winner\""},
       {{"run", m, "--inputs", ""}, "--inputs takes a FILE, not the empty text"},
@@ -310,7 +394,8 @@ TEST(Runner, BadUsageExitsWithTheValueAndTheChoices) {
 TEST(Runner, TheTimeLimitMayBeAWeek) {
   const Outcome run = runTarnholm({"run", Countdown::kModule, "--time", "604800", "--storage", ":memory:"});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("[   1.0] victory: Diver Uvud (the crews won)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("[   1.0] victory: Diver Uvud (no player ship was in the game)\n"), std::string::npos)
+      << run.out;
 }
 
 TEST(Runner, AStorageFileThatCannotBeUsedIsLeftAsItWas) {
@@ -387,10 +472,14 @@ TEST(Runner, HelpAndVersion) {
     std::vector<std::string_view> args;
     std::vector<std::string> shows;
   } cases[] = {
-      {{"--help"}, {"Usage: tarnholm [OPTIONS] SUBCOMMAND", "Exit codes:\n  0  the run ended"}},
-      {{"list", "--help"}, {"Usage: tarnholm list", "\"(default)\" marks"}},
+      {{"--help"},
+       {"Usage: tarnholm [OPTIONS] SUBCOMMAND", "Exit codes:\n  0  the run ended",
+        "\n  list                    print a line for each scenario, or with MODULE the header and settings of one\n"}},
+      {{"list", "--help"},
+       {"Usage: tarnholm list [OPTIONS] [MODULE]\n", "\"(default)\" marks", "\"no player ship of its own\""}},
       {{"run", "--help"},
-       {"Usage: tarnholm run [OPTIONS] MODULE", "--inputs FILE", "TIME:gm-click:X,Y", "Exit codes:\n  0  the run ended",
+       {"Usage: tarnholm run [OPTIONS] MODULE\n", "--inputs FILE", "TIME:crew:SHIP:POSITION", "TIME:radar:SHIP",
+        "line seed:N names the seed", "TIME:gm-click:X,Y", "Exit codes:\n  0  the run ended",
         "  1  the scenario failed to load", "  2  bad usage"}},
       {{"run", "scenario_00_basic", "-h"}, {"Usage: tarnholm run [OPTIONS] MODULE"}},
       {{"--version"}, {"tarnholm ", " (host " + std::string(Host::kVersion) + ")\n"}},

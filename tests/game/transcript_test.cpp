@@ -186,8 +186,9 @@ TEST_F(TranscriptTest, ConsoleButtonsAndMessagesAsTheyComeAndGo) {
   hawk.addCustomMessage("Engineering", "note", "Mind the reactor");
   EXPECT_EQ(flush(),
             "[   0.0] console (Hawk): button appears on Relay: Command Log\n"
+            "[   0.0] console (Hawk): info appears on Relay: Hull 100%\n"
             "[   0.0] console (Hawk): message appears on Engineering: Mind the reactor\n");
-  hawk.addCustomInfo("Relay", "status", "Hull 90%");
+  hawk.addCustomInfo("Relay", "status", "Hull 90%");  // a countdown: once a minute
   EXPECT_EQ(flush(), "");
 
   hawk.addCustomButton("Relay", "log", "Command Log (2)", [] {});

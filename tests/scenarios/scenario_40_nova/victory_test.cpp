@@ -85,7 +85,7 @@ std::string defeatTranscript() {
 
 TEST(NovaDefeat, TheRunnerTellsTheSameDefeatForTheSameSeed) {
   const std::string first = defeatTranscript();
-  EXPECT_NE(first.find("] victory: Dizede (the crews lost)\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("] victory: Dizede (no player ship was in the game)\n"), std::string::npos) << first;
   EXPECT_EQ(first, defeatTranscript());
 }
 

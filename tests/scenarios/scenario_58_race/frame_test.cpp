@@ -15,7 +15,8 @@ namespace tarnholm::testing_race {
 namespace {
 
 TEST(RaceFrame, IsListedAsARaceWithFiveSettingsAndTheirDefaults) {
-  EXPECT_NE(runnerOutput({"list"}).find("scenario_58_race: Corvath 500 (Race)"), std::string::npos);
+  EXPECT_NE(runnerOutput({"list"}).find("scenario_58_race: Corvath 500 (Race; no player ship of its own)\n"),
+            std::string::npos);
   const ScenarioInfo& info = builtinScenarios().get(CorvathRace::kModule).info;
   ASSERT_EQ(info.settings.size(), 5u);
   const std::pair<const char*, const char*> defaults[] = {

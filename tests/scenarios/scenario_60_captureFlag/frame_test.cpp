@@ -36,7 +36,8 @@ TEST(CaptureFlagFrame, HeaderIsAPvPCategoryWithSixSettings) {
             "Drop: Radadir or Diver Uvud flag dropped (main  screen). Grab: The Radadir or Diver Uvud picked up your "
             "flag (main screen and ship log)");
 
-  EXPECT_NE(runnerOutput({"list"}).find("scenario_60_captureFlag: Capture the Flag (PvP)\n"), std::string::npos);
+  EXPECT_NE(runnerOutput({"list"}).find("scenario_60_captureFlag: Capture the Flag (PvP; no player ship of its own)\n"),
+            std::string::npos);
   const std::string header = runnerOutput({"list", CaptureFlag::kModule});
   EXPECT_NE(header.find("  Category: PvP\n"), std::string::npos);
   EXPECT_EQ(header.find("Type:"), std::string::npos);
