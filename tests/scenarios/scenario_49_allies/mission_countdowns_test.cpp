@@ -16,7 +16,7 @@ constexpr MurphyCase kMurphyCases[] = {{"Easy", 725, 650}, {"Normal", 650, 600},
 
 // A game of the setting whose GM has just started the mission of the button.
 void startMission(TerritoriesGame& game, const char* button) {
-  shipAt(game, "Atlantis", 600000, 600000);
+  game.shipAt("Atlantis", 600000, 600000);
   game.session.step();
   ASSERT_TRUE(game.session.pressGM(button));
   game.session.step();

@@ -48,7 +48,7 @@ TEST(TerritoriesOrdnance, ADrawOfOneToFiveAsksWithTheFirstPromptAndSixToTenWithT
     SCOPED_TRACE(draw);
     TerritoriesGame game;
     const Entity station = game->humanStationList.front();
-    const Entity ship = shipAt(game, "Atlantis");
+    const Entity ship = game.shipAt("Atlantis");
     StationFields& fields = game->stationOf(station);
     for (const Ordnance& row : ordnanceTypes()) {
       fields.*row.avail = true;

@@ -121,7 +121,7 @@ TEST(TerritoriesPlayers, EachShipsReputationFallsWithMurphy) {
   } cases[] = {{"Easy", 90}, {"Normal", 80}, {"Hard", 60}};
   for (const auto& c : cases) {
     TerritoriesGame game({{"Murphy", c.murphy}});
-    const Entity ship = shipAt(game, "Striker");
+    const Entity ship = game.shipAt("Striker");
     EXPECT_DOUBLE_EQ(*ship.getReputationPoints(), c.points) << c.murphy;
   }
 }
