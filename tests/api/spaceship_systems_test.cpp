@@ -208,5 +208,28 @@ TEST_F(SpaceshipSystems, StockTemplatesBringTheirSystems) {
   EXPECT_EQ(adder.getSystemHealth("rearshield"), 0.0);
 }
 
+// The coolant rate reads as the rate the coolant moves at: the default on a stock ship, for every
+// system it has, and what a script set after a set, on that system only.
+TEST_F(SpaceshipSystems, TheCoolantRateReadsTheRateInForce) {
+  TestHost stock;
+  Environment env{stock};
+  const Entity ship = env.PlayerSpaceship().setTemplate("Atlantis");
+  for (std::size_t i = 0; i < kSystems.size(); ++i) {
+    const std::string_view name = kSystems[i].name;
+    if (!ship.hasSystem(name)) continue;
+    SCOPED_TRACE(name);
+    EXPECT_DOUBLE_EQ(ship.getSystemCoolantRate(name), 0.5);
+    ship.setSystemCoolantRate(name, 0.25);
+    EXPECT_DOUBLE_EQ(ship.getSystemCoolantRate(name), 0.25);
+    // The systems after it in the list are not set yet.
+    for (std::size_t later = i + 1; later < kSystems.size(); ++later) {
+      const std::string_view other = kSystems[later].name;
+      if (ship.hasSystem(other)) {
+        EXPECT_DOUBLE_EQ(ship.getSystemCoolantRate(other), 0.5) << other;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,6 +201,22 @@ TEST_F(CrewOrders, CoolantCoolsWhatOverpowerHeatsUntilItOverheats) {
   runFor(10);
   EXPECT_GT(ship.getSystemCoolant("impulse"), 0.5);
   EXPECT_EQ(ship.getSystemCoolant("reactor"), 0.0);
+}
+
+// The coolant follows a request at the system's rate, which a script may slow down or stop.
+TEST_F(CrewOrders, CoolantFollowsARequestAtTheSystemsRate) {
+  const struct {
+    std::optional<double> rate;
+    double after_one_second;
+  } cases[] = {{std::nullopt, 0.5}, {0.25, 0.25}, {0, 0}, {-0.1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate.value_or(-1));
+    const Entity ship = player();
+    if (c.rate) ship.setSystemCoolantRate("beamweapons", *c.rate);
+    ship.commandSetSystemCoolantRequest("beamweapons", 10);
+    runFor(1);
+    EXPECT_NEAR(ship.getSystemCoolant("beamweapons"), c.after_one_second, 1e-9);
+  }
 }
 
 TEST_F(CrewOrders, AutoRepairSendsIdleCrewsToTheDamagedSystem) {

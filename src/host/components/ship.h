@@ -50,7 +50,8 @@ struct SystemEngineering {
   double power_change_rate_per_second = 0.0;
   double power_factor = 0.0;
   double coolant_level = 0.0;
-  double coolant_change_rate_per_second = 0.0;
+  /// Coolant levels per second that the system moves towards its request; none at 0 or below.
+  double coolant_change_rate_per_second = 0.5;
 };
 
 /// The names of the system fields, plain or with the shield prefixes.

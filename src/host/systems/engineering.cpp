@@ -1,6 +1,6 @@
 // Engineering: each system's power and coolant follow what the crew asked for, at the system's own
-// rate (ours where it has none), and on ships with coolant each system heats with overpower and
-// cools with coolant; an overheated system takes damage.
+// rate (for power, ours where it has none), and on ships with coolant each system heats with
+// overpower and cools with coolant; an overheated system takes damage.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -18,8 +18,6 @@ namespace {
 
 // Power levels per second that a system moves towards its request when it gives no rate.
 constexpr double kPowerChangePerSecond = 0.3;
-// Coolant levels per second that a system moves towards its request when it gives no rate.
-constexpr double kCoolantChangePerSecond = 0.5;
 // Coolant points that give one system its full coolant level.
 constexpr double kCoolantPerFullLevel = 10.0;
 // Heat per second that each 100 percent of power above normal adds, when the system gives no rate.
@@ -43,7 +41,7 @@ void followPowerRequests(EntityHandle ship, const CrewRequests& requests, double
 }
 
 void moveCoolant(SystemEngineering& system, double points, double delta) {
-  const double rate = rateOr(system.coolant_change_rate_per_second, kCoolantChangePerSecond);
+  const double rate = std::max(system.coolant_change_rate_per_second, 0.0);
   system.coolant_level = approach(system.coolant_level, points / kCoolantPerFullLevel, rate * delta);
 }
 

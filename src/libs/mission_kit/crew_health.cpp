@@ -62,23 +62,29 @@ std::span<const CrewFactor> halvedForTheLastCrewMember() { return kHalvedForTheL
 CrewHealth::CrewHealth(Environment& env, CrewHealthDef def) : env_(env), def_(std::move(def)), timer_(def_.interval) {}
 
 void CrewHealth::healthCheck(double delta) {
-  timer_ -= delta;
-  if (timer_ >= 0) return;
-  if (def_.healthDiagnostic) env_.print("health check timer expired");
+  if (def_.clock_timed) {
+    if (env_.getScenarioTime() <= timer_) return;
+  } else {
+    timer_ -= delta;
+    if (timer_ >= 0) return;
+  }
+  if (def_.healthDiagnostic && !def_.diagnose_by_ship) env_.print("health check timer expired");
   for (const Entity p : def_.ships()) {
     if (p.isValid()) checkShip(p);
   }
-  timer_ = delta + def_.interval;
+  timer_ = def_.clock_timed ? env_.getScenarioTime() + def_.interval : delta + def_.interval;
 }
 
 void CrewHealth::checkShip(Entity p) {
-  const bool steps = def_.healthDiagnostic && def_.diagnose_steps;
+  const bool steps = def_.healthDiagnostic && def_.diagnose_steps && !def_.diagnose_by_ship;
+  const bool by_ship = def_.healthDiagnostic && def_.diagnose_by_ship;
   if (steps) env_.print("valid ship");
   CrewHealthRecord& record = def_.record(p);
   if (p.getRepairCrewCount() > 0) {
     if (steps) env_.print("crew on valid ship");
     const double chance = fatalityChance(p);
     if (steps) env_.print("check", chance);
+    if (by_ship) env_.print("health check:", p.getCallSign(), "fatality chance:", chance);
     if (chance > 0) crewFate(p, chance);
   } else if (def_.revive_crew) {
     const double roll = env_.random(1, 100);
@@ -123,6 +129,9 @@ void CrewHealth::recoverCoolant(Entity p, CrewHealthRecord& record) {
   }
   if (std::floor(amount) >= 1) {
     tell(p, "coolant", "Automated systems have recovered some coolant", "coolant_recovery", true);
+  }
+  if (def_.healthDiagnostic && def_.diagnose_by_ship) {
+    env_.print("health check:", p.getCallSign(), "coolant recovered:", amount);
   }
   resetPreviousSystemHealth(p);
 }
@@ -183,7 +192,10 @@ void CrewHealth::loseCoolant(Entity p, CrewHealthRecord& record) {
 void CrewHealth::resetPreviousSystemHealth(Entity p) {
   CrewHealthRecord& record = def_.record(p);
   for (const WornSystemGroup& system : wornSystems()) {
-    if (system.present(p)) record.health[static_cast<std::size_t>(system.id)].prev = system.health(p);
+    if (!system.present(p)) continue;
+    HealthMark& mark = record.health[static_cast<std::size_t>(system.id)];
+    mark.prev = system.health(p);
+    if (def_.reset_starts_tracking) mark.healthy = true;
   }
 }
 

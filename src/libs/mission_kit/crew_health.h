@@ -65,6 +65,9 @@ struct CrewHealthDef {
   std::function<double()> difficulty = [] { return 1.0; };
   /// Seconds between checks; also the first check's timer.
   double interval = 8;
+  /// Checks come once the scenario clock has passed the time of the next check, which starts at
+  /// the interval and becomes the clock + the interval after each, in place of the countdown.
+  bool clock_timed = false;
   /// The chance is multiplied by the factor of the crew count left.
   std::span<const CrewFactor> crew_factors = {};
   /// The consoles that hear, first to last: the keys of the second and third take "Plus"/"Dmg" or
@@ -72,8 +75,13 @@ struct CrewHealthDef {
   std::span<const CrewConsole> consoles = engineeringCrewConsoles();
   /// Whether each step of a check prints a line, or only the expiry.
   bool diagnose_steps = true;
+  /// Whether the diagnostic names each ship with its chance and any coolant it recovered, in place
+  /// of the expiry and the step lines.
+  bool diagnose_by_ship = false;
   /// Whether a ship without crew may have one revived.
   bool revive_crew = true;
+  /// Whether a reset of the baselines also starts tracking the systems not tracked yet.
+  bool reset_starts_tracking = false;
   /// Beams count only on a ship whose first mount reaches beyond this.
   double beam_reach = 0;
   /// Whether a feature knocked out is also told to the stations that use it (Relay and Operations
@@ -100,13 +108,16 @@ class CrewHealth {
   CrewHealth(Environment& env, CrewHealthDef def);
 
   /// The plot step: counts down by `delta` and, once below 0, checks every ship and starts the
-  /// timer again at `delta` + the interval.
+  /// timer again at `delta` + the interval; or, timed by the clock, checks once it is due.
   void healthCheck(double delta);
+  /// One ship's check now: its crew's fate, a revival, a coolant recovery.
+  void checkShip(Entity p);
   /// With the chance, one consequence: a crew loss, or on a ship with `initialCoolant` one drawn
   /// from crew loss, coolant loss and the features the ship still has; or, where the definition
   /// has `features_only`, a feature or the extra fate.
   void crewFate(Entity p, double fatalityChance);
-  /// The baselines of the systems the ship has become their health now; the marks stay.
+  /// The baselines of the systems the ship has become their health now; the marks stay unless the
+  /// definition has the reset start tracking.
   void resetPreviousSystemHealth(Entity p);
   /// The set-up of a mission without coolant consequences: every system the ship has is tracked
   /// from 1.0.
@@ -118,10 +129,12 @@ class CrewHealth {
   /// gained since is tracked from 1.0.
   double fatalityChance(Entity p);
 
+  /// The seconds left to the next check, or timed by the clock the time of the next check.
   double healthCheckTimer() const { return timer_; }
+  /// Turns the diagnostic prints on or off from now on.
+  void setHealthDiagnostic(bool on) { def_.healthDiagnostic = on; }
 
  private:
-  void checkShip(Entity p);
   void recoverCoolant(Entity p, CrewHealthRecord& record);
   void loseFeatureOrExtra(Entity p);
   void loseCrewMember(Entity p);

@@ -13,19 +13,13 @@
 #include "api/entity.h"
 #include "core/math_types.h"
 #include "host/components/enums.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/order_reversion.h"
-#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm::devour {
 
 template <class V>
 using Map = std::map<std::string, V, std::less<>>;
-
-/// A system's health at the last check, and whether its tracking has started.
-struct HealthMark {
-  bool healthy = false;
-  double prev = 1.0;
-};
 
 enum class PlanExtractor { None, Installed, Extracted };
 
@@ -42,8 +36,8 @@ struct PlayerFields : ContinuumRecord {
   /// Good to units carried; entries may hold 0.
   Map<int> goods;
   int maxRepairCrew = 0;
-  std::optional<double> initialCoolant;
-  std::array<HealthMark, kWornSystems> health{};
+  /// The systems' health at the last crew health check, the coolant at set-up and what may come back.
+  CrewHealthRecord crew;
   /// One letter per tube, "S", "M" or "L"; none for a ship without tubes.
   std::optional<std::string> tube_size;
   /// Never set by this mission: the combat manoeuvre repair waits for it.
@@ -74,9 +68,6 @@ struct PlayerFields : ContinuumRecord {
   /// The console the virus was uploaded from.
   std::optional<std::size_t> devourer_nerfed;
   bool nerf_award = false;
-
-  // ---- crew health ----
-  double reclaimable_coolant = 0;
 };
 
 /// The stages of a planet attack, in their order.

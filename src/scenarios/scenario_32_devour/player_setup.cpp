@@ -3,7 +3,6 @@
 #include "host/format.h"
 #include "libs/mission_kit/row_lookup.h"
 #include "scenarios/scenario_32_devour/rizuri_rorurido.h"
-#include "libs/mission_kit/worn_systems.h"
 
 namespace tarnholm {
 
@@ -55,9 +54,6 @@ void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
     }
   }
   fields.maxRepairCrew = p.getRepairCrewCount();
-  for (const WornSystemGroup& system : wornSystems()) {
-    if (system.present(p)) fields.health[static_cast<std::size_t>(system.id)] = {true, 1.0};
-  }
   if (p.getWeaponTubeCount() > 0) {
     std::string sizes;
     for (int tube = 0; tube < p.getWeaponTubeCount(); ++tube) {
@@ -65,7 +61,7 @@ void RizuriRorurido::updatePlayerSoftTemplate(Entity p) {
     }
     fields.tube_size = sizes;
   }
-  fields.initialCoolant = p.getMaxCoolant();
+  crew_health_.startTracking(p);
 }
 
 }  // namespace tarnholm

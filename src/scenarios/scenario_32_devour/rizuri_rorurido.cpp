@@ -52,8 +52,6 @@ void RizuriRorurido::setConstants() {
   primary_orders = _("orders-comms", "Save the planets from destruction");
   plotCI = &RizuriRorurido::cargoInventory;
   plotH = &RizuriRorurido::healthCheck;
-  healthCheckTimerInterval = 8;
-  healthCheckTimer = 8;
   mission.prefix_length = 0;
   mission.suffix_index = 0;
   approached_devourer = false;

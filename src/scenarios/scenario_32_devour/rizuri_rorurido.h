@@ -12,6 +12,7 @@
 #include "core/math_types.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/order_reversion.h"
 #include "libs/mission_kit/random_picks.h"
 #include "libs/mission_kit/sensor_buoys.h"
@@ -179,9 +180,9 @@ class RizuriRorurido : public Scenario {
   void updatePlayerTubeSizeBanner(Entity p);
 
   // ---- crew health (crew_health.cpp) ----------------------------------------------------------
-  void healthCheck(double delta);
-  void crewFate(Entity p, double fatalityChance);
-  void resetPreviousSystemHealth(Entity p);
+  void healthCheck(double delta) { crew_health_.healthCheck(delta); }
+  CrewHealthDef crewHealthDef();
+  CrewHealth& crewHealth() { return crew_health_; }
 
   // ---- plans theft and virus (plans_theft.cpp) -----------------------------------------------
   void approachDevourer(Entity p);
@@ -244,7 +245,6 @@ class RizuriRorurido : public Scenario {
   bool spawn_enemy_diagnostic = false;
   bool sj_diagnostic = false;
   bool change_enemy_order_diagnostic = false;
-  bool healthDiagnostic = false;
 
   // ---- plot slots and timers ------------------------------------------------------------------
   Step maintenancePlot = nullptr;
@@ -254,8 +254,6 @@ class RizuriRorurido : public Scenario {
   Step plotContinuum = nullptr;
   /// The main set in force; `mission.mainGMButtons` shows it.
   ButtonSet main_gm_set = nullptr;
-  double healthCheckTimerInterval = 8;
-  double healthCheckTimer = 8;
   double revert_timer_interval = 7;
   double revert_timer = 7;
   std::vector<Entity> enemy_reverts;
@@ -443,6 +441,7 @@ class RizuriRorurido : public Scenario {
                       .good_name = [this](const std::string& good) { return good_desc[good]; },
                       .ad_texts = devour::advertisingTexts(),
                       .draw_among_filled_lists = true}};
+  CrewHealth crew_health_{*this, crewHealthDef()};
   OrderReversion reversion_{*this, mission,
                             {.enemy_health = [this](Entity ship) { return getEnemyHealth(ship); },
                              .continuum = [](Entity p) -> ContinuumRecord& { return fieldsOf(p); }}};

@@ -6,21 +6,17 @@ namespace {
 
 constexpr ShipFeature kFeatures[] = {
     {&Entity::getCanLaunchProbe, &Entity::setCanLaunchProbe, &CommsData::probe_launch_repair, "probe_launch_repair",
-     "Repair probe launch system (%s Rep)", "Repair probe launch system", "Your probe launch system has been repaired",
-     "The probe launch system has been damaged", "probe_launch_damage_message"},
+     "Repair probe launch system (%s Rep)", "Repair probe launch system", "Your probe launch system has been repaired"},
     {&Entity::getCanHack, &Entity::setCanHack, &CommsData::hack_repair, "hack_repair", "Repair hacking system (%s Rep)",
-     "Repair hacking system", "Your hack system has been repaired", "The hacking system has been damaged",
-     "hack_damage_message"},
+     "Repair hacking system", "Your hack system has been repaired"},
     {&Entity::getCanScan, &Entity::setCanScan, &CommsData::scan_repair, "scan_repair", "Repair scanning system (%s Rep)",
-     "Repair scanning system", "Your scanners have been repaired", "The scanners have been damaged",
-     "scan_damage_message"},
+     "Repair scanning system", "Your scanners have been repaired"},
     {&Entity::getCanCombatManeuver, &Entity::setCanCombatManeuver, &CommsData::combat_maneuver_repair,
      "combat_maneuver_repair", "Repair combat maneuver (%s Rep)", "Repair combat maneuver",
-     "Your combat maneuver has been repaired", "Combat maneuver has been damaged", "combat_maneuver_damage_message"},
+     "Your combat maneuver has been repaired"},
     {&Entity::getCanSelfDestruct, &Entity::setCanSelfDestruct, &CommsData::self_destruct_repair,
      "self_destruct_repair", "Repair self destruct system (%s Rep)", "Repair self destruct system",
-     "Your self destruct system has been repaired", "Self destruct system has been damaged",
-     "self_destruct_damage_message"},
+     "Your self destruct system has been repaired"},
 };
 
 constexpr EngineeringConsole kConsoles[] = {

@@ -25,9 +25,6 @@ struct ShipFeature {
   std::string_view station_caption;
   std::string_view service_caption;
   std::string_view repaired;
-  std::string_view damaged;
-  /// The key of the damage message, with "_plus" and "_dmg" on the other consoles.
-  std::string_view damage_key;
 };
 
 /// Probe launching, hacking, scanning, combat manoeuvre and self-destruct, in that order.

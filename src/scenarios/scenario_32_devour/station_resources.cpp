@@ -73,7 +73,7 @@ void RizuriRorurido::getRepairCrewFromStation(bool friendly) {
 }
 
 void RizuriRorurido::getCoolantFromStation(Entity ship, bool friendly) {
-  if (!fieldsOf(ship).initialCoolant) return;
+  if (!fieldsOf(ship).crew.initialCoolant) return;
   addCommsReply(_("trade-comms", "Purchase Coolant"),
                 [this, friendly](Entity s, Entity t) { purchaseCoolant(s, t, friendly); });
 }
@@ -143,7 +143,7 @@ void RizuriRorurido::purchaseCoolant(Entity ship, Entity station, bool friendly)
     if (now > stock.coolant_packaging_delay) {
       if (irandom(1, 5) <= 3 - mission.difficultyLevel()) {
         const devour::PlayerFields& fields = fieldsOf(ship);
-        const int price = resourcePrice(friendly, ship.getMaxCoolant() < fields.initialCoolant.value_or(0));
+        const int price = resourcePrice(friendly, ship.getMaxCoolant() < fields.crew.initialCoolant.value_or(0));
         setCommsMessage(_("trade-comms", "We've got some coolant available for you"));
         addCommsReply(format(_("trade-comms", "Purchase coolant for %i reputation"), price),
                       [this, price](Entity s, Entity t) { buyCoolant(s, t, price); });

@@ -89,9 +89,10 @@ void BorderWar::resetBanner() {
                    stats.human_evaluation, stats.radadir_evaluation));
 }
 
-void BorderWar::healthCheck(double delta, Entity) {
+void BorderWar::healthCheck(double delta, Entity p) {
   healthCheckTimer -= delta;
   if (healthCheckTimer >= 0) return;
+  crew_health_.checkShip(p);
   healthCheckTimer = delta + healthCheckTimerInterval;
   resetBanner();
 }

@@ -16,11 +16,11 @@
 #include "libs/comms_data.h"
 #include "libs/cpu_ship_variants/cpu_ship_variants.h"
 #include "libs/faction_call_signs/faction_call_signs.h"
+#include "libs/mission_kit/crew_health.h"
 #include "libs/mission_kit/formations.h"
 #include "libs/mission_kit/player_ship_stats.h"
 #include "libs/mission_kit/ship_name_pool.h"
 #include "libs/mission_kit/waypoint_help.h"
-#include "libs/mission_kit/worn_systems.h"
 #include "libs/station_placement/station_placement.h"
 #include "scenarios/scenario.h"
 
@@ -132,10 +132,8 @@ class CaptureFlag : public Scenario {
     int squadCount = 0;
     int cargo = 0;
     int maxRepairCrew = 0;
-    /// `prevShield` ... `prevJump`: each system group's health at the last crew health check, by
-    /// `WornSystem`; unset for a group the ship lacked at set-up, and counting as 1.0 then.
-    std::array<std::optional<double>, kWornSystems> prev{};
-    std::optional<double>& baseline(WornSystem group) { return prev[static_cast<std::size_t>(group)]; }
+    /// Each system group's health at the last crew health check.
+    CrewHealthRecord crew;
     std::optional<int> tagged_count;
     std::optional<int> pick_up_count;
     bool flag = false;
@@ -350,9 +348,10 @@ class CaptureFlag : public Scenario {
   void fillStationBrains(Entity station);
 
   // ---- crew health (crew_health.cpp) -----------------------------------------------------------
-  void healthCheck(double delta);
-  void crewFate(Entity ship, double fatalityChance);
-  void resetPreviousSystemHealth(Entity ship);
+  void healthCheck(double delta) { crew_health_.healthCheck(delta); }
+  void resetPreviousSystemHealth(Entity ship) { crew_health_.resetPreviousSystemHealth(ship); }
+  CrewHealthDef crewHealthDef();
+  CrewHealth& crewHealth() { return crew_health_; }
 
   // ---- GM menus (gm_pause.cpp, gm_drones.cpp, gm_after_start.cpp) ------------------------------
   void setGMButtons();
@@ -449,8 +448,6 @@ class CaptureFlag : public Scenario {
   std::string wfv;
   /// The current main GM menu; the pause menu until the first unpaused tick.
   Menu mainGMButtons = nullptr;
-  double health_check_time_interval = 0.0;
-  double health_check_time = 0.0;
 
   // ---- drones ----------------------------------------------------------------------------------
   bool dronesAreAllowed = true;
@@ -493,6 +490,7 @@ class CaptureFlag : public Scenario {
   StationPlacement placement{*this, mission};
   FactionCallSigns call_signs{*this, mission};
   CpuShipVariants variants{*this, mission};
+  CrewHealth crew_health_{*this, crewHealthDef()};
 
   // ---- settings (setVariations) ----------------------------------------------------------------
   /// The Flag Scan rows with the values drawn for this game; the other lists are constant.

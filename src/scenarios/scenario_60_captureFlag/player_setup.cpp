@@ -95,9 +95,7 @@ void CaptureFlag::setPlayer(Entity ship, int playerIndex) {
   }
   record.cargo = record.maxCargo;
   record.maxRepairCrew = ship.getRepairCrewCount();
-  for (const WornSystemGroup& group : wornSystems()) {
-    if (group.present(ship)) record.prev[static_cast<std::size_t>(group.id)] = 1.0;
-  }
+  crew_health_.trackSystems(ship);
   giveControlCode(ship, controlCode());
   record.tagged_count = 0;
   record.pick_up_count = 0;

@@ -49,7 +49,6 @@ void CaptureFlag::setConstants() {
   }
   player_ship_stats = playerShipStats();
   boundary_beam_string.assign(beamTextures().begin(), beamTextures().end());
-  health_check_time_interval = 10;
   pool_selectivity = "full";
 }
 
@@ -59,7 +58,6 @@ void CaptureFlag::setGlobals() {
   control_code_stem.assign(controlCodeWords().begin(), controlCodeWords().end());
   boundary_marker = _("setting-marker", "buoys");
   wave_time = getScenarioTime() + inter_wave;
-  health_check_time = getScenarioTime() + health_check_time_interval;
   drone_name_type = _("setting-callsign", "squad-num of size");
   mission.commsStation = [this](Entity ship, Entity station) { commsStation(ship, station); };
   getScriptStorage().setFunction("gatherStats", [this] { return gatherStats(); });

@@ -327,5 +327,98 @@ TEST_F(CrewHealthTest, TheDiagnosticPrintsOnlyWhereTheDefinitionAsks) {
   }
 }
 
+// A check by the clock comes once the clock has passed its time, whatever the tick's delta; a
+// countdown only once the deltas have used the interval up.
+TEST_F(CrewHealthTest, AClockTimedCheckComesOnceTheClockHasPassedItsTime) {
+  const struct {
+    bool clock_timed;
+    double clock;
+    double delta;
+    bool checked;
+    double timer;
+  } cases[] = {
+      {true, 8, 1, false, 8},
+      {true, 8.25, 0, true, 16.25},
+      {false, 8.25, 7.75, false, 0.25},
+      {false, 0, 8.25, true, 16.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clock_timed << " " << c.clock << " " << c.delta);
+    testing_kit::KitWorld world;
+    const Entity p = world.env.PlayerSpaceship().setTemplate("Atlantis");
+    std::unordered_map<Entity, CrewHealthRecord> marks;
+    CrewHealth health(world.env, {.ships = [p] { return std::vector<Entity>{p}; },
+                                  .record = [&marks](Entity e) -> CrewHealthRecord& { return marks[e]; },
+                                  .clock_timed = c.clock_timed,
+                                  .healthDiagnostic = true});
+    world.host.game().advance(c.clock);
+    health.healthCheck(c.delta);
+    EXPECT_EQ(world.host.log().contains("health check timer expired"), c.checked);
+    EXPECT_DOUBLE_EQ(health.healthCheckTimer(), c.timer);
+  }
+}
+
+// A warp drive gained after set-up and reset at 0.7: where the reset starts tracking it, the next
+// check counts its fall from 0.7, else from full health; the reactor, tracked from set-up, counts
+// from its reset either way.
+TEST_F(CrewHealthTest, AResetStartsTrackingOnlyWhereTheMissionAsks) {
+  const struct {
+    bool starts;
+    double chance;
+  } cases[] = {{false, 0.5 + 0.1}, {true, 0.2 + 0.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.starts);
+    records.clear();
+    CrewHealth health = check({.reset_starts_tracking = c.starts});
+    ship.setWarpDrive(false).setSystemHealth("reactor", 1.0);
+    health.trackSystems(ship);
+    ship.setWarpDrive(true).setSystemHealth("warp", 0.7).setSystemHealth("reactor", 0.9);
+    health.resetPreviousSystemHealth(ship);
+    EXPECT_EQ(records[ship].health[static_cast<std::size_t>(WornSystem::warp)].healthy, c.starts);
+    ship.setSystemHealth("warp", 0.5).setSystemHealth("reactor", 0.8);
+    EXPECT_NEAR(health.fatalityChance(ship), c.chance, 1e-9);
+  }
+}
+
+// The lines naming the ship come with the definition's flag, in place of the step lines, and with
+// the diagnostic on from the start or switched on later.
+TEST_F(CrewHealthTest, ADiagnosticByShipNamesTheShipsChanceAndRecoveredCoolant) {
+  const struct {
+    bool by_ship;
+    bool diagnostic;
+    bool switched_on;
+    bool step_lines;
+    bool ship_lines;
+  } cases[] = {
+      {false, true, false, true, false},
+      {true, true, false, false, true},
+      {true, false, true, false, true},
+      {true, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.by_ship << " " << c.diagnostic << " " << c.switched_on);
+    testing_kit::KitWorld world;
+    const Entity p = world.env.PlayerSpaceship().setTemplate("Atlantis").setCallSign("Ox");
+    std::unordered_map<Entity, CrewHealthRecord> marks;
+    CrewHealth health(world.env, {.ships = [p] { return std::vector<Entity>{p}; },
+                                  .record = [&marks](Entity e) -> CrewHealthRecord& { return marks[e]; },
+                                  .diagnose_by_ship = c.by_ship,
+                                  .healthDiagnostic = c.diagnostic});
+    if (c.switched_on) health.setHealthDiagnostic(true);
+    health.startTracking(p);
+    p.setRepairCrewCount(3).setMaxCoolant(10).setSystemHealth("reactor", 0.75);
+    world.host.rng().queueTestDraw(0, 1, 0.99);  // no fate
+    world.host.rng().queueTestDraw(1, 100, 1);  // a recovery, of nothing
+    health.healthCheck(health.healthCheckTimer() + 0.01);
+    EXPECT_EQ(world.host.rng().pendingTestDraws(), 0U);
+    const auto& lines = world.host.log().lines();
+    EXPECT_EQ(world.host.log().contains("health check timer expired"), c.step_lines);
+    EXPECT_EQ(world.host.log().contains("valid ship"), c.step_lines);
+    EXPECT_EQ(world.host.log().contains("health check: Ox fatality chance: 0.25"), c.ship_lines);
+    EXPECT_EQ(world.host.log().contains("health check: Ox coolant recovered: 0"), c.ship_lines);
+    EXPECT_EQ(lines.size(), c.step_lines ? 4U : c.ship_lines ? 2U : 0U);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholm

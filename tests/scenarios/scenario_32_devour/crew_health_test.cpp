@@ -12,14 +12,14 @@ class CrewHealth : public WithAShip {
  protected:
   void SetUp() override {
     WithAShip::SetUp();
-    game->healthDiagnostic = true;
+    game->crewHealth().setHealthDiagnostic(true);
     game.session.step();
   }
 
-  /// The chance the next check computes after the systems took `wear`.
+  /// The chance the next check computes after the systems took `wear` in the step before it.
   double chanceAfter(std::initializer_list<std::pair<std::string_view, double>> wear) {
+    while (game->crewHealth().healthCheckTimer() >= GameSession::kStep) game.session.step();
     for (const auto& [system, loss] : wear) ship.setSystemHealth(system, ship.getSystemHealth(system) - loss);
-    game->healthCheckTimer = GameSession::kStep / 2;
     const std::size_t lines = game.session.log().size();
     game.session.step();
     const std::string prefix = "health check: " + ship.getCallSign() + " fatality chance: ";
@@ -59,7 +59,7 @@ TEST_F(CrewHealth, AShipWithoutItsFeaturesLosesCrewOrCoolant) {
   bool coolant_lost = false;
   for (int hit = 0; hit < 40 && !coolant_lost; ++hit) {
     ship.setRepairCrewCount(crew).setMaxCoolant(10);
-    game->crewFate(ship, 2);
+    game->crewHealth().crewFate(ship, 2);
     coolant_lost = ship.getMaxCoolant() < 10;
     if (coolant_lost) {
       EXPECT_EQ(ship.getRepairCrewCount(), crew);
@@ -71,7 +71,7 @@ TEST_F(CrewHealth, AShipWithoutItsFeaturesLosesCrewOrCoolant) {
     for (const devour::ShipFeature& feature : devour::shipFeatures()) EXPECT_FALSE((ship.*feature.has)());
   }
   EXPECT_TRUE(coolant_lost);
-  EXPECT_GT(game->fieldsOf(ship).reclaimable_coolant, 0);
+  EXPECT_GT(game->fieldsOf(ship).crew.reclaimable_coolant, 0);
 }
 
 }  // namespace

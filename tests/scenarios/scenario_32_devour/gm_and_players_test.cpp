@@ -56,7 +56,7 @@ TEST(PlayerSetup, TheTemplatesRowGivesScoreCargoRadarsProbesAndAName) {
   EXPECT_DOUBLE_EQ(ship.getShortRangeRadarRange(), 5000);
   EXPECT_EQ(ship.getScanProbeCount(), 10);
   EXPECT_EQ(fields.maxRepairCrew, ship.getRepairCrewCount());
-  EXPECT_DOUBLE_EQ(fields.initialCoolant.value_or(0), ship.getMaxCoolant());
+  EXPECT_DOUBLE_EQ(fields.crew.initialCoolant.value_or(0), ship.getMaxCoolant());
   const std::vector<std::string> atlantis{"Hammer", "Anvil", "Chisel", "Lance", "Bulwark", "Halberd", "Trident", "Rampart"};
   EXPECT_NE(std::ranges::find(atlantis, ship.getCallSign()), atlantis.end()) << ship.getCallSign();
 }
@@ -66,8 +66,8 @@ TEST(PlayerSetup, AShipWithoutTubesHasNoTubeSizesOrMissileMark) {
   const Entity ship = game.session.spawnPlayerShip("Benedict");
   const devour::PlayerFields& fields = game->fieldsOf(ship);
   EXPECT_FALSE(fields.tube_size);
-  EXPECT_FALSE(fields.health[static_cast<std::size_t>(WornSystem::missile)].healthy);
-  EXPECT_TRUE(fields.health[static_cast<std::size_t>(WornSystem::jump)].healthy);
+  EXPECT_FALSE(fields.crew.health[static_cast<std::size_t>(WornSystem::missile)].healthy);
+  EXPECT_TRUE(fields.crew.health[static_cast<std::size_t>(WornSystem::jump)].healthy);
 }
 
 TEST(PlayerSetup, NamesRunOutIntoTheLeftovers) {

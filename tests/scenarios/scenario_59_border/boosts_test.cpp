@@ -187,14 +187,10 @@ TEST_F(Boosts, BatteryButtonsStandOnTheTwoEngineeringConsolesItsMessagesReachAll
 // ---- coolant pumps --------------------------------------------------------------------------
 
 TEST_F(Boosts, ADamagedReactorPumpGetsButtonsThatSpendAPartToMendIt) {
-  // A ship whose reactor pump has a rate of its own when it is set up (the host keeps 0 for the
-  // default rate, which halving leaves as it is).
-  ship = game.session.spawnPlayerShip("Atlantis");
-  ship.setPosition(kFar, kFar + 5000);
-  ship.setSystemCoolantRate("reactor", 0.5);
-  game->setPlayer(ship);
+  // A stock ship: its pumps run at the default rate.
   game.seat(ship, {"Engineering", "DamageControl"});
   const double normal = 0.5;
+  ASSERT_DOUBLE_EQ(ship.getSystemCoolantRate("reactor"), normal);
   // Parts picked up with every pump whole add no button.
   scriptRolls(game, {kGood, kGood});
   pickUp(game, ship, 32);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,25 @@ TEST_F(Spinstar, AnUnmannedConsoleGetsItsButtonOnceTakenAndALossEndsTheCycle) {
   ship.destroy();
   game.session.step();
   EXPECT_FALSE(ship.isValid());
+}
+
+// The crew check comes for the ship once the shared timer falls below 0, not a step before: then
+// the reactor's fall is weighed and its mark follows, and the timer starts again.
+TEST(BorderCrewCheck, TheShipIsCheckedOnceTheTimerRunsOut) {
+  BorderGame game;
+  const Entity ship = shipAt(game, "Atlantis", 0, 0);
+  const auto reactor = [&] {
+    return game->fieldsOf(ship).crew.health[static_cast<std::size_t>(WornSystem::reactor)];
+  };
+  while (game->healthCheckTimer >= GameSession::kStep) {
+    game.session.step();
+    EXPECT_FALSE(reactor().healthy) << game->healthCheckTimer;
+  }
+  ship.setSystemHealth("reactor", 0.6);
+  game.session.step();
+  EXPECT_TRUE(reactor().healthy);
+  EXPECT_NEAR(reactor().prev, 0.6, 0.01);
+  EXPECT_DOUBLE_EQ(game->healthCheckTimer, GameSession::kStep + game->healthCheckTimerInterval);
 }
 
 TEST(BorderPlayerSetup, TheTypesRowOrTheDefaultsAndTheDrives) {

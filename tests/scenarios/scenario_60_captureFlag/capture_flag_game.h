@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +72,15 @@ struct CaptureFlagGame : ScenarioGame<CaptureFlag> {
     return captions;
   }
   static CaptureFlag::ShipRecord& record(Entity ship) { return *ship.get<CaptureFlag::ShipRecord>(); }
+  /// The ship's mark of one system group for the crew health check.
+  static HealthMark& healthMark(Entity ship, WornSystem group) {
+    return record(ship).crew.health[static_cast<std::size_t>(group)];
+  }
+  /// The group's health at the last check; none while it is not tracked.
+  static std::optional<double> baseline(Entity ship, WornSystem group) {
+    const HealthMark& mark = healthMark(ship, group);
+    return mark.healthy ? std::optional(mark.prev) : std::nullopt;
+  }
   Entity zebra() const { return scenario().stationZebra; }
   /// The reputation points of the faction of that name.
   double getFactionReputation(std::string_view faction) const {

@@ -31,11 +31,11 @@ TEST(CaptureFlagCrewHealth, NoCheckBeforeItsTime) {
   EXPECT_EQ(game->getScenarioTime(), 10.0);
   const int crew = game.ship1().getRepairCrewCount();
   game.tick(0);
-  EXPECT_EQ(game.record(game.ship1()).baseline(WornSystem::reactor), 1.0);
+  EXPECT_EQ(game.baseline(game.ship1(), WornSystem::reactor), 1.0);
   game.checkWithDraw(0);
-  EXPECT_NEAR(*game.record(game.ship1()).baseline(WornSystem::reactor), 0.5, 1e-6);
+  EXPECT_NEAR(*game.baseline(game.ship1(), WornSystem::reactor), 0.5, 1e-6);
   EXPECT_EQ(game.ship1().getRepairCrewCount(), crew - 1);
-  EXPECT_DOUBLE_EQ(game->health_check_time, 10 + Health::kCheckTick + 10);
+  EXPECT_DOUBLE_EQ(game->crewHealth().healthCheckTimer(), 10 + Health::kCheckTick + 10);
 }
 
 TEST(CaptureFlagCrewHealth, LostHealthIsTheChanceHalvedForALastMember) {
@@ -66,7 +66,7 @@ TEST(CaptureFlagCrewHealth, LostHealthIsTheChanceHalvedForALastMember) {
 TEST(CaptureFlagCrewHealth, RepairsCountAgainstTheLoss) {
   Health game;
   const Entity ship = game.ship1();
-  game.record(ship).baseline(WornSystem::reactor) = 0.2;
+  game.healthMark(ship, WornSystem::reactor).prev = 0.2;
   ship.setSystemHealth("reactor", 0.9).setSystemHealth("maneuver", 0.5);
   const int crew = ship.getRepairCrewCount();
   game.checkWithDraw(0);  // the chance is 0.5 - 0.7, below 0: no draw is taken
@@ -99,7 +99,7 @@ TEST(CaptureFlagCrewHealth, AShipWithoutCrewMayGetOneBack) {
     EXPECT_EQ(ship.getRepairCrewCount(), revived ? 1 : 0) << roll;
     EXPECT_EQ(game.widget(ship, "repairCrewRecoveryPlus") != nullptr, revived);
     EXPECT_EQ(game.widget(ship, "repairCrewRecovery"), nullptr);
-    EXPECT_NEAR(*game.record(ship).baseline(WornSystem::reactor), revived ? 0.3 : 1.0, 1e-6);
+    EXPECT_NEAR(*game.baseline(ship, WornSystem::reactor), revived ? 0.3 : 1.0, 1e-6);
   }
 }
 

@@ -56,7 +56,7 @@ TEST(CaptureFlagPlayerSetup, AShipOutsideTheTableGetsWarpOnlyWhenItHasNoDrive) {
   const Entity bare = bareShip(game, "Saipan").setJumpDrive(false);
   game->setPlayer(bare, 1);
   EXPECT_TRUE(bare.hasWarpDrive());
-  EXPECT_EQ(game.record(bare).baseline(WornSystem::warp), 1.0);
+  EXPECT_EQ(game.baseline(bare, WornSystem::warp), 1.0);
   const Entity jumper = bareShip(game, "Saipan");
   game->setPlayer(jumper, 3);
   EXPECT_FALSE(jumper.hasWarpDrive());
@@ -102,14 +102,14 @@ TEST(CaptureFlagPlayerSetup, SetUpFillsTheRecord) {
   EXPECT_EQ(r.tagged_count, 0);
   EXPECT_EQ(r.pick_up_count, 0);
   EXPECT_FALSE(r.flag);
-  EXPECT_EQ(r.baseline(WornSystem::shield), 1.0);
-  EXPECT_EQ(r.baseline(WornSystem::reactor), 1.0);
-  EXPECT_EQ(r.baseline(WornSystem::maneuver), 1.0);
-  EXPECT_EQ(r.baseline(WornSystem::impulse), 1.0);
-  EXPECT_EQ(r.baseline(WornSystem::beam), 1.0);
-  EXPECT_EQ(r.baseline(WornSystem::missile), std::nullopt);  // no tubes
-  EXPECT_EQ(r.baseline(WornSystem::warp), 1.0);             // the warp drive set-up gave it
-  EXPECT_EQ(r.baseline(WornSystem::jump), std::nullopt);
+  EXPECT_EQ(game.baseline(ship, WornSystem::shield), 1.0);
+  EXPECT_EQ(game.baseline(ship, WornSystem::reactor), 1.0);
+  EXPECT_EQ(game.baseline(ship, WornSystem::maneuver), 1.0);
+  EXPECT_EQ(game.baseline(ship, WornSystem::impulse), 1.0);
+  EXPECT_EQ(game.baseline(ship, WornSystem::beam), 1.0);
+  EXPECT_EQ(game.baseline(ship, WornSystem::missile), std::nullopt);  // no tubes
+  EXPECT_EQ(game.baseline(ship, WornSystem::warp), 1.0);             // the warp drive set-up gave it
+  EXPECT_EQ(game.baseline(ship, WornSystem::jump), std::nullopt);
   EXPECT_EQ(r.dronePool, 50);
   EXPECT_TRUE(r.droneButton);
   EXPECT_EQ(game->goods.at(ship), &game->goodsList);

@@ -256,7 +256,7 @@ TEST(CaptureFlagStationComms, HiringACrewMemberResetsTheHealthWatch) {
   const int crew = ship.getRepairCrewCount();
   EXPECT_EQ(game.talk(ship, game.station, {"Recruit repair crew member for 60 reputation"}), "Repair crew member hired");
   EXPECT_EQ(ship.getRepairCrewCount(), crew + 1);
-  EXPECT_EQ(game.record(ship).baseline(WornSystem::reactor), 0.4);
+  EXPECT_EQ(game.baseline(ship, WornSystem::reactor), 0.4);
   EXPECT_EQ(game.getFactionReputation("Diver Uvud"), 0);
   game.host().rng().queueTestDraw(1, 6, 1);
   game.host().rng().queueTestDraw(45, 90, 60);
