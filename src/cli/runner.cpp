@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/inputs.h"
@@ -332,6 +333,18 @@ int callPublished(GameSession& game, const RunOptions& options, RunOutput& outpu
 // which drifts by rounding.
 bool reached(const GameSession& game, double time) { return time < game.time() + GameSession::kStep / 2; }
 
+// Whether ships given at the start wait for a paused tick to join: the scenario signs crews up
+// only while paused, and no pause followed the last ship given among the inputs applied so far.
+bool signUpWaits(const GameSession& game, const std::vector<Input>& inputs, std::vector<Input>::const_iterator next) {
+  if (!game.scenario()->signsUpWhilePaused()) return false;
+  for (auto input = next; input != inputs.begin();) {
+    --input;
+    if (std::holds_alternative<Input::Pause>(input->action)) return false;
+    if (std::holds_alternative<Input::Spawn>(input->action)) return true;
+  }
+  return false;
+}
+
 int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostream& out, std::ostream& err,
         bool progress) {
   const ScenarioModule& module = scenarios.get(options.module);
@@ -351,9 +364,15 @@ int run(const RunOptions& options, const ScenarioRegistry& scenarios, std::ostre
   output.write(game.takeEvents());
 
   auto next = options.inputs.begin();
+  bool first_tick = true;
   while (!game.winner() && !reached(game, options.time)) {
     for (; next != options.inputs.end() && !game.winner() && reached(game, next->time); ++next) applyInput(game, *next);
     if (game.winner()) break;
+    if (std::exchange(first_tick, false) && signUpWaits(game, options.inputs, next)) {
+      game.note(
+          transcript::Input{"0:pause", true, "added by the runner: the scenario signs crews up only while paused"});
+      game.stepPaused();
+    }
     game.step();
     output.write(game.takeEvents());
     output.stepped(game.time());

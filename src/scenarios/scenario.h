@@ -33,6 +33,9 @@ class Scenario : public Environment {
 
   /// Called once after the top level; the world, GM buttons and lists are built here.
   virtual void init() {}
+  /// Whether crews' new ships join only on a paused tick, as in a game whose crews sign up before
+  /// it runs: the ships a run gives at the start then wait for a paused first tick.
+  virtual bool signsUpWhilePaused() const { return false; }
 
   // ---- settings: the one way a scenario reads them ---------------------------------------------
   // Each read checks the key, and every value named, against the scenario's header: a read the

@@ -58,6 +58,49 @@ TEST(RunnerScenarios, ThePlayerShipsFallAndFateAreTold) {
       << run.out;
 }
 
+// Capture the flag signs crews up only while paused: two ships given at the start join on a paused
+// first tick that the runner adds, one for each team, and both hide their flags.
+TEST(RunnerScenarios, ShipsGivenToAPausedSignUpMakeTwoTeams) {
+  const Outcome run = runTarnholm(
+      {"run", "scenario_60_captureFlag", "--ship", "Atlantis", "--ship", "Atlantis", "--time", "10"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(linesWith(run.out, "] input: 0:pause (added by the runner: the scenario signs crews up only while "
+                               "paused)")
+                .size(),
+            1u)
+      << run.out;
+  const std::regex fate(R"(\] fate: (.+) \(Atlantis, (Diver Uvud|Radadir)\))");
+  std::vector<std::string> ships, teams;
+  for (const std::string& line : linesWith(run.out, "] fate: ")) {
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(line, found, fate)) << line;
+    ships.push_back(found[1]);
+    teams.push_back(found[2]);
+  }
+  EXPECT_EQ(teams, (std::vector<std::string>{"Diver Uvud", "Radadir"})) << run.out;
+  for (const std::string& ship : ships) {
+    EXPECT_EQ(linesWith(run.out, "] console (" + ship + "): button appears on Weapons: Drop flag").size(), 1u)
+        << run.out;
+  }
+}
+
+// A pause among the inputs after the last ship given is the sign-up's: the runner adds none.
+TEST(RunnerScenarios, APauseGivenAfterTheShipsIsTheOnlyOne) {
+  const Outcome run = runTarnholm({"run", "scenario_60_captureFlag", "--ship", "Atlantis", "--ship", "Atlantis",
+                                   "--input", "0:pause", "--time", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(linesWith(run.out, "] input: 0:pause").size(), 1u) << run.out;
+  EXPECT_EQ(linesWith(run.out, "] input: 0:pause (added by").size(), 0u) << run.out;
+  EXPECT_EQ(linesWith(run.out, ", Radadir) survives").size(), 1u) << run.out;
+}
+
+// A scenario that takes new ships on any tick gets no pause.
+TEST(RunnerScenarios, ShipsGivenToAnyOtherScenarioGetNoPause) {
+  const Outcome run = runTarnholm({"run", "scenario_00_basic", "--ship", "Atlantis", "--time", "1"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(linesWith(run.out, "] input: 0:pause").size(), 0u) << run.out;
+}
+
 TEST(RunnerScenarios, AScenarioWithoutPlayerShipsSaysSo) {
   const Outcome run = runTarnholm({"run", "scenario_02_surrounded", "--time", "60"});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -109,6 +109,69 @@ TEST_F(Docking, ShipAlreadyTouchingIsSeenDockingForATickFirst) {
   EXPECT_EQ(fighter.getDockingState(), 2);
 }
 
+// Once docking has begun, the carrier's every move carries the ship along with it, whatever moved
+// the carrier: a ship that cannot close in at all keeps its place beside the carrier.
+TEST_F(Docking, ShipClosingInIsCarriedAlongAsItsCarrierMoves) {
+  const Entity base = station(0, 0);
+  const Entity ship = cpu("Phobos T3", 0, 0).setImpulseMaxSpeed(0, 0);
+  ship.setPosition(bodyRadiusOf(base) + bodyRadiusOf(ship) + 600, 0).orderDock(base);
+  host.tick(kFrame);
+  ASSERT_EQ(ship.getDockingState(), 1);
+  const Vec2 was = *ship.getPosition();
+  base.setPosition(5000, -3000);
+  host.tick(kFrame);
+  EXPECT_EQ(ship.getDockingState(), 1);
+  EXPECT_NEAR(ship.getPosition()->x, was.x + 5000, 1e-9);
+  EXPECT_NEAR(ship.getPosition()->y, was.y - 3000, 1e-9);
+  // Undocked, the ship stays where it is as the carrier goes on.
+  ship.orderIdle();
+  host.tick(kFrame);
+  ASSERT_EQ(ship.getDockingState(), 0);
+  const Vec2 left_at = *ship.getPosition();
+  base.setPosition(0, 0);
+  host.tick(kFrame);
+  EXPECT_EQ(ship.getPosition(), left_at);
+}
+
+// A carrier that moves across the ship's approach three times faster than the ship flies, placed
+// anew on every tick as a script moves it or flying on its engines: the ship docks all the same and
+// then rides with it.
+TEST_F(Docking, ShipDocksWithACarrierFasterThanItself) {
+  constexpr double kCarrierSpeed = 90;
+  struct Case {
+    const char* name;
+    bool placed_each_tick;
+  };
+  for (const Case& c : {Case{"placed on every tick", true}, Case{"flying on its engines", false}}) {
+    SCOPED_TRACE(c.name);
+    const Entity carrier = c.placed_each_tick ? station(0, 0) : cpu("Jump Carrier", 0, 0);
+    const Entity ship = cpu("Adder MK5", 0, 0).setImpulseMaxSpeed(kCarrierSpeed / 3, kCarrierSpeed / 3);
+    ship.setPosition(bodyRadiusOf(carrier) + bodyRadiusOf(ship) + 600, 0).orderDock(carrier);
+    if (!c.placed_each_tick) {
+      carrier.setImpulseMaxSpeed(kCarrierSpeed, kCarrierSpeed).setRotation(90).orderFlyTowardsBlind(0, 1e7);
+    }
+    const auto move_on = [&] {
+      if (c.placed_each_tick) carrier.setPosition(0, carrier.getPosition()->y + kCarrierSpeed * kFrame);
+    };
+    ASSERT_TRUE(runUntil(60, [&] {
+      move_on();
+      return ship.isDocked(carrier);
+    }));
+    EXPECT_GT(carrier.getPosition()->y, 600.0);
+    const Vec2 ship_at = *ship.getPosition();
+    const Vec2 carrier_at = *carrier.getPosition();
+    runUntil(2, [&] {
+      move_on();
+      return false;
+    });
+    EXPECT_GT(carrier.getPosition()->y, carrier_at.y + kCarrierSpeed);
+    EXPECT_NEAR(ship.getPosition()->x - carrier.getPosition()->x, ship_at.x - carrier_at.x, 1e-6);
+    EXPECT_NEAR(ship.getPosition()->y - carrier.getPosition()->y, ship_at.y - carrier_at.y, 1e-6);
+    carrier.destroy();
+    ship.destroy();
+  }
+}
+
 TEST_F(Docking, ShipDockedAlongsideKeepsItsPlaceInTheCarriersFrame) {
   const Entity base = station(0, 0);
   const Entity ship = cpu("Phobos T3", 1500, 0).orderDock(base);

@@ -1,5 +1,6 @@
 // Ships docking: they fly to the carrier and are docked once their hulls touch, inside the carrier
-// or alongside it as its bay takes their class.
+// or alongside it as its bay takes their class. While they close in, they are carried along as
+// the carrier moves, so that one faster than their engines can still be docked with.
 #include <utility>
 
 #include "host/components/all.h"
@@ -30,6 +31,12 @@ void approach(EntityHandle ship) {
   }
   Helm& helm = *ship.getOrCreate<Helm>();
   const bool begun_now = std::exchange(helm.docking_begun, false);
+  if (begun_now) helm.carrier_seen.reset();
+  if (helm.carrier_seen && *helm.carrier_seen != carrier_at->position()) {
+    const Vec2 moved{carrier_at->position().x - helm.carrier_seen->x, carrier_at->position().y - helm.carrier_seen->y};
+    placeAt(ship, at->position() + moved);
+  }
+  helm.carrier_seen = carrier_at->position();
   const double touching = bodyRadiusOf(ship) + bodyRadiusOf(carrier);
   if (distance(at->position(), carrier_at->position()) - touching > kTouchingGap) {
     steerTowards(ship, helm, carrier_at->position(), touching);

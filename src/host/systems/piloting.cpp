@@ -193,6 +193,7 @@ void undock(EntityHandle ship) {
     port->state = DockingState::NotDocking;
     port->target = EntityHandle();
   }
+  if (auto* helm = ship.get<Helm>()) helm->carrier_seen.reset();
 }
 
 }  // namespace tarnholm

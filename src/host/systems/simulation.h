@@ -81,6 +81,9 @@ struct Helm {
   Vec2 berth;
   /// Docking began in this tick: the ship is seen docking for at least one tick before it docks.
   bool docking_begun = false;
+  /// Where the carrier was on the docking ship's last tick of approach: what it has moved since
+  /// carries the ship along. None before the first such tick.
+  std::optional<Vec2> carrier_seen;
   /// The unit vector along the bow at `bow_rotation`, kept because most ships fly straight on
   /// most ticks; none yet while the rotation is not a number.
   double bow_rotation = std::numeric_limits<double>::quiet_NaN();

@@ -256,6 +256,7 @@ class CaptureFlag : public Scenario {
   explicit CaptureFlag(Host& host);
   void init() override;
   void update(double delta) override;
+  bool signsUpWhilePaused() const override { return true; }
 
   // ---- frame, settings and phase clock (capture_flag.cpp, settings.cpp) ------------------------
   void setConstants();

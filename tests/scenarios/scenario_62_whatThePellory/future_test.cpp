@@ -1,6 +1,9 @@
 // The future's fleets by docking, its hint, a second pass, and the greetings of the way home.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "scenarios/scenario_62_whatThePellory/pellory_game.h"
 
 namespace tarnholm::testing_pellory {
@@ -56,6 +59,25 @@ TEST(PelloryFuture, StayingDockedCallsUpAFreshFleetTwoTicksAfterEachIsBeaten) {
   EXPECT_TRUE(game->graveyardSpawned);
   EXPECT_EQ(game->graveyardList.size(), 6u);
   EXPECT_EQ(game->plot1.step, &WhatThePellory::futureCheck);
+}
+
+// The stations circle faster than the Repulse flies: a dock begun beside one, off its path, holds
+// as the station sweeps on, and the docking calls up its fleet.
+TEST(PelloryFuture, ADockBegunBesideAStationOffItsPathCallsUpTheFleet) {
+  PelloryGame game;
+  untilTheStationsOrbit(game);
+  const Entity graveyard = game->stationGraveyard;
+  const double station_speed = 2500 * (0.1 * std::numbers::pi / 180) / GameSession::kStep;
+  ASSERT_LT(game.player.getImpulseMaxSpeed().forward, station_speed);
+  const double angle = graveyard.get<WhatThePellory::CircleAngle>()->angle;
+  const double beside = game.player.getSize() + graveyard.getSize() + 400;
+  game.place(Vec2{game->futx, game->futy} + vectorFromAngle(angle, 2500 + beside));
+  game.session.dock(game.player, graveyard);
+  ASSERT_TRUE(game.session.runWhile([&] { return !game.player.isDocked(graveyard); }, 60));
+  EXPECT_GT(std::abs(angle - graveyard.get<WhatThePellory::CircleAngle>()->angle), 1.0);
+  game.session.step();
+  ASSERT_EQ(game->graveyardList.size(), 3u);
+  for (const Entity ship : game->graveyardList) EXPECT_EQ(ship.getFaction(), "Vedodoza");
 }
 
 TEST(PelloryFuture, TheHintComesOnceTwoMinutesAfterTheStationsAppear) {
