@@ -36,7 +36,7 @@ bool admitsComposition(const FleetTemplate& row, std::optional<std::string_view>
 std::vector<std::string_view> getTemplatePool(std::span<const FleetTemplate> rows, double max_strength,
                                               const PoolRule& rule) {
   const auto fits = [&](const FleetTemplate& row) {
-    return row.strength <= max_strength && (!rule.admits || rule.admits(row));
+    return row.strength <= max_strength && (!rule.by_composition || admitsComposition(row, rule.composition));
   };
   std::vector<std::string_view> pool;
   if (rule.selectivity == PoolSelectivity::full && !rule.full_strongest_first) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -50,8 +49,10 @@ struct PoolRule {
   std::size_t size = 15;
   /// The order of a full pool: the table's, or strongest first.
   bool full_strongest_first = false;
-  /// The composition filter; unset admits every kind.
-  std::function<bool(const FleetTemplate&)> admits = {};
+  /// Whether only the kinds of `composition` are admitted (`admitsComposition`: none without a
+  /// composition), rather than every kind.
+  bool by_composition = false;
+  std::optional<std::string_view> composition = {};
 };
 
 /// The names of the kinds of `rows` whose strength is at most `max_strength` and that the rule

@@ -48,7 +48,8 @@ std::vector<std::string_view> CadetPatrol::getTemplatePool(double max_strength) 
       {.selectivity = selectivityOf(pool_selectivity),
        .size = template_pool_size,
        .full_strongest_first = true,
-       .admits = [this](const FleetTemplate& row) { return admitsComposition(row, fleetComposition); }});
+       .by_composition = true,
+       .composition = fleetComposition});
 }
 
 std::vector<Entity> CadetPatrol::spawnRandomArmed(double x, double y, double strength) {

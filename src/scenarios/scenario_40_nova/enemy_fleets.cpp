@@ -42,7 +42,8 @@ std::vector<std::string_view> ZezezoviraRud::getTemplatePool(double max_strength
       nova::shipTemplates(), max_strength,
       {.selectivity = selectivityOf(pool_selectivity),
        .size = static_cast<std::size_t>(std::max(template_pool_size, 0)),
-       .admits = [this](const FleetTemplate& row) { return admitsComposition(row, fleetComposition); }});
+       .by_composition = true,
+       .composition = fleetComposition ? std::optional<std::string_view>(*fleetComposition) : std::nullopt});
 }
 
 std::vector<Entity> ZezezoviraRud::spawnEnemies(double x, double y, double danger,

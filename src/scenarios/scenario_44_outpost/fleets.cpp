@@ -38,10 +38,9 @@ OutpostDefence::Fleet OutpostDefence::spawnEnemies(double x, double y, double da
                       .strength = target,
                       .faction = faction,
                       .rows = rows,
-                      // Named: GCC 12 at -O3 takes a braced rule's filter for uninitialised.
-                      .pool_rule = PoolRule{.selectivity = pool_selectivity,
-                                            .size = template_pool_size,
-                                            .full_strongest_first = true},
+                      .pool_rule = {.selectivity = pool_selectivity,
+                                    .size = template_pool_size,
+                                    .full_strongest_first = true},
                       .pool = template_pool,
                       .lap_step = kFormationWidth,
                       .empty_pool_context = "msgGM",

@@ -29,8 +29,7 @@ std::vector<Entity> ZavareDuzaverod::spawnEnemies(double x, double y, double dan
                             .strength = fleetStrength(danger, enemy_power, playerPower()),
                             .faction = faction,
                             .rows = scavenger_tables::shipTemplates(),
-                            // Named: GCC 12 at -O3 takes a braced rule's filter for uninitialised.
-                            .pool_rule = PoolRule{.selectivity = PoolSelectivity::full, .size = 20},
+                            .pool_rule = {.selectivity = PoolSelectivity::full, .size = 20},
                             .formation_roll = {DrawKind::script_whole, 1, 2},
                             .formation_threshold = 2,
                             .ring = ring,

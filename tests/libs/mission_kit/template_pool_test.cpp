@@ -70,7 +70,7 @@ TEST(TemplatePool, CompositionsAdmitByRoleBuilderOrAll) {
       {std::nullopt, {}},
   };
   for (const auto& c : cases) {
-    const PoolRule rule{.admits = [&](const FleetTemplate& row) { return admitsComposition(row, c.composition); }};
+    const PoolRule rule{.by_composition = true, .composition = c.composition};
     EXPECT_EQ(getTemplatePool(kRows, 100, rule), c.pool) << c.composition.value_or("(none)");
   }
 }
