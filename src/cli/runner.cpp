@@ -329,9 +329,9 @@ int callPublished(GameSession& game, const RunOptions& options, RunOutput& outpu
   return code;
 }
 
-// Whether the clock has reached `time`, with half a step of slack: the clock is a sum of steps,
-// which drifts by rounding.
-bool reached(const GameSession& game, double time) { return time < game.time() + GameSession::kStep / 2; }
+// Whether the clock has reached `time`; it keeps to the tick grid, so a time on the grid is reached
+// on its own tick.
+bool reached(const GameSession& game, double time) { return time <= game.time(); }
 
 // Whether ships given at the start wait for a paused tick to join: the scenario signs crews up
 // only while paused, and no pause followed the last ship given among the inputs applied so far.

@@ -50,6 +50,7 @@ class GameSession {
                   const ScenarioRegistry& scenarios = builtinScenarios());
 
   // ---- time ------------------------------------------------------------------------------------
+  /// Seconds of game time: the ticks run so far times `kStep`, each on the grid of the step.
   double time() const { return host_->game().time(); }
   /// One tick of `kStep`: the crews' standing orders are given first, and the transcript notes
   /// what the tick brought.
@@ -57,7 +58,7 @@ class GameSession {
   /// One tick while the game is paused: the clock stands and the scenario's update sees 0 seconds;
   /// the transcript notes what the tick brought.
   void stepPaused();
-  /// Ticks through `seconds` more of game time (half a step of slack for the clock's rounding).
+  /// Ticks through `seconds` more of game time, to the nearest tick.
   void run(double seconds);
   /// Ticks until a faction wins or `at_most` more seconds have passed; true when one won.
   bool runUntilVictory(double at_most);

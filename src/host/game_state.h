@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,7 +31,9 @@ class GameState {
   const std::vector<std::string>* settingValues(std::string_view key) const;
 
   double time() const { return time_; }
-  void advance(double delta) { time_ += delta; }
+  /// Moves the clock on by a tick of `delta` seconds; a paused tick (0) leaves it standing. Ticks
+  /// of one length in a row are counted, not summed, so that a fixed step keeps to its grid.
+  void advance(double delta);
 
   /// The first call decides the winner; the game then counts as over.
   void victory(std::string faction);
@@ -54,6 +57,11 @@ class GameState {
   };
   std::map<std::string, Setting, std::less<>> settings_;
   double time_ = 0.0;
+  // The ticks of one length in a row: where they began, their length and how many have run.
+  double run_start_ = 0.0;
+  double run_step_ = 0.0;
+  double run_ticks_per_second_ = 0.0;
+  std::uint64_t run_ticks_ = 0;
   std::optional<std::string> winner_;
   std::vector<ScreenMessage> messages_;
   std::string banner_;

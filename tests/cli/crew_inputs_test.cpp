@@ -86,8 +86,8 @@ TEST_F(CrewInputs, RelayAnswersRejectsAndClosesHails) {
   EXPECT_TRUE(harbour->hawk.isCommsInactive());
 
   harbour->station.openCommsTo(harbour->hawk);
-  EXPECT_EQ(run(0.05), "[   1.2] hail: DS3 hails Hawk\n");
-  EXPECT_EQ(apply("1:reject:Hawk"), "[   1.2] input: 1:reject:Hawk\n");
+  EXPECT_EQ(run(0.05), "[   1.1] hail: DS3 hails Hawk\n");
+  EXPECT_EQ(apply("1:reject:Hawk"), "[   1.1] input: 1:reject:Hawk\n");
   EXPECT_TRUE(harbour->hawk.isCommsInactive());
 }
 
@@ -479,8 +479,8 @@ TEST_F(CrewInputs, AnInfoLineThatCountsIsWrittenOnceAMinute) {
   EXPECT_EQ(run(59.9), "");
   hawk.addCustomInfo("Helms", "timer", "Game Timer: 40");
   EXPECT_EQ(run(0.2),
-            "[  60.1] console (Hawk): info leaves Helms: Game Timer: 100\n"
-            "[  60.1] console (Hawk): info appears on Helms: Game Timer: 40\n");
+            "[  60.0] console (Hawk): info leaves Helms: Game Timer: 100\n"
+            "[  60.0] console (Hawk): info appears on Helms: Game Timer: 40\n");
   hawk.addCustomInfo("Helms", "timer", "Time is up");
   EXPECT_EQ(run(0.05),
             "[  60.2] console (Hawk): info leaves Helms: Game Timer: 40\n"

@@ -202,7 +202,9 @@ TEST_F(NaturalSystems, BlackHoleDamagesMoreTheCloserAndDestroysWhatItHolds) {
   EXPECT_EQ(destroyed[0], std::make_pair(near, hole));
 }
 
-TEST_F(NaturalSystems, BlackHolePullsAndDestroysAStationButNoPlanetAndWormHolesLeaveStations) {
+// A station stays where it stands. Its harm falls with the square of closeness, as the pull
+// does: a station near the edge of the range is worn down slowly, one deep inside is destroyed.
+TEST_F(NaturalSystems, BlackHoleWearsAStationDownWhereItStandsAndWormHolesLeaveStations) {
   // A station: a static body with a hull.
   const auto station = [&](double x, double y) {
     const Entity e = ship(x, y);
@@ -210,23 +212,43 @@ TEST_F(NaturalSystems, BlackHolePullsAndDestroysAStationButNoPlanetAndWormHolesL
     e.getOrCreate<Physics>()->type = PhysicsType::Static;
     return e;
   };
-  const Entity hole = env.BlackHole().setPosition(0, 0);
-  const Entity pulled = station(2000, 0);
+  const Entity hole = env.BlackHole().setPosition(0, 0);  // range 5000
   const Entity planet = env.Planet().setPlanetRadius(100).setPosition(0, 2000);
   env.WormHole().setPosition(100000, 0);
   const Entity kept = station(101000, 0);
+  struct Case {
+    double distance;
+    double damage;  // in one tick of 0.1 s: 100 a second at the centre, times closeness squared
+  };
+  const Case cases[] = {{1000, 6.4}, {2000, 3.6}, {4800, 0.016}, {4999, 4e-7}, {5001, 0.0}};
+  std::vector<Entity> stations;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const double angle = static_cast<double>(i) * 0.7;
+    stations.push_back(station(std::cos(angle) * cases[i].distance, std::sin(angle) * cases[i].distance));
+  }
+  std::vector<Vec2> places;
+  for (const Entity& s : stations) places.push_back(*s.getPosition());
   std::vector<std::pair<Entity, Entity>> destroyed;
-  pulled.onDestruction([&](Entity victim, Entity by) { destroyed.emplace_back(victim, by); });
+  stations[0].onDestruction([&](Entity victim, Entity by) { destroyed.emplace_back(victim, by); });
 
   host.tick(0.1);
-  EXPECT_LT(distance(pulled, hole), 2000.0);
-  EXPECT_LT(pulled.getHull(), 1000.0);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(stations[i].getPosition(), places[i]) << cases[i].distance;
+    EXPECT_NEAR(1000.0 - stations[i].getHull(), cases[i].damage, 1e-9) << cases[i].distance;
+  }
   EXPECT_EQ(planet.getPosition(), (Vec2{0, 2000}));
   EXPECT_EQ(kept.getPosition(), (Vec2{101000, 0}));
-  run(300, 0.1);
-  EXPECT_FALSE(pulled.isValid());
+
+  // 1000 hull at 64 a second: gone in the sixteenth second, while the station near the edge has
+  // lost less than 3.
+  run(150, 0.1);
+  ASSERT_TRUE(stations[0].isValid());
+  run(10, 0.1);
+  EXPECT_FALSE(stations[0].isValid());
   ASSERT_EQ(destroyed.size(), 1U);
-  EXPECT_EQ(destroyed[0], std::make_pair(pulled, hole));
+  EXPECT_EQ(destroyed[0], std::make_pair(stations[0], hole));
+  EXPECT_GT(stations[2].getHull(), 997.0);
+  EXPECT_EQ(stations[2].getPosition(), places[2]);
   EXPECT_EQ(kept.getHull(), 1000.0);
 }
 

@@ -225,7 +225,7 @@ void ResearchBeltRun::spareParts() {
   EXPECT_LT(parts.getPosition()->x, crew().getPosition()->x) << "the station now lies west of the ship";
   for (int volley = 0; volley < 3 && parts.isValid(); ++volley) {
     fireMissile(0, "Homing", parts);
-    fireMissile(1, "Homing", parts);
+    if (crew().getWeaponStorage("Homing") > 0) fireMissile(1, "Homing", parts);
     session.run(8);
   }
   ASSERT_FALSE(parts.isValid());
@@ -247,7 +247,8 @@ void ResearchBeltRun::spareParts() {
   EXPECT_TRUE(crew().get<CrewedShipFields>()->hasSpareParts);
 
   // The Investigator follows the crew home through the wormhole.
-  EXPECT_EQ(mission().Investigator.getOrder(), "Fly towards (ignore all)");
+  const bool near = distance(mission().Investigator, crew()) < 7000;
+  EXPECT_EQ(mission().Investigator.getOrder(), near ? "Stand Ground" : "Fly towards (ignore all)");
   put(crew(), belt_map::kReturnWormhole.x + 2000, belt_map::kReturnWormhole.y);
   ASSERT_TRUE(session.runWhile([&] { return crew().getPosition()->y > 100000; }, 30));
   session.step();

@@ -325,7 +325,8 @@ TEST(PayloadEscort, FirstWaveComesAfterTheIdleDelay) {
   for (const auto& c : cases) {
     Game game({{"Resistance", std::string(c.resistance)}, {"WaveRandomNess", "0"}});
     ASSERT_TRUE(game.session.runWhile([&] { return game->RadadirShips.empty(); }, 200));
-    EXPECT_NEAR(game.session.time(), c.delay, 2 * GameSession::kStep) << c.resistance;
+    // The countdown starts on the first tick and is a sum of steps: two ticks and its rounding.
+    EXPECT_NEAR(game.session.time(), c.delay, 2.5 * GameSession::kStep) << c.resistance;
     ASSERT_EQ(game->RadadirShips.size(), 1U);
     ASSERT_EQ(game->HumanShips.size(), 1U);
     EXPECT_TRUE(game->RadadirShips[0].getTypeName()->starts_with("Adder MK"));

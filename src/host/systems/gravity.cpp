@@ -1,5 +1,5 @@
-// Gravity wells: black holes pull and damage, stations included; wormholes pull and send what
-// reaches the centre on.
+// Gravity wells: black holes pull and damage, and wear down a station where it stands; wormholes
+// pull and send what reaches the centre on.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,16 +17,9 @@ namespace {
 
 // The pull at the centre; it falls with the square of closeness, so the edge can be escaped.
 constexpr double kPullAtCentre = 1000.0;  // map units per second
-// A black hole's damage at the centre, falling linearly with closeness.
+// A black hole's damage at the centre, falling with the square of closeness as the pull does, so
+// that what stays near the edge is worn down slowly and what is drawn in is destroyed.
 constexpr double kDamageAtCentre = 100.0;  // hit points per second
-
-// A moving body is pulled by every well; a static one (a station) only by a black hole, and only
-// when it has a hull the black hole can wear down.
-bool isPulled(EntityHandle entity, bool black_hole) {
-  const auto* physics = entity.get<Physics>();
-  if (!physics) return false;
-  return physics->type != PhysicsType::Static || (black_hole && entity.has<Hull>());
-}
 
 void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
   // Read again for each body: an earlier callback may have moved, retargeted or removed the well.
@@ -35,7 +28,11 @@ void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
   const auto* body_at = body.get<Transform>();
   if (!gravity || !(gravity->range > 0.0) || !well_at || !body_at || body == well) return;
   const bool black_hole = gravity->damage;
-  if (!isPulled(body, black_hole)) return;
+  const auto* physics = body.get<Physics>();
+  if (!physics) return;
+  // A static body (a station, a planet) stays where it is; a black hole still wears its hull down.
+  const bool moves = physics->type != PhysicsType::Static;
+  if (!moves && !(black_hole && body.has<Hull>())) return;
   const double range = gravity->range;
   const Vec2 target = gravity->wormhole_target;
   const Vec2 centre = well_at->position();
@@ -45,13 +42,15 @@ void pull(Host& host, EntityHandle well, EntityHandle body, double delta) {
   const double distance = std::hypot(dx, dy);
   if (distance > range) return;
   const double closeness = 1.0 - distance / range;
-  const double step = std::min(distance, kPullAtCentre * closeness * closeness * delta);
-  const bool reached_centre = step >= distance;
-  placeAt(body, reached_centre ? centre : Vec2{position.x + dx / distance * step, position.y + dy / distance * step});
+  const double step = moves ? std::min(distance, kPullAtCentre * closeness * closeness * delta) : 0.0;
+  const bool reached_centre = moves && step >= distance;
+  if (moves) {
+    placeAt(body, reached_centre ? centre : Vec2{position.x + dx / distance * step, position.y + dy / distance * step});
+  }
 
   if (black_hole) {
     const double drawn_in = 1.0 - (distance - step) / range;
-    host.applyDamageToEntity(body, kDamageAtCentre * drawn_in * delta,
+    host.applyDamageToEntity(body, kDamageAtCentre * drawn_in * drawn_in * delta,
                              DamageInfo{.type = "kinetic", .position = centre, .instigator = well});
     return;
   }

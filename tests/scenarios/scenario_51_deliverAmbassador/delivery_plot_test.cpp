@@ -151,7 +151,7 @@ TEST(AmbassadorPlot, APickUpOnTheTickOfTheBreakoutSavesTheAmbassador) {
   AmbassadorGame game;
   shakeOffChasers(game);
   ASSERT_TRUE(game.session.runWhile([&] { return game->plot2 == &DeliverAmbassador::revolutionFomenting; }, 62));
-  ASSERT_TRUE(game.session.runWhile([&] { return game.session.time() + GameSession::kStep <= game->breakout_time; }, 302));
+  ASSERT_TRUE(game.session.runWhile([&] { return game.session.time() < game->breakout_time; }, 302));
   placeBeside(game->player, game->balindorPrime, 3000);
   game.session.step();
   EXPECT_TRUE(game->ambassadorEscapedBalindor);
