@@ -99,10 +99,25 @@ class SpatialGrid {
   void forEachMarkedWithin(Vec2 center, double radius, Marks marks, F&& visit) const {
     visitWithin(center, radius, [marks](Marks m) { return (m & marks) != 0; }, visit);
   }
-  /// As `forEachWithin`, for the entities that carry all of `all` and any of `any` only.
+  /// As `forEachWithin`, for the entities that carry all of `all` and any of `any` only. A large
+  /// cell is looked into through its live cells of the levels below, so that a search for a few
+  /// among many others passes the cells of the others by rather than each of them.
   template <class F>
   void forEachMarkedAllAnyWithin(Vec2 center, double radius, Marks all, Marks any, F&& visit) const {
-    visitWithin(center, radius, [all, any](Marks m) { return (m & all) == all && (m & any) != 0; }, visit);
+    const auto keep = [all, any](Marks m) { return (m & all) == all && (m & any) != 0; };
+    const Cover cover = coverOf(center, radius);
+    if (!cover.level) return;
+    const double r2 = radius * radius;
+    const auto level = static_cast<std::size_t>(cover.level - levels_.data());
+    const auto into_cell = [&](const Cell& cell) {
+      visitMarkedCell(level, cell, center, radius, r2, keep, visit);
+      return false;
+    };
+    if (cover.every_cell) {
+      cover.level->anyLiveCell(into_cell);
+    } else {
+      anyCellIn(*cover.level, cover.box, into_cell);
+    }
   }
   /// Whether `found(id, position)` holds for an entity within `radius` of `center` that carries
   /// any of `marks`, asked of them in no particular order until it does: for questions whose
@@ -185,6 +200,8 @@ class SpatialGrid {
     std::uint32_t acquire(std::uint64_t key);
     Cell& cell(std::uint32_t id) { return cells_[id]; }
     const Cell& cell(std::uint32_t id) const { return cells_[id]; }
+    /// The id of one of the level's cells.
+    std::uint32_t idOfCell(const Cell& cell) const { return static_cast<std::uint32_t>(&cell - cells_.data()); }
     /// The ids of the live cells below the cell `id`, by `childBit`; levels above the finest only.
     std::uint32_t* childrenOf(std::uint32_t id) { return &children_[std::size_t{id} << kChildBits]; }
     const std::uint32_t* childrenOf(std::uint32_t id) const { return &children_[std::size_t{id} << kChildBits]; }
@@ -275,6 +292,35 @@ class SpatialGrid {
         if (keep(member.marks) && within(member.position, center, r2)) visit(member.id(), member.position);
       }
     });
+  }
+  /// `visitWithin`'s work on one cell of `level`, for `forEachMarkedAllAnyWithin`: a cell of more
+  /// members than it has live cells below is walked through those that the circle's box meets.
+  template <class Keep, class F>
+  void visitMarkedCell(std::size_t level, const Cell& cell, Vec2 center, double radius, double r2, Keep& keep,
+                       F& visit) const {
+    if (!keep(cell.marks)) return;
+    if (level == 0 || cell.size() <= static_cast<std::size_t>(std::popcount(cell.live_children))) {
+      for (const Member& member : cell.members) {
+        if (keep(member.marks) && within(member.position, center, r2)) visit(member.id(), member.position);
+      }
+      return;
+    }
+    const Level& lv = levels_[level];
+    const Level& below = levels_[level - 1];
+    const std::int64_t x0 = below.coordinate(center.x - radius);
+    const std::int64_t x1 = below.coordinate(center.x + radius);
+    const std::int64_t y0 = below.coordinate(center.y - radius);
+    const std::int64_t y1 = below.coordinate(center.y + radius);
+    const auto cx = static_cast<std::int64_t>(static_cast<std::int32_t>(cell.key >> 32));
+    const auto cy = static_cast<std::int64_t>(static_cast<std::int32_t>(cell.key & 0xffffffffU));
+    const std::uint32_t* children = lv.childrenOf(lv.idOfCell(cell));
+    for (std::uint64_t live = cell.live_children; live != 0; live &= live - 1) {
+      const auto bit = static_cast<unsigned>(std::countr_zero(live));
+      const std::int64_t child_x = (cx << kLevelShift) + (bit >> kLevelShift);
+      const std::int64_t child_y = (cy << kLevelShift) + (bit & ((1U << kLevelShift) - 1));
+      if (child_x < x0 || child_x > x1 || child_y < y0 || child_y > y1) continue;
+      visitMarkedCell(level - 1, below.cell(children[bit]), center, radius, r2, keep, visit);
+    }
   }
   /// The members a cell of each level is expected to hold where there are objects, for the choice
   /// of a query's level; worked out again only after cells gained or lost members.

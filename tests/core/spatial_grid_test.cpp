@@ -851,7 +851,10 @@ TEST(SpatialGrid, MarkedWalksFindAllThatCarryTheMarksAsMembersAndMarksChange) {
       grid.forEachMarkedWithin(centre, r, any, [&](EntityId id, Vec2) { found.push_back(id.index); });
       EXPECT_EQ(found, with_any);
       found.clear();
+      // This walk looks into crowded cells through the cells below them, in an order of its own.
       grid.forEachMarkedAllAnyWithin(centre, r, all, any, [&](EntityId id, Vec2) { found.push_back(id.index); });
+      std::ranges::sort(found);
+      std::ranges::sort(with_all_and_any);
       EXPECT_EQ(found, with_all_and_any);
       found.clear();
       grid.anyMarkedWithin(centre, r, any, [&](EntityId id, Vec2) {
