@@ -150,8 +150,9 @@ bool SpatialGrid::coversEverything(Vec2 center, double radius) const {
   const double r2 = radius * radius;
   // A cell lies inside the circle when its farthest corner does.
   return !top.anyLiveCell([&](const Cell& cell) {
-    const auto cx = static_cast<double>(static_cast<std::int32_t>(cell.key >> 32));
-    const auto cy = static_cast<double>(static_cast<std::int32_t>(cell.key & 0xffffffffU));
+    const auto [key_x, key_y] = unpacked(cell.key);
+    const auto cx = static_cast<double>(key_x);
+    const auto cy = static_cast<double>(key_y);
     const double dx = std::max(std::abs(cx * width - center.x), std::abs((cx + 1) * width - center.x));
     const double dy = std::max(std::abs(cy * width - center.y), std::abs((cy + 1) * width - center.y));
     return !(dx * dx + dy * dy <= r2);

@@ -311,8 +311,7 @@ class SpatialGrid {
     const std::int64_t x1 = below.coordinate(center.x + radius);
     const std::int64_t y0 = below.coordinate(center.y - radius);
     const std::int64_t y1 = below.coordinate(center.y + radius);
-    const auto cx = static_cast<std::int64_t>(static_cast<std::int32_t>(cell.key >> 32));
-    const auto cy = static_cast<std::int64_t>(static_cast<std::int32_t>(cell.key & 0xffffffffU));
+    const auto [cx, cy] = unpacked(cell.key);
     const std::uint32_t* children = lv.childrenOf(lv.idOfCell(cell));
     for (std::uint64_t live = cell.live_children; live != 0; live &= live - 1) {
       const auto bit = static_cast<unsigned>(std::countr_zero(live));
@@ -424,6 +423,10 @@ class SpatialGrid {
   static std::uint64_t packed(std::int64_t cx, std::int64_t cy) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
            static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy));
+  }
+  /// The cell numbers that `packed` put into a key.
+  static std::pair<std::int64_t, std::int64_t> unpacked(std::uint64_t key) {
+    return {static_cast<std::int32_t>(key >> 32), static_cast<std::int32_t>(key & 0xffffffffU)};
   }
   /// Adds the entity to its cell of `level` at the finest level's cell (cx, cy).
   void addToCell(std::uint32_t index, int level, std::int64_t cx, std::int64_t cy, Vec2 position);
